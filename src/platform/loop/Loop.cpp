@@ -1,0 +1,183 @@
+#include "platform/loop/Loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace Platform {
+
+namespace {
+std::unique_ptr<Loop>& Holder() {
+    static std::unique_ptr<Loop> loop;
+    return loop;
+}
+
+double SteadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+HookHandle& HookHandle::operator=(HookHandle&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        _remove = std::move(other._remove);
+        other._remove = nullptr;
+    }
+    return *this;
+}
+
+void HookHandle::Reset() {
+    if (_remove) {
+        auto remove = std::move(_remove);
+        _remove = nullptr;
+        remove();
+    }
+}
+
+Loop& Loop::Instance() {
+    auto& loop = Holder();
+    if (!loop) loop = std::make_unique<Loop>();
+    return *loop;
+}
+
+void Loop::Reset() { Holder().reset(); }
+
+Loop::Loop() : _alive(std::make_shared<bool>(true)) {}
+
+Loop::~Loop() { *_alive = false; }
+
+double Loop::realtimeSinceStartup() const {
+    if (_realtime) return SteadySeconds() - _realStart;
+    return _unscaledTime;
+}
+
+void Loop::Step(int frames) {
+    for (int i = 0; i < frames && !_quitRequested; ++i) RunFrame(_frameSeconds);
+}
+
+void Loop::Advance(double seconds) {
+    // A small tolerance keeps float rounding from adding a near-empty frame.
+    const double epsilon = 1e-9;
+    while (seconds > epsilon && !_quitRequested) {
+        double dt = std::min(seconds, _frameSeconds);
+        RunFrame(dt);
+        seconds -= dt;
+    }
+}
+
+void Loop::RunFrame(double realDelta) {
+    if (_inFrame) return;  // a frame never runs inside another
+    _inFrame = true;
+    _frameCount += 1;
+    _unscaledDeltaTime = realDelta;
+    _deltaTime = realDelta * _timeScale;
+    _unscaledTime += _unscaledDeltaTime;
+    _time += _deltaTime;
+
+    DrainPosts();
+    RunPhase(Phase::EarlyUpdate);
+    _fixedAccumulator += _deltaTime;
+    // Bounded so a long stall cannot spin the fixed step for ever.
+    int fixedSteps = 0;
+    while (_fixedAccumulator + 1e-9 >= _fixedDeltaTime && fixedSteps < 50) {
+        _fixedAccumulator -= _fixedDeltaTime;
+        RunPhase(Phase::FixedUpdate);
+        ++fixedSteps;
+    }
+    if (fixedSteps == 50) _fixedAccumulator = 0.0;
+    RunPhase(Phase::Update);
+    RunPhase(Phase::Routines);
+    RunPhase(Phase::LateUpdate);
+    RunPhase(Phase::EndOfFrame);
+    _inFrame = false;
+}
+
+void Loop::RunRealtime(const std::function<bool()>& keepRunning, int fps) {
+    _realtime = true;
+    _realStart = SteadySeconds() - _unscaledTime;
+    const double frame = 1.0 / std::max(1, fps);
+    double last = SteadySeconds();
+    while (!_quitRequested && keepRunning()) {
+        double now = SteadySeconds();
+        RunFrame(now - last);
+        last = now;
+        double spent = SteadySeconds() - now;
+        if (spent < frame) std::this_thread::sleep_for(std::chrono::duration<double>(frame - spent));
+    }
+    _realtime = false;
+}
+
+HookHandle Loop::AddHook(Phase phase, std::function<void()> hook, int order) {
+    uint64_t id = _nextId++;
+    Hook h{id, phase, order, std::move(hook)};
+    auto pos = std::upper_bound(_hooks.begin(), _hooks.end(), h, [](const Hook& a, const Hook& b) {
+        if (a.phase != b.phase) return a.phase < b.phase;
+        return a.order < b.order;
+    });
+    _hooks.insert(pos, std::move(h));
+    std::weak_ptr<bool> alive = _alive;
+    return HookHandle([this, alive, id] {
+        if (auto a = alive.lock(); a && *a) RemoveHook(id);
+    });
+}
+
+void Loop::RemoveHook(uint64_t id) {
+    auto it = std::find_if(_hooks.begin(), _hooks.end(), [id](const Hook& h) { return h.id == id; });
+    if (it != _hooks.end()) it->fn = nullptr;  // erased after the phase, so iteration stays valid
+    if (!_inFrame) {
+        _hooks.erase(std::remove_if(_hooks.begin(), _hooks.end(), [](const Hook& h) { return !h.fn; }),
+                     _hooks.end());
+    }
+}
+
+void Loop::RunPhase(Phase phase) {
+    // Hooks added during the phase wait for the next frame; removed ones are skipped.
+    std::vector<uint64_t> ids;
+    for (const auto& h : _hooks)
+        if (h.phase == phase && h.fn) ids.push_back(h.id);
+    for (uint64_t id : ids) {
+        auto it = std::find_if(_hooks.begin(), _hooks.end(), [id](const Hook& h) { return h.id == id; });
+        if (it == _hooks.end() || !it->fn) continue;
+        auto fn = it->fn;  // a copy: the hook may remove itself while running
+        fn();
+    }
+    _hooks.erase(std::remove_if(_hooks.begin(), _hooks.end(), [](const Hook& h) { return !h.fn; }),
+                 _hooks.end());
+}
+
+void Loop::Post(std::function<void()> work) {
+    std::lock_guard<std::mutex> lock(_postMutex);
+    _posts.push_back(std::move(work));
+}
+
+void Loop::DrainPosts() {
+    std::vector<std::function<void()>> posts;
+    {
+        std::lock_guard<std::mutex> lock(_postMutex);
+        posts.swap(_posts);
+    }
+    for (auto& p : posts)
+        if (p) p();
+}
+
+void Loop::SetApplicationPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    auto listeners = _pauseListeners;
+    for (auto& [id, fn] : listeners)
+        if (fn) fn(paused);
+}
+
+HookHandle Loop::OnApplicationPause(std::function<void(bool)> listener) {
+    uint64_t id = _nextId++;
+    _pauseListeners.emplace_back(id, std::move(listener));
+    std::weak_ptr<bool> alive = _alive;
+    return HookHandle([this, alive, id] {
+        if (auto a = alive.lock(); !a || !*a) return;
+        auto& l = _pauseListeners;
+        l.erase(std::remove_if(l.begin(), l.end(), [id](const auto& p) { return p.first == id; }), l.end());
+    });
+}
+
+}  // namespace Platform
