@@ -6,3 +6,4 @@ set(VORANTH2_ANALYTICS_DEV_KEY "" CACHE STRING "Attribution analytics developer 
 set(VORANTH2_WEB_BASE_URL "http://127.0.0.1" CACHE STRING "Game web site base address")
 set(VORANTH2_STORE_URL "" CACHE STRING "Application store page")
 set(VORANTH2_PORTAL_URL "" CACHE STRING "Portal site")
+set(VORANTH2_ASSET_DOWNLOAD_SCENE "AssetDownload" CACHE STRING "Name of the asset-download scene")
