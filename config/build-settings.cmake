@@ -1,9 +1,17 @@
 # Build settings with development defaults. A release build passes its own file with
 # -DVORANTH2_CONFIG_FILE=... ; nothing here is logged at run time.
-set(VORANTH2_SAVE_AES_KEY "" CACHE STRING "16-character key of the saved records")
-set(VORANTH2_SAVE_AES_IV "" CACHE STRING "16-character initialisation vector of the saved records")
-set(VORANTH2_ANALYTICS_DEV_KEY "" CACHE STRING "Attribution analytics developer key")
+set(VORANTH2_SAVE_AES_KEY "DevSaveKey0Vor2A" CACHE STRING "16-character key of the saved records")
+set(VORANTH2_SAVE_AES_IV "DevSaveIV00Vor2B" CACHE STRING "16-character initialisation vector of the saved records")
+set(VORANTH2_ANALYTICS_DEV_KEY "DevAttribKey0000Vor2aa" CACHE STRING "Attribution analytics developer key")
 set(VORANTH2_WEB_BASE_URL "http://127.0.0.1" CACHE STRING "Game web site base address")
 set(VORANTH2_STORE_URL "" CACHE STRING "Application store page")
 set(VORANTH2_PORTAL_URL "" CACHE STRING "Portal site")
 set(VORANTH2_ASSET_DOWNLOAD_SCENE "AssetDownload" CACHE STRING "Name of the asset-download scene")
+# Device facts of a headless build; the executable may override them from its settings.
+set(VORANTH2_APP_VERSION "${PROJECT_VERSION}" CACHE STRING "Application version name")
+set(VORANTH2_VERSION_CODE "1" CACHE STRING "Installed package version code (the build number)")
+set(VORANTH2_DEVELOPMENT_BUILD ON CACHE BOOL "Development build: development-only objects stay visible")
+set(VORANTH2_DEVICE_OS "Linux" CACHE STRING "Operating-system name reported by the device")
+set(VORANTH2_DEVICE_MODEL "headless" CACHE STRING "Device model reported by the device")
+set(VORANTH2_SCREEN_WIDTH "1334" CACHE STRING "Screen width in pixels")
+set(VORANTH2_SCREEN_HEIGHT "750" CACHE STRING "Screen height in pixels")

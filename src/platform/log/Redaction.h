@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace Platform {
+
+// Masks secret values in a log line: the values of client_id, clientId,
+// authenticity_token, any "...token" key, and cookies (as JSON members, key=value
+// pairs, "key: value" text and Cookie / Set-Cookie headers).
+class Redaction {
+public:
+    static constexpr const char* kMask = "***";
+    static std::string Mask(const std::string& line);
+};
+
+}  // namespace Platform

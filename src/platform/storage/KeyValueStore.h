@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Platform {
+
+// String values by string key. Set, Delete and DeleteAll take effect at once for
+// readers of this store but reach disk only at Save, which writes them all or
+// nothing; changes not yet saved are lost when the process dies.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    std::optional<std::string> Get(const std::string& key) const;
+    // Get with a fallback for a missing key.
+    std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+    bool Has(const std::string& key) const;
+    void Set(const std::string& key, std::string value);
+    void Delete(const std::string& key);
+    void DeleteAll();
+    // Writes every pending change in one step; throws StorageError and keeps them
+    // pending when that fails.
+    void Save();
+    bool HasPendingChanges() const { return _clearAll || !_pending.empty(); }
+
+    // The process-wide store; opens the SQLite store in the user data folder on
+    // first use unless one was installed.
+    static KeyValueStore& Current();
+    static void SetCurrent(std::shared_ptr<KeyValueStore> store);
+    // Drops the installed store; the next Current() opens the default again.
+    static void ResetCurrent();
+    static constexpr const char* kDefaultFileName = "store.sqlite3";
+
+protected:
+    using Changes = std::map<std::string, std::optional<std::string>>;  // nullopt = delete
+    virtual std::optional<std::string> ReadSaved(const std::string& key) const = 0;
+    // Applies a clear (when asked) and then `changes`, all or nothing.
+    virtual void Commit(bool clearAll, const Changes& changes) = 0;
+
+private:
+    Changes _pending;
+    bool _clearAll = false;
+};
+
+}  // namespace Platform

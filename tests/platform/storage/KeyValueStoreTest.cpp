@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/MemoryStore.h"
+#include "platform/storage/SqliteStore.h"
+#include "platform/storage/StorageError.h"
+#include "platform/storage/UserDataFolder.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using Platform::KeyValueStore;
+using Platform::MemoryStore;
+using Platform::SqliteStore;
+
+// The buffering rules hold for both stores; each case runs on both.
+class StoreBehaviour : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (std::string(GetParam()) == "sqlite")
+            store = std::make_unique<SqliteStore>(dir.path() / "store.sqlite3");
+        else
+            store = std::make_unique<MemoryStore>();
+    }
+    VoranthTest::TempDir dir;
+    std::unique_ptr<KeyValueStore> store;
+};
+
+TEST_P(StoreBehaviour, ChangesAreSeenAtOnceAndKeptBySave) {
+    EXPECT_FALSE(store->Has("a"));
+    EXPECT_EQ(store->Get("a"), std::nullopt);
+    EXPECT_EQ(store->GetString("a", "fallback"), "fallback");
+    store->Set("a", "1");
+    store->Set("b", "");
+    EXPECT_EQ(store->Get("a"), "1");
+    EXPECT_TRUE(store->Has("b")) << "an empty value is still an entry";
+    EXPECT_TRUE(store->HasPendingChanges());
+    store->Save();
+    EXPECT_FALSE(store->HasPendingChanges());
+    EXPECT_EQ(store->Get("a"), "1");
+    store->Delete("a");
+    EXPECT_FALSE(store->Has("a"));
+    store->Save();
+    EXPECT_FALSE(store->Has("a"));
+    EXPECT_TRUE(store->Has("b"));
+}
+
+TEST_P(StoreBehaviour, DeleteAllHidesSavedEntriesAndKeepsLaterSets) {
+    store->Set("old", "x");
+    store->Set("other", "y");
+    store->Save();
+    store->DeleteAll();
+    EXPECT_FALSE(store->Has("old"));
+    store->Set("new", "z");
+    store->Set("other", "again");
+    store->Delete("other");
+    EXPECT_EQ(store->Get("new"), "z");
+    EXPECT_FALSE(store->Has("other"));
+    store->Save();
+    EXPECT_FALSE(store->Has("old"));
+    EXPECT_FALSE(store->Has("other"));
+    EXPECT_EQ(store->Get("new"), "z");
+}
+
+TEST_P(StoreBehaviour, KeysAndValuesAreTakenLiterally) {
+    // Text that would change a statement if it were pasted into SQL.
+    const std::string key = "k'); DROP TABLE entries; --";
+    const std::string value = "v' OR '1'='1\n\xE3\x81\x82";
+    store->Set(key, value);
+    store->Save();
+    EXPECT_EQ(store->Get(key), value);
+    store->Set("plain", "p");
+    store->Save();
+    EXPECT_EQ(store->Get("plain"), "p");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoreBehaviour, ::testing::Values("memory", "sqlite"));
+
+TEST(SqliteStore, OnlySavedChangesSurviveAReopen) {
+    VoranthTest::TempDir dir;
+    auto file = dir.path() / "nested" / "store.sqlite3";
+    {
+        SqliteStore store(file);
+        store.Set("kept", "1");
+        store.Set("dropped", "2");
+        store.Save();
+        store.Set("unsaved", "3");
+        store.Delete("dropped");
+        store.Set("kept", "changed but not saved");
+    }
+    SqliteStore reopened(file);
+    EXPECT_EQ(reopened.Get("kept"), "1");
+    EXPECT_EQ(reopened.Get("dropped"), "2") << "a delete reaches disk only with Save";
+    EXPECT_FALSE(reopened.Has("unsaved"));
+}
+
+TEST(SqliteStore, FileIsReadableByTheOwnerOnly) {
+    VoranthTest::TempDir dir;
+    auto file = dir.path() / "store.sqlite3";
+    {
+        // A file left with wide access by something else is narrowed on open.
+        FILE* f = std::fopen(file.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+        ::chmod(file.c_str(), 0666);
+    }
+    SqliteStore store(file);
+    store.Set("a", "b");
+    store.Save();
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(SqliteStore, AKillDuringASaveLosesNothingSavedBefore) {
+    VoranthTest::TempDir dir;
+    auto file = dir.path() / "store.sqlite3";
+    {
+        SqliteStore store(file);
+        store.Set("kept", "before");
+        store.Save();
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Saves in a loop until killed, so the kill lands inside some transaction.
+        try {
+            SqliteStore store(file);
+            for (int i = 0;; ++i) {
+                for (int k = 0; k < 50; ++k)
+                    store.Set("bulk" + std::to_string(k), std::string(2000, 'x') + std::to_string(i));
+                store.Set("kept", "round " + std::to_string(i));
+                store.Save();
+            }
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    usleep(150 * 1000);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    SqliteStore reopened(file);
+    auto kept = reopened.Get("kept");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_TRUE(*kept == "before" || kept->rfind("round ", 0) == 0) << *kept;
+    if (*kept != "before") {
+        // Every bulk entry belongs to the same saved round as "kept".
+        std::string round = kept->substr(6);
+        for (int k = 0; k < 50; ++k) EXPECT_EQ(reopened.Get("bulk" + std::to_string(k)), std::string(2000, 'x') + round);
+    }
+}
+
+TEST(SqliteStore, AFileThatIsNotAStoreIsAClearError) {
+    VoranthTest::TempDir dir;
+    auto file = dir.path() / "store.sqlite3";
+    FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("this is not a database file, just some text that is long enough to matter\n", f);
+    std::fclose(f);
+    EXPECT_THROW(SqliteStore store(file), Platform::StorageError);
+}
+
+TEST(MemoryStore, AFailedSaveKeepsTheChangesPending) {
+    MemoryStore store;
+    store.Set("a", "1");
+    store.FailNextSave();
+    EXPECT_THROW(store.Save(), Platform::StorageError);
+    EXPECT_TRUE(store.HasPendingChanges());
+    EXPECT_TRUE(store.saved().empty());
+    store.Save();
+    EXPECT_EQ(store.saved().at("a"), "1");
+    EXPECT_EQ(store.saveCount(), 1);
+    EXPECT_EQ(store.savesOf("a"), 1);
+}
+
+class CurrentStore : public ::testing::Test {
+protected:
+    void TearDown() override {
+        KeyValueStore::ResetCurrent();
+        Platform::UserDataFolder::Reset();
+    }
+};
+
+TEST_F(CurrentStore, TestsCanInstallTheirOwn) {
+    auto memory = std::make_shared<MemoryStore>();
+    KeyValueStore::SetCurrent(memory);
+    KeyValueStore::Current().Set("x", "y");
+    EXPECT_EQ(memory->Get("x"), "y");
+}
+
+TEST_F(CurrentStore, DefaultIsTheSqliteFileInTheUserDataFolder) {
+    VoranthTest::TempDir dir;
+    Platform::UserDataFolder::SetPath(dir.path() / "data");
+    KeyValueStore::ResetCurrent();
+    KeyValueStore::Current().Set("x", "y");
+    KeyValueStore::Current().Save();
+    KeyValueStore::ResetCurrent();
+    SqliteStore direct(dir.path() / "data" / KeyValueStore::kDefaultFileName);
+    EXPECT_EQ(direct.Get("x"), "y");
+}
+
+TEST(UserDataFolder, FollowsTheDataHomeOfTheEnvironment) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data/xdg", "/home/u", "/data/xdg/voranth2"},
+        {"", "/home/u", "/home/u/.local/share/voranth2"},
+        {"relative/path", "/home/u", "/home/u/.local/share/voranth2"},
+        {nullptr, "/home/u", "/home/u/.local/share/voranth2"},
+    };
+    std::string savedXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    bool hadXdg = std::getenv("XDG_DATA_HOME") != nullptr;
+    std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    for (const auto& c : cases) {
+        if (c.xdg) setenv("XDG_DATA_HOME", c.xdg, 1); else unsetenv("XDG_DATA_HOME");
+        setenv("HOME", c.home, 1);
+        EXPECT_EQ(Platform::UserDataFolder::Path(), std::filesystem::path(c.expected)) << (c.xdg ? c.xdg : "(unset)");
+    }
+    if (hadXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    setenv("HOME", savedHome.c_str(), 1);
+}
+
+}  // namespace
