@@ -12,6 +12,11 @@ std::unique_ptr<Loop>& Holder() {
     return loop;
 }
 
+std::atomic<uint64_t>& Generation() {
+    static std::atomic<uint64_t> generation{0};
+    return generation;
+}
+
 double SteadySeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -41,7 +46,12 @@ Loop& Loop::Instance() {
     return *loop;
 }
 
-void Loop::Reset() { Holder().reset(); }
+void Loop::Reset() {
+    Holder().reset();
+    Generation().fetch_add(1);
+}
+
+uint64_t Loop::generation() { return Generation().load(); }
 
 Loop::Loop() : _alive(std::make_shared<bool>(true)) {}
 

@@ -47,6 +47,8 @@ public:
     static Loop& Instance();
     // Drops every hook, post and time; the next Instance() starts from frame 0.
     static void Reset();
+    // Counts resets, so holders of per-loop state can tell a fresh loop from the old one.
+    static uint64_t generation();
 
     Loop();
     ~Loop();

@@ -1,0 +1,54 @@
+#include "platform/scene/Component.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Platform {
+
+std::shared_ptr<SceneObject> Component::object() const {
+    if (_destroyed) return nullptr;
+    auto o = _object.lock();
+    return IsAlive(o) ? o : nullptr;
+}
+
+Transform& Component::transform() const {
+    auto o = object();
+    if (!o) throw std::logic_error("the component's object has been destroyed");
+    return o->transform();
+}
+
+const std::string& Component::name() const {
+    static const std::string none;
+    auto o = object();
+    return o ? o->name() : none;
+}
+
+void Component::setEnabled(bool enabled) {
+    if (_destroyed || _enabled == enabled) return;
+    _enabled = enabled;
+    SceneManager::Instance().RefreshComponent(*this);
+}
+
+HookHandle Component::AddStopListener(std::function<void()> listener) {
+    uint64_t id = _nextStopId++;
+    _stopListeners.emplace_back(id, std::move(listener));
+    std::weak_ptr<Component> self = weak_from_this();
+    return HookHandle([self, id] {
+        if (auto c = self.lock()) {
+            auto& l = c->_stopListeners;
+            l.erase(std::remove_if(l.begin(), l.end(), [id](const auto& p) { return p.first == id; }), l.end());
+        }
+    });
+}
+
+void Component::RaiseStop() {
+    auto listeners = std::move(_stopListeners);
+    _stopListeners.clear();
+    for (auto& [id, fn] : listeners)
+        if (fn) fn();
+}
+
+}  // namespace Platform

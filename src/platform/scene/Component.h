@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/loop/Loop.h"
+
+namespace Platform {
+
+class CloneMap;
+class SceneManager;
+class SceneObject;
+class Transform;
+
+// Behaviour attached to a scene object. The scene manager calls the lifecycle hooks from
+// the frame loop: Awake once when the object is first active, OnEnable/OnDisable as the
+// component enters and leaves the active set, Start before its first update, then
+// FixedUpdate, Update and LateUpdate each frame, OnDestroy when it goes.
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component& operator=(const Component&) = delete;
+
+    // The object carrying this component; null once either is destroyed.
+    std::shared_ptr<SceneObject> object() const;
+    // Throws std::logic_error when the component has no object any more.
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return _enabled; }
+    void setEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const { return _live; }
+    bool destroyed() const { return _destroyed; }
+
+    template <class T>
+    std::shared_ptr<T> GetComponent() const;
+    template <class T>
+    std::shared_ptr<T> GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::shared_ptr<T> GetComponentInParent(bool includeInactive = false) const;
+
+    // Work owned by this component that must end with its object's activity (frame-spanning
+    // routines) listens here: raised when the object leaves the active hierarchy and when the
+    // component is destroyed; not when only the component is disabled.
+    [[nodiscard]] HookHandle AddStopListener(std::function<void()> listener);
+
+protected:
+    // Copies only the settings of a component; the copy belongs to no object yet.
+    Component(const Component& other) : std::enable_shared_from_this<Component>(), _enabled(other._enabled) {}
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+
+    // Copying objects (templates) asks each component for a copy of itself; a component
+    // that returns null cannot be copied. `Cloneable<T>` implements it with the copy constructor.
+    virtual std::shared_ptr<Component> CloneComponent() const { return nullptr; }
+    // Runs on the copy once the whole copied tree exists: point references into the
+    // original tree at their copies (`map.Remap(field)`).
+    virtual void OnCloned(const CloneMap& map) {}
+
+private:
+    friend class SceneManager;
+    friend class SceneObject;
+
+    void RaiseStop();
+
+    std::weak_ptr<SceneObject> _object;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _live = false;       // OnEnable called and OnDisable not yet
+    bool _wasActive = false;  // its object was active in the hierarchy at the last look
+    bool _started = false;
+    bool _startQueued = false;
+    bool _destroyed = false;
+    bool _destroyQueued = false;
+    uint64_t _nextStopId = 1;
+    std::vector<std::pair<uint64_t, std::function<void()>>> _stopListeners;
+};
+
+// Gives a component the copy used when its object is copied.
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+
+protected:
+    std::shared_ptr<Component> CloneComponent() const override {
+        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace Platform
