@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/loop/Loop.h"
+
+namespace Quillmere::Core::Util {
+
+namespace detail {
+struct DeferredCall {
+    std::function<void()> callback;
+    Platform::HookHandle hook;
+    bool done = false;
+};
+}  // namespace detail
+
+// The handle of a deferred call. Dispose() before the call runs cancels it. Dropping the
+// handle does not cancel: a call whose handle is ignored still runs.
+class DeferredCallHandle {
+public:
+    DeferredCallHandle() = default;
+    explicit DeferredCallHandle(std::shared_ptr<detail::DeferredCall> call) : _call(std::move(call)) {}
+
+    void Dispose();
+    // True once the call has run or was cancelled.
+    bool IsDone() const { return !_call || _call->done; }
+
+private:
+    std::shared_ptr<detail::DeferredCall> _call;
+};
+
+}  // namespace Quillmere::Core::Util

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Quillmere::Core::Util::Utils {
+
+// "MM分SS秒" below an hour, "HH時間MM分" from an hour on or with `hour_min`;
+// "A:B" when abbreviated. Each part has at least two digits.
+std::string ConvertSecToTimeString(float sec, bool hour_min = false, bool is_abbreviation = false);
+
+// The decimal text of `number` with "0" in front until it has `size` characters.
+std::string ZeroPadding(int64_t number, int size);
+
+// "1,234,567"; "0" for 0 and the empty text for a negative number.
+std::string ConvertIntegerToCommaString(int64_t number);
+
+// One character per line, long-vowel marks and dashes turned into "|".
+std::string ConvertVerticalText(std::string_view label);
+
+// The text input filter: refuses (returns the null character) either half of a surrogate
+// pair, so characters outside the basic multilingual plane cannot be typed.
+char16_t ValidateInput(std::string_view input, int charIndex, char16_t addedChar);
+
+}  // namespace Quillmere::Core::Util::Utils
