@@ -2,6 +2,8 @@
 
 #include <utf8.h>
 
+#include "platform/device/WallClock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -43,6 +45,18 @@ std::string ConvertSecToTimeString(float sec, bool hour_min, bool is_abbreviatio
     }
     if (is_abbreviation) return TwoDigits(a) + ":" + TwoDigits(b);
     return TwoDigits(a) + unitA + TwoDigits(b) + unitB;
+}
+
+std::string DiffPastTime(std::chrono::local_time<std::chrono::microseconds> dateTime) {
+    using namespace std::chrono;
+    auto span = Platform::WallClock::NowLocal() - dateTime;
+    // A clock set back or a server time slightly ahead must not read as "-3分前".
+    if (span < span.zero()) span = span.zero();
+    auto d = duration_cast<days>(span).count();
+    if (d >= 1) return std::to_string(d) + "日前";
+    auto h = duration_cast<hours>(span).count();
+    if (h >= 1) return std::to_string(h) + "時間前";
+    return std::to_string(duration_cast<minutes>(span).count()) + "分前";
 }
 
 std::string ZeroPadding(int64_t number, int size) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@ namespace Quillmere::Core::Util::Utils {
 // "MM分SS秒" below an hour, "HH時間MM分" from an hour on or with `hour_min`;
 // "A:B" when abbreviated. Each part has at least two digits.
 std::string ConvertSecToTimeString(float sec, bool hour_min = false, bool is_abbreviation = false);
+
+// How long ago `dateTime` (device local time) was: "N日前" from a day on, else "N時間前"
+// from an hour on, else "N分前". A time in the future reads as "0分前".
+std::string DiffPastTime(std::chrono::local_time<std::chrono::microseconds> dateTime);
 
 // The decimal text of `number` with "0" in front until it has `size` characters.
 std::string ZeroPadding(int64_t number, int size);

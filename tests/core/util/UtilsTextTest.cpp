@@ -7,6 +7,9 @@
 
 #include "core/util/DictionaryExtensions.h"
 #include "core/util/Extensions.h"
+#include "platform/device/WallClock.h"
+#include "platform/loop/Loop.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -34,6 +37,37 @@ TEST(ConvertSecToTimeString, MinutesSecondsOrHoursMinutes) {
     for (const auto& c : cases)
         EXPECT_EQ(Utils::ConvertSecToTimeString(c.sec, c.hourMin, c.abbreviated), c.expected) << c.sec;
     EXPECT_NO_THROW(Utils::ConvertSecToTimeString(1e30f));
+}
+
+class DiffPastTime : public VoranthTest::LoopTest {
+protected:
+    void TearDown() override {
+        Platform::WallClock::Reset();
+        LoopTest::TearDown();
+    }
+};
+
+TEST_F(DiffPastTime, WholeDaysHoursOrMinutesAgo) {
+    using namespace std::chrono;
+    Platform::WallClock::SetNow(sys_days{2026y / 12 / 27} + 12h);
+    const auto now = Platform::WallClock::NowLocal();
+    struct Case {
+        microseconds ago;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {30s, "0分前"},
+        {59min, "59分前"},
+        {60min, "1時間前"},
+        {23h + 59min, "23時間前"},
+        {25h, "1日前"},
+        {24h * 400, "400日前"},
+        {-5min, "0分前"},  // a time ahead of the device clock
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utils::DiffPastTime(now - c.ago), c.expected) << c.expected;
+
+    Platform::Loop::Instance().Advance(120.0);  // the device clock moves with the loop
+    EXPECT_EQ(Utils::DiffPastTime(now), "2分前");
 }
 
 TEST(NumberTexts, CommaStringsAndZeroPadding) {
