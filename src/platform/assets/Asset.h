@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace Platform {
+
+// Base of everything the asset system hands out; typed loads cast to the derived kind.
+class Asset {
+public:
+    virtual ~Asset() = default;
+    std::string name;  // the address it was loaded under
+};
+
+// A file's bytes, the default kind of an asset.
+class TextAsset : public Asset {
+public:
+    std::string text;
+};
+
+}  // namespace Platform
