@@ -15,3 +15,4 @@ set(VORANTH2_DEVICE_OS "Linux" CACHE STRING "Operating-system name reported by t
 set(VORANTH2_DEVICE_MODEL "headless" CACHE STRING "Device model reported by the device")
 set(VORANTH2_SCREEN_WIDTH "1334" CACHE STRING "Screen width in pixels")
 set(VORANTH2_SCREEN_HEIGHT "750" CACHE STRING "Screen height in pixels")
+set(VORANTH2_ASSET_ROOT_PATH "Assets/Quillmere/Lumivane3D/Bundles" CACHE STRING "Project folder of the addressed asset kinds")
