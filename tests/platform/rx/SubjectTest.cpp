@@ -1,0 +1,160 @@
+#include "platform/rx/Subject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/rx/CompositeDisposable.h"
+
+using namespace Platform;
+
+TEST(SubjectTest, DeliversInSubscriptionOrderUntilDisposed) {
+    Subject<int> subject;
+    std::vector<std::string> seen;
+    auto a = subject.Subscribe([&](int v) { seen.push_back("a" + std::to_string(v)); });
+    auto b = subject.Subscribe([&](int v) { seen.push_back("b" + std::to_string(v)); });
+    subject.OnNext(1);
+    a.Dispose();
+    subject.OnNext(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b1", "b2"}));
+    EXPECT_TRUE(subject.HasObservers());
+    b.Dispose();
+    EXPECT_FALSE(subject.HasObservers());
+}
+
+TEST(SubjectTest, CompletionEndsDeliveryAndCompletesLateSubscribers) {
+    Subject<int> subject;
+    std::vector<std::string> seen;
+    auto a = subject.Subscribe([&](int v) { seen.push_back(std::to_string(v)); }, [&] { seen.push_back("done"); });
+    subject.OnNext(1);
+    subject.OnCompleted();
+    subject.OnCompleted();
+    subject.OnNext(2);
+    auto late = subject.Subscribe([&](int) { seen.push_back("late value"); }, [&] { seen.push_back("late done"); });
+    EXPECT_TRUE(late.IsDisposed());
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "done", "late done"}));
+    EXPECT_TRUE(subject.IsCompleted());
+}
+
+TEST(SubjectTest, DisposeDropsSubscribersWithoutCompletingThem) {
+    Subject<int> subject;
+    int values = 0, completions = 0;
+    auto s = subject.Subscribe([&](int) { ++values; }, [&] { ++completions; });
+    subject.Dispose();
+    subject.OnNext(1);
+    subject.OnCompleted();
+    EXPECT_EQ(values, 0);
+    EXPECT_EQ(completions, 0);
+    s.Dispose();  // after the subject dropped it: nothing to do
+}
+
+// Subscribers that change the subscriber list while a value is being delivered.
+TEST(SubjectTest, ChangesToTheSubscribersDuringANotification) {
+    Subject<int> subject;
+    std::vector<std::string> seen;
+    Disposable second, added;
+    auto first = subject.Subscribe([&](int v) {
+        seen.push_back("first" + std::to_string(v));
+        if (v == 1) {
+            second.Dispose();  // not called for this value any more
+            added = subject.Subscribe([&](int w) { seen.push_back("added" + std::to_string(w)); });
+        }
+    });
+    second = subject.Subscribe([&](int v) { seen.push_back("second" + std::to_string(v)); });
+    Disposable self;
+    self = subject.Subscribe([&](int v) {
+        seen.push_back("self" + std::to_string(v));
+        self.Dispose();
+    });
+    subject.OnNext(1);
+    subject.OnNext(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first1", "self1", "first2", "added2"}));
+}
+
+TEST(SubjectTest, ASubscriberMayDestroyTheSubjectOrEmitAgainWhileNotified) {
+    auto subject = std::make_unique<Subject<int>>();
+    std::vector<int> seen;
+    auto a = subject->Subscribe([&](int v) {
+        seen.push_back(v);
+        if (v == 1) subject->OnNext(10);  // nested delivery reaches everyone first
+    });
+    auto b = subject->Subscribe([&](int v) {
+        seen.push_back(100 + v);
+        if (v == 1) subject.reset();
+    });
+    auto c = subject->Subscribe([&](int v) { seen.push_back(200 + v); });
+    subject->OnNext(1);
+    EXPECT_EQ(subject, nullptr);
+    // c was still in the snapshot of value 1; its handle outlives the subject harmlessly.
+    EXPECT_EQ(seen, (std::vector<int>{1, 10, 110, 210, 101, 201}));
+    c.Dispose();
+}
+
+TEST(SubjectTest, ReadOnlyStreamStopsWhenTheSubjectIsGone) {
+    Observable<int> stream;
+    int values = 0;
+    Disposable s;
+    {
+        Subject<int> subject;
+        stream = subject.AsObservable();
+        s = stream.Subscribe([&](int) { ++values; });
+        subject.OnNext(1);
+    }
+    auto after = stream.Subscribe([&](int) { ++values; });
+    EXPECT_TRUE(after.IsDisposed());
+    EXPECT_EQ(values, 1);
+}
+
+TEST(ObservableTest, OperatorsFilterMapSkipAndTake) {
+    Subject<int> subject;
+    std::vector<std::string> seen;
+    bool completed = false;
+    auto s = subject.AsObservable()
+                 .Where([](int v) { return v % 2 == 0; })
+                 .Select([](int v) { return "v" + std::to_string(v); })
+                 .Skip(1)
+                 .Take(2)
+                 .Subscribe([&](const std::string& v) { seen.push_back(v); }, [&] { completed = true; });
+    for (int i = 1; i <= 10; ++i) subject.OnNext(i);
+    EXPECT_EQ(seen, (std::vector<std::string>{"v4", "v6"}));
+    EXPECT_TRUE(completed);
+    // Take let go of its source once done.
+    EXPECT_FALSE(subject.HasObservers());
+}
+
+TEST(ObservableTest, TakeOfZeroCompletesAtOnceAndSourceCompletionPassesThrough) {
+    Subject<int> subject;
+    int completions = 0, values = 0;
+    auto none = subject.AsObservable().Take(0).Subscribe([&](int) { ++values; }, [&] { ++completions; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(subject.HasObservers());
+    auto some = subject.AsObservable().Take(5).Subscribe([&](int) { ++values; }, [&] { ++completions; });
+    subject.OnNext(1);
+    subject.OnCompleted();
+    EXPECT_EQ(values, 1);
+    EXPECT_EQ(completions, 2);
+}
+
+TEST(ObservableTest, DisposingATakeFromItsOwnCallbackStopsIt) {
+    Subject<int> subject;
+    std::vector<int> seen;
+    Disposable s;
+    s = subject.AsObservable().Take(3).Subscribe([&](int v) {
+        seen.push_back(v);
+        s.Dispose();
+    });
+    subject.OnNext(1);
+    subject.OnNext(2);
+    EXPECT_EQ(seen, std::vector<int>{1});
+    EXPECT_FALSE(subject.HasObservers());
+}
+
+TEST(ObservableTest, DefaultStreamNeverEmits) {
+    Observable<Unit> never;
+    bool called = false;
+    auto s = never.Subscribe([&](const Unit&) { called = true; }, [&] { called = true; });
+    EXPECT_TRUE(s.IsDisposed());
+    EXPECT_FALSE(called);
+}
