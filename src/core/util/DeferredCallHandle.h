@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/loop/Loop.h"
+#include "platform/rx/CompositeDisposable.h"
 
 namespace Quillmere::Core::Util {
 
@@ -25,6 +26,10 @@ public:
     void Dispose();
     // True once the call has run or was cancelled.
     bool IsDone() const { return !_call || _call->done; }
+    // Cancels the call when `owner` is disposed (a component's subscriptions, say).
+    void AddTo(Platform::CompositeDisposable& owner) const {
+        owner.Add(Platform::Disposable([handle = *this]() mutable { handle.Dispose(); }));
+    }
 
 private:
     std::shared_ptr<detail::DeferredCall> _call;

@@ -90,6 +90,18 @@ TEST_F(DeferredCalls, DisposingBeforeTheCallCancelsIt) {
     EXPECT_EQ(calls, (std::vector<std::string>{"ran"}));
 }
 
+TEST_F(DeferredCalls, AnOwnerCancelsTheCallsAddedToIt) {
+    {
+        Platform::CompositeDisposable owner;
+        Utils::DelayCall(0.1f, Record("owned")).AddTo(owner);
+    }
+    Platform::CompositeDisposable keeper;
+    Utils::DelayCall(0.1f, Record("kept")).AddTo(keeper);
+    Utils::DelayCall(0.1f, Record("ignored"));  // a dropped handle does not cancel
+    Loop::Instance().Step(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept", "ignored"}));
+}
+
 TEST_F(DeferredCalls, HandlesOutliveTheLoop) {
     auto pending = Utils::DelayCall(5.0f, Record("never"));
     Loop::Reset();
