@@ -1,8 +1,15 @@
 # Build settings with development defaults. A release build passes its own file with
 # -DVORANTH2_CONFIG_FILE=... ; nothing here is logged at run time.
-set(VORANTH2_SAVE_AES_KEY "DevSaveKey0Vor2A" CACHE STRING "16-character key of the saved records")
-set(VORANTH2_SAVE_AES_IV "DevSaveIV00Vor2B" CACHE STRING "16-character initialisation vector of the saved records")
-set(VORANTH2_ANALYTICS_DEV_KEY "DevAttribKey0000Vor2aa" CACHE STRING "Attribution analytics developer key")
+# An empty cached value (from an older configure) takes the development default.
+if("${VORANTH2_SAVE_AES_KEY}" STREQUAL "")
+  set(VORANTH2_SAVE_AES_KEY "DevSaveKey0Vor2A" CACHE STRING "16-character key of the saved records" FORCE)
+endif()
+if("${VORANTH2_SAVE_AES_IV}" STREQUAL "")
+  set(VORANTH2_SAVE_AES_IV "DevSaveIV00Vor2B" CACHE STRING "16-character initialisation vector of the saved records" FORCE)
+endif()
+if("${VORANTH2_ANALYTICS_DEV_KEY}" STREQUAL "")
+  set(VORANTH2_ANALYTICS_DEV_KEY "DevAttribKey0000Vor2aa" CACHE STRING "Attribution analytics developer key (22 letters and digits)" FORCE)
+endif()
 set(VORANTH2_WEB_BASE_URL "http://127.0.0.1" CACHE STRING "Game web site base address")
 set(VORANTH2_STORE_URL "" CACHE STRING "Application store page")
 set(VORANTH2_PORTAL_URL "" CACHE STRING "Portal site")
