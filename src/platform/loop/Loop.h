@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Platform {
@@ -69,6 +70,8 @@ public:
     double frameSeconds() const { return _frameSeconds; }
     void setFrameSeconds(double seconds) { _frameSeconds = seconds > 0.0 ? seconds : kDefaultFrameSeconds; }
     bool inFrame() const { return _inFrame; }
+    // The thread that made the loop: the one that runs its frames.
+    bool isMainThread() const { return std::this_thread::get_id() == _mainThread; }
 
     // --- driving ----------------------------------------------------------
     // Runs `frames` frames, each advancing the manual clock by frameSeconds().
@@ -132,6 +135,7 @@ private:
     std::vector<Hook> _hooks;  // sorted by (phase, order, id)
     std::vector<std::pair<uint64_t, std::function<void(bool)>>> _pauseListeners;
     std::shared_ptr<bool> _alive;
+    std::thread::id _mainThread = std::this_thread::get_id();
 
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posts;
