@@ -1,0 +1,26 @@
+#include "core/sound/SE.h"
+
+#include "core/sound/SoundVolumeSettings.h"
+
+namespace Quillmere::Core::Sound {
+
+SE::SE(std::shared_ptr<SEData> data, const std::shared_ptr<SoundChannelLists>& lists)
+    : Sound(data, lists), _seData(std::move(data)) {}
+
+float SE::volume() {
+    auto volumes = SoundVolumeSettings::Current();
+    if (volumes.isMuteSE) return 0.0f;
+    return Sound::volume() * volumes.se;
+}
+
+void SE::FindSourceAndPlay(float fromSec) {
+    if (!_seData) return;
+    PlayWithPolyphony(fromSec, _seData->priority(), _seData->polyphony(), _seData->firstNotePriority());
+}
+
+void SE::PlayOnAudioSource(const std::shared_ptr<Platform::AudioSource>& source, float fromSec) {
+    if (source && _seData) source->setPriority(_seData->priority());
+    Sound::PlayOnAudioSource(source, fromSec);
+}
+
+}  // namespace Quillmere::Core::Sound

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/sound/SEData.h"
+
+namespace Quillmere::Core::Sound {
+
+// Effects authored on one object, played by name on the effect channel.
+class SEContainer {
+public:
+    SEContainer() = default;
+    explicit SEContainer(std::vector<std::shared_ptr<SEData>> datum) : seDatum(std::move(datum)) {}
+
+    // The first element whose clip carries `name`.
+    void Play(const std::string& name);
+    void Play(const std::shared_ptr<SEData>& seData);
+
+private:
+    std::vector<std::shared_ptr<SEData>> seDatum;
+};
+
+}  // namespace Quillmere::Core::Sound

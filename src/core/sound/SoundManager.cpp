@@ -1,0 +1,202 @@
+#include "core/sound/SoundManager.h"
+
+#include "core/sound/BGMPlayer.h"
+#include "core/sound/JinglePlayer.h"
+#include "core/sound/SEContainer.h"
+#include "core/sound/SEPlayer.h"
+#include "core/sound/VoicePlayer.h"
+#include "platform/loop/Routine.h"
+
+namespace Quillmere::Core::Sound {
+
+namespace {
+SoundManager*& Live() {
+    static SoundManager* live = nullptr;
+    return live;
+}
+
+struct Arrival {
+    bool arrived = false;
+    std::shared_ptr<SoundData> data;
+};
+
+template <typename Player>
+Platform::Routine LoadRoutine(std::string name, std::shared_ptr<Player> channel, std::string folder,
+                              std::function<void(const std::shared_ptr<Player>&)> callback,
+                              std::shared_ptr<SoundTemplateLoader> loader) {
+    if (name.empty() || !channel || !loader) co_return;
+    while (channel->IsLoading(name)) co_await Platform::NextFrame();
+    if (channel->IsLoaded(name)) {
+        if (callback) callback(channel);
+        co_return;
+    }
+    channel->AddLoading(name);
+    auto arrival = std::make_shared<Arrival>();
+    std::weak_ptr<Player> weakChannel = channel;
+    loader->LoadAsset(loader->GetAssetAddress(folder, name, "default"),
+                      [arrival, weakChannel, name](std::shared_ptr<SoundData> data) {
+                          arrival->arrived = true;
+                          arrival->data = std::move(data);
+                          if (auto c = weakChannel.lock()) c->RemoveLoading(name);
+                      });
+    while (!arrival->arrived) co_await Platform::NextFrame();
+    // A failed load or a template without sound data will not get better by waiting.
+    if (!arrival->data) co_return;
+    co_await Platform::NextFrame();
+    channel->AddSoundData(arrival->data);
+    if (callback) callback(channel);
+}
+}  // namespace
+
+SoundManager* SoundManager::Instance() { return Live(); }
+
+SoundManager::SoundManager(std::shared_ptr<Platform::AudioMixer> mixer,
+                           std::shared_ptr<SoundTemplateLoader> assetLoader)
+    : audioMixer(std::move(mixer)), _assetLoader(std::move(assetLoader)) {
+    Live() = this;
+    _bgmPlayer = SoundPlayer::Create<BGMPlayer>("BGM");
+    _sePlayer = SoundPlayer::Create<SEPlayer>("SE");
+    _jinglePlayer = SoundPlayer::Create<JinglePlayer>("Jingle");
+    _voicePlayer = SoundPlayer::Create<VoicePlayer>("Voice");
+    _fixedHook = Platform::Loop::Instance().AddHook(Platform::Phase::FixedUpdate, [this] { RunFixedRoutines(); });
+}
+
+SoundManager::~SoundManager() {
+    *_alive = false;
+    _routines.StopAll();
+    if (Live() == this) Live() = nullptr;
+}
+
+std::shared_ptr<BGMPlayer> SoundManager::bgmPlayer() { return _bgmPlayer; }
+std::shared_ptr<SEPlayer> SoundManager::sePlayer() { return _sePlayer; }
+std::shared_ptr<JinglePlayer> SoundManager::jinglePlayer() { return _jinglePlayer; }
+std::shared_ptr<VoicePlayer> SoundManager::voicePlayer() { return _voicePlayer; }
+
+template <typename Player>
+void SoundManager::StartLoad(const std::string& name, const std::shared_ptr<Player>& channel,
+                             const std::string& folder, std::function<void(const std::shared_ptr<Player>&)> callback) {
+    _routines.Start(LoadRoutine<Player>(name, channel, folder, std::move(callback), _assetLoader));
+}
+
+void SoundManager::LoadBGM(const std::string& name, std::function<void(const std::shared_ptr<BGMPlayer>&)> callback) {
+    StartLoad<BGMPlayer>(name, bgmPlayer(), _assetLoader->BgmAssetPath(), std::move(callback));
+}
+
+void SoundManager::LoadSE(const std::string& name) {
+    StartLoad<SEPlayer>(name, sePlayer(), _assetLoader->SeAssetPath(), nullptr);
+}
+
+void SoundManager::PlayBGM(const std::string& name) {
+    StartLoad<BGMPlayer>(name, bgmPlayer(), _assetLoader->BgmAssetPath(),
+                         [name](const std::shared_ptr<BGMPlayer>& channel) {
+                             channel->StopAll();
+                             channel->Play(name);
+                         });
+}
+
+void SoundManager::PlayBGM(const std::shared_ptr<BGMData>& bgmData) {
+    if (!bgmData) return;
+    bgmPlayer()->AddSoundData(bgmData);
+    bgmPlayer()->FadeIn(bgmData->audioName(), 0.2f);
+}
+
+void SoundManager::PlaySE(const std::string& name) {
+    StartLoad<SEPlayer>(name, sePlayer(), _assetLoader->SeAssetPath(),
+                        [name](const std::shared_ptr<SEPlayer>& channel) { channel->Play(name); });
+}
+
+void SoundManager::PlaySE(const std::shared_ptr<SEData>& seData) {
+    if (!seData) return;
+    sePlayer()->AddSoundData(seData);
+    sePlayer()->Play(seData->audioName());
+}
+
+void SoundManager::PlaySE(const std::shared_ptr<SEData>& seData, std::function<void()> callback) {
+    PlaySE(seData);
+    if (!seData) return;
+    auto name = seData->name();
+    auto waited = std::make_shared<bool>(false);
+    _fixedRoutines.push_back([this, name, waited, callback = std::move(callback)] {
+        if (!*waited) {
+            *waited = true;
+            return false;
+        }
+        if (sePlayer()->IsPlaying(name)) return false;
+        if (callback) callback();
+        return true;
+    });
+}
+
+void SoundManager::RunFixedRoutines() {
+    // Routines added meanwhile wait for the next step.
+    auto running = std::move(_fixedRoutines);
+    _fixedRoutines.clear();
+    std::weak_ptr<bool> alive = _alive;
+    std::vector<std::function<bool()>> left;
+    for (auto& routine : running) {
+        if (alive.expired() || !*alive.lock()) return;
+        if (!routine()) left.push_back(std::move(routine));
+    }
+    if (alive.expired()) return;
+    left.insert(left.end(), std::make_move_iterator(_fixedRoutines.begin()),
+                std::make_move_iterator(_fixedRoutines.end()));
+    _fixedRoutines = std::move(left);
+}
+
+void SoundManager::PlayVoice(const std::string& assetAddress, float fadein) {
+    std::weak_ptr<bool> alive = _alive;
+    _assetLoader->LoadAsset(assetAddress, [this, alive, fadein](std::shared_ptr<SoundData> data) {
+        if (alive.expired()) return;
+        StopVoice();
+        if (!data) return;
+        voicePlayer()->AddSoundData(data);
+        voicePlayer()->FadeIn(data->audioName(), fadein);
+    });
+}
+
+void SoundManager::PlayVoice(const std::shared_ptr<VoiceData>& voiceData, float fadein) {
+    if (!voiceData) return;
+    voicePlayer()->AddSoundData(voiceData);
+    voicePlayer()->FadeIn(voiceData->audioName(), fadein);
+}
+
+void SoundManager::StopBGM(const std::string& name) { bgmPlayer()->Stop(name); }
+void SoundManager::StopSE(const std::string& name) { sePlayer()->Stop(name); }
+void SoundManager::StopJingle(const std::string& name) { jinglePlayer()->Stop(name); }
+void SoundManager::StopBGM() { bgmPlayer()->StopAll(); }
+void SoundManager::StopSE() { sePlayer()->StopAll(); }
+void SoundManager::StopJingle() { jinglePlayer()->StopAll(); }
+void SoundManager::StopVoice() { voicePlayer()->StopAll(); }
+
+void SoundManager::Stop() {
+    StopBGM();
+    StopSE();
+    StopJingle();
+}
+
+void SoundManager::RetainAsset(const std::shared_ptr<SoundData>& soundData) {
+    if (soundData) ++_assetUsers[soundData.get()];
+}
+
+void SoundManager::ReleaseAsset(const std::shared_ptr<SoundData>& soundData) {
+    if (!soundData) return;
+    auto it = _assetUsers.find(soundData.get());
+    if (it != _assetUsers.end()) {
+        if (--it->second > 0) return;
+        _assetUsers.erase(it);
+    }
+    if (_assetLoader) _assetLoader->ReleaseAsset(soundData);
+}
+
+int SoundManager::AssetUsers(const std::shared_ptr<SoundData>& soundData) const {
+    auto it = _assetUsers.find(soundData.get());
+    return it == _assetUsers.end() ? 0 : it->second;
+}
+
+std::shared_ptr<Platform::AudioMixerGroup> SoundManager::GetAudioMixerGroup(const std::string& target) const {
+    if (!audioMixer) return nullptr;
+    auto groups = audioMixer->FindMatchingGroups(target);
+    return groups.empty() ? nullptr : groups.front();
+}
+
+}  // namespace Quillmere::Core::Sound

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/sound/BGMData.h"
+#include "core/sound/SEData.h"
+#include "core/sound/SoundTemplateLoader.h"
+#include "core/sound/VoiceData.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/loop/Loop.h"
+#include "platform/loop/RoutineRunner.h"
+
+namespace Quillmere::Core::Sound {
+
+class SoundPlayer;
+class BGMPlayer;
+class SEPlayer;
+class JinglePlayer;
+class VoicePlayer;
+class SEContainer;
+
+// The client's sound service: four channels (music, effects, jingles, voices), sounds
+// loaded and played by name, and templates given back once their sounds stop.
+class SoundManager {
+public:
+    // The live manager; null when none exists.
+    static SoundManager* Instance();
+
+    SoundManager(std::shared_ptr<Platform::AudioMixer> mixer, std::shared_ptr<SoundTemplateLoader> assetLoader);
+    ~SoundManager();
+    SoundManager(const SoundManager&) = delete;
+    SoundManager& operator=(const SoundManager&) = delete;
+
+    const std::shared_ptr<SoundTemplateLoader>& AssetLoader() const { return _assetLoader; }
+    std::shared_ptr<Platform::AudioMixer> audioMixer;
+
+    std::shared_ptr<BGMPlayer> bgmPlayer();
+    std::shared_ptr<SEPlayer> sePlayer();
+    std::shared_ptr<JinglePlayer> jinglePlayer();
+    std::shared_ptr<VoicePlayer> voicePlayer();
+
+    void LoadBGM(const std::string& name, std::function<void(const std::shared_ptr<BGMPlayer>&)> callback);
+    void LoadSE(const std::string& name);
+    void PlayBGM(const std::string& name);
+    void PlayBGM(const std::shared_ptr<BGMData>& bgmData);
+    void PlaySE(const std::string& name);
+    void PlaySE(const std::shared_ptr<SEData>& seData);
+    void PlaySE(const std::shared_ptr<SEData>& seData, std::function<void()> callback);
+    void PlayVoice(const std::string& assetAddress, float fadein);
+    void PlayVoice(const std::shared_ptr<VoiceData>& voiceData, float fadein);
+    void StopBGM(const std::string& name);
+    void StopSE(const std::string& name);
+    void StopJingle(const std::string& name);
+    void StopBGM();
+    void StopSE();
+    void StopJingle();
+    void StopVoice();
+    // Music, effects and jingles; voices are left alone.
+    void Stop();
+
+    // Counts one more sound playing or paused from `soundData`.
+    void RetainAsset(const std::shared_ptr<SoundData>& soundData);
+    // A sound of `soundData` stopped; the template goes back to the loader once the last
+    // one has.
+    void ReleaseAsset(const std::shared_ptr<SoundData>& soundData);
+    // Sounds counted on `soundData`.
+    int AssetUsers(const std::shared_ptr<SoundData>& soundData) const;
+    std::shared_ptr<Platform::AudioMixerGroup> GetAudioMixerGroup(const std::string& target) const;
+
+    const std::shared_ptr<SEContainer>& SystemSEContainer() const { return _systemSEContainer; }
+    void setSystemSEContainer(std::shared_ptr<SEContainer> container) { _systemSEContainer = std::move(container); }
+
+private:
+    template <typename Player>
+    void StartLoad(const std::string& name, const std::shared_ptr<Player>& channel, const std::string& folder,
+                   std::function<void(const std::shared_ptr<Player>&)> callback);
+    void RunFixedRoutines();
+
+    std::shared_ptr<SoundTemplateLoader> _assetLoader;
+    std::shared_ptr<SEContainer> _systemSEContainer;
+    std::shared_ptr<BGMPlayer> _bgmPlayer;
+    std::shared_ptr<SEPlayer> _sePlayer;
+    std::shared_ptr<JinglePlayer> _jinglePlayer;
+    std::shared_ptr<VoicePlayer> _voicePlayer;
+    std::map<const SoundData*, int> _assetUsers;
+    Platform::RoutineRunner _routines;
+    // Routines that go on once per fixed step; each answers true when it is done.
+    std::vector<std::function<bool()>> _fixedRoutines;
+    Platform::HookHandle _fixedHook;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Quillmere::Core::Sound
