@@ -115,12 +115,8 @@ void SoundManager::PlaySE(const std::shared_ptr<SEData>& seData, std::function<v
     PlaySE(seData);
     if (!seData) return;
     auto name = seData->name();
-    auto waited = std::make_shared<bool>(false);
-    _fixedRoutines.push_back([this, name, waited, callback = std::move(callback)] {
-        if (!*waited) {
-            *waited = true;
-            return false;
-        }
+    // First checked one fixed step after the call, then at every fixed step.
+    _fixedRoutines.push_back([this, name, callback = std::move(callback)] {
         if (sePlayer()->IsPlaying(name)) return false;
         if (callback) callback();
         return true;
