@@ -1,16 +1,29 @@
 #include "support/TestEnvironment.h"
 
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 #include "platform/loop/Loop.h"
 
 namespace VoranthTest {
 
+namespace {
+std::unique_ptr<TempDir>& ProcessDataHome() {
+    static std::unique_ptr<TempDir> dir;
+    return dir;
+}
+}  // namespace
+
 void GlobalEnvironment::SetUp() {
     // Tests read dates in a pinned zone unless they set their own.
     setenv("TZ", "Asia/Tokyo", 1);
+    // The default user data folder is private to this test process, never the real one.
+    ProcessDataHome() = std::make_unique<TempDir>();
+    setenv("XDG_DATA_HOME", ProcessDataHome()->path().c_str(), 1);
 }
+
+void GlobalEnvironment::TearDown() { ProcessDataHome().reset(); }
 
 void LoopTest::SetUp() { Platform::Loop::Reset(); }
 

@@ -11,6 +11,7 @@ namespace VoranthTest {
 class GlobalEnvironment : public ::testing::Environment {
 public:
     void SetUp() override;
+    void TearDown() override;
 };
 
 // Every test that touches process-wide state derives from this: it resets the
