@@ -101,8 +101,19 @@ TEST_F(LogTest, SecretsAreMaskedOnEveryLine) {
         {"token=abc", "token=***"},
         {"plain message with client and token words", "plain message with client and token words"},
         {R"({"uuid":"keep","line_token":null})", R"({"uuid":"keep","line_token":"***"})"},
+        {R"({"tokens":["a"],"my_token":{"x":1}})", R"({"tokens":["a"],"my_token":{"x":1}})"},
+        {"Cookie:", "Cookie:"},
+        {R"(<input name="authenticity_token" value="Zx9+/=" />)", R"(<input name="authenticity_token" value="***" />)"},
     };
     for (const auto& c : cases) EXPECT_EQ(Platform::Redaction::Mask(c.line), c.expected) << c.line;
+
+    // A whole reply body on one line: masked in one pass, without running out of stack.
+    std::string body = "{";
+    for (int i = 0; i < 20000; ++i) body += R"("client_id":"c)" + std::to_string(i) + R"(","n":")" + std::string(40, 'x') + "\\\"\",";
+    body += "\"end\":1}";
+    std::string masked = Platform::Redaction::Mask(body);
+    EXPECT_EQ(masked.find("\"c1"), std::string::npos);
+    EXPECT_NE(masked.find("\"end\":1}"), std::string::npos);
 
     Recorded rec;
     auto sink = Log::AddSink(std::make_shared<RecordingSink>(rec));
