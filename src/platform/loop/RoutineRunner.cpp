@@ -172,6 +172,8 @@ bool RoutineRunner::IsRunning(const RoutineHandle& handle) const {
     return chain && chain->owner == _impl.get() && chain->active && !chain->stopRequested;
 }
 
+void RoutineRunner::ReportError(std::exception_ptr error) { Report(std::move(error)); }
+
 void RoutineRunner::SetErrorHandler(std::function<void(std::exception_ptr)> handler) {
     ErrorHandler() = std::move(handler);
 }

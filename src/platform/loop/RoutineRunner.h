@@ -47,6 +47,8 @@ public:
     // Receives every exception that ends a started routine. Empty restores the default,
     // which writes the exception's message to stderr.
     static void SetErrorHandler(std::function<void(std::exception_ptr)> handler);
+    // Passes `error` to the error handler, for code that runs steps of routines itself.
+    static void ReportError(std::exception_ptr error);
 
 private:
     struct Impl;

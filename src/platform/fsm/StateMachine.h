@@ -1,0 +1,178 @@
+#pragma once
+
+#include <deque>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "platform/loop/Loop.h"
+#include "platform/loop/Routine.h"
+#include "platform/loop/RoutineRunner.h"
+
+namespace Platform {
+
+// Calls its owner's per-state handlers: Enter on entering a state, Update every frame in
+// it (Phase::Update), Exit on leaving it and Finally once it has been left. Enter and Exit
+// may return a Routine that spans frames.
+//
+// Changing from A to B: A's Exit runs to its end, then A's Finally; then the state is B
+// and B's Enter runs to its end. Handlers that return at once make the change complete
+// inside ChangeState. While an Exit or Enter is in progress no Update runs, and a
+// ChangeState asked for meanwhile waits its turn: changes run one after another in the
+// order asked. A change to the state the machine is in when its turn comes does nothing.
+// An exception from a handler ends that handler (it goes to the routine error handler)
+// and the change goes on. Destroying the machine, even from one of its handlers, stops
+// every handler in progress and calls nothing more.
+template <class TState>
+    requires std::is_enum_v<TState>
+class StateMachine {
+public:
+    using Handler = std::function<void()>;
+    using RoutineHandler = std::function<Routine()>;
+
+    StateMachine() : _impl(std::make_shared<Impl>()) {
+        std::weak_ptr<Impl> weak = _impl;
+        _impl->hook = Loop::Instance().AddHook(Phase::Update, [weak] {
+            if (auto impl = weak.lock()) impl->Update();
+        });
+    }
+
+    ~StateMachine() {
+        _impl->alive = false;
+        _impl->hook.Reset();
+        _impl->runner.StopAll();
+    }
+
+    StateMachine(const StateMachine&) = delete;
+    StateMachine& operator=(const StateMachine&) = delete;
+
+    // `handler` returns nothing, or a Routine to run to its end.
+    template <class F>
+    StateMachine& OnEnter(TState state, F handler) {
+        _impl->handlers[state].enter = AsRoutineHandler(std::move(handler));
+        return *this;
+    }
+    StateMachine& OnUpdate(TState state, Handler handler) {
+        _impl->handlers[state].update = std::move(handler);
+        return *this;
+    }
+    template <class F>
+    StateMachine& OnExit(TState state, F handler) {
+        _impl->handlers[state].exit = AsRoutineHandler(std::move(handler));
+        return *this;
+    }
+    StateMachine& OnFinally(TState state, Handler handler) {
+        _impl->handlers[state].finally = std::move(handler);
+        return *this;
+    }
+
+    void ChangeState(TState state) {
+        auto impl = _impl;
+        impl->queue.push_back(state);
+        if (impl->busy) return;
+        impl->busy = true;
+        impl->runner.Start(Drive(impl));
+    }
+
+    // The current state; the initial value of TState before the first change.
+    TState State() const { return _impl->current.value_or(TState{}); }
+    // The state before the current one; the initial value of TState until there is one.
+    TState LastState() const { return _impl->last.value_or(TState{}); }
+    bool HasState() const { return _impl->current.has_value(); }
+    // An Exit or Enter is in progress, or changes are waiting.
+    bool IsInTransition() const { return _impl->busy; }
+
+private:
+    struct Handlers {
+        RoutineHandler enter;
+        Handler update;
+        RoutineHandler exit;
+        Handler finally;
+    };
+
+    struct Impl {
+        std::map<TState, Handlers> handlers;
+        std::optional<TState> current;
+        std::optional<TState> last;
+        std::deque<TState> queue;
+        bool busy = false;
+        bool alive = true;
+        RoutineRunner runner;
+        HookHandle hook;
+
+        // Copies: a handler may register handlers or destroy the machine.
+        Handlers Of(TState state) const {
+            auto it = handlers.find(state);
+            return it == handlers.end() ? Handlers{} : it->second;
+        }
+
+        void Update() {
+            if (!alive || busy || !current) return;
+            auto update = Of(*current).update;
+            if (!update) return;
+            try {
+                update();
+            } catch (...) {
+                RoutineRunner::ReportError(std::current_exception());
+            }
+        }
+    };
+
+    template <class F>
+    static RoutineHandler AsRoutineHandler(F handler) {
+        if constexpr (std::is_same_v<std::invoke_result_t<F&>, Routine>) {
+            return RoutineHandler(std::move(handler));
+        } else {
+            return [h = std::move(handler)]() mutable -> Routine {
+                h();
+                return Routine();
+            };
+        }
+    }
+
+    static Routine Guarded(RoutineHandler handler) {
+        if (!handler) co_return;
+        try {
+            co_await handler();
+        } catch (...) {
+            RoutineRunner::ReportError(std::current_exception());
+        }
+    }
+
+    static void Call(const Handler& handler) {
+        if (!handler) return;
+        try {
+            handler();
+        } catch (...) {
+            RoutineRunner::ReportError(std::current_exception());
+        }
+    }
+
+    // Runs the waiting changes one after another; started on the machine's own runner.
+    static Routine Drive(std::shared_ptr<Impl> impl) {
+        while (impl->alive && !impl->queue.empty()) {
+            TState next = impl->queue.front();
+            impl->queue.pop_front();
+            if (impl->current && *impl->current == next) continue;
+            if (impl->current) {
+                TState leaving = *impl->current;
+                co_await Guarded(impl->Of(leaving).exit);
+                if (!impl->alive) co_return;
+                Call(impl->Of(leaving).finally);
+                if (!impl->alive) co_return;
+                impl->last = leaving;
+            }
+            impl->current = next;
+            co_await Guarded(impl->Of(next).enter);
+        }
+        impl->busy = false;
+    }
+
+    std::shared_ptr<Impl> _impl;
+};
+
+}  // namespace Platform
