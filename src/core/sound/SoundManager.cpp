@@ -1,5 +1,6 @@
 #include "core/sound/SoundManager.h"
 
+#include "core/assets/AssetAddressPaths.h"
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/JinglePlayer.h"
 #include "core/sound/SEContainer.h"
@@ -23,22 +24,30 @@ struct Arrival {
 template <typename Player>
 Platform::Routine LoadRoutine(std::string name, std::shared_ptr<Player> channel, std::string folder,
                               std::function<void(const std::shared_ptr<Player>&)> callback,
-                              std::shared_ptr<SoundTemplateLoader> loader) {
-    if (name.empty() || !channel || !loader) co_return;
+                              std::weak_ptr<Quillmere::Core::AssetLoader> weakLoader,
+                              std::function<void(const std::shared_ptr<SoundTemplate>&)> remember) {
+    if (name.empty() || !channel) co_return;
     while (channel->IsLoading(name)) co_await Platform::NextFrame();
     if (channel->IsLoaded(name)) {
         if (callback) callback(channel);
         co_return;
     }
+    auto loader = weakLoader.lock();
+    if (!loader) co_return;
     channel->AddLoading(name);
     auto arrival = std::make_shared<Arrival>();
     std::weak_ptr<Player> weakChannel = channel;
-    loader->LoadAsset(loader->GetAssetAddress(folder, name, "default"),
-                      [arrival, weakChannel, name](std::shared_ptr<SoundData> data) {
-                          arrival->arrived = true;
-                          arrival->data = std::move(data);
-                          if (auto c = weakChannel.lock()) c->RemoveLoading(name);
-                      });
+    loader->LoadAsset<SoundTemplate>(
+        AssetAddressPaths::GetAssetAddress(folder, name, AssetAddressPaths::DefaultAssetName),
+        [arrival, weakChannel, name, remember](std::shared_ptr<SoundTemplate> soundTemplate) {
+            arrival->arrived = true;
+            if (soundTemplate) {
+                arrival->data = soundTemplate->soundData;
+                remember(soundTemplate);
+            }
+            if (auto c = weakChannel.lock()) c->RemoveLoading(name);
+        });
+    loader.reset();
     while (!arrival->arrived) co_await Platform::NextFrame();
     // A failed load or a template without sound data will not get better by waiting.
     if (!arrival->data) co_return;
@@ -50,9 +59,7 @@ Platform::Routine LoadRoutine(std::string name, std::shared_ptr<Player> channel,
 
 SoundManager* SoundManager::Instance() { return Live(); }
 
-SoundManager::SoundManager(std::shared_ptr<Platform::AudioMixer> mixer,
-                           std::shared_ptr<SoundTemplateLoader> assetLoader)
-    : audioMixer(std::move(mixer)), _assetLoader(std::move(assetLoader)) {
+SoundManager::SoundManager(std::shared_ptr<Platform::AudioMixer> mixer) : audioMixer(std::move(mixer)) {
     Live() = this;
     _bgmPlayer = SoundPlayer::Create<BGMPlayer>("BGM");
     _sePlayer = SoundPlayer::Create<SEPlayer>("SE");
@@ -75,19 +82,27 @@ std::shared_ptr<VoicePlayer> SoundManager::voicePlayer() { return _voicePlayer; 
 template <typename Player>
 void SoundManager::StartLoad(const std::string& name, const std::shared_ptr<Player>& channel,
                              const std::string& folder, std::function<void(const std::shared_ptr<Player>&)> callback) {
-    _routines.Start(LoadRoutine<Player>(name, channel, folder, std::move(callback), _assetLoader));
+    std::weak_ptr<bool> alive = _alive;
+    _routines.Start(LoadRoutine<Player>(name, channel, folder, std::move(callback), _assetLoader,
+                                        [this, alive](const std::shared_ptr<SoundTemplate>& soundTemplate) {
+                                            if (!alive.expired()) Remember(soundTemplate);
+                                        }));
+}
+
+void SoundManager::Remember(const std::shared_ptr<SoundTemplate>& soundTemplate) {
+    if (soundTemplate && soundTemplate->soundData) _templates[soundTemplate->soundData.get()] = soundTemplate;
 }
 
 void SoundManager::LoadBGM(const std::string& name, std::function<void(const std::shared_ptr<BGMPlayer>&)> callback) {
-    StartLoad<BGMPlayer>(name, bgmPlayer(), _assetLoader->BgmAssetPath(), std::move(callback));
+    StartLoad<BGMPlayer>(name, bgmPlayer(), AssetAddressPaths::BgmAssetPath(), std::move(callback));
 }
 
 void SoundManager::LoadSE(const std::string& name) {
-    StartLoad<SEPlayer>(name, sePlayer(), _assetLoader->SeAssetPath(), nullptr);
+    StartLoad<SEPlayer>(name, sePlayer(), AssetAddressPaths::SeAssetPath(), nullptr);
 }
 
 void SoundManager::PlayBGM(const std::string& name) {
-    StartLoad<BGMPlayer>(name, bgmPlayer(), _assetLoader->BgmAssetPath(),
+    StartLoad<BGMPlayer>(name, bgmPlayer(), AssetAddressPaths::BgmAssetPath(),
                          [name](const std::shared_ptr<BGMPlayer>& channel) {
                              channel->StopAll();
                              channel->Play(name);
@@ -101,7 +116,7 @@ void SoundManager::PlayBGM(const std::shared_ptr<BGMData>& bgmData) {
 }
 
 void SoundManager::PlaySE(const std::string& name) {
-    StartLoad<SEPlayer>(name, sePlayer(), _assetLoader->SeAssetPath(),
+    StartLoad<SEPlayer>(name, sePlayer(), AssetAddressPaths::SeAssetPath(),
                         [name](const std::shared_ptr<SEPlayer>& channel) { channel->Play(name); });
 }
 
@@ -141,10 +156,12 @@ void SoundManager::RunFixedRoutines() {
 
 void SoundManager::PlayVoice(const std::string& assetAddress, float fadein) {
     std::weak_ptr<bool> alive = _alive;
-    _assetLoader->LoadAsset(assetAddress, [this, alive, fadein](std::shared_ptr<SoundData> data) {
+    _assetLoader->LoadAsset<SoundTemplate>(assetAddress, [this, alive, fadein](std::shared_ptr<SoundTemplate> loaded) {
         if (alive.expired()) return;
         StopVoice();
-        if (!data) return;
+        if (!loaded || !loaded->soundData) return;
+        Remember(loaded);
+        auto data = loaded->soundData;
         voicePlayer()->AddSoundData(data);
         voicePlayer()->FadeIn(data->audioName(), fadein);
     });
@@ -181,7 +198,11 @@ void SoundManager::ReleaseAsset(const std::shared_ptr<SoundData>& soundData) {
         if (--it->second > 0) return;
         _assetUsers.erase(it);
     }
-    if (_assetLoader) _assetLoader->ReleaseAsset(soundData);
+    auto held = _templates.find(soundData.get());
+    if (held == _templates.end()) return;
+    auto soundTemplate = held->second.lock();
+    _templates.erase(held);
+    if (soundTemplate) _assetLoader->ReleaseAsset(soundTemplate);
 }
 
 int SoundManager::AssetUsers(const std::shared_ptr<SoundData>& soundData) const {

@@ -8,7 +8,8 @@
 
 #include "core/sound/BGMData.h"
 #include "core/sound/SEData.h"
-#include "core/sound/SoundTemplateLoader.h"
+#include "core/assets/AssetLoader.h"
+#include "core/sound/SoundTemplate.h"
 #include "core/sound/VoiceData.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/loop/Loop.h"
@@ -30,12 +31,13 @@ public:
     // The live manager; null when none exists.
     static SoundManager* Instance();
 
-    SoundManager(std::shared_ptr<Platform::AudioMixer> mixer, std::shared_ptr<SoundTemplateLoader> assetLoader);
+    explicit SoundManager(std::shared_ptr<Platform::AudioMixer> mixer);
     ~SoundManager();
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 
-    const std::shared_ptr<SoundTemplateLoader>& AssetLoader() const { return _assetLoader; }
+    // Holds every sound template the manager loads.
+    Quillmere::Core::AssetLoader& AssetLoader() { return *_assetLoader; }
     std::shared_ptr<Platform::AudioMixer> audioMixer;
 
     std::shared_ptr<BGMPlayer> bgmPlayer();
@@ -75,12 +77,15 @@ public:
     void setSystemSEContainer(std::shared_ptr<SEContainer> container) { _systemSEContainer = std::move(container); }
 
 private:
+    void Remember(const std::shared_ptr<SoundTemplate>& soundTemplate);
     template <typename Player>
     void StartLoad(const std::string& name, const std::shared_ptr<Player>& channel, const std::string& folder,
                    std::function<void(const std::shared_ptr<Player>&)> callback);
     void RunFixedRoutines();
 
-    std::shared_ptr<SoundTemplateLoader> _assetLoader;
+    std::shared_ptr<Quillmere::Core::AssetLoader> _assetLoader = std::make_shared<Quillmere::Core::AssetLoader>();
+    // The template each loaded data came with, to give back when its sounds are done.
+    std::map<const SoundData*, std::weak_ptr<SoundTemplate>> _templates;
     std::shared_ptr<SEContainer> _systemSEContainer;
     std::shared_ptr<BGMPlayer> _bgmPlayer;
     std::shared_ptr<SEPlayer> _sePlayer;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +16,10 @@
 #include "core/sound/SEData.h"
 #include "core/sound/SEPlayer.h"
 #include "core/sound/SoundManager.h"
-#include "core/sound/SoundTemplateLoader.h"
+#include "core/assets/AssetAddressPaths.h"
+#include "core/assets/PathUtils.h"
+#include "core/sound/SoundTemplate.h"
+#include "platform/assets/AssetSystem.h"
 #include "core/sound/SoundVolumeSettings.h"
 #include "core/sound/VoiceData.h"
 #include "core/sound/VoicePlayer.h"
@@ -26,60 +32,61 @@ namespace SoundTest {
 
 using namespace Quillmere::Core::Sound;
 
-// Templates by address; loads answer on the next frame unless held back, and a template
-// given back has its clip unloaded, as the platform does.
-class FakeTemplateLoader : public SoundTemplateLoader {
+// Sound templates under a temporary folder, one file per address holding
+// "KIND CLIP SAMPLES POLYPHONY"; KIND "Empty" is a template without sound data.
+class SoundTemplateCatalog {
 public:
-    std::map<std::string, std::shared_ptr<SoundData>> catalog;
-    std::vector<std::string> requests;
-    std::vector<std::shared_ptr<SoundData>> released;
-    std::map<std::string, std::shared_ptr<SoundData>> cache;
-    bool holdBack = false;
-    std::vector<std::function<void()>> held;
+    struct Entry {
+        std::string address;
+        std::string text;
+    };
+    explicit SoundTemplateCatalog(const std::vector<Entry>& entries) {
+        namespace fs = std::filesystem;
+        std::string list;
+        for (const auto& e : entries) {
+            fs::path file = _dir.path() / "assets" / (e.address + ".tpl");
+            fs::create_directories(file.parent_path());
+            std::ofstream(file) << e.text;
+            if (!list.empty()) list += ",";
+            list += "{\"address\": \"" + e.address + "\", \"file\": \"" + e.address + ".tpl\"}";
+        }
+        fs::create_directories(_dir.path() / "settings/default");
+        std::ofstream(_dir.path() / "settings/default/catalog.json") << "{\"assets\": [" << list << "]}";
+        Platform::AssetSystemSettings settings;
+        settings.settingsRoot = _dir.path() / "settings";
+        settings.assetRoot = _dir.path() / "assets";
+        settings.cacheFolder = _dir.path() / "cache";
+        Platform::AssetSystem::Reset();
+        std::string error;
+        if (!Platform::AssetSystem::Instance().Initialize(settings, &error)) throw std::runtime_error(error);
+        Platform::AssetSystem::Instance().RegisterImporter<SoundTemplate>(&Import);
+    }
+    ~SoundTemplateCatalog() { Platform::AssetSystem::Reset(); }
 
-    std::string BgmAssetPath() const override { return "Sounds/BGM"; }
-    std::string SeAssetPath() const override { return "Sounds/SE"; }
-    std::string GetAssetAddress(const std::string& path, const std::string& name,
-                                const std::string& defaultName) const override {
-        auto candidate = "Assets/" + path + "/" + name;
-        return catalog.count(candidate) ? candidate : "Assets/" + path + "/" + defaultName;
+    static std::string Address(const std::string& folder, const std::string& name) {
+        return ::PathUtils::Combine(
+            {Quillmere::Core::AssetAddressPaths::AssetRootPath(), "Sounds", folder, name});
     }
-    void LoadAsset(const std::string& address, std::function<void(std::shared_ptr<SoundData>)> completed) override {
-        if (auto it = cache.find(address); it != cache.end()) {
-            completed(it->second);
-            return;
+
+private:
+    static std::shared_ptr<SoundTemplate> Import(const Platform::AssetSource& source) {
+        std::istringstream in(source.bytes);
+        std::string kind, clip;
+        int samples = 0, polyphony = 1;
+        in >> kind >> clip >> samples >> polyphony;
+        auto made = std::make_shared<SoundTemplate>();
+        auto audio = Platform::AudioClip::Create(clip, samples);
+        if (kind == "BGM") made->soundData = std::make_shared<BGMData>(clip, audio);
+        if (kind == "Voice") made->soundData = std::make_shared<VoiceData>(clip, audio);
+        if (kind == "SE") {
+            auto se = std::make_shared<SEData>(clip, audio);
+            se->setPolyphony(polyphony);
+            made->soundData = se;
         }
-        requests.push_back(address);
-        auto finish = [this, address, completed] {
-            auto it = catalog.find(address);
-            auto data = it == catalog.end() ? nullptr : it->second;
-            if (data) {
-                if (data->audioClip()) data->audioClip()->LoadAudioData();
-                cache[address] = data;
-            }
-            completed(data);
-        };
-        if (holdBack)
-            held.push_back(finish);
-        else
-            Platform::Loop::Instance().Post(finish);
+        return made;
     }
-    void ReleaseAsset(const std::shared_ptr<SoundData>& data) override {
-        for (auto it = cache.begin(); it != cache.end(); ++it) {
-            if (it->second == data) {
-                released.push_back(data);
-                if (data->audioClip()) data->audioClip()->UnloadAudioData();
-                cache.erase(it);
-                return;
-            }
-        }
-    }
-    void ReleaseAssetAll() override { cache.clear(); }
-    void Deliver() {
-        auto pending = std::move(held);
-        held.clear();
-        for (auto& f : pending) f();
-    }
+
+    VoranthTest::TempDir _dir;
 };
 
 inline std::shared_ptr<Platform::AudioClip> Clip(const std::string& name, int samples = 48000 * 60) {
@@ -108,11 +115,22 @@ protected:
         Platform::AudioSettings::Reset();
         Platform::Loop::Instance().setFrameSeconds(0.02);
         SoundVolumeSettings::SetSource([this] { return volumes; });
-        loader = std::make_shared<FakeTemplateLoader>();
-        manager = std::make_unique<SoundManager>(Platform::AudioMixer::CreateDefault(), loader);
+        catalog = std::make_unique<SoundTemplateCatalog>(std::vector<SoundTemplateCatalog::Entry>{
+            {SoundTemplateCatalog::Address("SE", "se_sy_tap"), "SE se_sy_tap 2880000 2"},
+            {SoundTemplateCatalog::Address("SE", "se_sy_decide"), "SE se_sy_decide 2880000 2"},
+            {SoundTemplateCatalog::Address("SE", "se_sy_page"), "SE se_sy_page 2880000 1"},
+            {SoundTemplateCatalog::Address("SE", "se_no_data"), "Empty - 0 1"},
+            {SoundTemplateCatalog::Address("BGM", "bgm_home_01"), "BGM bgm_home_01 2880000 1"},
+            {SoundTemplateCatalog::Address("BGM", "bgm_town_01"), "BGM bgm_town_01 2880000 1"},
+            {SoundTemplateCatalog::Address("BGM", "default"), "BGM default 2880000 1"},
+            {SoundTemplateCatalog::Address("Voice", "a_summon"), "Voice a_summon 2880000 1"},
+            {SoundTemplateCatalog::Address("Voice", "b_summon"), "Voice b_summon 2880000 1"},
+        });
+        manager = std::make_unique<SoundManager>(Platform::AudioMixer::CreateDefault());
     }
     void TearDown() override {
         manager.reset();
+        catalog.reset();
         SoundVolumeSettings::Reset();
         Platform::AudioSettings::Reset();
         LoopTest::TearDown();
@@ -125,7 +143,7 @@ protected:
     }
 
     SoundVolumes volumes;
-    std::shared_ptr<FakeTemplateLoader> loader;
+    std::unique_ptr<SoundTemplateCatalog> catalog;
     std::unique_ptr<SoundManager> manager;
 };
 

@@ -2,25 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "SoundFixture.h"
 #include "core/sound/SoundConstants.h"
 
 namespace {
 
 using namespace SoundTest;
+using Platform::AssetSystem;
 
 class SoundManagerTest : public SoundFixture {
 protected:
-    std::shared_ptr<SEData> CatalogSE(const std::string& name, int polyphony = 1) {
-        auto data = MakeSE(name, 128, polyphony);
-        loader->catalog["Assets/Sounds/SE/" + name] = data;
-        return data;
-    }
-    std::shared_ptr<BGMData> CatalogBGM(const std::string& name) {
-        auto data = MakeData<BGMData>(name);
-        loader->catalog["Assets/Sounds/BGM/" + name] = data;
-        return data;
-    }
+    static std::string SE(const std::string& name) { return SoundTemplateCatalog::Address("SE", name); }
+    static std::string BGM(const std::string& name) { return SoundTemplateCatalog::Address("BGM", name); }
 };
 
 TEST_F(SoundManagerTest, InstanceIsTheLiveManager) {
@@ -30,25 +25,23 @@ TEST_F(SoundManagerTest, InstanceIsTheLiveManager) {
 }
 
 TEST_F(SoundManagerTest, PlaySEByNameLoadsOnceAndPlaysAlreadyLoadedEffectsAtOnce) {
-    CatalogSE("se_sy_tap", 2);
+    const int before = AssetSystem::Instance().loadRequests();
     manager->PlaySE("se_sy_tap");
     manager->PlaySE("se_sy_tap");
     EXPECT_TRUE(manager->sePlayer()->IsLoading("se_sy_tap"));
-    EXPECT_EQ(loader->requests.size(), 1u);
     Step(3);
     EXPECT_FALSE(manager->sePlayer()->IsLoading("se_sy_tap"));
-    EXPECT_EQ(loader->requests.size(), 1u);
+    EXPECT_EQ(AssetSystem::Instance().loadRequests(), before + 1);
     EXPECT_EQ(manager->sePlayer()->playingSoundList().size(), 2u);
     // Loaded now: the next request plays within the call, cutting the oldest copy.
     auto oldest = manager->sePlayer()->playingSoundList().front();
     manager->PlaySE("se_sy_tap");
     EXPECT_TRUE(oldest->isStop());
     EXPECT_EQ(manager->sePlayer()->playingSoundList().size(), 2u);
-    EXPECT_EQ(loader->requests.size(), 1u);
+    EXPECT_EQ(AssetSystem::Instance().loadRequests(), before + 1);
 }
 
 TEST_F(SoundManagerTest, PlayBGMByNameStopsEveryOtherMusic) {
-    CatalogBGM("bgm_home_01");
     auto bgm = manager->bgmPlayer();
     bgm->AddSoundData(MakeData<BGMData>("old"));
     bgm->AddSoundData(MakeData<BGMData>("older"));
@@ -75,7 +68,6 @@ TEST_F(SoundManagerTest, PlayBGMWithDataFadesInBesideTheOthers) {
 }
 
 TEST_F(SoundManagerTest, LoadBGMCallsBackWithTheChannel) {
-    CatalogBGM("bgm_town_01");
     std::shared_ptr<BGMPlayer> got;
     manager->LoadBGM("bgm_town_01", [&](const std::shared_ptr<BGMPlayer>& channel) { got = channel; });
     EXPECT_EQ(got, nullptr);
@@ -83,26 +75,38 @@ TEST_F(SoundManagerTest, LoadBGMCallsBackWithTheChannel) {
     EXPECT_EQ(got, manager->bgmPlayer());
     EXPECT_TRUE(got->IsLoaded("bgm_town_01"));
     EXPECT_FALSE(got->IsPlaying("bgm_town_01"));
+    // Already loaded: the callback runs before the call returns.
+    got = nullptr;
+    manager->LoadBGM("bgm_town_01", [&](const std::shared_ptr<BGMPlayer>& channel) { got = channel; });
+    EXPECT_EQ(got, manager->bgmPlayer());
     manager->LoadBGM("", [&](const std::shared_ptr<BGMPlayer>&) { FAIL(); });
     manager->LoadBGM("bgm_town_01", nullptr);
 }
 
 TEST_F(SoundManagerTest, ALoadWithoutAUsableTemplateEndsWithoutCallingBack) {
-    // No template under the name nor under "default": the load completes empty.
+    struct Case {
+        const char* name;  // the effect folder has no "default" template
+    };
+    for (const Case& c : {Case{"se_missing"}, Case{"se_no_data"}}) {
+        int calls = 0;
+        manager->LoadSE(c.name);
+        manager->LoadBGM("bgm_home_01", [&](const std::shared_ptr<BGMPlayer>&) { ++calls; });
+        Step(5);
+        EXPECT_FALSE(manager->sePlayer()->IsLoading(c.name)) << c.name;
+        EXPECT_FALSE(manager->sePlayer()->IsLoaded(c.name)) << c.name;
+        EXPECT_EQ(calls, 1) << c.name;
+    }
+    // The routine has ended: no load is polling any more, and a later request goes ahead.
     int calls = 0;
-    manager->LoadBGM("missing", [&](const std::shared_ptr<BGMPlayer>&) { ++calls; });
-    Step(5);
-    EXPECT_EQ(calls, 0);
-    EXPECT_FALSE(manager->bgmPlayer()->IsLoading("missing"));
-    EXPECT_EQ(loader->requests, (std::vector<std::string>{"Assets/Sounds/BGM/default"}));
-    // A later request starts a new load.
-    manager->LoadBGM("missing", nullptr);
-    Step(2);
-    EXPECT_EQ(loader->requests.size(), 2u);
+    manager->LoadBGM("bgm_unplayed", [&](const std::shared_ptr<BGMPlayer>&) { ++calls; });
+    Step(3);
+    EXPECT_EQ(calls, 1);  // falls back to the default template
+    manager->PlaySE("se_missing");
+    Step(3);
+    EXPECT_TRUE(manager->sePlayer()->playingSoundList().empty());
 }
 
 TEST_F(SoundManagerTest, ANameFallingBackToTheDefaultTemplateRegistersTheDefaultClip) {
-    CatalogBGM("default");
     manager->PlayBGM("bgm_unknown");
     Step(3);
     EXPECT_TRUE(manager->bgmPlayer()->IsLoaded("default"));
@@ -110,37 +114,40 @@ TEST_F(SoundManagerTest, ANameFallingBackToTheDefaultTemplateRegistersTheDefault
 }
 
 TEST_F(SoundManagerTest, ATemplateGoesBackOnlyWhenItsLastSoundStops) {
-    auto data = CatalogSE("se_sy_decide", 2);
     manager->PlaySE("se_sy_decide");
     Step(3);
     manager->PlaySE("se_sy_decide");
     auto se = manager->sePlayer();
     ASSERT_EQ(se->playingSoundList().size(), 2u);
-    EXPECT_EQ(manager->AssetUsers(data), 2);
     auto first = se->playingSoundList()[0];
     auto second = se->playingSoundList()[1];
+    auto data = first->data();
+    EXPECT_EQ(manager->AssetUsers(data), 2);
     first->Stop();
-    EXPECT_TRUE(loader->released.empty());
+    EXPECT_EQ(AssetSystem::Instance().RefCount(SE("se_sy_decide")), 1);
     EXPECT_TRUE(second->isPlaying());
     EXPECT_TRUE(se->IsLoaded("se_sy_decide"));
     second->Pause();
-    EXPECT_TRUE(loader->released.empty());
+    EXPECT_EQ(AssetSystem::Instance().RefCount(SE("se_sy_decide")), 1);
     second->Stop();
-    EXPECT_EQ(loader->released, (std::vector<std::shared_ptr<SoundData>>{data}));
+    EXPECT_EQ(AssetSystem::Instance().RefCount(SE("se_sy_decide")), 0);
     EXPECT_FALSE(se->IsLoaded("se_sy_decide"));
     // Loaded again on the next request.
+    const int before = AssetSystem::Instance().loadRequests();
     manager->PlaySE("se_sy_decide");
     Step(3);
+    EXPECT_EQ(AssetSystem::Instance().loadRequests(), before + 1);
     EXPECT_TRUE(se->IsPlaying("se_sy_decide"));
 }
 
 TEST_F(SoundManagerTest, CuttingACopyOfTheSameEffectKeepsItsTemplate) {
-    auto data = CatalogSE("se_sy_page", 1);
     manager->PlaySE("se_sy_page");
     Step(3);
     manager->PlaySE("se_sy_page");
-    EXPECT_TRUE(loader->released.empty());
-    EXPECT_TRUE(manager->sePlayer()->IsPlaying("se_sy_page"));
+    auto se = manager->sePlayer();
+    ASSERT_EQ(se->playingSoundList().size(), 1u);
+    auto data = se->playingSoundList().front()->data();
+    EXPECT_EQ(AssetSystem::Instance().RefCount(SE("se_sy_page")), 1);
     EXPECT_EQ(data->audioClip()->loadState(), Platform::AudioDataLoadState::Loaded);
     EXPECT_EQ(manager->AssetUsers(data), 1);
 }
@@ -149,35 +156,43 @@ TEST_F(SoundManagerTest, ReleasingDataTheLoaderDoesNotHoldChangesNothing) {
     auto held = MakeSE("screen_owned");
     manager->PlaySE(held);
     manager->StopSE();
-    EXPECT_TRUE(loader->released.empty());
+    EXPECT_EQ(held->audioClip()->loadState(), Platform::AudioDataLoadState::Loaded);
     manager->ReleaseAsset(nullptr);
+    manager->ReleaseAsset(held);
 }
 
 TEST_F(SoundManagerTest, PlaySEWithCallbackWaitsUntilNoCopyPlays) {
     struct Case {
         const char* what;
-        bool firstNote;
-        int extraCopies;
-        int expectedStep;  // fixed steps until the callback
+        bool channelBusy;  // sixteen effects of a larger priority value hold every source
+        bool copyPlaying;
+        int earliest;  // fixed steps after the call
+        int latest;
     };
-    for (const Case& c : {Case{"dropped", true, 1, 1}, Case{"alone", false, 0, 10}}) {
+    // 9600 samples are 0.2 s, ten steps.
+    for (const Case& c : {Case{"dropped", true, false, 1, 1}, Case{"alone", false, false, 10, 11},
+                          Case{"cuts the copy", false, true, 10, 11}, Case{"beside the copy", false, true, 10, 11}}) {
         StopAllChannels();
-        auto data = std::make_shared<SEData>(std::string("end_") + c.what, Clip(std::string("end_") + c.what, 9600));
-        data->setFirstNotePriority(c.firstNote);
-        data->setPolyphony(1);
-        if (c.extraCopies) {
+        auto name = std::string("end ") + c.what;
+        auto data = std::make_shared<SEData>(name, Clip(name, 9600));
+        if (std::string(c.what) == "beside the copy") data->setPolyphony(2);
+        if (c.channelBusy)
+            for (int i = 0; i < 16; ++i) manager->PlaySE(MakeSE(name + std::to_string(i), 200));
+        if (c.copyPlaying) {
             manager->PlaySE(data);
-            Step(9);
+            Step(5);
         }
         int step = 0;
         int calledAt = -1;
-        manager->PlaySE(data, [&] { calledAt = step; });
-        for (step = 1; step <= 30 && calledAt < 0; ++step) Step();
-        if (c.firstNote)
-            EXPECT_EQ(calledAt, c.expectedStep) << c.what;
-        else
-            EXPECT_GE(calledAt, c.expectedStep) << c.what;  // 0.2 s of sound, then the first check
-        EXPECT_FALSE(manager->sePlayer()->IsPlaying(data->name())) << c.what;
+        int calls = 0;
+        manager->PlaySE(data, [&] {
+            calledAt = step;
+            ++calls;
+        });
+        for (step = 1; step <= 30; ++step) Step();
+        EXPECT_GE(calledAt, c.earliest) << c.what;
+        EXPECT_LE(calledAt, c.latest) << c.what;
+        EXPECT_EQ(calls, 1) << c.what;
     }
 }
 
@@ -193,28 +208,26 @@ TEST_F(SoundManagerTest, StopLeavesVoicesAlone) {
     EXPECT_FALSE(manager->voicePlayer()->IsPlaying("line"));
 }
 
-TEST_F(SoundManagerTest, TheVoiceWhoseTemplateArrivesLastPlays) {
-    loader->catalog["Assets/Sounds/Voice/a_summon"] = MakeData<VoiceData>("a_summon");
-    loader->catalog["Assets/Sounds/Voice/b_summon"] = MakeData<VoiceData>("b_summon");
-    manager->PlayVoice(MakeData<VoiceData>("speaking"), 0.0f);
-    loader->holdBack = true;
-    manager->PlayVoice("Assets/Sounds/Voice/b_summon", 0.5f);
-    manager->PlayVoice("Assets/Sounds/Voice/a_summon", 0.0f);
-    // Arrivals in reverse order of the requests.
-    ASSERT_EQ(loader->held.size(), 2u);
-    auto b = std::move(loader->held[0]);
-    auto a = std::move(loader->held[1]);
-    loader->held.clear();
-    a();
-    b();
+TEST_F(SoundManagerTest, EachVoiceArrivalStopsTheVoicesSoTheLastArrivalPlays) {
     auto voices = manager->voicePlayer();
+    manager->PlayVoice(MakeData<VoiceData>("speaking"), 0.0f);
+    manager->PlayVoice(SoundTemplateCatalog::Address("Voice", "b_summon"), 0.5f);
+    manager->PlayVoice(SoundTemplateCatalog::Address("Voice", "a_summon"), 0.0f);
+    EXPECT_TRUE(voices->IsPlaying("speaking"));
+    Step(2);
     EXPECT_FALSE(voices->IsPlaying("speaking"));
-    EXPECT_FALSE(voices->IsPlaying("a_summon"));
+    EXPECT_FALSE(voices->IsPlaying("b_summon"));
+    EXPECT_TRUE(voices->IsPlaying("a_summon"));
+    // b's template went back when b was stopped.
+    EXPECT_EQ(AssetSystem::Instance().RefCount(SoundTemplateCatalog::Address("Voice", "b_summon")), 0);
+
+    manager->PlayVoice(SoundTemplateCatalog::Address("Voice", "b_summon"), 0.5f);
+    Step(2);
     EXPECT_TRUE(voices->IsPlaying("b_summon"));
     EXPECT_TRUE(voices->playingSoundList().front()->Infading());
     // An address that loads nothing only stops the voices.
-    manager->PlayVoice("Assets/Sounds/Voice/none", 0.0f);
-    loader->Deliver();
+    manager->PlayVoice(SoundTemplateCatalog::Address("Voice", "none"), 0.0f);
+    Step(2);
     EXPECT_TRUE(voices->playingSoundList().empty());
 }
 

@@ -102,19 +102,23 @@ TEST_F(SoundInstanceTest, PauseAndUnPauseContinueAtThePausedSample) {
 }
 
 TEST_F(SoundInstanceTest, FadeOutEndsStoppedOutOfTheListsAndReleased) {
-    auto data = MakeSE("fading");
-    loader->cache["Assets/Sounds/SE/fading"] = data;
-    auto sound = PlaySE(data);
+    const auto address = SoundTemplateCatalog::Address("SE", "se_sy_page");
+    manager->PlaySE("se_sy_page");
+    Step(3);
+    ASSERT_EQ(manager->sePlayer()->playingSoundList().size(), 1u);
+    auto sound = manager->sePlayer()->playingSoundList().front();
+    auto clip = sound->data()->audioClip();
     sound->FadeOut(2.0f);
     Step(50);
     EXPECT_TRUE(sound->Outfading());
     EXPECT_NEAR(sound->fadingVolumeMultiplier(), 0.5f, 0.02f);
-    EXPECT_TRUE(loader->released.empty());
+    EXPECT_EQ(Platform::AssetSystem::Instance().RefCount(address), 1);
     Step(51);
     EXPECT_TRUE(sound->isStop());
     EXPECT_TRUE(manager->sePlayer()->playingSoundList().empty());
-    ASSERT_EQ(loader->released.size(), 1u);
-    EXPECT_EQ(loader->released[0], data);
+    EXPECT_EQ(Platform::AssetSystem::Instance().RefCount(address), 0);
+    EXPECT_FALSE(manager->AssetLoader().IsLoaded(address));
+    EXPECT_EQ(clip->loadState(), Platform::AudioDataLoadState::Unloaded);
 }
 
 TEST_F(SoundInstanceTest, FadeInRisesToFullVolume) {
