@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/sound/SoundManager.h"
-#include "core/sound/SoundVolumeSettings.h"
+#include "core/save/Settings.h"
 #include "core/sound/VoicePlayer.h"
 #include "platform/loop/Loop.h"
 
@@ -32,7 +32,7 @@ BGM::BGM(std::shared_ptr<BGMData> data, const std::shared_ptr<SoundChannelLists>
     : Sound(data, lists), _bgmData(std::move(data)) {}
 
 float BGM::volume() {
-    const auto volumes = SoundVolumeSettings::Current();
+    const auto volumes = LocalSaveData::Settings::Instance().volumes;
     const float s = volumes.bgm;
     const float dt = StepTime();
     if (VoiceSpeaks()) {

@@ -1,6 +1,6 @@
 #include "core/sound/SE.h"
 
-#include "core/sound/SoundVolumeSettings.h"
+#include "core/save/Settings.h"
 
 namespace Quillmere::Core::Sound {
 
@@ -8,7 +8,8 @@ SE::SE(std::shared_ptr<SEData> data, const std::shared_ptr<SoundChannelLists>& l
     : Sound(data, lists), _seData(std::move(data)) {}
 
 float SE::volume() {
-    auto volumes = SoundVolumeSettings::Current();
+    // Read afresh at every step: the settings screen changes them live.
+    const auto& volumes = LocalSaveData::Settings::Instance().volumes;
     if (volumes.isMuteSE) return 0.0f;
     return Sound::volume() * volumes.se;
 }

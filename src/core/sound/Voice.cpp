@@ -1,6 +1,6 @@
 #include "core/sound/Voice.h"
 
-#include "core/sound/SoundVolumeSettings.h"
+#include "core/save/Settings.h"
 
 namespace Quillmere::Core::Sound {
 
@@ -8,7 +8,8 @@ Voice::Voice(std::shared_ptr<VoiceData> data, const std::shared_ptr<SoundChannel
     : Sound(data, lists), _voiceData(std::move(data)) {}
 
 float Voice::volume() {
-    auto volumes = SoundVolumeSettings::Current();
+    // Read afresh at every step: the settings screen changes them live.
+    const auto& volumes = LocalSaveData::Settings::Instance().volumes;
     if (volumes.isMuteVoice) return 0.0f;
     return Sound::volume() * volumes.voice;
 }

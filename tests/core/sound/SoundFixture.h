@@ -20,12 +20,14 @@
 #include "core/assets/PathUtils.h"
 #include "core/sound/SoundTemplate.h"
 #include "platform/assets/AssetSystem.h"
-#include "core/sound/SoundVolumeSettings.h"
+#include "core/save/SavedRecords.h"
+#include "core/save/Settings.h"
 #include "core/sound/VoiceData.h"
 #include "core/sound/VoicePlayer.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSettings.h"
 #include "platform/loop/Loop.h"
+#include "platform/storage/MemoryStore.h"
 #include "support/TestEnvironment.h"
 
 namespace SoundTest {
@@ -114,7 +116,9 @@ protected:
         LoopTest::SetUp();
         Platform::AudioSettings::Reset();
         Platform::Loop::Instance().setFrameSeconds(0.02);
-        SoundVolumeSettings::SetSource([this] { return volumes; });
+        Quillmere::Core::LocalSaveData::SavedRecords::ForgetAllCached();
+        Platform::KeyValueStore::SetCurrent(std::make_shared<Platform::MemoryStore>());
+        volumes() = Quillmere::Core::LocalSaveData::Settings::Volumes{1.0f, 1.0f, 1.0f, false, false, false};
         catalog = std::make_unique<SoundTemplateCatalog>(std::vector<SoundTemplateCatalog::Entry>{
             {SoundTemplateCatalog::Address("SE", "se_sy_tap"), "SE se_sy_tap 2880000 2"},
             {SoundTemplateCatalog::Address("SE", "se_sy_decide"), "SE se_sy_decide 2880000 2"},
@@ -131,7 +135,8 @@ protected:
     void TearDown() override {
         manager.reset();
         catalog.reset();
-        SoundVolumeSettings::Reset();
+        Quillmere::Core::LocalSaveData::SavedRecords::ForgetAllCached();
+        Platform::KeyValueStore::ResetCurrent();
         Platform::AudioSettings::Reset();
         LoopTest::TearDown();
     }
@@ -142,7 +147,10 @@ protected:
         manager->StopVoice();
     }
 
-    SoundVolumes volumes;
+    // The saved volumes that sounds read at every step.
+    static Quillmere::Core::LocalSaveData::Settings::Volumes& volumes() {
+        return Quillmere::Core::LocalSaveData::Settings::Instance().volumes;
+    }
     std::unique_ptr<SoundTemplateCatalog> catalog;
     std::unique_ptr<SoundManager> manager;
 };

@@ -214,7 +214,7 @@ TEST_F(SoundPlayerTest, JinglesPlayOneAtATimeAtTheEffectVolume) {
     auto jingles = manager->jinglePlayer();
     jingles->AddSoundData(MakeData<JingleData>("fanfare"));
     jingles->AddSoundData(MakeData<JingleData>("chime"));
-    volumes.se = 0.5f;
+    volumes().se = 0.5f;
     auto first = jingles->Play("fanfare");
     auto second = jingles->Play("chime");
     EXPECT_TRUE(first->isStop());
@@ -230,7 +230,7 @@ TEST_F(SoundPlayerTest, UpkeepRunsPerFrameWhileTheTimeScaleIsZero) {
     se->AddSoundData(MakeSE("fx"));
     auto sound = se->Play("fx");
     Platform::Loop::Instance().setTimeScale(0.0f);
-    volumes.se = 0.25f;
+    volumes().se = 0.25f;
     Step();
     EXPECT_FLOAT_EQ(sound->source()->volume(), 0.25f);
 }

@@ -138,17 +138,17 @@ TEST_F(SoundInstanceTest, VolumeFollowsTheSavedSettingsAndMute) {
     auto data = MakeSE("loud");
     data->setOriginalVolume(0.5f);
     auto sound = PlaySE(data);
-    volumes.se = 0.6f;
+    volumes().se = 0.6f;
     Step();
     EXPECT_FLOAT_EQ(sound->source()->volume(), 0.3f);
-    volumes.isMuteSE = true;
+    volumes().isMuteSE = true;
     Step();
     EXPECT_FLOAT_EQ(sound->source()->volume(), 0.0f);
 }
 
 // Music at 0.8, steps of 0.02 s; a voice starts speaking after the first step.
 TEST_F(SoundInstanceTest, MusicDucksUnderAVoiceAndComesBack) {
-    volumes.bgm = 0.8f;
+    volumes().bgm = 0.8f;
     auto bgm = manager->bgmPlayer();
     bgm->AddSoundData(MakeData<BGMData>("song"));
     auto music = std::dynamic_pointer_cast<BGM>(bgm->Play("song"));
@@ -190,7 +190,7 @@ TEST_F(SoundInstanceTest, MusicDucksUnderAVoiceAndComesBack) {
 }
 
 TEST_F(SoundInstanceTest, DuckingHoldsStillWhileTheTimeScaleIsZero) {
-    volumes.bgm = 0.8f;
+    volumes().bgm = 0.8f;
     auto bgm = manager->bgmPlayer();
     bgm->AddSoundData(MakeData<BGMData>("song"));
     auto music = std::dynamic_pointer_cast<BGM>(bgm->Play("song"));
@@ -208,8 +208,8 @@ TEST_F(SoundInstanceTest, DuckingHoldsStillWhileTheTimeScaleIsZero) {
 }
 
 TEST_F(SoundInstanceTest, MutedMusicIsSilentWhileTheLevelKeepsMoving) {
-    volumes.bgm = 0.8f;
-    volumes.isMuteBGM = true;
+    volumes().bgm = 0.8f;
+    volumes().isMuteBGM = true;
     auto bgm = manager->bgmPlayer();
     bgm->AddSoundData(MakeData<BGMData>("song"));
     auto music = std::dynamic_pointer_cast<BGM>(bgm->Play("song"));
@@ -221,7 +221,7 @@ TEST_F(SoundInstanceTest, MutedMusicIsSilentWhileTheLevelKeepsMoving) {
 }
 
 TEST_F(SoundInstanceTest, AVoiceFadingOutDoesNotDuckEvenWithASecondOneSpeaking) {
-    volumes.bgm = 0.8f;
+    volumes().bgm = 0.8f;
     auto bgm = manager->bgmPlayer();
     bgm->AddSoundData(MakeData<BGMData>("song"));
     auto music = std::dynamic_pointer_cast<BGM>(bgm->Play("song"));
