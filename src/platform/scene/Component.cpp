@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
@@ -42,6 +43,35 @@ HookHandle Component::AddStopListener(std::function<void()> listener) {
             l.erase(std::remove_if(l.begin(), l.end(), [id](const auto& p) { return p.first == id; }), l.end());
         }
     });
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    auto o = object();
+    if (!o || !o->activeInHierarchy()) {
+        Log::Warning("A routine was not started: the object '" + name() + "' is inactive or destroyed");
+        return {};
+    }
+    if (!_routines) _routines = std::make_unique<RoutineRunner>();
+    if (!_routinesStop) {
+        // Stop listeners are raised once; the next start listens again.
+        _routinesStop = AddStopListener([this] {
+            _routinesStop.Release();
+            StopAllCoroutines();
+        });
+    }
+    return _routines->Start(std::move(routine));
+}
+
+void Component::StopCoroutine(const RoutineHandle& handle) {
+    if (_routines) _routines->Stop(handle);
+}
+
+void Component::StopCoroutine(const Routine& routine) {
+    if (_routines) _routines->Stop(routine);
+}
+
+void Component::StopAllCoroutines() {
+    if (_routines) _routines->StopAll();
 }
 
 void Component::RaiseStop() {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/loop/Loop.h"
+#include "platform/loop/Routine.h"
+#include "platform/loop/RoutineRunner.h"
 
 namespace Platform {
 
@@ -51,6 +53,14 @@ public:
     // component is destroyed; not when only the component is disabled.
     [[nodiscard]] HookHandle AddStopListener(std::function<void()> listener);
 
+    // Frame-spanning routines owned by this component. One starts only while the object is
+    // active in the hierarchy (otherwise the handle is empty and a warning is logged); they
+    // all stop when the object leaves the active hierarchy or the component is destroyed.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopCoroutine(const Routine& routine);
+    void StopAllCoroutines();
+
 protected:
     // Copies only the settings of a component; the copy belongs to no object yet.
     Component(const Component& other) : std::enable_shared_from_this<Component>(), _enabled(other._enabled) {}
@@ -89,6 +99,8 @@ private:
     bool _destroyQueued = false;
     uint64_t _nextStopId = 1;
     std::vector<std::pair<uint64_t, std::function<void()>>> _stopListeners;
+    std::unique_ptr<RoutineRunner> _routines;  // made on the first start
+    HookHandle _routinesStop;
 };
 
 // Gives a component the copy used when its object is copied.
