@@ -97,10 +97,10 @@ void RoutineWait::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
             break;
         }
         case Kind::Until:
-            wait = std::move(_condition);
+            wait = _condition;
             break;
         case Kind::While:
-            wait = [c = std::move(_condition)] { return !c(); };
+            wait = [c = _condition] { return !c(); };
             break;
     }
     RoutineDetail::SuspendOnWait(_state, std::move(wait));

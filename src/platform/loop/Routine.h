@@ -45,7 +45,7 @@ void FinishNested(State* parent, const std::shared_ptr<State>& child);
 // A frame-spanning routine. Made suspended: it runs when started on a RoutineRunner or
 // when another routine awaits it. Copies share one routine; a finished or stopped routine
 // awaited again ends at once, and an empty one is already finished.
-class Routine {
+class [[nodiscard]] Routine {
 public:
     struct promise_type;
 
@@ -113,8 +113,9 @@ class RoutineWait {
 public:
     enum class Kind { NextFrame, ScaledSeconds, UnscaledSeconds, Until, While };
 
+    // A negative or NaN time waits as 0 does: one frame.
     RoutineWait(Kind kind, double seconds, std::function<bool()> condition = nullptr)
-        : _kind(kind), _seconds(seconds), _condition(std::move(condition)) {}
+        : _kind(kind), _seconds(seconds > 0.0 ? seconds : 0.0), _condition(std::move(condition)) {}
 
     bool await_ready();
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);

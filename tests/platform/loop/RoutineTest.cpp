@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -106,6 +107,8 @@ TEST_F(RoutineFixture, TimedWaitsEndOnTheirClock) {
         {"scaled seconds", [] { return WaitForSeconds(0.25); }, 1.0f, 3},
         {"scaled seconds, exact frame boundary", [] { return WaitForSeconds(0.3); }, 1.0f, 3},
         {"zero seconds still waits a frame", [] { return WaitForSeconds(0.0); }, 1.0f, 1},
+        {"negative seconds wait as zero", [] { return WaitForSeconds(-2.0); }, 1.0f, 1},
+        {"NaN seconds wait as zero", [] { return WaitForSecondsRealtime(std::nan("")); }, 1.0f, 1},
         {"scaled seconds at half speed", [] { return WaitForSeconds(0.25); }, 0.5f, 5},
         {"scaled seconds at time scale 0", [] { return WaitForSeconds(0.25); }, 0.0f, -1},
         {"real-time seconds at time scale 0", [] { return WaitForSecondsRealtime(0.25); }, 0.0f, 3},
