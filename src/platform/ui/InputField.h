@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/CloneMap.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiEvent.h"
+
+namespace Platform {
+
+// A text entry. The shown text goes to `textComponent`; `placeholder` is enabled only
+// while the text is empty. A tap focuses it; ending the edit raises onEndEdit.
+class InputField : public Cloneable<InputField, Selectable>, public PointerClickHandler {
+public:
+    UiEvent<const std::string&> onValueChanged;
+    UiEvent<const std::string&> onEndEdit;
+    Ref<Text> textComponent;
+    Ref<Graphic> placeholder;
+
+    const std::string& text() const { return _text; }
+    // Cut to the character limit; raises onValueChanged on a change.
+    void setText(const std::string& text) { Set(text, true); }
+    void SetTextWithoutNotify(const std::string& text) { Set(text, false); }
+    // Characters (not bytes); 0 is no limit.
+    int characterLimit() const { return _characterLimit; }
+    void setCharacterLimit(int limit);
+
+    bool isFocused() const { return _focused; }
+    void ActivateInputField();
+    void DeactivateInputField();
+    // What a user's typing does: focus, the new text, then the end of the edit.
+    void EnterText(const std::string& text);
+
+    void OnPointerClick(PointerEventData& event) override {
+        if (IsInteractable()) ActivateInputField();
+    }
+
+protected:
+    void OnCloned(const CloneMap& map) override {
+        map.Remap(textComponent);
+        map.Remap(placeholder);
+        _focused = false;
+    }
+    void OnEnable() override { UpdateShown(); }
+    void OnDisable() override {
+        Selectable::OnDisable();
+        _focused = false;
+    }
+
+private:
+    void Set(const std::string& text, bool sendCallback);
+    void UpdateShown();
+
+    std::string _text;
+    int _characterLimit = 0;
+    bool _focused = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,94 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/ui/Canvas.h"
+
+namespace Platform {
+
+namespace {
+UiRect ScreenRect(const SceneObject& object) {
+    auto canvas = Canvas::RootCanvasOf(object);
+    glm::vec2 size = canvas ? canvas->canvasSize() : glm::vec2(Canvas::kDefaultScreenWidth, Canvas::kDefaultScreenHeight);
+    return {0.0f, 0.0f, size.x, size.y};
+}
+
+struct Layout {
+    UiRect rect;      // canvas units
+    glm::vec2 scale;  // canvas units per unit of the object's own layout
+};
+
+glm::vec2 Xy(const glm::vec3& v) { return {v.x, v.y}; }
+
+Layout LayoutOf(const SceneObject& object) {
+    auto canvas = object.GetComponent<Canvas>();
+    if (canvas && canvas->isRootCanvas()) return {ScreenRect(object), glm::vec2(1.0f)};
+    auto parent = object.parent();
+    Layout outer = parent ? LayoutOf(*parent) : Layout{ScreenRect(object), glm::vec2(1.0f)};
+    const glm::vec2 ownScale = Xy(object.transform().localScale());
+    auto rt = object.GetComponent<RectTransform>();
+    if (!rt) return {outer.rect, outer.scale * ownScale};
+    const glm::vec2 parentMin(outer.rect.x, outer.rect.y);
+    const glm::vec2 parentCanvasSize = outer.rect.size();
+    const glm::vec2 parentOwnSize(outer.scale.x != 0.0f ? parentCanvasSize.x / outer.scale.x : 0.0f,
+                                  outer.scale.y != 0.0f ? parentCanvasSize.y / outer.scale.y : 0.0f);
+    const glm::vec2 span = rt->anchorMax - rt->anchorMin;
+    const glm::vec2 size = rt->sizeDelta + span * parentOwnSize;
+    const glm::vec2 anchorRef = parentMin + parentCanvasSize * (rt->anchorMin + span * rt->pivot);
+    const glm::vec2 pivotPoint = anchorRef + rt->anchoredPosition * outer.scale;
+    const glm::vec2 scale = outer.scale * ownScale;
+    const glm::vec2 scaled = size * scale;
+    const glm::vec2 min = pivotPoint - scaled * rt->pivot;
+    return {{min.x, min.y, scaled.x, scaled.y}, scale};
+}
+
+// The size of the object's own layout rectangle, before any scale.
+glm::vec2 OwnSize(const SceneObject& object) {
+    auto canvas = object.GetComponent<Canvas>();
+    if (canvas && canvas->isRootCanvas()) return ScreenRect(object).size();
+    auto parent = object.parent();
+    glm::vec2 outer = parent ? OwnSize(*parent) : ScreenRect(object).size();
+    auto rt = object.GetComponent<RectTransform>();
+    if (!rt) return outer;
+    return rt->sizeDelta + (rt->anchorMax - rt->anchorMin) * outer;
+}
+}  // namespace
+
+glm::vec2 RectTransform::parentSize() const {
+    auto o = object();
+    if (!o) return {0.0f, 0.0f};
+    auto parent = o->parent();
+    return parent ? OwnSize(*parent) : ScreenRect(*o).size();
+}
+
+UiRect RectTransform::rect() const {
+    glm::vec2 size = sizeDelta + (anchorMax - anchorMin) * parentSize();
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+void RectTransform::setOffsetMin(const glm::vec2& value) {
+    glm::vec2 offset = value - offsetMin();
+    sizeDelta -= offset;
+    anchoredPosition += offset * (glm::vec2(1.0f) - pivot);
+}
+
+void RectTransform::setOffsetMax(const glm::vec2& value) {
+    glm::vec2 offset = value - offsetMax();
+    sizeDelta += offset;
+    anchoredPosition += offset * pivot;
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    int i = static_cast<int>(axis);
+    sizeDelta[i] = size - parentSize()[i] * (anchorMax[i] - anchorMin[i]);
+}
+
+void RectTransform::GetLocalCorners(glm::vec2 corners[4]) const {
+    UiRect r = rect();
+    corners[0] = {r.xMin(), r.yMin()};
+    corners[1] = {r.xMin(), r.yMax()};
+    corners[2] = {r.xMax(), r.yMax()};
+    corners[3] = {r.xMax(), r.yMin()};
+}
+
+UiRect RectTransform::CanvasRect(const SceneObject& object) { return LayoutOf(object).rect; }
+
+}  // namespace Platform
