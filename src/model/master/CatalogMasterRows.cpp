@@ -1,0 +1,25 @@
+#include "model/master/CatalogMasterRows.h"
+
+#include "model/master/MasterRowReading.h"
+
+namespace Quillmere::Voranth2::VO {
+
+using namespace MasterRowReading;
+
+std::shared_ptr<UnitCatalogMasterVO> UnitCatalogMasterVO::Create(const boost::json::value& json) {
+    return Mapped<UnitCatalogMasterVO>(json);
+}
+
+std::shared_ptr<UnitCatalogRewardMasterVO> UnitCatalogRewardMasterVO::Create(const boost::json::value& json) {
+    return Mapped<UnitCatalogRewardMasterVO>(json);
+}
+
+std::shared_ptr<EnemyCatalogMasterVO> EnemyCatalogMasterVO::Create(const boost::json::value& json) {
+    return Mapped<EnemyCatalogMasterVO>(json);
+}
+
+std::shared_ptr<EnemyCatalogRewardMasterVO> EnemyCatalogRewardMasterVO::Create(const boost::json::value& json) {
+    return Mapped<EnemyCatalogRewardMasterVO>(json);
+}
+
+}  // namespace Quillmere::Voranth2::VO

@@ -1,0 +1,224 @@
+#include "model/master/MasterVO.h"
+
+#include "core/assets/AssetAddressPaths.h"
+#include "core/assets/PathUtils.h"
+#include "core/util/JsonRead.h"
+#include "platform/assets/AssetSystem.h"
+
+namespace Quillmere::Voranth2::VO {
+
+using Core::Util::JsonRead;
+
+namespace {
+
+std::shared_ptr<MasterVO>& Holder() {
+    static std::shared_ptr<MasterVO> store;
+    return store;
+}
+
+std::string Quoted(const char* key) { return std::string("\"") + key + "\""; }
+
+// One table: required, an array, one row per element; errors name the key and the row.
+template <class T>
+void ReadTable(const boost::json::value& json, const char* key, MasterList<T>& out) {
+    const auto* v = JsonRead::Find(json, key);
+    if (!v) throw MasterDataException("master data has no " + Quoted(key));
+    if (!v->is_array()) throw MasterDataException("master data " + Quoted(key) + " is not an array");
+    auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
+    const auto& a = v->get_array();
+    list->reserve(a.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        try {
+            list->push_back(T::Create(a[i]));
+        } catch (const std::exception& e) {
+            throw MasterDataException("master data " + Quoted(key) + " row " + std::to_string(i) + ": " + e.what());
+        }
+    }
+    out = std::move(list);
+}
+
+template <class T>
+const std::vector<std::shared_ptr<T>>& Source(const MasterList<T>& list, const char* key) {
+    if (!list) throw MasterDataException("master data " + Quoted(key) + " is not loaded");
+    return *list;
+}
+
+template <class T, class Key>
+MasterDic<T> ByCode(const MasterList<T>& list, const char* key, Key code) {
+    auto dic = std::make_shared<std::unordered_map<int, std::shared_ptr<T>>>();
+    dic->reserve(Source(list, key).size());
+    for (const auto& row : *list) {
+        int k = code(*row);
+        if (!dic->emplace(k, row).second)
+            throw MasterDataException("master data " + Quoted(key) + " repeats the code " + std::to_string(k));
+    }
+    return dic;
+}
+
+template <class T, class Group, class Level>
+MasterGroupDic<T> Grouped(const MasterList<T>& list, const char* key, Group group, Level level) {
+    std::unordered_map<int, std::shared_ptr<std::unordered_map<int, std::shared_ptr<T>>>> building;
+    for (const auto& row : Source(list, key)) {
+        auto& inner = building[group(*row)];
+        if (!inner) inner = std::make_shared<std::unordered_map<int, std::shared_ptr<T>>>();
+        int l = level(*row);
+        if (!inner->emplace(l, row).second)
+            throw MasterDataException("master data " + Quoted(key) + " repeats " + std::to_string(l) + " in group " +
+                                      std::to_string(group(*row)));
+    }
+    auto outer = std::make_shared<std::unordered_map<int, MasterDic<T>>>();
+    outer->reserve(building.size());
+    for (auto& [g, inner] : building) outer->emplace(g, std::move(inner));
+    return outer;
+}
+
+}  // namespace
+
+std::string MasterVO::ASSET_ADDRESS() {
+    return PathUtils::Combine(
+        std::vector<std::string>{Core::AssetAddressPaths::AssetRootPath(), Core::AssetAddressPaths::MastersPath,
+                                 ASSET_NAME});
+}
+
+std::shared_ptr<MasterVO> MasterVO::Instance() {
+    auto& store = Holder();
+    if (!store) store = std::make_shared<MasterVO>();
+    return store;
+}
+
+void MasterVO::SetInstance(std::shared_ptr<MasterVO> store) { Holder() = std::move(store); }
+
+void MasterVO::ResetInstance() { Holder().reset(); }
+
+void MasterVO::FillLists(const boost::json::value& json) {
+    if (!json.is_object()) throw MasterDataException("master data is not a JSON object");
+    const auto* info = JsonRead::Find(json, "game_info");
+    if (!info) throw MasterDataException("master data has no \"game_info\"");
+    try {
+        GameInfoVO = BuildMasterVO<::Quillmere::Voranth2::VO::GameInfoVO>(*info);
+    } catch (const std::exception& e) {
+        throw MasterDataException(std::string("master data \"game_info\": ") + e.what());
+    }
+    ReadTable(json, "player_rank_masters", PlayerRankMasterVOs);
+    ReadTable(json, "unit_masters", UnitMasterVOs);
+    ReadTable(json, "unit_grade_attr_masters", UnitGradeAttrMasterVOs);
+    ReadTable(json, "unit_grade_masters", UnitGradeMasterVOs);
+    ReadTable(json, "unit_present_item_masters", UnitPresentItemMasterVOs);
+    ReadTable(json, "unit_level_attr_masters", UnitLevelAttrMasterVOs);
+    ReadTable(json, "unit_level_masters", UnitLevelMasterVOs);
+    ReadTable(json, "unit_enhancement_masters", UnitEnhancementMasterVOs);
+    ReadTable(json, "unit_enhancement_attr_masters", UnitEnhancementAttrMasterVOs);
+    ReadTable(json, "unit_hair_color_masters", UnitHairColorMasterVOs);
+    ReadTable(json, "active_ability_masters", ActiveAbilityMasterVOs);
+    ReadTable(json, "active_ability_effect_masters", ActiveAbilityEffectMasterVOs);
+    ReadTable(json, "passive_ability_masters", PassiveAbilityMasterVOs);
+    ReadTable(json, "awake_ability_masters", AwakeAbilityMasterVOs);
+    ReadTable(json, "enemy_group_masters", EnemyGroupMasterVOs);
+    ReadTable(json, "enemy_unit_masters", EnemyUnitMasterVOs);
+    ReadTable(json, "enemy_attack_effect_masters", EnemyAttackEffectMasterVOs);
+    ReadTable(json, "item_masters", ItemMasterVOs);
+    ReadTable(json, "equipment_masters", EquipmentMasterVOs);
+    ReadTable(json, "equipment_composing_masters", EquipmentComposingMasterVOs);
+    ReadTable(json, "equipment_level_masters", EquipmentLevelMasterVOs);
+    ReadTable(json, "equipment_level_attr_masters", EquipmentLevelAttrMasterVOs);
+    ReadTable(json, "equipment_level_passive_masters", EquipmentLevelPassiveMasterVOs);
+    ReadTable(json, "rune_masters", RuneMasterVOs);
+    ReadTable(json, "rune_level_masters", RuneLevelMasterVOs);
+    ReadTable(json, "rune_passive_attr_masters", RunePassiveAttrMasterVOs);
+    ReadTable(json, "recipe_masters", RecipeMasterVOs);
+    ReadTable(json, "recipe_reward_masters", RecipeRewardMasterVOs);
+    ReadTable(json, "recipe_level_masters", RecipeLevelMasterVOs);
+    ReadTable(json, "quest_masters", QuestMasterVOs);
+    ReadTable(json, "quest_group_masters", QuestGroupMasterVOs);
+    ReadTable(json, "world_map_masters", WorldMapMasterVOs);
+    ReadTable(json, "area_masters", AreaMasterVOs);
+    ReadTable(json, "field_masters", FieldMasterVOs);
+    ReadTable(json, "mission_masters", MissionMasterVOs);
+    ReadTable(json, "story_masters", StoryMasterVOs);
+    ReadTable(json, "story_speaker_masters", StorySpeakerMasterVOs);
+    ReadTable(json, "achievement_masters", AchievementMasterVOs);
+    ReadTable(json, "stamp_masters", StampMasterVOs);
+    ReadTable(json, "gacha_masters", GachaMasterVOs);
+    ReadTable(json, "tutorial_masters", TutorialMasterVOs);
+    ReadTable(json, "tips_masters", TipsMasterVOs);
+    ReadTable(json, "shop_masters", ShopMasterVOs);
+    ReadTable(json, "unit_catalog_masters", UnitCatalogMasterVOs);
+    ReadTable(json, "unit_catalog_reward_masters", UnitCatalogRewardMasterVOs);
+    ReadTable(json, "enemy_catalog_masters", EnemyCatalogMasterVOs);
+    ReadTable(json, "enemy_catalog_reward_masters", EnemyCatalogRewardMasterVOs);
+    ReadTable(json, "guild_level_masters", GuildLevelMasterVOs);
+    ReadTable(json, "login_bonus_masters", LoginBonusMasterVOs);
+    ReadTable(json, "login_bonus_reward_group_masters", LoginBonusRewardGroupMasterVOs);
+    ReadTable(json, "login_bonus_reward_masters", LoginBonusRewardMasterVOs);
+}
+
+void MasterVO::BuildMasters(const boost::json::value& json) {
+    // Built aside and swapped in whole, so a failing load leaves the previous one intact.
+    MasterVO fresh;
+    fresh.FillLists(json);
+    fresh.Initialize();
+    std::string keepName = std::move(name);
+    *this = std::move(fresh);
+    name = std::move(keepName);
+}
+
+void MasterVO::Initialize() {
+    auto unitLevelAttr = Grouped(UnitLevelAttrMasterVOs, "unit_level_attr_masters",
+                                 [](const auto& r) { return r.level_attr_group; }, [](const auto& r) { return r.level; });
+    auto unitEnhancementAttr =
+        Grouped(UnitEnhancementAttrMasterVOs, "unit_enhancement_attr_masters",
+                [](const auto& r) { return r.enhancement_attr_group; }, [](const auto& r) { return r.level; });
+    auto unitGradeAttr = Grouped(UnitGradeAttrMasterVOs, "unit_grade_attr_masters",
+                                 [](const auto& r) { return r.grade_attr_group; }, [](const auto& r) { return r.grade; });
+    auto code = [](const auto& r) { return r.code; };
+    auto activeAbility = ByCode(ActiveAbilityMasterVOs, "active_ability_masters", code);
+    auto passiveAbility = ByCode(PassiveAbilityMasterVOs, "passive_ability_masters", code);
+    auto enemyGroup = ByCode(EnemyGroupMasterVOs, "enemy_group_masters", code);
+    auto enemyUnit = ByCode(EnemyUnitMasterVOs, "enemy_unit_masters", code);
+    auto equipment = ByCode(EquipmentMasterVOs, "equipment_masters", code);
+
+    std::unordered_map<int, std::shared_ptr<std::vector<std::shared_ptr<EquipmentComposingMasterVO>>>> composing;
+    for (const auto& row : Source(EquipmentComposingMasterVOs, "equipment_composing_masters")) {
+        auto& list = composing[row->equipment_code];
+        if (!list) list = std::make_shared<std::vector<std::shared_ptr<EquipmentComposingMasterVO>>>();
+        list->push_back(row);
+    }
+    auto equipmentComposing = std::make_shared<std::unordered_map<int, MasterList<EquipmentComposingMasterVO>>>();
+    for (auto& [c, list] : composing) equipmentComposing->emplace(c, std::move(list));
+
+    auto equipmentLevelAttr =
+        Grouped(EquipmentLevelAttrMasterVOs, "equipment_level_attr_masters",
+                [](const auto& r) { return r.level_attr_group; }, [](const auto& r) { return r.level; });
+    auto equipmentLevelPassive =
+        Grouped(EquipmentLevelPassiveMasterVOs, "equipment_level_passive_masters",
+                [](const auto& r) { return r.level_passive_group; }, [](const auto& r) { return r.level; });
+    auto item = ByCode(ItemMasterVOs, "item_masters", code);
+    auto quest = ByCode(QuestMasterVOs, "quest_masters", code);
+    auto achievement = ByCode(AchievementMasterVOs, "achievement_masters", code);
+
+    // Every dictionary is replaced only once all of them are built.
+    unitLevelAttrMasterDic = std::move(unitLevelAttr);
+    unitEnhancementAttrMasterDic = std::move(unitEnhancementAttr);
+    unitGradeAttrMasterDic = std::move(unitGradeAttr);
+    activeAbilityMasterDic = std::move(activeAbility);
+    passiveAbilityMasterDic = std::move(passiveAbility);
+    enemyGroupMasterDic = std::move(enemyGroup);
+    enemyUnitMasterDic = std::move(enemyUnit);
+    equipmentMasterDic = std::move(equipment);
+    equipmentComposingMasterDic = std::move(equipmentComposing);
+    equipmentLevelAttrMasterDic = std::move(equipmentLevelAttr);
+    equipmentLevelPassiveMasterDic = std::move(equipmentLevelPassive);
+    itemMasterDic = std::move(item);
+    questMasterDic = std::move(quest);
+    achievementMasterDic = std::move(achievement);
+}
+
+void MasterVO::RegisterAssetImporter() {
+    Platform::AssetSystem::Instance().RegisterImporter<MasterVO>([](const Platform::AssetSource& source) {
+        auto store = std::make_shared<MasterVO>();
+        store->FillLists(JsonRead::Parse(source.bytes));
+        return store;
+    });
+}
+
+}  // namespace Quillmere::Voranth2::VO

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <boost/describe.hpp>
+#include <boost/json/fwd.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The board mission master row.
+namespace Quillmere::Voranth2::VO {
+
+// One row of "mission_masters".
+struct MissionMasterVO {
+    int code = 0;
+    int field_object_code = 0;
+    std::string title;
+    int required_item_code = 0;
+    int required_item_num = 0;
+    int first_reward_item_code = 0;
+    int first_reward_item_num = 0;
+    int repeat_reward_item_code = 0;
+    int repeat_reward_item_num = 0;
+    int mission_min = 0;
+    int enemy_unit1_code = 0;
+    int enemy_unit1_num = 0;
+    int enemy_unit2_code = 0;
+    int enemy_unit2_num = 0;
+    int enemy_unit3_code = 0;
+    int enemy_unit3_num = 0;
+    int enemy_unit4_code = 0;
+    int enemy_unit4_num = 0;
+
+    static std::shared_ptr<MissionMasterVO> Create(const boost::json::value& json);
+};
+
+BOOST_DESCRIBE_STRUCT(MissionMasterVO, (), (code, field_object_code, title, required_item_code, required_item_num, first_reward_item_code, first_reward_item_num, repeat_reward_item_code, repeat_reward_item_num, mission_min, enemy_unit1_code, enemy_unit1_num, enemy_unit2_code, enemy_unit2_num, enemy_unit3_code, enemy_unit3_num, enemy_unit4_code, enemy_unit4_num))
+
+}  // namespace Quillmere::Voranth2::VO

@@ -1,0 +1,26 @@
+#include "model/master/RuneMasterRows.h"
+
+#include "model/master/MasterRowReading.h"
+
+namespace Quillmere::Voranth2::VO {
+
+using namespace MasterRowReading;
+
+std::shared_ptr<RuneMasterVO> RuneMasterVO::Create(const boost::json::value& json) {
+    auto row = Mapped<RuneMasterVO>(json);
+    row->rune_position = static_cast<RUNE_POSITION>(JsonRead::Int(JsonRead::At(json, "rune_position")));
+    return row;
+}
+
+std::shared_ptr<RuneLevelMasterVO> RuneLevelMasterVO::Create(const boost::json::value& json) {
+    return Mapped<RuneLevelMasterVO>(json);
+}
+
+std::shared_ptr<RunePassiveAttrMasterVO> RunePassiveAttrMasterVO::Create(const boost::json::value& json) {
+    auto row = Mapped<RunePassiveAttrMasterVO>(json);
+    row->rarity = static_cast<RARITY>(JsonRead::Int(JsonRead::At(json, "rarity")));
+    Core::Util::Utils::json2vo(*row->statusVO, json);
+    return row;
+}
+
+}  // namespace Quillmere::Voranth2::VO

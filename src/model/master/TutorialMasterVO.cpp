@@ -1,0 +1,13 @@
+#include "model/master/TutorialMasterVO.h"
+
+#include "model/master/MasterRowReading.h"
+
+namespace Quillmere::Voranth2::VO {
+
+using namespace MasterRowReading;
+
+std::shared_ptr<TutorialMasterVO> TutorialMasterVO::Create(const boost::json::value& json) {
+    return Mapped<TutorialMasterVO>(json);
+}
+
+}  // namespace Quillmere::Voranth2::VO

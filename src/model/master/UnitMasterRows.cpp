@@ -1,0 +1,75 @@
+#include "model/master/UnitMasterRows.h"
+
+#include "model/master/MasterRowReading.h"
+
+namespace Quillmere::Voranth2::VO {
+
+using namespace MasterRowReading;
+
+std::shared_ptr<EnhanceItemVO> EnhanceItemVO::Create(const boost::json::value& json) {
+    auto row = std::make_shared<EnhanceItemVO>();
+    row->itemVO = std::make_shared<ItemVO>();
+    row->itemVO->num = JsonRead::Int(JsonRead::At(json, "quantity"));
+    row->itemVO->item_code = JsonRead::Int(JsonRead::At(json, "item_code"));
+    return row;
+}
+
+std::shared_ptr<UnitMasterVO> UnitMasterVO::Create(const boost::json::value& json) {
+    auto row = Mapped<UnitMasterVO>(json);
+    if (const auto* v = Present(json, "rarity")) row->rarity = static_cast<Rarity>(JsonRead::Int(*v));
+    if (const auto* v = Present(json, "role")) row->role = static_cast<Role>(JsonRead::Int(*v));
+    // An absent key leaves the list absent, not empty.
+    if (const auto* v = Present(json, "present_item_groups")) row->present_item_groups = NewIntList(*v);
+    if (const auto* v = Present(json, "first_active_ability_codes")) row->first_active_ability_codes = NewIntList(*v);
+    if (const auto* v = Present(json, "active_ability_codes")) row->active_ability_codes = NewIntList(*v);
+    if (const auto* v = Present(json, "first_passive_ability_codes")) row->first_passive_ability_codes = NewIntList(*v);
+    if (const auto* v = Present(json, "passive_ability_codes")) row->passive_ability_codes = NewIntList(*v);
+    if (const auto* v = Present(json, "awake_ability_groups")) row->awake_ability_groups = NewIntList(*v);
+    if (const auto* v = Present(json, "unit_base_attr_master")) row->base_attr = StatusVO::Create(*v);
+    return row;
+}
+
+std::shared_ptr<UnitLevelMasterVO> UnitLevelMasterVO::Create(const boost::json::value& json) {
+    return Mapped<UnitLevelMasterVO>(json);
+}
+
+std::shared_ptr<UnitLevelAttrMasterVO> UnitLevelAttrMasterVO::Create(const boost::json::value& json) {
+    auto row = Mapped<UnitLevelAttrMasterVO>(json);
+    Core::Util::Utils::json2vo(*row->statusVO, json);
+    return row;
+}
+
+std::shared_ptr<UnitGradeMasterVO> UnitGradeMasterVO::Create(const boost::json::value& json) {
+    return Mapped<UnitGradeMasterVO>(json);
+}
+
+std::shared_ptr<UnitGradeAttrMasterVO> UnitGradeAttrMasterVO::Create(const boost::json::value& json) {
+    auto row = Mapped<UnitGradeAttrMasterVO>(json);
+    Core::Util::Utils::json2vo(*row->statusVO, json);
+    return row;
+}
+
+std::shared_ptr<UnitEnhancementMasterVO> UnitEnhancementMasterVO::Create(const boost::json::value& json) {
+    auto row = Mapped<UnitEnhancementMasterVO>(json);
+    row->requireItemVOs = Rows<EnhanceItemVO>(JsonRead::At(json, "required_item_masters"));
+    return row;
+}
+
+std::shared_ptr<UnitEnhancementAttrMasterVO> UnitEnhancementAttrMasterVO::Create(const boost::json::value& json) {
+    auto row = Mapped<UnitEnhancementAttrMasterVO>(json);
+    Core::Util::Utils::json2vo(*row->statusVO, json);
+    return row;
+}
+
+std::shared_ptr<UnitHairColorMasterVO> UnitHairColorMasterVO::Create(const boost::json::value& json) {
+    auto row = Mapped<UnitHairColorMasterVO>(json);
+    auto channel = [](int v) { return static_cast<float>(v & 0xFF) / 255.0f; };
+    row->color = glm::vec4(channel(row->color_r), channel(row->color_g), channel(row->color_b), 1.0f);
+    return row;
+}
+
+std::shared_ptr<UnitPresentItemMasterVO> UnitPresentItemMasterVO::Create(const boost::json::value& json) {
+    return Mapped<UnitPresentItemMasterVO>(json);
+}
+
+}  // namespace Quillmere::Voranth2::VO
