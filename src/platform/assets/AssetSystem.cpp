@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/assets/AssetPathRules.h"
+#include "platform/log/Log.h"
 
 namespace Platform {
 
@@ -120,8 +121,9 @@ void AssetSystem::Import(const AssetEntry& entry, std::type_index type, const Ra
         error = e.what();
     }
     if (!asset) {
-        done(AsyncOperationStatus::Failed, nullptr, entry.file,
-             error.empty() ? "cannot import " + entry.file : "cannot import " + entry.file + ": " + error);
+        std::string message = error.empty() ? "cannot import " + entry.file : "cannot import " + entry.file + ": " + error;
+        Log::Warning("[assets] " + message);
+        done(AsyncOperationStatus::Failed, nullptr, entry.file, std::move(message));
         return;
     }
     asset->name = entry.address;
