@@ -12,6 +12,8 @@
 #include "platform/loop/Loop.h"
 #include "platform/loop/Routine.h"
 #include "platform/loop/RoutineRunner.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Platform {
 
@@ -27,6 +29,10 @@ namespace Platform {
 // An exception from a handler ends that handler (it goes to the routine error handler)
 // and the change goes on. Destroying the machine, even from one of its handlers, stops
 // every handler in progress and calls nothing more.
+//
+// A machine bound to an owner component runs Update handlers only while the owner's object
+// is active in the hierarchy (an Enter or Exit in progress goes on meanwhile), and stops
+// for good, as if destroyed, when the owner is destroyed.
 template <class TState>
     requires std::is_enum_v<TState>
 class StateMachine {
@@ -41,11 +47,13 @@ public:
         });
     }
 
-    ~StateMachine() {
-        _impl->alive = false;
-        _impl->hook.Reset();
-        _impl->runner.StopAll();
+    explicit StateMachine(const std::shared_ptr<Component>& owner) : StateMachine() {
+        _impl->bound = true;
+        _impl->owner = owner;
+        if (owner) Impl::ListenToOwner(_impl, *owner);
     }
+
+    ~StateMachine() { _impl->Halt(); }
 
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;
@@ -72,6 +80,7 @@ public:
 
     void ChangeState(TState state) {
         auto impl = _impl;
+        if (!impl->alive) return;
         impl->queue.push_back(state);
         if (impl->busy) return;
         impl->busy = true;
@@ -101,8 +110,39 @@ private:
         std::deque<TState> queue;
         bool busy = false;
         bool alive = true;
+        bool bound = false;
+        std::weak_ptr<Component> owner;
         RoutineRunner runner;
         HookHandle hook;
+        HookHandle ownerStop;
+
+        void Halt() {
+            alive = false;
+            hook.Reset();
+            ownerStop.Reset();
+            runner.StopAll();
+        }
+
+        bool OwnerGone() const {
+            auto o = owner.lock();
+            return !o || o->destroyed();
+        }
+
+        // The owner raises its stop listeners once each time its object leaves the active
+        // hierarchy, and when it is destroyed.
+        static void ListenToOwner(const std::shared_ptr<Impl>& impl, Component& owner) {
+            std::weak_ptr<Impl> weak = impl;
+            impl->ownerStop = owner.AddStopListener([weak] {
+                auto self = weak.lock();
+                if (!self || !self->alive) return;
+                self->ownerStop.Release();
+                if (self->OwnerGone()) {
+                    self->Halt();
+                } else if (auto o = self->owner.lock()) {
+                    ListenToOwner(self, *o);
+                }
+            });
+        }
 
         // Copies: a handler may register handlers or destroy the machine.
         Handlers Of(TState state) const {
@@ -112,6 +152,14 @@ private:
 
         void Update() {
             if (!alive || busy || !current) return;
+            if (bound) {
+                if (OwnerGone()) {
+                    Halt();
+                    return;
+                }
+                auto object = owner.lock()->object();
+                if (!object || !object->activeInHierarchy()) return;
+            }
             auto update = Of(*current).update;
             if (!update) return;
             try {

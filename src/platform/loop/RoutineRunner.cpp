@@ -47,9 +47,12 @@ void Report(std::exception_ptr error) {
 struct RoutineRunner::Impl : std::enable_shared_from_this<Impl> {
     std::vector<std::shared_ptr<Chain>> chains;
     HookHandle hook;
+    uint64_t hookGeneration = 0;
 
+    // Also after a reset of the loop, which drops the hooks of the one before.
     void EnsureHook() {
-        if (hook) return;
+        if (hook && hookGeneration == Loop::generation()) return;
+        hookGeneration = Loop::generation();
         std::weak_ptr<Impl> weak = shared_from_this();
         hook = Loop::Instance().AddHook(Phase::Routines, [weak] {
             if (auto self = weak.lock()) self->Tick();

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/loop/Loop.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
 #include "support/TestEnvironment.h"
 
 using namespace Platform;
@@ -245,4 +247,47 @@ TEST_F(StateMachineFixture, AThrowingHandlerEndsItselfAndTheChangeGoesOn) {
     EXPECT_EQ(fsm.State(), Step::Show);
     EXPECT_EQ(owner.Take(), (Lines{"Open finally", "Show enter"}));
     EXPECT_EQ(errors, (Lines{"enter broke", "exit broke", "update broke"}));
+}
+
+namespace {
+
+class Bound : public Component {};
+
+}  // namespace
+
+TEST_F(StateMachineFixture, BoundToAnOwnerUpdatesOnlyWhileItsObjectIsActive) {
+    auto& loop = Loop::Instance();
+    auto parent = SceneObject::Create("parent");
+    auto object = SceneObject::Create("owner", parent);
+    auto owner = object->AddComponent<Bound>();
+    StateMachine<Step> fsm(owner);
+    int updates = 0;
+    bool enterDestroyed = false;
+    fsm.OnUpdate(Step::Open, [&] { ++updates; });
+    fsm.ChangeState(Step::Open);
+    loop.Step();
+    EXPECT_EQ(updates, 1);
+    for (int round = 0; round < 2; ++round) {  // the binding outlives one deactivation
+        parent->SetActive(false);
+        loop.Step(2);
+        EXPECT_EQ(updates, 1 + round);
+        parent->SetActive(true);
+        loop.Step();
+        EXPECT_EQ(updates, 2 + round);
+    }
+
+    fsm.OnEnter(Step::Show, [&]() -> Routine {
+        return [](bool& destroyed) -> Routine {
+            FrameGuard guard(destroyed);
+            for (;;) co_await NextFrame();
+        }(enterDestroyed);
+    });
+    fsm.ChangeState(Step::Show);
+    loop.Step();
+    DestroyImmediate(object);
+    EXPECT_TRUE(enterDestroyed);
+    fsm.ChangeState(Step::Complete);
+    loop.Step();
+    EXPECT_EQ(fsm.State(), Step::Show);
+    EXPECT_EQ(updates, 3);
 }

@@ -477,3 +477,14 @@ TEST_F(RoutineFixture, ARoutineNeverStartedIsFreed) {
     // The guard lives in the body, which never began: nothing ran, nothing leaked (ASan).
     EXPECT_FALSE(destroyed);
 }
+
+TEST_F(RoutineFixture, ARunnerKeepsWorkingAcrossAResetOfTheLoop) {
+    Log log;
+    bool destroyed = false;
+    RoutineRunner runner;
+    runner.Start(Inner(log, 1, destroyed));
+    Loop::Reset();
+    auto handle = runner.Start(Inner(log, 1, destroyed));
+    Loop::Instance().Step();
+    EXPECT_FALSE(runner.IsRunning(handle));
+}
