@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/rx/Disposable.h"
 
@@ -136,7 +139,180 @@ public:
         });
     }
 
+    // The values until `other` first emits (or completes), then completion.
+    template <class U>
+    Observable<T> TakeUntil(Observable<U> other) const {
+        auto source = *this;
+        return Observable<T>([source, other](Observer<T> down) {
+            struct State {
+                bool done = false;
+                Disposable upstream;
+                Disposable stopper;
+                Observer<T> down;
+            };
+            auto state = std::make_shared<State>();
+            state->down = std::move(down);
+            auto finish = [](const std::shared_ptr<State>& s) {
+                if (s->done) return;
+                s->done = true;
+                auto completed = std::move(s->down.onCompleted);
+                s->down = {};
+                if (completed) completed();
+                s->upstream.Dispose();
+                s->stopper.Dispose();
+            };
+            state->stopper = other.Subscribe([state, finish](const U&) { finish(state); }, [state, finish] { finish(state); });
+            if (!state->done) {
+                state->upstream = source.Subscribe(
+                    [state](const T& value) {
+                        if (state->done) return;
+                        auto next = state->down.onNext;
+                        if (next) next(value);
+                    },
+                    [state, finish] { finish(state); });
+            }
+            if (state->done) {
+                state->upstream.Dispose();
+                state->stopper.Dispose();
+            }
+            std::weak_ptr<State> weak = state;
+            return Disposable([weak] {
+                if (auto s = weak.lock()) {
+                    s->done = true;
+                    s->down = {};
+                    s->upstream.Dispose();
+                    s->stopper.Dispose();
+                }
+            });
+        });
+    }
+
+    // Subscribes again each time the source completes. A source that completes while
+    // being subscribed (it can emit no more, e.g. its subject is gone) ends the repeat,
+    // so it never spins.
+    Observable<T> Repeat() const {
+        auto source = *this;
+        return Observable<T>([source](Observer<T> down) {
+            auto state = std::make_shared<RepeatState>();
+            state->source = source;
+            state->down = std::move(down);
+            RepeatState::Run(state);
+            std::weak_ptr<RepeatState> weak = state;
+            return Disposable([weak] {
+                if (auto s = weak.lock()) {
+                    s->disposed = true;
+                    s->down = {};
+                    s->current.Dispose();
+                }
+            });
+        });
+    }
+
+    // One subscription to the source shared by every subscriber: made with the first
+    // one, ended when the last one leaves (and made afresh for the next).
+    Observable<T> Share() const {
+        auto shared = std::make_shared<ShareState>();
+        shared->source = *this;
+        return Observable<T>([shared](Observer<T> observer) { return ShareState::Join(shared, std::move(observer)); });
+    }
+
 private:
+    struct RepeatState {
+        Observable<T> source;
+        Observer<T> down;
+        Disposable current;
+        bool disposed = false;
+        bool subscribing = false;
+        bool completedWhileSubscribing = false;
+
+        static void Run(const std::shared_ptr<RepeatState>& s) {
+            if (s->disposed) return;
+            s->subscribing = true;
+            s->completedWhileSubscribing = false;
+            // The source holds the state, so a released subscription keeps repeating.
+            s->current = s->source.Subscribe(
+                [s](const T& value) {
+                    if (s->disposed) return;
+                    auto next = s->down.onNext;
+                    if (next) next(value);
+                },
+                [s] {
+                    if (s->disposed) return;
+                    if (s->subscribing) {
+                        s->completedWhileSubscribing = true;
+                        return;
+                    }
+                    auto self = s;  // the subscription holding this callback is replaced
+                    Run(self);
+                });
+            s->subscribing = false;
+            if (s->completedWhileSubscribing && !s->disposed) {
+                s->disposed = true;
+                auto completed = std::move(s->down.onCompleted);
+                s->down = {};
+                s->current.Dispose();
+                if (completed) completed();
+            }
+        }
+    };
+
+    struct ShareState {
+        struct Hub {
+            std::vector<std::pair<uint64_t, Observer<T>>> observers;
+        };
+        Observable<T> source;
+        std::shared_ptr<Hub> hub;
+        Disposable upstream;
+        uint64_t nextId = 1;
+
+        static Disposable Join(const std::shared_ptr<ShareState>& s, Observer<T> observer) {
+            uint64_t id = s->nextId++;
+            if (!s->hub) s->hub = std::make_shared<Hub>();
+            auto hub = s->hub;
+            hub->observers.emplace_back(id, std::move(observer));
+            if (hub->observers.size() == 1) {
+                std::weak_ptr<Hub> weakHub = hub;
+                // The source holds the shared state while connected, so subscribers keep
+                // hearing after every copy of the stream itself is gone.
+                s->upstream = s->source.Subscribe(
+                    [s, weakHub](const T& value) {
+                        auto h = weakHub.lock();
+                        if (!h) return;
+                        auto observers = h->observers;  // a snapshot: subscribers may come and go
+                        for (auto& [oid, o] : observers) {
+                            bool present = std::any_of(h->observers.begin(), h->observers.end(),
+                                                       [oid](const auto& p) { return p.first == oid; });
+                            if (present && o.onNext) o.onNext(value);
+                        }
+                    },
+                    [s, weakHub] {
+                        auto h = weakHub.lock();
+                        if (!h) return;
+                        auto observers = std::move(h->observers);
+                        h->observers.clear();
+                        if (s->hub == h) s->hub = nullptr;
+                        for (auto& [oid, o] : observers)
+                            if (o.onCompleted) o.onCompleted();
+                    });
+            }
+            std::weak_ptr<ShareState> weak = s;
+            std::weak_ptr<Hub> weakHub = hub;
+            return Disposable([weak, weakHub, id] {
+                auto h = weakHub.lock();
+                if (!h) return;
+                auto& list = h->observers;
+                auto it = std::find_if(list.begin(), list.end(), [id](const auto& p) { return p.first == id; });
+                if (it == list.end()) return;
+                list.erase(it);
+                auto st = weak.lock();
+                if (list.empty() && st && st->hub == h) {
+                    st->hub = nullptr;
+                    st->upstream.Dispose();
+                }
+            });
+        }
+    };
+
     SubscribeFn _subscribe;
 };
 

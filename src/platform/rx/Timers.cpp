@@ -74,4 +74,29 @@ Observable<int64_t> Timers::Interval(double periodSeconds, TimerClock clock) {
     return MakeTimer(periodSeconds, periodSeconds, clock);
 }
 
+Observable<int64_t> Timers::EveryUpdate() {
+    return Observable<int64_t>([](Observer<int64_t> observer) {
+        struct State {
+            bool done = false;
+            HookHandle hook;
+            Observer<int64_t> observer;
+        };
+        auto state = std::make_shared<State>();
+        state->observer = std::move(observer);
+        state->hook = Loop::Instance().AddHook(Phase::Update, [state] {
+            if (state->done) return;
+            auto next = state->observer.onNext;  // the callback may end the stream
+            if (next) next(Loop::Instance().frameCount());
+        });
+        std::weak_ptr<State> weak = state;
+        return Disposable([weak] {
+            auto s = weak.lock();
+            if (!s) return;
+            s->done = true;
+            s->observer = {};
+            s->hook.Reset();
+        });
+    });
+}
+
 }  // namespace Platform

@@ -26,6 +26,8 @@ public:
     static Observable<int64_t> Timer(double dueSeconds, double periodSeconds, TimerClock clock = TimerClock::Scaled);
     // Every `periodSeconds`, the first one period after subscribing.
     static Observable<int64_t> Interval(double periodSeconds, TimerClock clock = TimerClock::Scaled);
+    // The frame count once per frame in Phase::Update, from the next Update on.
+    static Observable<int64_t> EveryUpdate();
 };
 
 }  // namespace Platform

@@ -39,12 +39,6 @@ Tween& Tween::SetTag(std::string tag) {
     return *this;
 }
 
-Tween& Tween::SetTarget(std::weak_ptr<const void> target) {
-    _target = std::move(target);
-    _hasTarget = true;
-    return *this;
-}
-
 Tween& Tween::SetGuard(std::function<bool()> alive) {
     _guard = std::move(alive);
     return *this;
@@ -85,7 +79,7 @@ void Tween::Fire(const Callback& callback) {
 }
 
 bool Tween::TargetAlive() const {
-    if (_hasTarget && _target.expired()) return false;
+    if (_targetAlive && !_targetAlive()) return false;
     if (_guard && !_guard()) return false;
     return true;
 }
@@ -185,6 +179,7 @@ void Tween::KillNow() {
     // Dropping the callbacks ends any cycle through handles they hold.
     _onStart = _onUpdate = _onComplete = _onKill = nullptr;
     _guard = nullptr;
+    _targetAlive = nullptr;
     if (onKill) onKill();
 }
 

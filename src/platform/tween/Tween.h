@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,8 +42,27 @@ public:
     Tween& SetIgnoreTimeScale(bool ignore = true);
     Tween& SetAutoKill(bool autoKill);
     Tween& SetTag(std::string tag);
-    // The tween stops quietly (OnKill only) once `target` is gone.
-    Tween& SetTarget(std::weak_ptr<const void> target);
+    // The tween stops quietly (OnKill only) once `target` is gone: released, or, for
+    // objects that can be destroyed while still held (scene objects and components),
+    // destroyed.
+    template <class U>
+    Tween& SetTarget(const std::shared_ptr<U>& target) {
+        return SetTarget(std::weak_ptr<U>(target));
+    }
+    template <class U>
+    Tween& SetTarget(std::weak_ptr<U> target) {
+        if constexpr (requires(const U& u) {
+                          { u.destroyed() } -> std::convertible_to<bool>;
+                      }) {
+            _targetAlive = [target] {
+                auto p = target.lock();
+                return p && !p->destroyed();
+            };
+        } else {
+            _targetAlive = [target] { return !target.expired(); };
+        }
+        return *this;
+    }
     // The same for targets that say themselves whether they are still there.
     Tween& SetGuard(std::function<bool()> alive);
 
@@ -125,8 +145,7 @@ private:
     bool _killed = false;
     bool _nested = false;
     std::string _tag;
-    bool _hasTarget = false;
-    std::weak_ptr<const void> _target;
+    std::function<bool()> _targetAlive;
     std::function<bool()> _guard;
     std::weak_ptr<Tween> _parent;
     Callback _onStart, _onUpdate, _onComplete, _onKill;

@@ -8,6 +8,7 @@
 
 #include "platform/tween/PropertyTween.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenConfig.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenSequence.h"
 
@@ -43,6 +44,21 @@ public:
                               float duration) {
         return Make<ValueOf<Getter>>(PropertyTween<ValueOf<Getter>>::Kind::FromTo, std::move(getter),
                                      std::move(setter), from, to, duration);
+    }
+
+    // Towards, or from, the value of `config`, with its settings.
+    template <class Getter, class Setter>
+    static TweenHandle To(Getter getter, Setter setter, const TweenConfig<ValueOf<Getter>>& config, float duration) {
+        auto tween = To(std::move(getter), std::move(setter), config.value, duration);
+        config.ApplyTo(*tween);
+        return tween;
+    }
+    template <class Getter, class Setter>
+    static TweenHandle From(Getter getter, Setter setter, const TweenConfig<ValueOf<Getter>>& config,
+                            float duration) {
+        auto tween = From(std::move(getter), std::move(setter), config.value, duration);
+        config.ApplyTo(*tween);
+        return tween;
     }
 
     // Jitters the value within ±magnitude on every frame for `duration`, then puts it back.

@@ -158,3 +158,73 @@ TEST(ObservableTest, DefaultStreamNeverEmits) {
     EXPECT_TRUE(s.IsDisposed());
     EXPECT_FALSE(called);
 }
+
+// A press stream: pointer downs taken until the next pointer up, again for every press.
+TEST(ObservableTest, TakeUntilRepeatedFollowsEachPress) {
+    Subject<Unit> down, up;
+    std::vector<std::string> seen;
+    auto presses = down.AsObservable()
+                       .TakeUntil(up.AsObservable())
+                       .Repeat()
+                       .Subscribe([&](const Unit&) { seen.push_back("down"); }, [&] { seen.push_back("over"); });
+    auto ends = up.AsObservable().Subscribe([&](const Unit&) { seen.push_back("up"); });
+    down.OnNext({});
+    up.OnNext({});
+    down.OnNext({});
+    down.OnNext({});
+    up.OnNext({});
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "down", "down", "up"}));
+    // The button goes: its streams complete, and the repeat ends instead of spinning.
+    down.OnCompleted();
+    up.OnCompleted();
+    EXPECT_EQ(seen.back(), "over");
+    EXPECT_FALSE(down.HasObservers());
+}
+
+TEST(ObservableTest, TakeUntilEndsAtOnceWhenTheStopperAlreadyFinished) {
+    Subject<int> values;
+    Subject<Unit> stop;
+    stop.OnCompleted();
+    bool completed = false;
+    auto s = values.AsObservable().TakeUntil(stop.AsObservable()).Subscribe([](int) {}, [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(values.HasObservers());
+}
+
+TEST(ObservableTest, ShareKeepsOneSourceSubscriptionWhileAnyoneListens) {
+    Subject<int> source;
+    int connects = 0;
+    Observable<int> counted([&](Observer<int> o) {
+        ++connects;
+        return source.Subscribe(std::move(o));
+    });
+    std::vector<std::string> seen;
+    Disposable a, b;
+    {
+        auto shared = counted.Share();
+        a = shared.Subscribe([&](int v) { seen.push_back("a" + std::to_string(v)); });
+        b = shared.Subscribe([&](int v) { seen.push_back("b" + std::to_string(v)); });
+    }  // the stream object itself may go
+    source.OnNext(1);
+    EXPECT_EQ(connects, 1);
+    a.Dispose();
+    source.OnNext(2);
+    EXPECT_TRUE(source.HasObservers());
+    b.Dispose();
+    EXPECT_FALSE(source.HasObservers());
+    EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b1", "b2"}));
+}
+
+TEST(ObservableTest, ShareConnectsAgainForALaterSubscriber) {
+    Subject<int> source;
+    auto shared = source.AsObservable().Share();
+    std::vector<int> seen;
+    {
+        auto first = shared.Subscribe([&](int v) { seen.push_back(v); });
+        source.OnNext(1);
+    }
+    source.OnNext(2);
+    auto second = shared.Subscribe([&](int v) { seen.push_back(10 * v); });
+    source.OnNext(3);
+    EXPECT_EQ(seen, (std::vector<int>{1, 30}));
+}

@@ -106,3 +106,14 @@ TEST_F(TimersFixture, ResettingTheLoopDropsPendingTimers) {
     EXPECT_TRUE(fired.empty());
     s.Dispose();
 }
+
+TEST_F(TimersFixture, EveryUpdateRunsEachFrameUntilDisposed) {
+    std::vector<int64_t> frames;
+    Disposable s;
+    s = Timers::EveryUpdate().Subscribe([&](int64_t frame) {
+        frames.push_back(frame);
+        if (frames.size() == 3) s.Dispose();
+    });
+    Loop::Instance().Step(5);
+    EXPECT_EQ(frames, (std::vector<int64_t>{1, 2, 3}));
+}

@@ -195,3 +195,19 @@ TEST_F(PropertyTweenFixture, AShakeStoppedWithCompletionPutsTheValueBack) {
     t->Kill(true);
     EXPECT_FLOAT_EQ(x, 5.0f);
 }
+
+TEST_F(PropertyTweenFixture, ConfigDescribesTweensMadeLater) {
+    const TweenConfig<glm::vec3> closed{glm::vec3(0.8f, 0.8f, 1.0f), false, Ease::Linear};
+    const TweenConfig<float> nudge{0.5f, true, Ease::Linear, 0.1f};
+    glm::vec3 scale(1.0f);
+    float x = 1.0f;
+    auto a = Tweens::To([&] { return scale; }, [&](const glm::vec3& v) { scale = v; }, closed, 0.2f);
+    auto b = Tweens::To([&] { return x; }, [&](float v) { x = v; }, nudge, 0.1f);
+    EXPECT_EQ(a->GetEase(), Ease::Linear);
+    Step();
+    EXPECT_NEAR(scale.x, 0.9f, 1e-5f);
+    EXPECT_FLOAT_EQ(x, 1.0f);  // still in its delay
+    Step(2);
+    EXPECT_EQ(scale, glm::vec3(0.8f, 0.8f, 1.0f));
+    EXPECT_FLOAT_EQ(x, 1.5f);
+}

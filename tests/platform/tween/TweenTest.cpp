@@ -191,6 +191,19 @@ TEST_F(TweenTest, ATweenWhoseTargetIsGoneStopsQuietly) {
     EXPECT_EQ(log, (std::vector<std::string>{"t start", "t kill"}));
     EXPECT_FALSE(t->IsComplete());
 
+    // A scene object reads as gone once destroyed, even while something still holds it.
+    struct SceneThing {
+        bool gone = false;
+        bool destroyed() const { return gone; }
+    };
+    auto thing = std::make_shared<SceneThing>();
+    auto onThing = Linear(1.0f, 1.0f);
+    onThing->SetTarget(thing);
+    Step();
+    thing->gone = true;
+    Step();
+    EXPECT_FALSE(onThing->IsActive());
+
     bool alive = true;
     auto guarded = Linear(1.0f, 1.0f);
     guarded->SetGuard([&] { return alive; });
