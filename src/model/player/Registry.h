@@ -1,0 +1,151 @@
+#pragma once
+
+// The player-side registries: static classes named after their row in the plural, each
+// with one list that lives for the process. Rows are shared; a row replaced by a
+// synchronisation is a new object, so holders of the old one keep its values.
+//
+//   class ItemVOs : public Registry<ItemVOs, ItemVO> {
+//   public:
+//       static void Update(const boost::json::value& json) {
+//           Synchronise(json, &ItemVO::Create, [](const ItemVO& row) { return row.item_code; });
+//       }
+//   };
+//
+// A reply is built whole before the list changes: an element that fails to read leaves
+// the registry exactly as it was.
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "core/util/JsonRead.h"
+#include "model/player/PlayerRegistries.h"
+
+namespace Quillmere::Voranth2::VO {
+
+template <class Row>
+using RowList = std::vector<std::shared_ptr<Row>>;
+
+namespace RegistrySync {
+
+// One row per element of a reply array, in element order; InvalidCastException when
+// `array` is not an array. Whatever `build` raises propagates.
+template <class Row, class Build>
+RowList<Row> BuildAll(const boost::json::value& array, Build&& build) {
+    const auto& elements = Core::Util::JsonRead::Array(array);
+    RowList<Row> rows;
+    rows.reserve(elements.size());
+    for (const auto& element : elements) rows.push_back(std::shared_ptr<Row>(build(element)));
+    return rows;
+}
+
+// Keyed synchronisation of `list` with the reply rows: each reply row takes the slot of
+// the first row with its key, or is appended; then every row whose key no reply row has
+// is removed, walking from the end. Existing keys keep their positions.
+template <class Row, class KeyOf>
+void Synchronise(RowList<Row>& list, const RowList<Row>& reply, KeyOf&& keyOf) {
+    using Key = std::decay_t<std::invoke_result_t<KeyOf&, const Row&>>;
+    std::unordered_set<Key> keys;
+    for (const auto& row : reply) {
+        const Key key = keyOf(*row);
+        keys.insert(key);
+        auto slot = std::find_if(list.begin(), list.end(), [&](const auto& held) { return keyOf(*held) == key; });
+        if (slot != list.end())
+            *slot = row;
+        else
+            list.push_back(row);
+    }
+    for (std::size_t i = list.size(); i-- > 0;)
+        if (!keys.contains(keyOf(*list[i]))) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+}  // namespace RegistrySync
+
+// The shared members of a registry. `Derived` is the registry class itself, so each
+// registry has its own list even when two share a row type. Rows need an int `id`.
+template <class Derived, class Row>
+class Registry {
+public:
+    using RowPtr = std::shared_ptr<Row>;
+
+    // Made empty on first use and never replaced; only its contents change.
+    static RowList<Row>& List() {
+        static RowList<Row>& list = Make();
+        return list;
+    }
+
+    static int Count() { return static_cast<int>(List().size()); }
+
+    // Appends; a null row is ignored so that every held row can be read.
+    static void Add(RowPtr row) {
+        if (row) List().push_back(std::move(row));
+    }
+
+    // Removes the first row with that id; nothing when there is none.
+    static void Del(int id) {
+        auto& list = List();
+        auto it = std::find_if(list.begin(), list.end(), [&](const RowPtr& row) { return row->id == id; });
+        if (it != list.end()) list.erase(it);
+    }
+
+    static RowPtr FindByID(int id) {
+        return FindFirst([&](const Row& row) { return row.id == id; });
+    }
+
+    static void Clear() { List().clear(); }
+
+protected:
+    // The first row in list order that matches, or null.
+    template <class Pred>
+    static RowPtr FindFirst(Pred&& pred) {
+        for (const auto& row : List())
+            if (pred(*row)) return row;
+        return nullptr;
+    }
+
+    // A new list of the matching rows in list order.
+    template <class Pred>
+    static RowList<Row> FindEvery(Pred&& pred) {
+        RowList<Row> found;
+        for (const auto& row : List())
+            if (pred(*row)) found.push_back(row);
+        return found;
+    }
+
+    template <class Pred>
+    static int CountEvery(Pred&& pred) {
+        int n = 0;
+        for (const auto& row : List())
+            if (pred(*row)) ++n;
+        return n;
+    }
+
+    // The keyed synchronisation with a reply array (see RegistrySync::Synchronise).
+    template <class Build, class KeyOf>
+    static void Synchronise(const boost::json::value& array, Build&& build, KeyOf&& keyOf) {
+        auto reply = RegistrySync::BuildAll<Row>(array, std::forward<Build>(build));
+        RegistrySync::Synchronise(List(), reply, std::forward<KeyOf>(keyOf));
+    }
+
+    // The whole list becomes the reply's rows.
+    template <class Build>
+    static void ReplaceAll(const boost::json::value& array, Build&& build) {
+        auto reply = RegistrySync::BuildAll<Row>(array, std::forward<Build>(build));
+        List() = std::move(reply);
+    }
+
+private:
+    static RowList<Row>& Make() {
+        static RowList<Row> list;
+        PlayerRegistries::Enlist(&Derived::Clear);
+        return list;
+    }
+};
+
+}  // namespace Quillmere::Voranth2::VO
