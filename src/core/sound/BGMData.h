@@ -5,10 +5,10 @@
 namespace Quillmere::Core::Sound {
 
 // Music always loops between its loop points.
-class BGMData : public SoundData {
+class BGMData : public Platform::Cloneable<BGMData, SoundData> {
 public:
-    explicit BGMData(std::string objectName, std::shared_ptr<Platform::AudioClip> clip = nullptr)
-        : SoundData(std::move(objectName), std::move(clip)) {
+    explicit BGMData(std::shared_ptr<Platform::AudioClip> clip = nullptr, std::string templateName = "")
+        : Cloneable(std::move(clip), std::move(templateName)) {
         _loop = true;
     }
     std::string AudioMixerGroupTarget() const override { return "BGM"; }

@@ -4,9 +4,9 @@
 
 namespace Quillmere::Core::Sound {
 
-class JingleData : public SEData {
+class JingleData : public Platform::Cloneable<JingleData, SEData> {
 public:
-    using SEData::SEData;
+    using Cloneable::Cloneable;
 };
 
 }  // namespace Quillmere::Core::Sound

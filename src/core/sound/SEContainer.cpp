@@ -16,8 +16,8 @@ void SEContainer::Play(const std::string& name) {
 
 void SEContainer::Play(const std::shared_ptr<SEData>& seData) {
     auto* manager = SoundManager::Instance();
-    if (!seData || !manager) return;
-    auto channel = manager->sePlayer();
+    auto channel = manager ? manager->sePlayer() : nullptr;
+    if (!seData || !channel) return;
     if (!channel->IsLoaded(seData->audioName())) channel->AddSoundData(seData);
     channel->Play(seData->audioName());
 }

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "core/sound/SEData.h"
+#include "platform/scene/Component.h"
 
 namespace Quillmere::Core::Sound {
 
 // Effects authored on one object, played by name on the effect channel.
-class SEContainer {
+class SEContainer : public Platform::Cloneable<SEContainer> {
 public:
     SEContainer() = default;
     explicit SEContainer(std::vector<std::shared_ptr<SEData>> datum) : seDatum(std::move(datum)) {}

@@ -4,10 +4,10 @@
 
 namespace Quillmere::Core::Sound {
 
-class SEData : public SoundData {
+class SEData : public Platform::Cloneable<SEData, SoundData> {
 public:
-    explicit SEData(std::string objectName, std::shared_ptr<Platform::AudioClip> clip = nullptr)
-        : SoundData(std::move(objectName), std::move(clip)) {}
+    explicit SEData(std::shared_ptr<Platform::AudioClip> clip = nullptr, std::string templateName = "")
+        : Cloneable(std::move(clip), std::move(templateName)) {}
     std::string AudioMixerGroupTarget() const override { return "SE"; }
 
     // 0 is the most important, 256 the least.

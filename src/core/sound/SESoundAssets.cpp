@@ -19,9 +19,13 @@ SESoundAssets* SESoundAssets::Instance() { return Live(); }
 
 void SESoundAssets::ResetInstance() { Live() = nullptr; }
 
-SESoundAssets::SESoundAssets() { Live() = this; }
+void SESoundAssets::Awake() { Live() = this; }
 
-// The set is never cleared by design; a dangling pointer is not kept either.
+void SESoundAssets::OnDestroy() {
+    if (Live() == this) Live() = nullptr;
+}
+
+// Kept for the life of the set, but never left pointing at a destroyed one.
 SESoundAssets::~SESoundAssets() {
     if (Live() == this) Live() = nullptr;
 }

@@ -5,20 +5,20 @@
 #include <string_view>
 
 #include "core/sound/SEData.h"
+#include "platform/scene/Component.h"
 
 namespace Quillmere::Core::Sound {
 
 // The interface sounds almost every screen makes, authored once with the scene and
 // played through one method each on the effect channel.
-class SESoundAssets {
+class SESoundAssets : public Platform::Component {
 public:
-    // The set, from the moment it is created; it stays after the set is gone only until
-    // the next one is made or ResetInstance is called.
+    // The set, from the moment it is created; null once it is destroyed.
     static SESoundAssets* Instance();
     static void ResetInstance();
 
-    SESoundAssets();
-    ~SESoundAssets();
+    SESoundAssets() = default;
+    ~SESoundAssets() override;
     SESoundAssets(const SESoundAssets&) = delete;
     SESoundAssets& operator=(const SESoundAssets&) = delete;
 
@@ -113,6 +113,10 @@ public:
     void PlaySEHono();
     void PlaySEEquipOn();
     void PlaySEEquipOff();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     std::shared_ptr<SEData> se_decide;

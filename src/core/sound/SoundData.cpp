@@ -1,11 +1,14 @@
 #include "core/sound/SoundData.h"
 
 #include "core/sound/SoundManager.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Quillmere::Core::Sound {
 
-SoundData::SoundData(std::string objectName, std::shared_ptr<Platform::AudioClip> clip)
-    : _audioClip(std::move(clip)), _objectName(std::move(objectName)) {}
+SoundData::SoundData(std::shared_ptr<Platform::AudioClip> clip, std::string templateName)
+    : _audioClip(std::move(clip)), _templateName(std::move(templateName)) {}
+
+const std::string& SoundData::name() const { return object() ? Component::name() : _templateName; }
 
 std::string SoundData::audioName() const { return _audioClip ? _audioClip->name() : std::string(); }
 

@@ -5,19 +5,20 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/scene/Component.h"
 
 namespace Quillmere::Core::Sound {
 
-// The authored description of one sound: its clip and how it is played. It carries the
-// name of the object it sits on; channels match playing sounds by that name and register
-// data by the clip's name, so every data object is named after its clip.
-class SoundData {
+// The authored description of one sound: its clip and how it is played. Channels match
+// playing sounds by the name of the data's object and register data by the clip's name,
+// so every data object is named after its clip.
+class SoundData : public Platform::Cloneable<SoundData> {
 public:
-    explicit SoundData(std::string objectName, std::shared_ptr<Platform::AudioClip> clip = nullptr);
-    virtual ~SoundData() = default;
+    // `templateName` names data that sits on a loaded template rather than on a scene object.
+    explicit SoundData(std::shared_ptr<Platform::AudioClip> clip = nullptr, std::string templateName = "");
 
-    // The name of the object this data sits on.
-    const std::string& name() const { return _objectName; }
+    // The name of the object this data sits on (of its template when it is on none).
+    const std::string& name() const;
 
     const std::shared_ptr<Platform::AudioClip>& audioClip() const { return _audioClip; }
     void setAudioClip(std::shared_ptr<Platform::AudioClip> clip) { _audioClip = std::move(clip); }
@@ -48,7 +49,7 @@ protected:
     int _loopEndSamplePoint = 0;
 
 private:
-    std::string _objectName;
+    std::string _templateName;
 };
 
 }  // namespace Quillmere::Core::Sound

@@ -6,6 +6,7 @@
 #include "core/sound/SEContainer.h"
 #include "core/sound/SEPlayer.h"
 #include "core/sound/VoicePlayer.h"
+#include "core/util/SceneObjectExtensions.h"
 #include "platform/loop/Routine.h"
 
 namespace Quillmere::Core::Sound {
@@ -59,25 +60,32 @@ Platform::Routine LoadRoutine(std::string name, std::shared_ptr<Player> channel,
 
 SoundManager* SoundManager::Instance() { return Live(); }
 
-SoundManager::SoundManager(std::shared_ptr<Platform::AudioMixer> mixer) : audioMixer(std::move(mixer)) {
-    Live() = this;
-    _bgmPlayer = SoundPlayer::Create<BGMPlayer>("BGM");
-    _sePlayer = SoundPlayer::Create<SEPlayer>("SE");
-    _jinglePlayer = SoundPlayer::Create<JinglePlayer>("Jingle");
-    _voicePlayer = SoundPlayer::Create<VoicePlayer>("Voice");
-    _fixedHook = Platform::Loop::Instance().AddHook(Platform::Phase::FixedUpdate, [this] { RunFixedRoutines(); });
+void SoundManager::Awake() { Live() = this; }
+
+void SoundManager::OnDestroy() {
+    _routines.StopAll();
+    _fixedRoutines.clear();
+    if (Live() == this) Live() = nullptr;
 }
 
 SoundManager::~SoundManager() {
     *_alive = false;
-    _routines.StopAll();
     if (Live() == this) Live() = nullptr;
 }
 
-std::shared_ptr<BGMPlayer> SoundManager::bgmPlayer() { return _bgmPlayer; }
-std::shared_ptr<SEPlayer> SoundManager::sePlayer() { return _sePlayer; }
-std::shared_ptr<JinglePlayer> SoundManager::jinglePlayer() { return _jinglePlayer; }
-std::shared_ptr<VoicePlayer> SoundManager::voicePlayer() { return _voicePlayer; }
+template <typename Player>
+std::shared_ptr<Player> SoundManager::FindPlayer(std::shared_ptr<Player>& cached, const char* objectName) {
+    if (cached && !cached->destroyed()) return cached;
+    cached = nullptr;
+    if (auto found = SceneObjectExtensions::FindDeep(object(), objectName, true))
+        cached = found->GetComponent<Player>();
+    return cached;
+}
+
+std::shared_ptr<BGMPlayer> SoundManager::bgmPlayer() { return FindPlayer(_bgmPlayer, "BGM"); }
+std::shared_ptr<SEPlayer> SoundManager::sePlayer() { return FindPlayer(_sePlayer, "SE"); }
+std::shared_ptr<JinglePlayer> SoundManager::jinglePlayer() { return FindPlayer(_jinglePlayer, "Jingle"); }
+std::shared_ptr<VoicePlayer> SoundManager::voicePlayer() { return FindPlayer(_voicePlayer, "Voice"); }
 
 template <typename Player>
 void SoundManager::StartLoad(const std::string& name, const std::shared_ptr<Player>& channel,
@@ -110,9 +118,10 @@ void SoundManager::PlayBGM(const std::string& name) {
 }
 
 void SoundManager::PlayBGM(const std::shared_ptr<BGMData>& bgmData) {
-    if (!bgmData) return;
-    bgmPlayer()->AddSoundData(bgmData);
-    bgmPlayer()->FadeIn(bgmData->audioName(), 0.2f);
+    auto channel = bgmPlayer();
+    if (!bgmData || !channel) return;
+    channel->AddSoundData(bgmData);
+    channel->FadeIn(bgmData->audioName(), 0.2f);
 }
 
 void SoundManager::PlaySE(const std::string& name) {
@@ -121,9 +130,10 @@ void SoundManager::PlaySE(const std::string& name) {
 }
 
 void SoundManager::PlaySE(const std::shared_ptr<SEData>& seData) {
-    if (!seData) return;
-    sePlayer()->AddSoundData(seData);
-    sePlayer()->Play(seData->audioName());
+    auto channel = sePlayer();
+    if (!seData || !channel) return;
+    channel->AddSoundData(seData);
+    channel->Play(seData->audioName());
 }
 
 void SoundManager::PlaySE(const std::shared_ptr<SEData>& seData, std::function<void()> callback) {
@@ -132,13 +142,14 @@ void SoundManager::PlaySE(const std::shared_ptr<SEData>& seData, std::function<v
     auto name = seData->name();
     // First checked one fixed step after the call, then at every fixed step.
     _fixedRoutines.push_back([this, name, callback = std::move(callback)] {
-        if (sePlayer()->IsPlaying(name)) return false;
+        auto channel = sePlayer();
+        if (channel && channel->IsPlaying(name)) return false;
         if (callback) callback();
         return true;
     });
 }
 
-void SoundManager::RunFixedRoutines() {
+void SoundManager::FixedUpdate() {
     // Routines added meanwhile wait for the next step.
     auto running = std::move(_fixedRoutines);
     _fixedRoutines.clear();
@@ -162,24 +173,41 @@ void SoundManager::PlayVoice(const std::string& assetAddress, float fadein) {
         if (!loaded || !loaded->soundData) return;
         Remember(loaded);
         auto data = loaded->soundData;
-        voicePlayer()->AddSoundData(data);
-        voicePlayer()->FadeIn(data->audioName(), fadein);
+        if (auto channel = voicePlayer()) {
+            channel->AddSoundData(data);
+            channel->FadeIn(data->audioName(), fadein);
+        }
     });
 }
 
 void SoundManager::PlayVoice(const std::shared_ptr<VoiceData>& voiceData, float fadein) {
-    if (!voiceData) return;
-    voicePlayer()->AddSoundData(voiceData);
-    voicePlayer()->FadeIn(voiceData->audioName(), fadein);
+    auto channel = voicePlayer();
+    if (!voiceData || !channel) return;
+    channel->AddSoundData(voiceData);
+    channel->FadeIn(voiceData->audioName(), fadein);
 }
 
-void SoundManager::StopBGM(const std::string& name) { bgmPlayer()->Stop(name); }
-void SoundManager::StopSE(const std::string& name) { sePlayer()->Stop(name); }
-void SoundManager::StopJingle(const std::string& name) { jinglePlayer()->Stop(name); }
-void SoundManager::StopBGM() { bgmPlayer()->StopAll(); }
-void SoundManager::StopSE() { sePlayer()->StopAll(); }
-void SoundManager::StopJingle() { jinglePlayer()->StopAll(); }
-void SoundManager::StopVoice() { voicePlayer()->StopAll(); }
+void SoundManager::StopBGM(const std::string& name) {
+    if (auto channel = bgmPlayer()) channel->Stop(name);
+}
+void SoundManager::StopSE(const std::string& name) {
+    if (auto channel = sePlayer()) channel->Stop(name);
+}
+void SoundManager::StopJingle(const std::string& name) {
+    if (auto channel = jinglePlayer()) channel->Stop(name);
+}
+void SoundManager::StopBGM() {
+    if (auto channel = bgmPlayer()) channel->StopAll();
+}
+void SoundManager::StopSE() {
+    if (auto channel = sePlayer()) channel->StopAll();
+}
+void SoundManager::StopJingle() {
+    if (auto channel = jinglePlayer()) channel->StopAll();
+}
+void SoundManager::StopVoice() {
+    if (auto channel = voicePlayer()) channel->StopAll();
+}
 
 void SoundManager::Stop() {
     StopBGM();

@@ -14,6 +14,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/loop/Loop.h"
 #include "platform/loop/RoutineRunner.h"
+#include "platform/scene/Component.h"
 
 namespace Quillmere::Core::Sound {
 
@@ -24,22 +25,26 @@ class JinglePlayer;
 class VoicePlayer;
 class SEContainer;
 
-// The client's sound service: four channels (music, effects, jingles, voices), sounds
-// loaded and played by name, and templates given back once their sounds stop.
-class SoundManager {
+// The client's sound service, on a long-lived object whose children "BGM", "SE", "Jingle"
+// and "Voice" carry the four channels: sounds loaded and played by name, and templates
+// given back once their sounds stop.
+class SoundManager : public Platform::Component {
 public:
     // The live manager; null when none exists.
     static SoundManager* Instance();
 
-    explicit SoundManager(std::shared_ptr<Platform::AudioMixer> mixer);
-    ~SoundManager();
+    SoundManager() = default;
+    ~SoundManager() override;
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 
     // Holds every sound template the manager loads.
     Quillmere::Core::AssetLoader& AssetLoader() { return *_assetLoader; }
+    // The mixer whose groups "BGM", "SE" and "Voice" the sound data routes to.
     std::shared_ptr<Platform::AudioMixer> audioMixer;
 
+    // The channels, found among the manager's descendants (inactive ones included) on first
+    // use; null when the object has none of that name.
     std::shared_ptr<BGMPlayer> bgmPlayer();
     std::shared_ptr<SEPlayer> sePlayer();
     std::shared_ptr<JinglePlayer> jinglePlayer();
@@ -76,12 +81,18 @@ public:
     const std::shared_ptr<SEContainer>& SystemSEContainer() const { return _systemSEContainer; }
     void setSystemSEContainer(std::shared_ptr<SEContainer> container) { _systemSEContainer = std::move(container); }
 
+protected:
+    void Awake() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
 private:
+    template <typename Player>
+    std::shared_ptr<Player> FindPlayer(std::shared_ptr<Player>& cached, const char* objectName);
     void Remember(const std::shared_ptr<SoundTemplate>& soundTemplate);
     template <typename Player>
     void StartLoad(const std::string& name, const std::shared_ptr<Player>& channel, const std::string& folder,
                    std::function<void(const std::shared_ptr<Player>&)> callback);
-    void RunFixedRoutines();
 
     std::shared_ptr<Quillmere::Core::AssetLoader> _assetLoader = std::make_shared<Quillmere::Core::AssetLoader>();
     // The template each loaded data came with, to give back when its sounds are done.
@@ -95,7 +106,6 @@ private:
     Platform::RoutineRunner _routines;
     // Routines that go on once per fixed step; each answers true when it is done.
     std::vector<std::function<bool()>> _fixedRoutines;
-    Platform::HookHandle _fixedHook;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

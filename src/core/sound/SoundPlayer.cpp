@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/loop/Loop.h"
+
 namespace Quillmere::Core::Sound {
 
 namespace {
 bool TimeScaleIsZero() { return std::fabs(Platform::Loop::Instance().timeScale()) < 1e-6f; }
 }  // namespace
-
-SoundPlayer::SoundPlayer(std::string objectName) : _objectName(std::move(objectName)) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
@@ -20,9 +20,6 @@ void SoundPlayer::Awake() {
         source->setPlayOnAwake(false);
         _lists->audioSources.push_back(std::move(source));
     }
-    auto& loop = Platform::Loop::Instance();
-    _fixedHook = loop.AddHook(Platform::Phase::FixedUpdate, [this] { FixedUpdate(); });
-    _frameHook = loop.AddHook(Platform::Phase::Update, [this] { Update(); });
 }
 
 void SoundPlayer::AddSoundData(const std::shared_ptr<SoundData>& data) {

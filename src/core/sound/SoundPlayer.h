@@ -7,33 +7,21 @@
 
 #include "core/sound/Sound.h"
 #include "core/sound/SoundData.h"
-#include "platform/loop/Loop.h"
+#include "platform/scene/Component.h"
 
 namespace Quillmere::Core::Sound {
 
 // One sound channel: a fixed pool of sources, the data it can play by name, and its
 // playing and paused sounds, kept up to date at every step.
-class SoundPlayer {
+class SoundPlayer : public Platform::Component {
 public:
-    explicit SoundPlayer(std::string objectName);
-    virtual ~SoundPlayer();
+    SoundPlayer() = default;
+    ~SoundPlayer() override;
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    // Builds a player and runs its creation hook (which makes the pool).
-    template <typename T>
-    static std::shared_ptr<T> Create(std::string objectName) {
-        auto player = std::make_shared<T>(std::move(objectName));
-        player->Awake();
-        return player;
-    }
-
-    const std::string& name() const { return _objectName; }
-
     // The pool size.
     virtual int polyphony() const { return 2; }
-    // Creates the pool and starts the upkeep.
-    virtual void Awake();
     virtual void AddSoundData(const std::shared_ptr<SoundData>& data);
     virtual bool IsLoading(const std::string& name) const;
     // Registered with a usable clip; an unusable entry is dropped.
@@ -51,14 +39,12 @@ public:
     virtual void UnPauseAll();
     virtual void PauseAll();
     virtual void StopAll();
-    virtual void FixedUpdate();
     virtual void ApplyVolumes();
 
     void AddLoading(const std::string& name);
     void RemoveLoading(const std::string& name);
     void Pause(const std::string& name);
     void UnPause(const std::string& name);
-    void Update();
     void UpdateSound();
     void LoopSoundIfPossible();
     void Dispose();
@@ -68,16 +54,18 @@ public:
     const SoundList& pauseSoundList() const { return _lists->paused; }
 
 protected:
+    // Creates the pool.
+    void Awake() override;
+    // Upkeep once per fixed step, or once per frame while the time scale is 0.
+    void FixedUpdate() override;
+    void Update() override;
+
     std::shared_ptr<Sound> FirstNamed(const SoundList& list, const std::string& name) const;
 
     std::shared_ptr<SoundChannelLists> _lists = std::make_shared<SoundChannelLists>();
     std::map<std::string, std::shared_ptr<SoundData>> _nameToSoundData;
     std::vector<std::string> _isLoadingList;
 
-private:
-    std::string _objectName;
-    Platform::HookHandle _fixedHook;
-    Platform::HookHandle _frameHook;
 };
 
 }  // namespace Quillmere::Core::Sound

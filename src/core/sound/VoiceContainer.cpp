@@ -20,8 +20,8 @@ void VoiceContainer::Play(const std::string& name) {
 
 void VoiceContainer::Play(const std::shared_ptr<VoiceData>& voiceData) {
     auto* manager = SoundManager::Instance();
-    if (!voiceData || !manager) return;
-    auto channel = manager->voicePlayer();
+    auto channel = manager ? manager->voicePlayer() : nullptr;
+    if (!voiceData || !channel) return;
     if (!channel->IsLoaded(voiceData->audioName())) channel->AddSoundData(voiceData);
     channel->Play(voiceData->audioName());
 }

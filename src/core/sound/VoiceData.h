@@ -4,10 +4,10 @@
 
 namespace Quillmere::Core::Sound {
 
-class VoiceData : public SoundData {
+class VoiceData : public Platform::Cloneable<VoiceData, SoundData> {
 public:
-    explicit VoiceData(std::string objectName, std::shared_ptr<Platform::AudioClip> clip = nullptr)
-        : SoundData(std::move(objectName), std::move(clip)) {}
+    explicit VoiceData(std::shared_ptr<Platform::AudioClip> clip = nullptr, std::string templateName = "")
+        : Cloneable(std::move(clip), std::move(templateName)) {}
     std::string AudioMixerGroupTarget() const override { return "Voice"; }
 
     int priority() const { return _priority; }

@@ -20,11 +20,11 @@ TEST(SoundDataTest, KindsRouteToTheirGroupsAndStartWithTheirAuthoredValues) {
         bool loop;
     };
     const Case cases[] = {
-        {std::make_shared<BGMData>("b"), "BGM", true},
-        {std::make_shared<SEData>("s"), "SE", false},
-        {std::make_shared<JingleData>("j"), "SE", false},
-        {std::make_shared<VoiceData>("v"), "Voice", false},
-        {std::make_shared<SoundData>("d"), "", false},
+        {std::make_shared<BGMData>(nullptr, "b"), "BGM", true},
+        {std::make_shared<SEData>(nullptr, "s"), "SE", false},
+        {std::make_shared<JingleData>(nullptr, "j"), "SE", false},
+        {std::make_shared<VoiceData>(nullptr, "v"), "Voice", false},
+        {std::make_shared<SoundData>(nullptr, "d"), "", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.data->AudioMixerGroupTarget(), c.group) << c.data->name();
@@ -33,7 +33,7 @@ TEST(SoundDataTest, KindsRouteToTheirGroupsAndStartWithTheirAuthoredValues) {
         EXPECT_FALSE(c.data->hasAudioName());
         EXPECT_EQ(c.data->audioName(), "");
     }
-    SEData se("s");
+    SEData se;
     EXPECT_EQ(se.priority(), 128);
     EXPECT_EQ(se.polyphony(), 1);
     EXPECT_FALSE(se.firstNotePriority());
@@ -42,14 +42,14 @@ TEST(SoundDataTest, KindsRouteToTheirGroupsAndStartWithTheirAuthoredValues) {
 }
 
 TEST(SoundDataTest, LoopPointsReadMinusOneUnlessTheDataLoops) {
-    SEData effect("e");
+    SEData effect;
     effect.SetLoopPoints(100, 200);
     EXPECT_EQ(effect.loopStartSamplePoint(), -1);
     EXPECT_EQ(effect.loopEndSamplePoint(), -1);
     effect.setLoop(true);
     EXPECT_EQ(effect.loopStartSamplePoint(), 100);
     EXPECT_EQ(effect.loopEndSamplePoint(), 200);
-    BGMData music("m");
+    BGMData music;
     music.setLoop(false);
     music.SetLoopPoints(100, 200);
     EXPECT_TRUE(music.loop());
@@ -59,39 +59,40 @@ TEST(SoundDataTest, LoopPointsReadMinusOneUnlessTheDataLoops) {
 class SoundContainerTest : public SoundFixture {};
 
 TEST_F(SoundContainerTest, SEContainerPlaysTheFirstMatchAndRegistersOnlyOnce) {
-    auto silent = std::make_shared<SEData>("hit");
+    auto silent = Attach<SEData>("hit", nullptr);
     auto first = MakeSE("hit");
-    auto second = std::make_shared<SEData>("hit", first->audioClip());
-    SEContainer container({nullptr, silent, first, second});
-    container.Play("hit");
+    auto second = Attach<SEData>("hit", first->audioClip());
+    auto container = Platform::SceneObject::Create("effects")->AddComponent<SEContainer>(
+        std::vector<std::shared_ptr<SEData>>{nullptr, silent, first, second});
+    container->Play("hit");
     auto se = manager->sePlayer();
     ASSERT_EQ(se->playingSoundList().size(), 1u);
     auto played = se->playingSoundList().front();
     EXPECT_EQ(played->data(), first);
-    container.Play("hit");
+    container->Play("hit");
     ASSERT_EQ(se->playingSoundList().size(), 1u);
     EXPECT_NE(se->playingSoundList().front(), played);
     EXPECT_EQ(se->playingSoundList().front()->data(), first);
-    container.Play("none");
-    container.Play(std::shared_ptr<SEData>());
+    container->Play("none");
+    container->Play(std::shared_ptr<SEData>());
     EXPECT_EQ(se->playingSoundList().size(), 1u);
 }
 
 TEST_F(SoundContainerTest, VoiceContainerJoinsTheAssetNameAndSuffix) {
-    VoiceContainer container;
-    container.voiceDatum = {std::make_shared<VoiceData>("unit01_summon"), MakeData<VoiceData>("unit01_summon"),
-                            MakeData<VoiceData>("unit01_levelup")};
-    container.Play("unit01", SoundConstants::VO_LEVELUP);
+    auto container = Platform::SceneObject::Create("unit01")->AddComponent<VoiceContainer>();
+    container->voiceDatum = {Attach<VoiceData>("unit01_summon", nullptr), MakeData<VoiceData>("unit01_summon"),
+                             MakeData<VoiceData>("unit01_levelup")};
+    container->Play("unit01", SoundConstants::VO_LEVELUP);
     auto voices = manager->voicePlayer();
     EXPECT_TRUE(voices->IsPlaying("unit01_levelup"));
-    container.Play("unit01", SoundConstants::VO_SUMMON);
+    container->Play("unit01", SoundConstants::VO_SUMMON);
     EXPECT_TRUE(voices->IsPlaying("unit01_summon"));
-    EXPECT_EQ(voices->playingSoundList().back()->data(), container.voiceDatum[1]);
+    EXPECT_EQ(voices->playingSoundList().back()->data(), container->voiceDatum[1]);
 }
 
 TEST_F(SoundContainerTest, SystemContainerComesFromTheManager) {
     EXPECT_EQ(SoundConstants::SystemSEContainer(), nullptr);
-    auto container = std::make_shared<SEContainer>();
+    auto container = Platform::SceneObject::Create("system")->AddComponent<SEContainer>();
     manager->setSystemSEContainer(container);
     EXPECT_EQ(SoundConstants::SystemSEContainer(), container);
 }
@@ -105,10 +106,10 @@ protected:
 };
 
 TEST_F(SESoundAssetsTest, PlayMethodsPlayTheirFieldOnTheEffectChannel) {
-    SESoundAssets assets;
-    EXPECT_EQ(SESoundAssets::Instance(), &assets);
+    auto assets = Platform::SceneObject::Create("SESoundAssets")->AddComponent<SESoundAssets>();
+    EXPECT_EQ(SESoundAssets::Instance(), assets.get());
     // An empty field plays nothing.
-    assets.PlaySEDecide();
+    assets->PlaySEDecide();
     EXPECT_TRUE(manager->sePlayer()->playingSoundList().empty());
 
     struct Case {
@@ -122,11 +123,13 @@ TEST_F(SESoundAssetsTest, PlayMethodsPlayTheirFieldOnTheEffectChannel) {
         {"se_equipoff", &SESoundAssets::PlaySEEquipOff},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(assets.Assign(c.field, MakeSE(std::string("clip_") + c.field)));
-        (assets.*c.play)();
+        ASSERT_TRUE(assets->Assign(c.field, MakeSE(std::string("clip_") + c.field)));
+        ((*assets).*c.play)();
         EXPECT_TRUE(manager->sePlayer()->IsPlaying(std::string("clip_") + c.field)) << c.field;
     }
-    EXPECT_FALSE(assets.Assign("se_unknown", MakeSE("x")));
+    EXPECT_FALSE(assets->Assign("se_unknown", MakeSE("x")));
+    Platform::DestroyImmediate(assets->object());
+    EXPECT_EQ(SESoundAssets::Instance(), nullptr);
 }
 
 TEST_F(SESoundAssetsTest, TwoDecidesInOneFrameFollowThePolyphony) {
@@ -138,12 +141,12 @@ TEST_F(SESoundAssetsTest, TwoDecidesInOneFrameFollowThePolyphony) {
     };
     for (const Case& c : {Case{2, false, 2, true}, Case{1, false, 1, false}, Case{1, true, 1, true}}) {
         StopAllChannels();
-        SESoundAssets assets;
+        auto assets = Platform::SceneObject::Create("SESoundAssets")->AddComponent<SESoundAssets>();
         auto name = "decide" + std::to_string(c.polyphony) + (c.firstNote ? "f" : "");
-        assets.Assign("se_decide", MakeSE(name, 128, c.polyphony, c.firstNote));
-        assets.PlaySEDecide();
+        assets->Assign("se_decide", MakeSE(name, 128, c.polyphony, c.firstNote));
+        assets->PlaySEDecide();
         auto first = manager->sePlayer()->playingSoundList().front();
-        assets.PlaySEDecide();
+        assets->PlaySEDecide();
         EXPECT_EQ(manager->sePlayer()->playingSoundList().size(), c.playing) << name;
         EXPECT_EQ(first->isPlaying(), c.firstSurvives) << name;
     }

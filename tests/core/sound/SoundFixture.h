@@ -27,6 +27,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSettings.h"
 #include "platform/loop/Loop.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/storage/MemoryStore.h"
 #include "support/TestEnvironment.h"
 
@@ -78,10 +79,10 @@ private:
         in >> kind >> clip >> samples >> polyphony;
         auto made = std::make_shared<SoundTemplate>();
         auto audio = Platform::AudioClip::Create(clip, samples);
-        if (kind == "BGM") made->soundData = std::make_shared<BGMData>(clip, audio);
-        if (kind == "Voice") made->soundData = std::make_shared<VoiceData>(clip, audio);
+        if (kind == "BGM") made->soundData = std::make_shared<BGMData>(audio, clip);
+        if (kind == "Voice") made->soundData = std::make_shared<VoiceData>(audio, clip);
         if (kind == "SE") {
-            auto se = std::make_shared<SEData>(clip, audio);
+            auto se = std::make_shared<SEData>(audio, clip);
             se->setPolyphony(polyphony);
             made->soundData = se;
         }
@@ -95,9 +96,16 @@ inline std::shared_ptr<Platform::AudioClip> Clip(const std::string& name, int sa
     return Platform::AudioClip::Create(name, samples);
 }
 
+// Sound data on a new scene object of that name.
+template <typename Data>
+std::shared_ptr<Data> Attach(const std::string& objectName, std::shared_ptr<Platform::AudioClip> clip) {
+    return Platform::SceneObject::Create(objectName)->AddComponent<Data>(std::move(clip));
+}
+
+// Sound data named after its clip, as authored.
 template <typename Data>
 std::shared_ptr<Data> MakeData(const std::string& name, int samples = 48000 * 60) {
-    return std::make_shared<Data>(name, Clip(name, samples));
+    return Attach<Data>(name, Clip(name, samples));
 }
 
 inline std::shared_ptr<SEData> MakeSE(const std::string& name, int priority = 128, int polyphony = 1,
@@ -130,10 +138,18 @@ protected:
             {SoundTemplateCatalog::Address("Voice", "a_summon"), "Voice a_summon 2880000 1"},
             {SoundTemplateCatalog::Address("Voice", "b_summon"), "Voice b_summon 2880000 1"},
         });
-        manager = std::make_unique<SoundManager>(Platform::AudioMixer::CreateDefault());
+        managerObject = Platform::SceneObject::Create("SoundManager");
+        manager = managerObject->AddComponent<SoundManager>();
+        manager->audioMixer = Platform::AudioMixer::CreateDefault();
+        Platform::SceneObject::Create("BGM", managerObject)->AddComponent<BGMPlayer>();
+        Platform::SceneObject::Create("SE", managerObject)->AddComponent<SEPlayer>();
+        Platform::SceneObject::Create("Jingle", managerObject)->AddComponent<JinglePlayer>();
+        Platform::SceneObject::Create("Voice", managerObject)->AddComponent<VoicePlayer>();
     }
     void TearDown() override {
+        if (managerObject) Platform::DestroyImmediate(managerObject);
         manager.reset();
+        managerObject.reset();
         catalog.reset();
         Quillmere::Core::LocalSaveData::SavedRecords::ForgetAllCached();
         Platform::KeyValueStore::ResetCurrent();
@@ -152,7 +168,8 @@ protected:
         return Quillmere::Core::LocalSaveData::Settings::Instance().volumes;
     }
     std::unique_ptr<SoundTemplateCatalog> catalog;
-    std::unique_ptr<SoundManager> manager;
+    std::shared_ptr<Platform::SceneObject> managerObject;
+    std::shared_ptr<SoundManager> manager;
 };
 
 }  // namespace SoundTest

@@ -20,8 +20,30 @@ protected:
 
 TEST_F(SoundManagerTest, InstanceIsTheLiveManager) {
     EXPECT_EQ(SoundManager::Instance(), manager.get());
-    manager.reset();
+    Platform::DestroyImmediate(managerObject);
     EXPECT_EQ(SoundManager::Instance(), nullptr);
+    managerObject.reset();
+}
+
+TEST_F(SoundManagerTest, ChannelsAreFoundAmongDescendantsInactiveOnesIncluded) {
+    auto se = manager->sePlayer();
+    ASSERT_NE(se, nullptr);
+    EXPECT_EQ(se->name(), "SE");
+    Platform::DestroyImmediate(managerObject);
+    managerObject = Platform::SceneObject::Create("Sound");
+    auto nested = Platform::SceneObject::Create("Channels", managerObject);
+    nested->SetActive(false);
+    auto voices = Platform::SceneObject::Create("Voice", nested)->AddComponent<VoicePlayer>();
+    manager = managerObject->AddComponent<SoundManager>();
+    EXPECT_EQ(manager->voicePlayer(), voices);
+    EXPECT_EQ(manager->voicePlayer(), voices);
+    // Without the other channels every operation on them does nothing.
+    EXPECT_EQ(manager->bgmPlayer(), nullptr);
+    manager->PlayBGM("bgm_home_01");
+    manager->PlaySE(MakeSE("fx"));
+    manager->PlaySE(MakeSE("fx2"), [] {});
+    manager->Stop();
+    Step(3);
 }
 
 TEST_F(SoundManagerTest, PlaySEByNameLoadsOnceAndPlaysAlreadyLoadedEffectsAtOnce) {
@@ -174,7 +196,7 @@ TEST_F(SoundManagerTest, PlaySEWithCallbackWaitsUntilNoCopyPlays) {
                           Case{"cuts the copy", false, true, 10, 11}, Case{"beside the copy", false, true, 10, 11}}) {
         StopAllChannels();
         auto name = std::string("end ") + c.what;
-        auto data = std::make_shared<SEData>(name, Clip(name, 9600));
+        auto data = Attach<SEData>(name, Clip(name, 9600));
         if (std::string(c.what) == "beside the copy") data->setPolyphony(2);
         if (c.channelBusy)
             for (int i = 0; i < 16; ++i) manager->PlaySE(MakeSE(name + std::to_string(i), 200));
@@ -236,7 +258,7 @@ TEST_F(SoundManagerTest, MixerGroupsAreFoundByTarget) {
     EXPECT_EQ(manager->GetAudioMixerGroup("Jingle"), nullptr);
     EXPECT_EQ(MakeData<BGMData>("m")->audioMixerGroup()->name(), "BGM");
     EXPECT_EQ(MakeData<VoiceData>("v")->audioMixerGroup()->name(), "Voice");
-    EXPECT_EQ(std::make_shared<SoundData>("plain")->audioMixerGroup(), nullptr);
+    EXPECT_EQ(Attach<SoundData>("plain", nullptr)->audioMixerGroup(), nullptr);
 }
 
 TEST(SoundConstantsTest, GetRandomPicksAnElement) {

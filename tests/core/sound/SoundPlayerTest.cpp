@@ -22,7 +22,7 @@ TEST_F(SoundPlayerTest, PoolsHaveTheirFixedSizes) {
 TEST_F(SoundPlayerTest, RegistrationKeepsTheFirstDataAndDropsStaleEntries) {
     auto se = manager->sePlayer();
     auto first = MakeSE("hit", 10);
-    auto second = std::make_shared<SEData>("hit copy", first->audioClip());
+    auto second = Attach<SEData>("hit copy", first->audioClip());
     se->AddSoundData(first);
     se->AddSoundData(second);
     auto sound = se->Play("hit");
@@ -57,11 +57,11 @@ TEST_F(SoundPlayerTest, UsableClipsAreLoadedOrStreaming) {
     int i = 0;
     for (const auto& c : cases) {
         std::string name = "clip" + std::to_string(i++);
-        auto data = std::make_shared<SEData>(name, Platform::AudioClip::Create(name, 1000, 48000, c.type, c.state));
+        auto data = Attach<SEData>(name, Platform::AudioClip::Create(name, 1000, 48000, c.type, c.state));
         manager->sePlayer()->AddSoundData(data);
         EXPECT_EQ(manager->sePlayer()->IsLoaded(name), c.loaded) << name;
     }
-    auto noClip = std::make_shared<SEData>("silent");
+    auto noClip = Attach<SEData>("silent", nullptr);
     manager->sePlayer()->AddSoundData(noClip);
     EXPECT_FALSE(manager->sePlayer()->IsLoaded("silent"));
     EXPECT_EQ(manager->sePlayer()->Play(""), nullptr);

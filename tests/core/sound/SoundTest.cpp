@@ -238,7 +238,7 @@ TEST_F(SoundInstanceTest, AVoiceFadingOutDoesNotDuckEvenWithASecondOneSpeaking) 
 }
 
 TEST_F(SoundInstanceTest, AnEffectWhoseSourceEndedStopsAtTheNextStateQuery) {
-    auto data = std::make_shared<SEData>("short", Clip("short", 4800));
+    auto data = Attach<SEData>("short", Clip("short", 4800));
     auto sound = PlaySE(data);
     Step(1);
     EXPECT_TRUE(sound->isPlaying());
