@@ -1,0 +1,323 @@
+#include "platform/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/loop/Loop.h"
+#include "platform/scene/PerLoop.h"
+
+namespace Platform {
+
+namespace {
+// Advances every active animator once per frame, after the components' updates.
+class AnimatorSystem {
+public:
+    static constexpr int kOrder = 100;
+
+    AnimatorSystem() {
+        _hook = Loop::Instance().AddHook(Phase::Update, [this] { Run(); }, kOrder);
+    }
+    void Add(const std::shared_ptr<Animator>& animator) {
+        for (const auto& w : _animators)
+            if (w.lock() == animator) return;
+        _animators.push_back(animator);
+    }
+
+private:
+    void Run() {
+        std::erase_if(_animators, [](const std::weak_ptr<Animator>& w) {
+            auto a = w.lock();
+            return !a || a->destroyed();
+        });
+        auto animators = _animators;
+        auto& loop = Loop::Instance();
+        for (const auto& w : animators) {
+            auto a = w.lock();
+            if (!a || !a->isActiveAndEnabled()) continue;
+            a->Advance(a->updateMode == Animator::UpdateMode::UnscaledTime ? loop.unscaledDeltaTime() : loop.deltaTime());
+        }
+    }
+
+    std::vector<std::weak_ptr<Animator>> _animators;
+    HookHandle _hook;
+};
+
+constexpr float kEpsilon = 1e-6f;
+}  // namespace
+
+void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
+    _controller = std::move(controller);
+    ResetLayers();
+}
+
+void Animator::ResetLayers() {
+    _layers.clear();
+    _pendingExits.clear();
+    if (!_controller) return;
+    for (size_t i = 0; i < _controller->layers.size(); ++i) {
+        const auto& spec = _controller->layers[i];
+        LayerRun run;
+        run.weight = i == 0 ? 1.0f : spec.defaultWeight;
+        run.current.state = spec.states.empty() ? -1 : 0;
+        _layers.push_back(run);
+    }
+}
+
+std::vector<AnimationClip> Animator::animationClips() const {
+    return _controller ? _controller->animationClips() : std::vector<AnimationClip>{};
+}
+
+std::string Animator::GetLayerName(int layer) const {
+    if (!_controller || layer < 0 || layer >= layerCount()) return {};
+    return _controller->layers[static_cast<size_t>(layer)].name;
+}
+
+int Animator::GetLayerIndex(const std::string& name) const {
+    for (int i = 0; i < layerCount(); ++i)
+        if (_controller->layers[static_cast<size_t>(i)].name == name) return i;
+    return -1;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    return layer >= 0 && layer < layerCount() ? _layers[static_cast<size_t>(layer)].weight : 0.0f;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer >= 0 && layer < layerCount()) _layers[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+const AnimatorStateSpec* Animator::Spec(int layer, int state) const {
+    if (!_controller || layer < 0 || layer >= layerCount() || state < 0) return nullptr;
+    const auto& states = _controller->layers[static_cast<size_t>(layer)].states;
+    return state < static_cast<int>(states.size()) ? &states[static_cast<size_t>(state)] : nullptr;
+}
+
+int Animator::FindState(int layer, int hash) const {
+    if (!_controller || layer < 0 || layer >= layerCount()) return -1;
+    const auto& spec = _controller->layers[static_cast<size_t>(layer)];
+    for (size_t i = 0; i < spec.states.size(); ++i) {
+        const auto& name = spec.states[i].name;
+        if (StringToHash(name) == hash || StringToHash(spec.name + "." + name) == hash) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int Animator::ResolveLayer(int layer, int hash) const {
+    if (layer >= 0) return FindState(layer, hash) >= 0 ? layer : -1;
+    for (int i = 0; i < layerCount(); ++i)
+        if (FindState(i, hash) >= 0) return i;
+    return -1;
+}
+
+bool Animator::HasState(int layer, int stateHash) const { return FindState(layer, stateHash) >= 0; }
+
+AnimatorStateInfo Animator::Info(int layer, const Playing& p) const {
+    AnimatorStateInfo info;
+    const AnimatorStateSpec* spec = Spec(layer, p.state);
+    if (!spec) return info;
+    info.name = spec->name;
+    info.shortNameHash = StringToHash(spec->name);
+    info.fullPathHash = StringToHash(GetLayerName(layer) + "." + spec->name);
+    info.normalizedTime = p.time;
+    info.length = spec->length;
+    info.loop = spec->loop;
+    info.speed = spec->speed;
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    const auto& run = _layers[static_cast<size_t>(layer)];
+    return Info(layer, run.current);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    const auto& run = _layers[static_cast<size_t>(layer)];
+    return run.inTransition ? Info(layer, run.next) : AnimatorStateInfo{};
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < layerCount() && _layers[static_cast<size_t>(layer)].inTransition;
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    auto it = _bools.find(name);
+    return it != _bools.end() && it->second;
+}
+
+float Animator::GetFloat(const std::string& name) const {
+    auto it = _numbers.find(name);
+    return it == _numbers.end() ? 0.0f : it->second;
+}
+
+void Animator::Switch(int layer, int state, float time) {
+    auto& run = _layers[static_cast<size_t>(layer)];
+    if (run.current.state != state) _pendingExits.push_back({layer, Info(layer, run.current)});
+    run.current = {state, time, true};
+    run.inTransition = false;
+    run.next = {};
+}
+
+void Animator::Play(const std::string& state, int layer, float normalizedTime) {
+    Play(StringToHash(state), layer, normalizedTime);
+}
+
+void Animator::Play(int stateHash, int layer, float normalizedTime) {
+    if (!isActiveAndEnabled()) return;
+    layer = ResolveLayer(layer, stateHash);
+    if (layer < 0) return;
+    const int state = FindState(layer, stateHash);
+    const auto& run = _layers[static_cast<size_t>(layer)];
+    float time = normalizedTime;
+    if (normalizedTime == kKeepTime || !std::isfinite(normalizedTime))
+        time = run.current.state == state && !run.inTransition ? run.current.time : 0.0f;
+    Switch(layer, state, time);
+}
+
+void Animator::CrossFade(const std::string& state, float normalizedDuration, int layer, float normalizedTimeOffset) {
+    if (!isActiveAndEnabled()) return;
+    const int hash = StringToHash(state);
+    layer = ResolveLayer(layer, hash);
+    if (layer < 0) return;
+    const auto& run = _layers[static_cast<size_t>(layer)];
+    const AnimatorStateSpec* from = Spec(layer, run.current.state);
+    const float seconds = normalizedDuration * (from ? from->length : 0.0f);
+    StartFade(layer, FindState(layer, hash), seconds, std::isfinite(normalizedTimeOffset) ? normalizedTimeOffset : 0.0f);
+}
+
+void Animator::CrossFadeInFixedTime(const std::string& state, float seconds, int layer, float fixedTimeOffset) {
+    if (!isActiveAndEnabled()) return;
+    const int hash = StringToHash(state);
+    layer = ResolveLayer(layer, hash);
+    if (layer < 0) return;
+    const int target = FindState(layer, hash);
+    const AnimatorStateSpec* to = Spec(layer, target);
+    const float offset = to && to->length > 0.0f && std::isfinite(fixedTimeOffset) ? fixedTimeOffset / to->length : 0.0f;
+    StartFade(layer, target, seconds, offset);
+}
+
+void Animator::StartFade(int layer, int state, float seconds, float time) {
+    auto& run = _layers[static_cast<size_t>(layer)];
+    // A fade already running is finished first.
+    if (run.inTransition) {
+        Switch(layer, run.next.state, run.next.time);
+        run.current.fresh = false;
+    }
+    if (!(seconds > 0.0f)) {
+        Switch(layer, state, time);
+        return;
+    }
+    run.next = {state, time, true};
+    run.inTransition = true;
+    run.elapsed = 0.0f;
+    run.duration = seconds;
+}
+
+void Animator::Step(int layer, Playing& p, float seconds, std::vector<AnimationEvent>& events) {
+    const AnimatorStateSpec* spec = Spec(layer, p.state);
+    if (!spec || !(seconds > 0.0f)) return;
+    const float t0 = p.time;
+    const float t1 = t0 + (spec->length > 0.0f ? seconds * spec->speed / spec->length : 1.0f);
+    if (!spec->events.empty()) {
+        const long firstPass = spec->loop ? static_cast<long>(std::floor(t0)) : 0;
+        const long lastPass = spec->loop ? static_cast<long>(std::floor(t1)) : 0;
+        for (long k = firstPass; k <= lastPass; ++k)
+            for (const auto& e : spec->events) {
+                const float at = static_cast<float>(k) + e.normalizedTime;
+                const bool after = p.fresh ? at >= t0 - kEpsilon : at > t0;
+                if (after && at <= t1)
+                    events.push_back({e.functionName, e.stringParameter, e.floatParameter, e.intParameter, spec->name,
+                                      layer, at});
+            }
+    }
+    p.time = t1;
+    p.fresh = false;
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t, std::vector<std::string>& triggers) const {
+    for (const auto& c : t.conditions) {
+        bool ok = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If:
+                ok = GetBool(c.parameter);
+                if (ok) triggers.push_back(c.parameter);
+                break;
+            case AnimatorConditionMode::IfNot: ok = !GetBool(c.parameter); break;
+            case AnimatorConditionMode::Greater: ok = GetFloat(c.parameter) > c.threshold; break;
+            case AnimatorConditionMode::Less: ok = GetFloat(c.parameter) < c.threshold; break;
+            case AnimatorConditionMode::Equals: ok = GetFloat(c.parameter) == c.threshold; break;
+            case AnimatorConditionMode::NotEqual: ok = GetFloat(c.parameter) != c.threshold; break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Animator::TakeTransitions(int layer) {
+    auto& run = _layers[static_cast<size_t>(layer)];
+    if (run.inTransition) return;
+    const AnimatorStateSpec* current = Spec(layer, run.current.state);
+    if (!current) return;
+    const auto& spec = _controller->layers[static_cast<size_t>(layer)];
+    for (const auto& t : spec.transitions) {
+        if (!t.from.empty() && t.from != current->name) continue;
+        if (t.from.empty() && t.to == current->name) continue;  // any-state moves skip the state itself
+        if (t.hasExitTime && run.current.time < t.exitTime) continue;
+        if (t.conditions.empty() && !t.hasExitTime) continue;  // would fire every frame
+        std::vector<std::string> triggers;
+        if (!ConditionsHold(t, triggers)) continue;
+        const int target = FindState(layer, StringToHash(t.to));
+        if (target < 0) continue;
+        // A trigger is spent by the transition that used it; a bool stays.
+        for (const auto& name : triggers)
+            if (_triggers.count(name)) _bools[name] = false;
+        StartFade(layer, target, t.duration, 0.0f);
+        return;
+    }
+}
+
+void Animator::Advance(float seconds) {
+    if (!_controller) return;
+    std::vector<AnimationEvent> events;
+    const float dt = seconds * speed;
+    for (int layer = 0; layer < layerCount(); ++layer) {
+        auto& run = _layers[static_cast<size_t>(layer)];
+        Step(layer, run.current, dt, events);
+        if (run.inTransition) {
+            Step(layer, run.next, dt, events);
+            run.elapsed += dt;
+            if (run.elapsed + kEpsilon >= run.duration) {
+                Switch(layer, run.next.state, run.next.time);
+                run.current.fresh = false;  // its start events went out during the fade
+            }
+        }
+        TakeTransitions(layer);
+    }
+    auto exits = std::move(_pendingExits);
+    _pendingExits.clear();
+    for (const auto& e : events) onEvent.Invoke(e);
+    for (const auto& x : exits) onStateExit.Invoke(x.layer, x.left);
+}
+
+void Animator::OnEnable() {
+    Register();
+    if (_wasDisabled && !keepAnimatorStateOnDisable) {
+        ResetLayers();
+        _bools.clear();
+        _numbers.clear();
+        _triggers.clear();
+    }
+    _wasDisabled = false;
+}
+
+void Animator::OnCloned(const CloneMap& map) {
+    _pendingExits.clear();
+    _wasDisabled = false;
+}
+
+void Animator::Register() {
+    PerLoop<AnimatorSystem>::Get().Add(std::static_pointer_cast<Animator>(shared_from_this()));
+}
+
+}  // namespace Platform
