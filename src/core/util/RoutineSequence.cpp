@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/scene/Component.h"
+
 namespace Quillmere::Core::Util {
 
 using Platform::Routine;
@@ -35,8 +37,25 @@ Routine InsertedWrapper(float atPosition, Routine step, std::shared_ptr<int> cou
 
 }  // namespace
 
+RoutineSequence::RoutineSequence(Platform::Component& owner) : _state(std::make_shared<State>()) {
+    std::weak_ptr<Platform::Component> weak = owner.weak_from_this();
+    _state->_owner.start = [weak](Routine routine) {
+        auto c = weak.lock();
+        return c && !c->destroyed() ? c->StartCoroutine(std::move(routine)) : Platform::RoutineHandle();
+    };
+    _state->_owner.stopHandle = [weak](const Platform::RoutineHandle& handle) {
+        if (auto c = weak.lock()) c->StopCoroutine(handle);
+    };
+    _state->_owner.stopRoutine = [weak](const Routine& routine) {
+        if (auto c = weak.lock()) c->StopCoroutine(routine);
+    };
+}
+
 RoutineSequence::RoutineSequence(Platform::RoutineRunner& owner) : _state(std::make_shared<State>()) {
-    _state->_owner = &owner;
+    auto* runner = &owner;
+    _state->_owner.start = [runner](Routine routine) { return runner->Start(std::move(routine)); };
+    _state->_owner.stopHandle = [runner](const Platform::RoutineHandle& handle) { runner->Stop(handle); };
+    _state->_owner.stopRoutine = [runner](const Routine& routine) { runner->Stop(routine); };
 }
 
 RoutineSequence& RoutineSequence::Insert(float atPosition, Routine routine) {
@@ -83,7 +102,7 @@ Routine RoutineSequence::Main(std::shared_ptr<State> state) {
     // A copy: a step may add to or stop the sequence while the wrappers start.
     auto inserted = state->_insertedEnumerators;
     for (const auto& step : inserted) {
-        auto handle = state->_owner->Start(InsertedWrapper(step._atPosition, step.InternalEnumerator, counter));
+        auto handle = state->_owner.start(InsertedWrapper(step._atPosition, step.InternalEnumerator, counter));
         state->_routines.push_back(handle);
     }
     while (*counter > 0) co_await Platform::NextFrame();
@@ -97,7 +116,7 @@ Routine RoutineSequence::Main(std::shared_ptr<State> state) {
 }
 
 Platform::RoutineHandle RoutineSequence::Play() {
-    auto handle = _state->_owner->Start(Main(_state));
+    auto handle = _state->_owner.start(Main(_state));
     _state->_routines.push_back(handle);
     return handle;
 }
@@ -105,7 +124,7 @@ Platform::RoutineHandle RoutineSequence::Play() {
 void RoutineSequence::Stop() { Stop(*_state); }
 
 void RoutineSequence::Stop(State& state) {
-    auto& owner = *state._owner;
+    auto owner = state._owner;  // a copy: a stopped routine may drop the last reference to `state`
     auto routines = std::move(state._routines);
     auto inserted = std::move(state._insertedEnumerators);
     auto appended = std::move(state._appendedEnumerators);
@@ -114,9 +133,9 @@ void RoutineSequence::Stop(State& state) {
     state._insertedEnumerators.clear();
     state._appendedEnumerators.clear();
     state._sequences.clear();
-    for (const auto& handle : routines) owner.Stop(handle);
-    for (const auto& step : inserted) owner.Stop(step.InternalEnumerator);
-    for (const auto& step : appended) owner.Stop(step);
+    for (const auto& handle : routines) owner.stopHandle(handle);
+    for (const auto& step : inserted) owner.stopRoutine(step.InternalEnumerator);
+    for (const auto& step : appended) owner.stopRoutine(step);
     for (const auto& child : sequences) Stop(*child);
 }
 

@@ -7,17 +7,24 @@
 #include "platform/loop/Routine.h"
 #include "platform/loop/RoutineRunner.h"
 
+namespace Platform {
+class Component;
+}
+
 namespace Quillmere::Core::Util {
 
 // A time plan of frame-spanning routines, built like a tween sequence:
-//   RoutineSequence seq(runner);
+//   RoutineSequence seq(*this);                         // on a component
+
 //   seq.Insert(0.0f, Shake()).Insert(0.5f, Flash())   // inserted: in parallel, each after its delay
 //      .Append(Walk()).AppendInterval(1.0f)            // appended: one after another, after all inserted
 //      .AppendCallback([] { ... })
 //      .OnCompleted([] { ... });
 //   seq.Play();
 //   seq.Stop();                                         // stops everything, child sequences too
-// Every routine of the sequence runs on `owner`, which must outlive the sequence's use.
+// Every routine of the sequence runs on `owner`. A component owner is held weakly: its
+// routines stop with its object as usual, and once it is gone nothing more starts. A bare
+// runner must outlive the sequence's use.
 // Copies share one sequence. Each step runs once: playing again waits the delays again but
 // runs no step body a second time.
 class RoutineSequence {
@@ -27,6 +34,7 @@ public:
         Platform::Routine InternalEnumerator;
     };
 
+    explicit RoutineSequence(Platform::Component& owner);
     explicit RoutineSequence(Platform::RoutineRunner& owner);
 
     RoutineSequence& Insert(float atPosition, Platform::Routine routine);
@@ -52,7 +60,11 @@ private:
         std::vector<InsertedEnumerator> _insertedEnumerators;
         std::vector<Platform::Routine> _appendedEnumerators;
         std::vector<std::function<void()>> _onCompleted;
-        Platform::RoutineRunner* _owner = nullptr;
+        struct Owner {
+            std::function<Platform::RoutineHandle(Platform::Routine)> start;
+            std::function<void(const Platform::RoutineHandle&)> stopHandle;
+            std::function<void(const Platform::Routine&)> stopRoutine;
+        } _owner;
         std::vector<Platform::RoutineHandle> _routines;
         std::vector<std::shared_ptr<State>> _sequences;
     };

@@ -6,3 +6,4 @@
 #include "core/util/UtilsRandom.h"
 #include "core/util/UtilsText.h"
 #include "core/util/UtilsDelay.h"
+#include "core/util/UtilsTween.h"

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/loop/Loop.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -167,6 +170,26 @@ TEST_F(RoutineSequences, DestroyingTheOwnerEndsTheSequence) {
     runner.reset();
     Loop::Instance().Advance(2.0);
     EXPECT_EQ(Names(), (std::vector<std::string>{"a+"}));
+}
+
+TEST_F(RoutineSequences, AComponentOwnerStopsItWithItsObject) {
+    auto object = Platform::SceneObject::Create("gimmick");
+    auto owner = object->AddComponent<Platform::Component>();
+    RoutineSequence seq(*owner);
+    seq.Insert(0.0f, Step("x", 0.5)).Append(Step("a", 0.1)).OnCompleted(Marker("done"));
+    seq.Play();
+    Loop::Instance().Advance(0.2);
+    object->SetActive(false);
+    Loop::Instance().Advance(2.0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"x+"}));
+
+    Platform::DestroyImmediate(object);
+    owner.reset();
+    object.reset();
+    seq.Stop();  // the owner is gone: nothing to stop, nothing breaks
+    RoutineSequence orphan = seq;
+    orphan.Play();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"x+"}));
 }
 
 }  // namespace
