@@ -1,0 +1,39 @@
+'use strict';
+// Control routes through which tests script the server and read what it received.
+//   POST /__control/reply     {method, path, status, headers: [[n, v]...], body | bodyBase64, delayMs, drop}
+//   GET  /__control/requests  the log of received requests, oldest first
+//   POST /__control/reset     forget scripted replies and the log
+
+const PREFIX = '/__control/';
+
+function send(res, status, value) {
+  const text = JSON.stringify(value);
+  res.writeHead(status, { 'Content-Type': 'application/json', 'Content-Length': Buffer.byteLength(text) });
+  res.end(text);
+}
+
+function handle(state, req, res, url, body) {
+  const route = `${req.method} ${url.pathname.slice(PREFIX.length)}`;
+  try {
+    switch (route) {
+      case 'POST reply':
+        state.script.set(JSON.parse(body.toString('utf8')));
+        send(res, 200, { ok: true });
+        return;
+      case 'GET requests':
+        send(res, 200, state.log.entries);
+        return;
+      case 'POST reset':
+        state.script.clear();
+        state.log.clear();
+        send(res, 200, { ok: true });
+        return;
+      default:
+        send(res, 404, { error: `unknown control route ${route}` });
+    }
+  } catch (e) {
+    send(res, 400, { error: String(e.message || e) });
+  }
+}
+
+module.exports = { PREFIX, handle };

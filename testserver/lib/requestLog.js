@@ -1,0 +1,32 @@
+'use strict';
+// Every request the server received (control routes aside), for tests to read back.
+
+class RequestLog {
+  constructor() { this.entries = []; }
+
+  add(req, url, body) {
+    const headers = [];
+    for (let i = 0; i + 1 < req.rawHeaders.length; i += 2) {
+      headers.push([req.rawHeaders[i], req.rawHeaders[i + 1]]);
+    }
+    this.entries.push({
+      kind: req.headers.upgrade ? 'upgrade' : 'http',
+      method: req.method,
+      path: url.pathname,
+      query: url.search.startsWith('?') ? url.search.slice(1) : url.search,
+      headers,
+      body: body.toString('utf8'),
+      bodyBase64: body.toString('base64'),
+    });
+  }
+
+  // A text a socket route received.
+  addSocketMessage(path, text) {
+    this.entries.push({ kind: 'message', method: '', path, query: '', headers: [], body: text,
+      bodyBase64: Buffer.from(text, 'utf8').toString('base64') });
+  }
+
+  clear() { this.entries = []; }
+}
+
+module.exports = { RequestLog };

@@ -1,0 +1,88 @@
+'use strict';
+// Local stand-in server for tests and local play. Serves HTTP, WebSocket routes and a
+// Bayeux endpoint on one loopback port, and prints "PORT <n>" once listening.
+//
+//   node server.js [--port N] [--host H] [--tls-cert FILE --tls-key FILE]
+//                  [--parent-pid PID] [--exit-with-stdin]
+
+const http = require('http');
+const https = require('https');
+const fs = require('fs');
+
+const { parseArgs } = require('./lib/args');
+const { RequestLog } = require('./lib/requestLog');
+const { ReplyScript } = require('./lib/replyScript');
+const control = require('./lib/control');
+const sockets = require('./lib/sockets');
+const push = require('./lib/push');
+const watchdog = require('./lib/watchdog');
+
+function main() {
+  const args = parseArgs(process.argv.slice(2));
+  const state = { log: new RequestLog(), script: new ReplyScript(), args };
+
+  const bayeux = push.create();
+  const wsRoutes = sockets.create(state);
+
+  const onRequest = (req, res) => {
+    const url = new URL(req.url, 'http://localhost');
+    if (push.owns(url.pathname)) {
+      bayeux.handle(req, res);  // faye reads the body itself
+      return;
+    }
+    readBody(req, (body) => {
+      if (url.pathname.startsWith(control.PREFIX)) {
+        control.handle(state, req, res, url, body);
+        return;
+      }
+      state.log.add(req, url, body);
+      state.script.answer(req, res, url);
+    });
+  };
+
+  const onUpgrade = (req, socket, head) => {
+    const url = new URL(req.url, 'http://localhost');
+    if (push.owns(url.pathname)) {
+      bayeux.handleUpgrade(req, socket, head);
+      return;
+    }
+    state.log.add(req, url, Buffer.alloc(0));
+    wsRoutes.upgrade(req, socket, head, url);
+  };
+  const serve = (server) => {
+    server.on('upgrade', onUpgrade);
+    server.on('clientError', (err, socket) => socket.destroy());
+    server.on('tlsClientError', () => {});
+    return server;
+  };
+
+  // Plain HTTP always (the control routes are reached there); with a certificate also
+  // HTTPS and WSS on a second port, printed as "TLS_PORT <n>" after "PORT <n>".
+  const plain = serve(http.createServer(onRequest));
+  plain.listen(args.port, args.host, () => {
+    const lines = [`PORT ${plain.address().port}`];
+    if (!args.tlsCert) {
+      process.stdout.write(`${lines[0]}\n`);
+      return;
+    }
+    const tls = serve(https.createServer(
+      { cert: fs.readFileSync(args.tlsCert), key: fs.readFileSync(args.tlsKey) }, onRequest));
+    tls.listen(0, args.host, () => {
+      lines.push(`TLS_PORT ${tls.address().port}`);
+      process.stdout.write(`${lines.join('\n')}\n`);
+    });
+  });
+
+  watchdog.start(args, () => process.exit(0));
+  process.on('SIGTERM', () => process.exit(0));
+  process.on('SIGINT', () => process.exit(0));
+}
+
+function readBody(req, done) {
+  const chunks = [];
+  req.on('data', (c) => chunks.push(c));
+  req.on('end', () => done(Buffer.concat(chunks)));
+  req.on('error', () => {});
+}
+
+main();
