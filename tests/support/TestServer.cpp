@@ -1,6 +1,7 @@
 #include "support/TestServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -129,7 +130,8 @@ TestServer::TestServer(Options options) {
     argv.push_back(nullptr);
 
     int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
+    // Close-on-exec, so no other child keeps this server's stdin open.
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
@@ -212,6 +214,7 @@ std::vector<ReceivedRequest> TestServer::Requests() {
         r.query = std::string(o.at("query").as_string());
         r.headers = ReadHeaders(o.at("headers"));
         r.body = Base64Decode(std::string(o.at("bodyBase64").as_string()));
+        r.tlsServerName = std::string(o.at("tlsServerName").as_string());
         requests.push_back(std::move(r));
     }
     return requests;

@@ -29,7 +29,8 @@ struct ReceivedRequest {
     std::string path;
     std::string query;
     HeaderList headers;
-    std::string body;  // raw bytes
+    std::string body;           // raw bytes
+    std::string tlsServerName;  // the SNI name of a TLS connection, when one was sent
 
     // First header of that name, compared without letter case; empty when absent.
     std::string Header(const std::string& name) const;

@@ -17,13 +17,15 @@ class RequestLog {
       headers,
       body: body.toString('utf8'),
       bodyBase64: body.toString('base64'),
+      // the server name the client sent for SNI, on TLS connections that sent one
+      tlsServerName: typeof req.socket.servername === 'string' ? req.socket.servername : '',
     });
   }
 
   // A text a socket route received.
   addSocketMessage(path, text) {
     this.entries.push({ kind: 'message', method: '', path, query: '', headers: [], body: text,
-      bodyBase64: Buffer.from(text, 'utf8').toString('base64') });
+      bodyBase64: Buffer.from(text, 'utf8').toString('base64'), tlsServerName: '' });
   }
 
   clear() { this.entries = []; }

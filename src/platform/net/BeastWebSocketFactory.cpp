@@ -67,14 +67,7 @@ public:
         auto expected = IWebSocket::State::New;
         if (!state.compare_exchange_strong(expected, IWebSocket::State::Connecting)) return;
         net::post(_io, [this] { StartConnect(); });
-        _thread = std::thread([self = shared_from_this()] {
-            self->_io.run();
-            {
-                std::lock_guard<std::mutex> lock(self->_waitMutex);
-                self->_ioStopped = true;
-            }
-            self->_waitCv.notify_all();
-        });
+        _thread = std::thread([self = shared_from_this()] { self->_io.run(); });
     }
 
     bool WaitOpen(std::chrono::milliseconds wait) {
@@ -104,6 +97,8 @@ public:
             MarkFinished();
             return;
         }
+        expected = IWebSocket::State::Open;
+        state.compare_exchange_strong(expected, IWebSocket::State::Closing);
         net::post(_io, [this, code, reason = std::move(reason)] { StartClose(code, reason); });
     }
 
@@ -136,19 +131,16 @@ public:
             _owner = nullptr;
         }
         if (!_thread.joinable()) return;
-        // Drop the connection, then let the thread run what is left: every operation
-        // on the closed socket ends at once.
-        net::post(_io, [this] { Finish({kAbnormalClosure, ""}); });
+        // Drop the connection and stop; handlers still queued are discarded unrun.
+        net::post(_io, [this] {
+            Finish({kAbnormalClosure, ""});
+            _io.stop();
+        });
         _work.reset();
-        if (OnOwnThread()) {
+        if (OnOwnThread())
             _thread.detach();  // destroyed from one of its own events; the thread keeps this alive
-            return;
-        }
-        {
-            std::unique_lock<std::mutex> lock(_waitMutex);
-            if (!_waitCv.wait_for(lock, std::chrono::seconds(2), [this] { return _ioStopped; })) _io.stop();
-        }
-        _thread.join();
+        else
+            _thread.join();
     }
 
 private:
@@ -253,12 +245,9 @@ private:
         WithStream([this](auto& s) {
             s.async_read(_readBuffer, [this, &s](const boost::system::error_code& ec, std::size_t) {
                 if (_done) return;
-                if (ec == websocket::error::closed) {
-                    auto why = s.reason();
-                    _closedCleanly = true;
-                    return Finish({why.code == websocket::close_code::none ? 1005 : static_cast<int>(why.code),
-                                   std::string(why.reason.c_str())});
-                }
+                if (ec == websocket::error::closed) return FinishCleanly(s.reason());
+                // Our own closing handshake takes the read over; it reports the end.
+                if (ec == net::error::operation_aborted && _closing) return;
                 if (ec) return Fail(ec.message());
                 std::string text = beast::buffers_to_string(_readBuffer.data());
                 _readBuffer.consume(_readBuffer.size());
@@ -319,18 +308,26 @@ private:
     void StartClose(int code, const std::string& reason) {
         if (_done) return;
         if (state == IWebSocket::State::Connecting) return Finish({kAbnormalClosure, ""});
-        if (state != IWebSocket::State::Open) return;
+        if (_closing || (state != IWebSocket::State::Open && state != IWebSocket::State::Closing)) return;
+        _closing = true;
         state = IWebSocket::State::Closing;
         WithStream([&](auto& s) {
             // The frame has room for 123 bytes of reason.
             websocket::close_reason why(static_cast<websocket::close_code>(code),
                                         beast::string_view(reason).substr(0, websocket::reason_string::static_capacity));
-            s.async_close(why, [this](const boost::system::error_code& ec) {
+            s.async_close(why, [this, &s](const boost::system::error_code& ec) {
                 if (_done) return;
-                if (ec) Fail(ec.message());
-                // Otherwise the pending read sees the peer's close frame and finishes.
+                if (ec) return Fail(ec.message());
+                FinishCleanly(s.reason());
             });
         });
+    }
+
+    // The peer's close frame came (1005: it carried no code).
+    void FinishCleanly(const websocket::close_reason& why) {
+        _closedCleanly = true;
+        Finish({why.code == websocket::close_code::none ? 1005 : static_cast<int>(why.code),
+                std::string(why.reason.c_str())});
     }
 
     void Fail(const std::string& error) {
@@ -372,7 +369,6 @@ private:
     std::condition_variable _waitCv;
     bool _opened = false;
     bool _finished = false;
-    bool _ioStopped = false;
     bool _closedCleanly = false;
     uint64_t _lastPong = 0;
     std::atomic<uint64_t> _pingCounter{0};
@@ -388,6 +384,7 @@ private:
     beast::flat_buffer _readBuffer;
     std::deque<std::string> _writes;
     bool _done = false;  // the close event was raised (or is no longer wanted)
+    bool _closing = false;
     bool _writing = false;
     bool _pinging = false;
     uint64_t _wantedPing = 0;
