@@ -66,8 +66,12 @@ public:
     void ConnectAsync() {
         auto expected = IWebSocket::State::New;
         if (!state.compare_exchange_strong(expected, IWebSocket::State::Connecting)) return;
+        _thread = std::thread([self = shared_from_this()] {
+            self->_ioThread = std::this_thread::get_id();
+            self->_io.run();
+        });
+        // Posted after _thread is set, so the thread's handlers see it set.
         net::post(_io, [this] { StartConnect(); });
-        _thread = std::thread([self = shared_from_this()] { self->_io.run(); });
     }
 
     bool WaitOpen(std::chrono::milliseconds wait) {
@@ -144,7 +148,7 @@ public:
     }
 
 private:
-    bool OnOwnThread() const { return _thread.joinable() && std::this_thread::get_id() == _thread.get_id(); }
+    bool OnOwnThread() const { return std::this_thread::get_id() == _ioThread.load(); }
 
     template <class F>
     void WithStream(F&& f) {
@@ -376,7 +380,8 @@ private:
     // Declared first among the I/O members so it is destroyed after the streams.
     net::io_context _io;
     net::executor_work_guard<net::io_context::executor_type> _work{_io.get_executor()};
-    std::thread _thread;
+    std::thread _thread;                     // main thread only
+    std::atomic<std::thread::id> _ioThread;  // set by the thread itself
     ssl::context _ssl{ssl::context::tls_client};
     tcp::resolver _resolver{_io};
     std::unique_ptr<PlainStream> _plain;
