@@ -38,7 +38,7 @@ private:
     std::shared_ptr<Impl> _impl;
     Options _options;
     HookHandle _hook;
-    uint64_t _hookedLoop = 0;
+    uint64_t _hookedLoop = 0;  // the loop generation the hook belongs to
 };
 
 }  // namespace Platform
