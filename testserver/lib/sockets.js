@@ -3,6 +3,7 @@
 //   /echo            sends every text (and binary) message back
 //   /close?code=&reason=   closes with that code and reason as soon as it opens
 //   /silent          accepts, echoes, but never answers a ping
+//   /drop?afterMs=   drops the TCP connection, without a close frame, that long after opening
 //   any other path   refuses the upgrade with 403
 
 const { WebSocketServer } = require('ws');
@@ -24,6 +25,10 @@ function create(state) {
     '/close': (req, socket, head, url) => answering.handleUpgrade(req, socket, head, (ws) => {
       const code = Number(url.searchParams.get('code') || 1000);
       ws.close(code, url.searchParams.get('reason') || '');
+    }),
+    '/drop': (req, socket, head, url) => answering.handleUpgrade(req, socket, head, (ws) => {
+      echo(ws, '/drop');
+      setTimeout(() => ws.terminate(), Number(url.searchParams.get('afterMs') || 0));
     }),
   };
 

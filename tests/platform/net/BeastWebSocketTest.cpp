@@ -181,6 +181,17 @@ TEST_F(BeastWebSocketTest, ConnectionsThatCannotOpenRaiseErrorThenClose) {
     }
 }
 
+TEST_F(BeastWebSocketTest, DroppedConnectionRaisesErrorThenAbnormalClose) {
+    auto socket = Open("/drop?afterMs=100");
+    EXPECT_TRUE(socket->Send("before the drop"));
+    ASSERT_TRUE(events.WaitFor("close"));
+    EXPECT_EQ(events.Kinds(), (std::vector<std::string>{"open", "message", "error", "close"}));
+    EXPECT_EQ(events.First("close").code, 1006);
+    EXPECT_EQ(socket->state(), IWebSocket::State::Closed);
+    EXPECT_FALSE(socket->Send("after the drop"));
+    EXPECT_FALSE(socket->Close(1000, "", 200ms));  // nothing left to close cleanly
+}
+
 TEST_F(BeastWebSocketTest, PingReportsWhetherAPongCameBack) {
     auto answering = Open("/echo");
     EXPECT_TRUE(answering->Ping(5000ms));
