@@ -2,10 +2,17 @@
 
 namespace Quillmere::Core {
 
+namespace {
+// Giving back needs no system of its own: after a reset there is nothing to give back to.
+void GiveBack(const std::shared_ptr<Platform::Asset>& asset) {
+    if (auto* system = Platform::AssetSystem::InstanceIfAny()) system->Release(asset);
+}
+}  // namespace
+
 void AssetLoader::EntryAsset(const std::string& name, const std::shared_ptr<Platform::Asset>& asset) {
     if (loadedAssets.count(name)) {
         // A duplicate of what is cached goes back at once.
-        if (asset) Platform::AssetSystem::Instance().Release(asset);
+        if (asset) GiveBack(asset);
         return;
     }
     loadedAssets.emplace(name, asset);
@@ -31,7 +38,7 @@ void AssetLoader::ReleaseAsset(const std::shared_ptr<Platform::Asset>& asset) {
     if (!asset) return;
     for (auto it = loadedAssets.begin(); it != loadedAssets.end(); ++it) {
         if (it->second == asset) {
-            Platform::AssetSystem::Instance().Release(asset);
+            GiveBack(asset);
             loadedAssets.erase(it);
             return;
         }
@@ -41,7 +48,7 @@ void AssetLoader::ReleaseAsset(const std::shared_ptr<Platform::Asset>& asset) {
 void AssetLoader::ReleaseAssetAll() {
     CancelLoadOperetions();
     for (auto& [name, asset] : loadedAssets)
-        if (asset) Platform::AssetSystem::Instance().Release(asset);
+        if (asset) GiveBack(asset);
     loadedAssets.clear();
 }
 

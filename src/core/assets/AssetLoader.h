@@ -34,7 +34,8 @@ public:
         using Result = std::shared_ptr<T>;
         auto op = Platform::AssetSystem::Instance().LoadAssetAsync<T>(name);
         auto wrapper = std::make_shared<LoadOperetion<Result>>(op, [](const Platform::AsyncOperation<Result>& done) {
-            if (done.Result()) Platform::AssetSystem::Instance().Release(done.Result());
+            auto* system = Platform::AssetSystem::InstanceIfAny();
+            if (done.Result() && system) system->Release(done.Result());
         });
         LoadOperetionBase* key = wrapper.get();
         wrapper->OnCompleted([this, name, callback, key](const Platform::AsyncOperation<Result>& done) {
@@ -71,7 +72,7 @@ public:
             [this, result, cancelled](const Platform::AsyncOperation<std::shared_ptr<T>>& one) {
                 if (one.Status() != Platform::AsyncOperationStatus::Succeeded) return;
                 if (*cancelled) {
-                    Platform::AssetSystem::Instance().Release(one.Result());
+                    if (auto* system = Platform::AssetSystem::InstanceIfAny()) system->Release(one.Result());
                     return;
                 }
                 std::string key = PathUtils::GetPathWithoutExtension(one.Location());

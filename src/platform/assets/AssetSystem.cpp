@@ -12,9 +12,11 @@ namespace Platform {
 namespace fs = std::filesystem;
 
 namespace {
+// Never destroyed at exit, so owners destroyed late (other singletons' loaders) still
+// find a valid holder; Reset() empties it.
 std::unique_ptr<AssetSystem>& Holder() {
-    static std::unique_ptr<AssetSystem> system;
-    return system;
+    static auto* system = new std::unique_ptr<AssetSystem>();
+    return *system;
 }
 
 bool ReadFile(const fs::path& path, std::string& out) {
@@ -34,6 +36,8 @@ AssetSystem& AssetSystem::Instance() {
 }
 
 void AssetSystem::Reset() { Holder().reset(); }
+
+AssetSystem* AssetSystem::InstanceIfAny() { return Holder().get(); }
 
 AssetSystem::AssetSystem() : _alive(std::make_shared<bool>(true)) {
     RegisterImporter<TextAsset>([](const AssetSource& s) {

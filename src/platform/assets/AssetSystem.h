@@ -43,6 +43,8 @@ public:
     using Importer = std::function<std::shared_ptr<Asset>(const AssetSource&)>;
 
     static AssetSystem& Instance();
+    // The current system without making one; null after Reset().
+    static AssetSystem* InstanceIfAny();
     static void Reset();
 
     AssetSystem();
