@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,7 +51,8 @@ public:
 
     // Work owned by this component that must end with its object's activity (frame-spanning
     // routines) listens here: raised when the object leaves the active hierarchy and when the
-    // component is destroyed; not when only the component is disabled.
+    // component is destroyed; not when only the component is disabled. Each listener is
+    // raised once and then dropped.
     [[nodiscard]] HookHandle AddStopListener(std::function<void()> listener);
 
     // Frame-spanning routines owned by this component. One starts only while the object is
@@ -74,6 +76,8 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
+    // A message sent to the object by method name; true when this component handles it.
+    virtual bool OnMessage(const std::string& method, const std::any& argument) { return false; }
 
     // Copying objects (templates) asks each component for a copy of itself; a component
     // that returns null cannot be copied. `Cloneable<T>` implements it with the copy constructor.

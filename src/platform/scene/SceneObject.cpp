@@ -172,6 +172,21 @@ void SceneObject::SetSiblingIndex(int index) {
     list->insert(list->begin() + index, self);
 }
 
+bool SceneObject::SendMessage(const std::string& method, const std::any& argument) const {
+    if (!activeInHierarchy()) return false;
+    bool handled = false;
+    for (const auto& c : components())
+        if (!c->destroyed() && c->OnMessage(method, argument)) handled = true;
+    return handled;
+}
+
+bool SceneObject::SendMessageUpwards(const std::string& method, const std::any& argument) const {
+    bool handled = false;
+    for (auto o = std::const_pointer_cast<SceneObject>(shared_from_this()); o; o = o->parent())
+        handled |= o->SendMessage(method, argument);
+    return handled;
+}
+
 void SceneObject::AttachComponent(const std::shared_ptr<Component>& component) {
     component->_object = weak_from_this();
     _components.push_back(component);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -91,6 +92,13 @@ public:
     template <class T>
     std::shared_ptr<T> GetComponentInParent(bool includeInactive = false) const;
     std::vector<std::shared_ptr<Component>> components() const { return _components; }
+
+    // --- messages by method name -------------------------------------------
+    // Offers the message to every component of this object (enabled or not) while the object
+    // is active in the hierarchy; true when one handled it.
+    bool SendMessage(const std::string& method, const std::any& argument = {}) const;
+    // The same on this object, then on each ancestor.
+    bool SendMessageUpwards(const std::string& method, const std::any& argument = {}) const;
 
     // Pre-order walk of this object and its descendants; `visit` returns false to skip a subtree.
     template <class F>

@@ -58,4 +58,7 @@ private:
     bool _held = false;
 };
 
+// A tap on the object through the current event system.
+inline PointerResult Tap(const std::shared_ptr<SceneObject>& target) { return EventSystem::Current().Tap(target); }
+
 }  // namespace Platform

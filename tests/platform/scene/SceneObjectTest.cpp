@@ -293,3 +293,36 @@ TEST_F(SceneObjectTest, InstantiateRefusesComponentsWithoutACopy) {
     EXPECT_THROW(Instantiate(tmpl), std::logic_error);
     EXPECT_EQ(scenes().activeScene()->rootCount(), before);
 }
+
+namespace {
+// Answers "ButtonEvent" messages, recording the argument.
+class Receiver : public Component {
+public:
+    std::vector<std::string> got;
+
+protected:
+    bool OnMessage(const std::string& method, const std::any& argument) override {
+        if (method != "ButtonEvent") return false;
+        got.push_back(std::any_cast<std::string>(argument));
+        return true;
+    }
+};
+}  // namespace
+
+TEST_F(SceneObjectTest, MessagesByMethodNameReachTheObjectAndItsAncestors) {
+    auto root = SceneObject::Create("actor");
+    auto rootReceiver = root->AddComponent<Receiver>();
+    auto model = SceneObject::Create("model", root);
+    auto modelReceiver = model->AddComponent<Receiver>();
+    modelReceiver->setEnabled(false);  // disabled components still take messages
+
+    EXPECT_TRUE(model->SendMessage("ButtonEvent", std::string("Attack")));
+    EXPECT_TRUE(model->SendMessageUpwards("ButtonEvent", std::string("Win")));
+    EXPECT_FALSE(model->SendMessage("Unknown"));
+    EXPECT_EQ(modelReceiver->got, (std::vector<std::string>{"Attack", "Win"}));
+    EXPECT_EQ(rootReceiver->got, (std::vector<std::string>{"Win"}));
+
+    model->SetActive(false);
+    EXPECT_FALSE(model->SendMessage("ButtonEvent", std::string("Idle")));
+    EXPECT_EQ(modelReceiver->got.size(), 2u);
+}

@@ -25,7 +25,7 @@ public:
         o->AddComponent<Image>();
         return o;
     }
-    PointerResult Tap(const std::shared_ptr<SceneObject>& o) { return EventSystem::Current().Tap(o); }
+    PointerResult Tap(const std::shared_ptr<SceneObject>& o) { return Platform::Tap(o); }
 
     std::vector<std::string> clicks;
 };
