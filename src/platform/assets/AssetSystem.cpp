@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/assets/AssetPathRules.h"
+#include "platform/assets/HttpFetcher.h"
 #include "platform/log/Log.h"
 
 namespace Platform {
@@ -62,6 +63,7 @@ bool AssetSystem::Initialize(const AssetSystemSettings& settings, std::string* e
     std::string parseError;
     if (!AssetCatalog::Parse(text, catalog, parseError)) return fail(parseError);
     _settings = settings;
+    if (!_settings.fetcher) _settings.fetcher = std::make_shared<HttpFetcher>();
     _catalog = std::move(catalog);
     _initialized = true;
     return true;

@@ -24,7 +24,7 @@ struct AssetSystemSettings {
     std::filesystem::path assetRoot;     // files of the local entries
     std::filesystem::path cacheFolder;   // downloaded files of the remote entries
     std::string remoteUrl;               // when set, replaces the catalogue's remote_url
-    std::shared_ptr<Fetcher> fetcher;    // how remote files are fetched
+    std::shared_ptr<Fetcher> fetcher;    // how remote files are fetched; HTTP when not set
 };
 
 // What an importer turns into an asset.
