@@ -4,6 +4,7 @@
 
 #include "core/sound/SoundManager.h"
 #include "platform/audio/AudioSettings.h"
+#include "platform/tween/Tweens.h"
 
 namespace Quillmere::Core::Sound {
 
@@ -29,7 +30,7 @@ private:
 Sound::Sound(std::shared_ptr<SoundData> data, const std::shared_ptr<SoundChannelLists>& lists)
     : _data(std::move(data)), _lists(lists) {}
 
-Sound::~Sound() = default;
+Sound::~Sound() { StopFadingIfPossible(); }
 
 Sound::State Sound::state() {
     UpdateIsPlaying();
@@ -96,10 +97,12 @@ void Sound::UnPause() {
     if (state() != State::Pause) return;
     auto self = shared_from_this();
     TemplateHold hold(_data);
-    for (auto* tween : {_fadeInTween.get(), _fadeOutTween.get()}) {
+    for (const auto& tween : {_fadeInTween, _fadeOutTween}) {
         if (!tween) continue;
-        if (tween->isBackwards()) tween->Flip();
-        tween->Play();
+        if (tween->IsBackwards())
+            tween->PlayForward();
+        else
+            tween->Play();
     }
     const float fromSec = static_cast<float>(_pausedSamplePoint) /
                           static_cast<float>(Platform::AudioSettings::outputSampleRate());
@@ -147,13 +150,20 @@ void Sound::FadeIn(float duration, float fromSec) {
     }
     StopFadingIfPossible();
     _fadingVolumeMultiplier = 0.0f;
-    _fadeInTween = std::make_unique<FadeTween>(
-        0.0f, 1.0f, duration, [this](float v) { setFadingVolumeMultiplier(v); },
-        [this] {
-            auto done = std::move(_fadeInTween);
-            (void)done;
-        });
-    _fadeOutTween.reset();
+    _fadeInTween = MakeFade(_fadeInTweenConfig, duration);
+    _fadeInTween->OnStart([this] {
+        if (_fadeOutTween) _fadeOutTween->Kill();
+        _fadeOutTween.reset();
+    });
+    _fadeInTween->OnComplete([this] { _fadeInTween.reset(); });
+}
+
+std::shared_ptr<Platform::Tween> Sound::MakeFade(const Platform::TweenConfig<float>& config, float duration) {
+    std::weak_ptr<Sound> weak = weak_from_this();
+    auto tween = Platform::Tweens::To([this] { return _fadingVolumeMultiplier; },
+                                      [this](float v) { setFadingVolumeMultiplier(v); }, config, duration);
+    tween->SetGuard([weak] { return !weak.expired(); });
+    return tween;
 }
 
 void Sound::FadeOut(float duration) {
@@ -163,20 +173,25 @@ void Sound::FadeOut(float duration) {
     const float from = std::clamp(_fadingVolumeMultiplier, 0.0f, 1.0f);
     StopFadingIfPossible();
     _fadingVolumeMultiplier = from;
-    _fadeOutTween = std::make_unique<FadeTween>(
-        from, 0.0f, duration, [this](float v) { setFadingVolumeMultiplier(v); },
-        [this] {
-            auto done = std::move(_fadeOutTween);
-            Stop();
-        });
-    _fadeInTween.reset();
+    _fadeOutTween = MakeFade(_fadeOutTweenConfig, duration);
+    _fadeOutTween->OnStart([this] {
+        if (_fadeInTween) _fadeInTween->Kill();
+        _fadeInTween.reset();
+    });
+    _fadeOutTween->OnComplete([this] {
+        _fadeOutTween.reset();
+        Stop();
+    });
 }
 
 void Sound::StopFadingIfPossible() {
-    if (_fadeInTween) _fadeInTween->Kill();
-    if (_fadeOutTween) _fadeOutTween->Kill();
+    // Moved out first: a kill may run callbacks that look at these.
+    auto fadeIn = std::move(_fadeInTween);
+    auto fadeOut = std::move(_fadeOutTween);
     _fadeInTween.reset();
     _fadeOutTween.reset();
+    if (fadeIn) fadeIn->Kill();
+    if (fadeOut) fadeOut->Kill();
 }
 
 void Sound::UpdateIsPlaying() {

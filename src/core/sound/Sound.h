@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/sound/FadeTween.h"
 #include "core/sound/SoundData.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenConfig.h"
 
 namespace Quillmere::Core::Sound {
 
@@ -59,8 +60,8 @@ public:
     int samplePoint() const;
     float fadingVolumeMultiplier();
     void setFadingVolumeMultiplier(float value);
-    bool Infading() const { return _fadeInTween && _fadeInTween->isPlaying(); }
-    bool Outfading() const { return _fadeOutTween && _fadeOutTween->isPlaying(); }
+    bool Infading() const { return _fadeInTween && _fadeInTween->IsPlaying(); }
+    bool Outfading() const { return _fadeOutTween && _fadeOutTween->IsPlaying(); }
     // The name of the data's object; empty without data.
     std::string name() const { return _data ? _data->name() : std::string(); }
     // The data's priority as given to its source; sounds without one are of middle rank.
@@ -73,6 +74,7 @@ protected:
     void PlayWithPolyphony(float fromSec, int priority, int polyphony, bool firstNotePriority);
 
 private:
+    std::shared_ptr<Platform::Tween> MakeFade(const Platform::TweenConfig<float>& config, float duration);
     void RemoveFrom(SoundList& list);
     void AppendTo(SoundList& list);
 
@@ -82,8 +84,10 @@ private:
     std::shared_ptr<Platform::AudioSource> _source;
     int _pausedSamplePoint = -1;
     float _fadingVolumeMultiplier = 1.0f;
-    std::unique_ptr<FadeTween> _fadeInTween;
-    std::unique_ptr<FadeTween> _fadeOutTween;
+    Platform::TweenConfig<float> _fadeInTweenConfig{1.0f, false, Platform::Ease::Linear};
+    Platform::TweenConfig<float> _fadeOutTweenConfig{0.0f, false, Platform::Ease::Linear};
+    std::shared_ptr<Platform::Tween> _fadeInTween;
+    std::shared_ptr<Platform::Tween> _fadeOutTween;
     // Whether this sound counts as a user of its data's template.
     bool _holdsAsset = false;
 };
