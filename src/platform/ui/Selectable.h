@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/PointerEvents.h"
 
@@ -10,6 +12,7 @@ namespace Platform {
 class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
 public:
     bool interactable = true;
+    glm::vec4 normalColor{1.0f, 1.0f, 1.0f, 1.0f};  // tint while neither pressed nor disabled
 
     // Interactable, active and enabled, and every canvas group above allows interaction.
     bool IsInteractable() const;
@@ -21,7 +24,7 @@ public:
 
 protected:
     Selectable() = default;
-    Selectable(const Selectable& other) : Component(other), PointerDownHandler(), PointerUpHandler(), interactable(other.interactable) {}
+    Selectable(const Selectable& other) : Component(other), PointerDownHandler(), PointerUpHandler(), interactable(other.interactable), normalColor(other.normalColor) {}
     void OnDisable() override { _pressed = false; }
 
 private:
