@@ -1,0 +1,210 @@
+#include "core/ui/LongPressableButton.h"
+
+#include <string>
+
+#include "core/sound/SESoundAssets.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/EventTrigger.h"
+
+namespace Quillmere::Core {
+
+namespace {
+constexpr glm::vec4 kEnabledColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kDisabledColor{0.5019608f, 0.5019608f, 0.5019608f, 1.0f};
+
+// Listens to presses of a button's object: down and up, until the returned handle goes.
+Platform::HookHandle ListenToPresses(const std::shared_ptr<Platform::Button>& button, std::function<void()> down,
+                                     std::function<void()> up) {
+    if (!button) return {};
+    auto object = button->object();
+    if (!object) return {};
+    auto trigger = object->GetComponent<Platform::EventTrigger>();
+    if (!trigger) trigger = object->AddComponent<Platform::EventTrigger>();
+    auto downId = trigger->AddListener(Platform::EventTriggerType::PointerDown,
+                                       [down](Platform::PointerEventData&) { down(); });
+    auto upId = trigger->AddListener(Platform::EventTriggerType::PointerUp, [up](Platform::PointerEventData&) { up(); });
+    Platform::Ref<Platform::EventTrigger> weak = trigger;
+    return Platform::HookHandle([weak, downId, upId] {
+        if (auto t = weak.get()) {
+            t->RemoveListener(Platform::EventTriggerType::PointerDown, downId);
+            t->RemoveListener(Platform::EventTriggerType::PointerUp, upId);
+        }
+    });
+}
+}  // namespace
+
+LongPressableButton::LongPressableButton(const LongPressableButton& other)
+    : Platform::Cloneable<LongPressableButton>(other),
+      minusButton(other.minusButton),
+      plusButton(other.plusButton),
+      materialCount(other.materialCount),
+      timeControl(other.timeControl),
+      secoundCountStep(other.secoundCountStep),
+      thirdCountStep(other.thirdCountStep) {}
+
+void LongPressableButton::OnCloned(const Platform::CloneMap& map) {
+    map.Remap(minusButton);
+    map.Remap(plusButton);
+    map.Remap(materialCount);
+}
+
+void LongPressableButton::Initialize(int upperLimit, int lowerLimit, int currentNum,
+                                     std::function<void(int)> callback) {
+    _countNum = currentNum;
+    _callback = std::move(callback);
+    _upperLimit = upperLimit;
+    _lowerLimit = lowerLimit;
+    _isPressButton = false;
+    isActivePlusButton = false;
+    isActiveMinusButton = false;
+    plusButtonStatus = currentNum < upperLimit || currentNum <= lowerLimit;
+    minusButtonStatus = currentNum > lowerLimit;
+    if (currentNum == upperLimit && currentNum == lowerLimit) {
+        plusButtonStatus = false;
+        minusButtonStatus = false;
+        plusButtonEvent.Reset();
+        minusButtonEvent.Reset();
+    } else {
+        SetButton();
+    }
+    SetUIStatus();
+}
+
+void LongPressableButton::SetButton() {
+    // Subscribing again replaces the earlier subscriptions, so one press ends once.
+    plusButtonEvent = ListenToPresses(
+        plusButton.get(),
+        [this] {
+            plusNum = 0;
+            plusButtonStatus = minusButtonStatus = true;
+            _buttonStatus = BUTTON_STATUS::PLUS_BUTTON;
+            isActivePlusButton = true;
+        },
+        [this] {
+            _buttonStatus = BUTTON_STATUS::PLUS_BUTTON;
+            isActivePlusButton = false;
+            OnPointerUP(_callback, _countNum);
+            ResetPress();
+        });
+    minusButtonEvent = ListenToPresses(
+        minusButton.get(),
+        [this] {
+            _buttonStatus = BUTTON_STATUS::MINUS_BUTTON;
+            plusButtonStatus = minusButtonStatus = true;
+            isActiveMinusButton = true;
+        },
+        [this] {
+            _buttonStatus = BUTTON_STATUS::MINUS_BUTTON;
+            isActiveMinusButton = false;
+            OnPointerUP(_callback, _countNum);
+            ResetPress();
+        });
+}
+
+void LongPressableButton::ButtonEventDispose() {
+    if (plusButtonEvent) {
+        plusButtonEvent.Reset();
+        minusButtonEvent.Reset();
+    }
+    plusButtonStatus = minusButtonStatus = false;
+    AdjustmentPlusButtonUI(false);
+    AdjustmentMinusButtonUI(false);
+    ResetPress();
+}
+
+void LongPressableButton::AdjustmentPlusButtonUI(bool changeStatus) {
+    if (auto b = plusButton.get()) {
+        b->normalColor = changeStatus ? kEnabledColor : kDisabledColor;
+        b->interactable = changeStatus;
+    }
+}
+
+void LongPressableButton::AdjustmentMinusButtonUI(bool changeStatus) {
+    if (auto b = minusButton.get()) {
+        b->normalColor = changeStatus ? kEnabledColor : kDisabledColor;
+        b->interactable = changeStatus;
+    }
+}
+
+void LongPressableButton::Update() {
+    timeLeft -= Platform::Time::deltaTime() * timeControl;
+    if (timeLeft > 0.0f) return;
+    if (isActivePlusButton) PlusStep();
+    if (isActiveMinusButton) MinusStep();
+    timeLeft = 1.0f;
+}
+
+void LongPressableButton::PlusStep() {
+    _isPressButton = true;
+    plusNum += increment;
+    int step = increment;
+    if (plusNum >= 100)
+        step = thirdCountStep;
+    else if (plusNum >= 30)
+        step = secoundCountStep;
+    increment = step;
+    _countNum += step;
+    if (_countNum < _upperLimit) {
+        SetUIStatus();
+        if (auto se = Sound::SESoundAssets::Instance()) se->PlaySETap();
+        return;
+    }
+    minusButtonStatus = true;
+    plusButtonStatus = false;
+    _countNum = _upperLimit;
+    OnPointerUP(_callback, _upperLimit);
+    SetUIStatus();
+    ResetPress();
+}
+
+void LongPressableButton::MinusStep() {
+    _isPressButton = true;
+    const int taken = minusNum - _countNum;
+    if (taken >= 100)
+        decrement = thirdCountStep;
+    else if (taken >= 30)
+        decrement = secoundCountStep;
+    _countNum -= decrement;
+    if (_countNum > _lowerLimit) {
+        SetUIStatus();
+        if (auto se = Sound::SESoundAssets::Instance()) se->PlaySETap();
+        return;
+    }
+    minusButtonStatus = false;
+    plusButtonStatus = true;
+    _countNum = _lowerLimit;
+    OnPointerUP(_callback, _lowerLimit);
+    SetUIStatus();
+    ResetPress();
+}
+
+void LongPressableButton::OnPointerUP(const std::function<void(int)>& callback, int n) {
+    _isPressButton = false;
+    if (callback) callback(n);
+}
+
+void LongPressableButton::ResetPress() {
+    isActivePlusButton = false;
+    isActiveMinusButton = false;
+    plusNum = 0;
+    increment = 1;
+    minusNum = _countNum;
+    decrement = 1;
+    _isPressButton = false;
+    UpdateStatus(_isPressAction);
+}
+
+void LongPressableButton::SetUIStatus() {
+    AdjustmentPlusButtonUI(plusButtonStatus);
+    AdjustmentMinusButtonUI(minusButtonStatus);
+    if (auto text = materialCount.get())
+        text->text = _countNum <= 9 ? "0" + std::to_string(_countNum) : std::to_string(_countNum);
+}
+
+void LongPressableButton::OnDisable() {
+    OnPointerUP(_callback, _countNum);
+    ResetPress();
+}
+
+}  // namespace Quillmere::Core
