@@ -1,11 +1,15 @@
 #include "core/util/UtilsTween.h"
 
+#include "core/util/UIExtensions.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/loop/Loop.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/Tweens.h"
 #include "support/TestEnvironment.h"
@@ -90,6 +94,44 @@ TEST_F(TweenTasks, ATaskCanAwaitATweenDirectly) {
     Loop::Instance().Step(3);
     EXPECT_TRUE(after);
     EXPECT_TRUE(task.IsCompletedSuccessfully());
+}
+
+TEST_F(TweenTasks, FadesMoveTheGroupsOpacity) {
+    auto object = Platform::SceneObject::Create("panel");
+    auto group = object->AddComponent<Platform::CanvasGroup>();
+    group->alpha = 1.0f;
+    auto out = UIExtensions::FadeOut(group, 0.4f);
+    Loop::Instance().Step(3);
+    EXPECT_GT(group->alpha, 0.0f);
+    EXPECT_LT(group->alpha, 1.0f);
+    Loop::Instance().Step(3);
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    EXPECT_FALSE(out->IsActive());
+
+    Platform::CancellationTokenSource cts;
+    auto in = UIExtensions::FadeIn(group, 1.0f, cts.Token());
+    Loop::Instance().Step(2);
+    cts.Cancel();  // jumps to the end
+    Loop::Instance().Step(1);
+    EXPECT_TRUE(in.IsCompletedSuccessfully());
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+
+    // A destroyed group ends its fade: the task does not wait for ever.
+    auto gone = UIExtensions::FadeOut(group, 1.0f, {});
+    Loop::Instance().Step(1);
+    Platform::DestroyImmediate(object);
+    group.reset();
+    Loop::Instance().Step(2);
+    EXPECT_TRUE(gone.IsCanceled());
+}
+
+TEST_F(TweenTasks, PlayAsyncPlaysAPausedTween) {
+    auto tween = Fade(0.2f);
+    tween->Pause();
+    auto task = UIExtensions::PlayAsync(tween);
+    Loop::Instance().Step(4);
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_FLOAT_EQ(value, 1.0f);
 }
 
 }  // namespace
