@@ -1,6 +1,8 @@
 #include "model/master/AbilityMasterRows.h"
 
+#include "core/assets/AssetAddressPaths.h"
 #include "model/master/MasterRowReading.h"
+#include "model/master/MasterVO.h"
 
 namespace Quillmere::Voranth2::VO {
 
@@ -13,6 +15,55 @@ std::shared_ptr<ActiveAbilityMasterVO> ActiveAbilityMasterVO::Create(const boost
     return row;
 }
 
+const std::vector<std::shared_ptr<ActiveAbilityEffectMasterVO>>& ActiveAbilityMasterVO::effectMasterVOs() const {
+    if (!_effects) {
+        const auto& table = MasterVO::Instance()->ActiveAbilityEffectMasterVOs;
+        if (!table) throw MasterDataException("master data is not loaded");
+        std::vector<std::shared_ptr<ActiveAbilityEffectMasterVO>> effects;
+        for (const auto& row : *table)
+            if (row->active_ability_code == code) effects.push_back(row);
+        _effects = std::move(effects);
+    }
+    return *_effects;
+}
+
+std::shared_ptr<ActiveAbilityEffectMasterVO> ActiveAbilityMasterVO::mainEffectMasterVO() const {
+    std::shared_ptr<ActiveAbilityEffectMasterVO> main;
+    for (const auto& row : effectMasterVOs())
+        if (!main || row->order < main->order) main = row;
+    return main;
+}
+
+std::vector<int> ActiveAbilityMasterVO::bonus1_attrs() const {
+    auto main = mainEffectMasterVO();
+    return main ? main->bonus1_attrs : std::vector<int>();
+}
+std::vector<int> ActiveAbilityMasterVO::bonus2_attrs() const {
+    auto main = mainEffectMasterVO();
+    return main ? main->bonus2_attrs : std::vector<int>();
+}
+std::vector<int> ActiveAbilityMasterVO::bonus3_attrs() const {
+    auto main = mainEffectMasterVO();
+    return main ? main->bonus3_attrs : std::vector<int>();
+}
+std::optional<int> ActiveAbilityMasterVO::additional_damage_type() const {
+    auto main = mainEffectMasterVO();
+    return main ? std::optional<int>(main->additional_damage_type) : std::nullopt;
+}
+std::optional<int> ActiveAbilityMasterVO::ability_kind() const {
+    auto main = mainEffectMasterVO();
+    return main ? std::optional<int>(main->ability_kind) : std::nullopt;
+}
+std::optional<int> ActiveAbilityMasterVO::target_kind() const {
+    auto main = mainEffectMasterVO();
+    return main ? std::optional<int>(main->target_kind) : std::nullopt;
+}
+
+std::string ActiveAbilityMasterVO::IconAssetAddress() const {
+    return limit_flg ? Core::AssetAddressPaths::GetLimitBreakIconAssetAddress(asset_name)
+                     : Core::AssetAddressPaths::GetSkillIconAssetAddress(asset_name);
+}
+
 std::shared_ptr<ActiveAbilityEffectMasterVO> ActiveAbilityEffectMasterVO::Create(const boost::json::value& json) {
     auto row = Mapped<ActiveAbilityEffectMasterVO>(json);
     const char* keys[] = {"bonus1_attrs", "bonus2_attrs", "bonus3_attrs"};
@@ -22,6 +73,17 @@ std::shared_ptr<ActiveAbilityEffectMasterVO> ActiveAbilityEffectMasterVO::Create
         if (!v.is_null()) *lists[i] = IntList(v);
     }
     return row;
+}
+
+std::string PassiveAbilityMasterVO::IconAssetAddress() const {
+    return Core::AssetAddressPaths::GetPassiveSkillIconAssetAddress(asset_name);
+}
+
+bool PassiveAbilityMasterVO::life_flg() const {
+    if (!base_attr) return false;
+    const long long gathering = static_cast<long long>(base_attr->mining_count) + base_attr->harvesting_count +
+                                base_attr->felling_count + base_attr->fishing_count;
+    return gathering > 0;
 }
 
 std::shared_ptr<PassiveAbilityMasterVO> PassiveAbilityMasterVO::Create(const boost::json::value& json) {

@@ -4,6 +4,7 @@
 #include <boost/json/fwd.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ BOOST_DESCRIBE_ENUM(PlayerMotion, Attack, Skill1, Skill2, Skill3)
 // How the actor moves to perform an ability.
 enum class ActionType : int { immediately = 1, fly = 2, run_ground = 3, run = 4, jump = 5 };
 BOOST_DESCRIBE_ENUM(ActionType, immediately, fly, run_ground, run, jump)
+
+struct ActiveAbilityEffectMasterVO;
 
 // One row of "active_ability_masters".
 struct ActiveAbilityMasterVO {
@@ -40,6 +43,23 @@ struct ActiveAbilityMasterVO {
     int charge_limit_point = 0;
 
     static std::shared_ptr<ActiveAbilityMasterVO> Create(const boost::json::value& json);
+
+    // The ability's effect rows in store order, found on the first read and kept.
+    const std::vector<std::shared_ptr<ActiveAbilityEffectMasterVO>>& effectMasterVOs() const;
+    // The effect of lowest order (the first in store order among equals); null when none.
+    std::shared_ptr<ActiveAbilityEffectMasterVO> mainEffectMasterVO() const;
+    // The main effect's fields: empty lists and no value without a main effect.
+    std::vector<int> bonus1_attrs() const;
+    std::vector<int> bonus2_attrs() const;
+    std::vector<int> bonus3_attrs() const;
+    std::optional<int> additional_damage_type() const;
+    std::optional<int> ability_kind() const;
+    std::optional<int> target_kind() const;
+    // The limit-break icon for a limit break, else the skill icon.
+    std::string IconAssetAddress() const;
+
+private:
+    mutable std::optional<std::vector<std::shared_ptr<ActiveAbilityEffectMasterVO>>> _effects;
 };
 
 BOOST_DESCRIBE_STRUCT(ActiveAbilityMasterVO, (), (code, ability_group, level, asset_name, name, description, mp, limit_point, recast_sec, magic_flg, recast_type, motion_type, action_type, shoot_effect, limit_flg, charge_limit_point))
@@ -74,6 +94,10 @@ struct PassiveAbilityMasterVO {
     std::shared_ptr<StatusVO> base_attr;
 
     static std::shared_ptr<PassiveAbilityMasterVO> Create(const boost::json::value& json);
+
+    std::string IconAssetAddress() const;
+    // A gathering ability: its base stats carry some gathering count.
+    bool life_flg() const;
 };
 
 BOOST_DESCRIBE_STRUCT(PassiveAbilityMasterVO, (), (code, ability_group, level, asset_name, name, description, base_attr))

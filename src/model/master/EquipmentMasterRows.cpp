@@ -1,6 +1,8 @@
 #include "model/master/EquipmentMasterRows.h"
 
+#include "core/assets/AssetAddressPaths.h"
 #include "model/master/MasterRowReading.h"
+#include "model/master/MasterVO.h"
 
 namespace Quillmere::Voranth2::VO {
 
@@ -12,6 +14,60 @@ std::shared_ptr<EquipmentMasterVO> EquipmentMasterVO::Create(const boost::json::
     if (const auto* attr = Present(json, "equipment_base_attr_master")) row->base_attr = StatusVO::Create(*attr);
     if (const auto* roles = Present(json, "required_roles")) row->required_roles = NewIntList(*roles);
     return row;
+}
+
+std::shared_ptr<ItemMasterVO> EquipmentMasterVO::item_master() const {
+    if (!_itemMaster) _itemMaster = MasterVO::GetItemMasterVOByKind(ItemMasterVO::ITEM_KIND::EQUIPMENT, code);
+    return _itemMaster;
+}
+
+namespace {
+const ItemMasterVO& ItemOf(const EquipmentMasterVO& row) {
+    auto item = row.item_master();
+    if (!item) throw MasterDataException("no item master row for equipment " + std::to_string(row.code));
+    return *item;
+}
+}  // namespace
+
+std::string EquipmentMasterVO::name() const { return ItemOf(*this).name; }
+std::string EquipmentMasterVO::asset_name() const { return ItemOf(*this).asset_name; }
+int EquipmentMasterVO::selling_item_code() const { return ItemOf(*this).selling_item_code; }
+int EquipmentMasterVO::selling_item_num() const { return ItemOf(*this).selling_item_num; }
+
+int EquipmentMasterVO::max_level() const { return MasterVO::GetEquipmentMaxLevel(level_group); }
+
+std::string EquipmentMasterVO::EquipmentIconAssetAddress() const {
+    using Core::AssetAddressPaths;
+    switch (equipment_type) {
+        case EQUIPMENT_TYPE::weapon: return AssetAddressPaths::GetEquipmentWeaponIconAssetAddress(asset_name());
+        case EQUIPMENT_TYPE::armor: return AssetAddressPaths::GetEquipmentArmorIconAssetAddress(asset_name());
+        case EQUIPMENT_TYPE::accessory: return AssetAddressPaths::GetEquipmentAccessoryIconAssetAddress(asset_name());
+    }
+    return std::string();
+}
+
+std::string EquipmentMasterVO::equipmentRequired() const {
+    if (_equipmentRequired) return *_equipmentRequired;
+    // An unknown restricting unit gives the empty text, which is kept like any other.
+    std::string text;
+    if (material_flg) {
+        text = "装備不可";
+    } else if (required_unit_code != -1) {
+        if (auto unit = MasterVO::GetUnitMasterVO(required_unit_code)) text = unit->name + "のみ";
+    } else {
+        switch (required_tribe_kind) {
+            case -1: text = "なし"; break;
+            case 1: text = "刀系のみ"; break;
+            case 2: text = "槍系のみ"; break;
+            case 3: text = "斧系のみ"; break;
+            case 4: text = "弓系のみ"; break;
+            case 5: text = "術系のみ"; break;
+            case 6: text = "回復系のみ"; break;
+            default: text = "ERROR"; break;
+        }
+    }
+    _equipmentRequired = text;
+    return text;
 }
 
 std::shared_ptr<EquipmentLevelMasterVO> EquipmentLevelMasterVO::Create(const boost::json::value& json) {

@@ -4,6 +4,7 @@
 #include <boost/json/fwd.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 
 // Master rows of equipment.
 namespace Quillmere::Voranth2::VO {
+
+struct ItemMasterVO;
 
 // One row of "equipment_masters".
 struct EquipmentMasterVO {
@@ -31,6 +34,24 @@ struct EquipmentMasterVO {
     std::shared_ptr<StatusVO> base_attr;
 
     static std::shared_ptr<EquipmentMasterVO> Create(const boost::json::value& json);
+
+    // The item row of kind EQUIPMENT for this code, kept once found.
+    std::shared_ptr<ItemMasterVO> item_master() const;
+    // Those fields of item_master; MasterDataException when there is none.
+    std::string name() const;
+    std::string asset_name() const;
+    int selling_item_code() const;
+    int selling_item_num() const;
+    // The highest level of the level group's experience rows.
+    int max_level() const;
+    // The icon of the weapon, armour or accessory; empty for another type.
+    std::string EquipmentIconAssetAddress() const;
+    // Who may wear it, as equipment screens show it; worked out once and kept.
+    std::string equipmentRequired() const;
+
+private:
+    mutable std::shared_ptr<ItemMasterVO> _itemMaster;
+    mutable std::optional<std::string> _equipmentRequired;
 };
 
 BOOST_DESCRIBE_STRUCT(EquipmentMasterVO, (), (code, equipment_type, weapon_asset_name, rarity, material_flg, level_group, level_attr_group, level_passive_group, required_unit_code, required_unit_level, required_tribe_kind, required_roles, base_attr))

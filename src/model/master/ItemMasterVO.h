@@ -10,6 +10,8 @@
 // The item master row.
 namespace Quillmere::Voranth2::VO {
 
+struct EnemyDropItemMaster;
+
 // One row of "item_masters".
 struct ItemMasterVO {
     // What an item is; `kind` is a plain int, so a code outside this list is kept as sent.
@@ -34,6 +36,16 @@ struct ItemMasterVO {
     int limit_quantity = 0;
 
     static std::shared_ptr<ItemMasterVO> Create(const boost::json::value& json);
+
+    std::string IconAssetAddress() const;
+    std::string EnemyIconAssetAddress() const;
+    // The row of `selling_item_code`, or null.
+    std::shared_ptr<ItemMasterVO> selling_item_master() const;
+    // The item icon of that row; empty when there is none.
+    std::string SellingIconAssetAddress() const;
+    // Every drop entry of every enemy group that drops this item: groups in table order,
+    // each group's drops in its order; a new list on every call.
+    std::vector<std::shared_ptr<EnemyDropItemMaster>> enemy_drop_item_masters() const;
 };
 
 BOOST_DESCRIBE_STRUCT(ItemMasterVO, (), (code, sort_order, name, rarity, kind, kind_code, asset_name, selling_item_code, selling_item_num, description, limit_quantity))

@@ -12,6 +12,8 @@
 // Master rows of runes.
 namespace Quillmere::Voranth2::VO {
 
+struct ItemMasterVO;
+
 // One row of "rune_masters".
 struct RuneMasterVO {
     enum class RUNE_POSITION : int { hp = 1, p_offense = 2, m_offense = 3, p_defense = 4, m_defense = 5 };
@@ -23,6 +25,17 @@ struct RuneMasterVO {
     int break_item_num = 0;
 
     static std::shared_ptr<RuneMasterVO> Create(const boost::json::value& json);
+
+    // The item row of kind RUNE for this code, kept once found.
+    std::shared_ptr<ItemMasterVO> item_master() const;
+    // Those fields of item_master; MasterDataException when there is none.
+    std::string name() const;
+    std::string asset_name() const;
+    int selling_item_code() const;
+    int selling_item_num() const;
+
+private:
+    mutable std::shared_ptr<ItemMasterVO> _itemMaster;
 };
 
 BOOST_DESCRIBE_STRUCT(RuneMasterVO, (), (code, rune_position, level_group, break_item_code, break_item_num))

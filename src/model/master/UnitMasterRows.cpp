@@ -1,6 +1,8 @@
 #include "model/master/UnitMasterRows.h"
 
+#include "core/assets/AssetAddressPaths.h"
 #include "model/master/MasterRowReading.h"
+#include "model/master/MasterVO.h"
 
 namespace Quillmere::Voranth2::VO {
 
@@ -12,6 +14,11 @@ std::shared_ptr<EnhanceItemVO> EnhanceItemVO::Create(const boost::json::value& j
     row->itemVO->num = JsonRead::Int(JsonRead::At(json, "quantity"));
     row->itemVO->item_code = JsonRead::Int(JsonRead::At(json, "item_code"));
     return row;
+}
+
+void EnhanceItemVO::copyFrom(const EnhanceItemVO& vo) {
+    if (!itemVO) itemVO = std::make_shared<ItemVO>();
+    if (vo.itemVO) itemVO->copyFrom(*vo.itemVO);
 }
 
 std::shared_ptr<UnitMasterVO> UnitMasterVO::Create(const boost::json::value& json) {
@@ -27,6 +34,24 @@ std::shared_ptr<UnitMasterVO> UnitMasterVO::Create(const boost::json::value& jso
     if (const auto* v = Present(json, "awake_ability_groups")) row->awake_ability_groups = NewIntList(*v);
     if (const auto* v = Present(json, "unit_base_attr_master")) row->base_attr = StatusVO::Create(*v);
     return row;
+}
+
+std::string UnitMasterVO::PortrautTextureAssetAddress() const {
+    return Core::AssetAddressPaths::GetCharacterUpperTextureAssetAddress(asset_name);
+}
+
+std::string UnitMasterVO::FaceIconAssetAddress() const {
+    return Core::AssetAddressPaths::GetCharaIconAssetAddress(asset_name);
+}
+
+std::string UnitMasterVO::GachaRarityAssetAddress() const {
+    switch (rarity) {
+        case Rarity::Common: return Core::AssetAddressPaths::GetGachaRarityAssetAddress("rarity_name_normal_summoning");
+        case Rarity::Rare: return Core::AssetAddressPaths::GetGachaRarityAssetAddress("rarity_name_rare_summoning");
+        case Rarity::SuperRare:
+            return Core::AssetAddressPaths::GetGachaRarityAssetAddress("rarity_name_super_rare_summoning");
+        default: return std::string();
+    }
 }
 
 std::shared_ptr<UnitLevelMasterVO> UnitLevelMasterVO::Create(const boost::json::value& json) {
@@ -55,6 +80,12 @@ std::shared_ptr<UnitEnhancementMasterVO> UnitEnhancementMasterVO::Create(const b
     return row;
 }
 
+std::string UnitEnhancementMasterVO::GetSoulGradeName() const {
+    static const char* const kGrades[] = {"銅", "銀", "金", "碧", "蒼", "紫"};
+    const std::string grade_name = grade >= 0 && grade < 6 ? kGrades[grade] : "";
+    return grade_name + "級";
+}
+
 std::shared_ptr<UnitEnhancementAttrMasterVO> UnitEnhancementAttrMasterVO::Create(const boost::json::value& json) {
     auto row = Mapped<UnitEnhancementAttrMasterVO>(json);
     Core::Util::Utils::json2vo(*row->statusVO, json);
@@ -70,6 +101,10 @@ std::shared_ptr<UnitHairColorMasterVO> UnitHairColorMasterVO::Create(const boost
 
 std::shared_ptr<UnitPresentItemMasterVO> UnitPresentItemMasterVO::Create(const boost::json::value& json) {
     return Mapped<UnitPresentItemMasterVO>(json);
+}
+
+std::shared_ptr<ItemMasterVO> UnitPresentItemMasterVO::item_master() const {
+    return MasterVO::GetItemMasterVO(item_code);
 }
 
 }  // namespace Quillmere::Voranth2::VO

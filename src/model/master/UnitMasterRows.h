@@ -14,6 +14,8 @@
 // Master rows of collectible units: the unit, its levels, grades, enhancements, hair colours and presents.
 namespace Quillmere::Voranth2::VO {
 
+struct ItemMasterVO;
+
 // A unit's weapon role.
 enum class Role : int { sword = 1, knuckle = 2, twin_sword = 3, spear = 4, axe = 5, bow = 6, fan = 7, ring = 8, all = 999 };
 BOOST_DESCRIBE_ENUM(Role, sword, knuckle, twin_sword, spear, axe, bow, fan, ring, all)
@@ -26,6 +28,9 @@ struct EnhanceItemVO {
     std::shared_ptr<ItemVO> itemVO;
 
     static std::shared_ptr<EnhanceItemVO> Create(const boost::json::value& json);
+
+    // Copies the other record's item (id, item_code, num) into this record's own item.
+    void copyFrom(const EnhanceItemVO& vo);
 };
 
 BOOST_DESCRIBE_STRUCT(EnhanceItemVO, (), (itemVO))
@@ -66,6 +71,17 @@ struct UnitMasterVO {
     std::shared_ptr<StatusVO> base_attr;
 
     static std::shared_ptr<UnitMasterVO> Create(const boost::json::value& json);
+
+    std::string PortrautTextureAssetAddress() const;
+    std::string FaceIconAssetAddress() const;
+    // The rarity caption of the summoning screens; empty for a rarity without one.
+    std::string GachaRarityAssetAddress() const;
+    bool isFrontRole() const { return role == Role::sword || role == Role::knuckle; }
+    bool isMiddleRole() const {
+        return role == Role::twin_sword || role == Role::spear || role == Role::axe || role == Role::bow;
+    }
+    bool isBackRole() const { return role == Role::fan || role == Role::ring; }
+    bool HasVoice() const { return !voice_asset_name.empty(); }
 };
 
 BOOST_DESCRIBE_STRUCT(UnitMasterVO, (), (code, asset_name, weapon_asset_name, voice_asset_name, message, description, first_story_code, name, ruby, full_message, full_description, tribe_kind, rarity, cost, role, level_group, level_attr_group, grade_group, grade_attr_group, present_item_groups, enhancement_group, enhancement_attr_group, first_active_ability_codes, active_ability_codes, first_passive_ability_codes, passive_ability_codes, limit_active_ability_slot, normal_active_ability_slot, passive_ability_slot, awake_ability_groups, charge_limit_point, base_attr))
@@ -137,6 +153,9 @@ struct UnitEnhancementMasterVO {
     std::vector<std::shared_ptr<EnhanceItemVO>> requireItemVOs;
 
     static std::shared_ptr<UnitEnhancementMasterVO> Create(const boost::json::value& json);
+
+    // The soul-grade caption: "銅級" to "紫級" for grades 0 to 5, "級" alone otherwise.
+    std::string GetSoulGradeName() const;
 };
 
 BOOST_DESCRIBE_STRUCT(UnitEnhancementMasterVO, (), (code, enhancement_group, level, grade, max_equipment_count, power, awake_point, requireItemVOs))
@@ -176,6 +195,9 @@ struct UnitPresentItemMasterVO {
     int grade_exp_ratio = 0;
 
     static std::shared_ptr<UnitPresentItemMasterVO> Create(const boost::json::value& json);
+
+    // The item master row of item_code, looked up on every read; null when none.
+    std::shared_ptr<ItemMasterVO> item_master() const;
 };
 
 BOOST_DESCRIBE_STRUCT(UnitPresentItemMasterVO, (), (code, present_item_group, item_code, item_num, awake_point, grade_exp_ratio))

@@ -6,6 +6,7 @@
 
 #include "core/util/JsonRead.h"
 #include "core/util/UtilsJson.h"
+#include "model/master/MasterVO.h"
 #include "model/player/SaturatingInt.h"
 
 namespace Quillmere::Voranth2::VO {
@@ -30,6 +31,29 @@ std::shared_ptr<MyPlayerVO> MyPlayerVO::CreateAndUpdate(const boost::json::value
 }
 
 int MyPlayerVO::power() const { return SaturatingInt::Add(paid_power, free_power); }
+
+std::shared_ptr<PlayerRankMasterVO> MyPlayerVO::rank_master() const { return MasterVO::GetPlayerRankMasterVO(rank); }
+
+int MyPlayerVO::max_ap() const {
+    auto row = rank_master();
+    return row ? row->max_ap : 0;
+}
+
+int MyPlayerVO::require_rank_exp() const {
+    auto row = rank_master();
+    return row ? SaturatingInt::Sub(row->next_exp, rank_exp) : 0;
+}
+
+void MyPlayerVO::RecoverAP() {
+    const int ceiling = max_ap();
+    if (ap >= ceiling) return;
+    ap = std::min(ap + 1, ceiling);
+}
+
+void MyPlayerVO::CheckLimitOver() {
+    auto info = MasterVO::GetGameInfoVO();
+    if (info && ap > info->max_ap) ap = info->max_ap;
+}
 
 bool MyPlayerVO::hasSeenStory(int story_code) const {
     return std::find(seen_story_codes.begin(), seen_story_codes.end(), story_code) != seen_story_codes.end();

@@ -11,6 +11,7 @@
 namespace Quillmere::Voranth2::VO {
 
 struct ItemVO;
+struct PlayerRankMasterVO;
 
 // The signed-in player's own state. The process holds one (PlayerState::MyPlayer), which
 // every reply updates in place.
@@ -39,6 +40,17 @@ struct MyPlayerVO : PlayerVO {
 
     // Both premium currencies (a sum beyond the int range stops at its end).
     int power() const;
+
+    // The player-rank row of rank, looked up on every call; null when none.
+    std::shared_ptr<PlayerRankMasterVO> rank_master() const;
+    // The AP ceiling of regeneration at this rank; 0 without a rank row.
+    int max_ap() const;
+    // Experience still needed for the next rank; 0 without a rank row.
+    int require_rank_exp() const;
+    // One AP point, up to max_ap; AP already at or above it is kept as it is.
+    void RecoverAP();
+    // Clamps ap to the game-wide AP limit of the master data.
+    void CheckLimitOver();
 
     bool hasSeenStory(int story_code) const;
     void UpdatePlayerRank(int afterRank, int afterRankExp);

@@ -4,6 +4,7 @@
 #include <boost/json/fwd.hpp>
 
 #include <memory>
+#include <string_view>
 
 namespace Quillmere::Voranth2::VO {
 
@@ -32,6 +33,16 @@ struct StatusVO {
     int fishing_count = 0;
 
     static std::shared_ptr<StatusVO> Create(const boost::json::value& json);
+
+    // The stat of that field name; MissingMemberException for a name that is no stat.
+    int Get(std::string_view name) const;
+
+    // New blocks: `vo2` minus `vo1`, and `vo1` plus `vo2`, in hp, mp, the offenses and
+    // defenses, agility, mind, double_ratio and the six resistances; critical_ratio,
+    // counter_ratio and the gathering counts stay 0. A result beyond the int range
+    // stops at its end.
+    static std::shared_ptr<StatusVO> GetDiffStatusVO(const StatusVO& vo1, const StatusVO& vo2);
+    static std::shared_ptr<StatusVO> GetSumStatusVO(const StatusVO& vo1, const StatusVO& vo2);
 };
 
 BOOST_DESCRIBE_STRUCT(StatusVO, (),
