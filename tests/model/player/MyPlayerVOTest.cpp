@@ -148,3 +148,78 @@ TEST_F(MyPlayerVOTest, ResetPlayerStateResetsTheOwnPlayerAndBadgesInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Quillmere::Voranth2::VO;
+using Quillmere::Core::Util::JsonRead;
+
+// Ranks 1 (AP ceiling 20, next 100) and 2 (30, 250); the game-wide AP limit is 999.
+class MyPlayerVORankTest : public VoranthTest::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        LoadMasters({{"player_rank_masters", R"([{"rank": 1, "max_ap": 20, "next_exp": 100},
+                                                 {"rank": 2, "max_ap": 30, "next_exp": 250}])"},
+                     {"unit_masters", R"([{"code": 1001, "asset_name": "pc_kaede"}])"}});
+    }
+};
+
+TEST_F(MyPlayerVORankTest, RecoverAPRegeneratesUpToTheRankCeilingOnly) {
+    struct Case {
+        int rank, before, after;
+    };
+    const Case cases[] = {
+        {1, 0, 1}, {1, 19, 20}, {1, 20, 20}, {1, 150, 150},  // above the ceiling (an AP item) is kept
+        {2, 29, 30}, {2, 25, 26},
+        {9, 5, 5},  // a rank without a row regenerates nothing
+    };
+    for (const auto& c : cases) {
+        MyPlayerVO vo;
+        vo.rank = c.rank;
+        vo.ap = c.before;
+        vo.RecoverAP();
+        EXPECT_EQ(vo.ap, c.after) << "rank " << c.rank << " ap " << c.before;
+    }
+}
+
+TEST_F(MyPlayerVORankTest, CheckLimitOverClampsOnlyAPToTheGameWideLimit) {
+    struct Case {
+        int before, after;
+    };
+    const Case cases[] = {{1200, 999}, {999, 999}, {25, 25}, {5, 5}};
+    for (const auto& c : cases) {
+        MyPlayerVO vo;
+        vo.rank = 1;
+        vo.ap = c.before;
+        vo.money = 2000000000;
+        vo.CheckLimitOver();
+        EXPECT_EQ(vo.ap, c.after) << c.before;
+        EXPECT_EQ(vo.money, 2000000000);
+    }
+}
+
+TEST_F(MyPlayerVORankTest, RankRowGivesTheCeilingAndTheRemainingExperience) {
+    MyPlayerVO vo;
+    vo.rank = 2;
+    vo.rank_exp = 40;
+    ASSERT_NE(vo.rank_master(), nullptr);
+    EXPECT_EQ(vo.max_ap(), 30);
+    EXPECT_EQ(vo.require_rank_exp(), 210);
+    vo.UpdatePlayerRank(1, 100);
+    EXPECT_EQ(vo.require_rank_exp(), 0);
+    vo.rank = 7;
+    EXPECT_EQ(vo.rank_master(), nullptr);
+    EXPECT_EQ(vo.max_ap(), 0);
+    EXPECT_EQ(vo.require_rank_exp(), 0);
+}
+
+TEST_F(MyPlayerVORankTest, FavouriteUnitIsLookedUpOnEveryRead) {
+    auto profile = PlayerVO::Create(JsonRead::Parse(R"({"id": 4, "name": "Mio", "favorite_unit_code": 1001})"));
+    EXPECT_EQ(profile->favorite_unit_asset_name(), "pc_kaede");
+    profile->favorite_unit_code = 1002;
+    EXPECT_EQ(profile->favoriteUnitMasterVO(), nullptr);
+    EXPECT_EQ(profile->favorite_unit_asset_name(), "");
+}
+
+}  // namespace
