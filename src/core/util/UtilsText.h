@@ -8,7 +8,7 @@
 namespace Quillmere::Core::Util::Utils {
 
 // "MM分SS秒" below an hour, "HH時間MM分" from an hour on or with `hour_min`;
-// "A:B" when abbreviated. Each part has at least two digits.
+// "A:B" when abbreviated. Both numbers have at least two digits.
 std::string ConvertSecToTimeString(float sec, bool hour_min = false, bool is_abbreviation = false);
 
 // How long ago `dateTime` (device local time) was: "N日前" from a day on, else "N時間前"
