@@ -17,4 +17,7 @@ public:
                                                            bool includeInactive = false) {
         return SceneObjectExtensions::FindDeep(self.object(), name, includeInactive);
     }
+    static std::shared_ptr<Platform::RectTransform> GetLayoutRect(const std::shared_ptr<Platform::Component>& self) {
+        return self ? SceneObjectExtensions::GetLayoutRect(self->object()) : nullptr;
+    }
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 
 // Look-ups on scene objects, in hierarchy order: the object itself first, then its
 // descendants depth first.
@@ -12,6 +13,11 @@ public:
     // The first object of exactly that name; inactive ones only when `includeInactive`.
     static std::shared_ptr<Platform::SceneObject> FindDeep(const std::shared_ptr<Platform::SceneObject>& self,
                                                            const std::string& name, bool includeInactive = false);
+
+    // Its UI layout rectangle; null when it has none.
+    static std::shared_ptr<Platform::RectTransform> GetLayoutRect(const std::shared_ptr<Platform::SceneObject>& self) {
+        return self ? self->GetComponent<Platform::RectTransform>() : nullptr;
+    }
 
     // The first component of type T whose object has exactly that name.
     template <class T>

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace Quillmere::Core::Util {
+
+// Puts the renderer of its object on a sorting layer when it starts.
+class SortingLayer : public Platform::Cloneable<SortingLayer> {
+public:
+    // Absent: the renderer keeps its layer.
+    std::optional<std::string> layerName = std::string("Default");
+    int sortingOrder = 0;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace Quillmere::Core::Util

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+// A camera as state. It looks along its object's forward (+z) axis; view space is
+// right-handed with the camera looking down -z, as the projection expects.
+class Camera : public Cloneable<Camera> {
+public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float aspect = 16.0f / 9.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    bool orthographic = false;
+    float orthographicSize = 5.0f;  // half the view height
+
+    glm::mat4 projectionMatrix() const;
+    glm::mat4 worldToCameraMatrix() const;
+};
+
+}  // namespace Platform
