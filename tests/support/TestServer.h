@@ -76,15 +76,6 @@ private:
     int _tlsPort = 0;
 };
 
-// A throwaway CA and a server certificate it signed for `hostName`, made with the openssl
-// command line in `dir`. Nothing of it outlives the test's temporary folder.
-struct TestCertificates {
-    TestCertificates(const std::filesystem::path& dir, const std::string& hostName = "localhost");
-    std::filesystem::path caFile;
-    std::filesystem::path certFile;
-    std::filesystem::path keyFile;
-};
-
 // A blocking HTTP/1.1 exchange over a plain loopback socket (Connection: close).
 struct RawHttpReply {
     int status = 0;

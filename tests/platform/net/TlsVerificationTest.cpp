@@ -7,6 +7,7 @@
 #include "platform/net/CurlHttpClient.h"
 #include "support/PumpUntil.h"
 #include "support/TestEnvironment.h"
+#include "support/TestCertificates.h"
 #include "support/TestServer.h"
 
 namespace {
