@@ -1,7 +1,6 @@
 #include "model/units/UnitVO.h"
 
 #include <boost/json.hpp>
-#include <boost/mp11.hpp>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +10,9 @@
 #include "core/util/JsonErrors.h"
 #include "core/util/JsonRead.h"
 #include "core/util/UtilsJson.h"
+#include "model/player/EquipmentVOs.h"
+#include "model/player/ItemVOs.h"
+#include "model/player/RuneVOs.h"
 #include "model/player/SaturatingInt.h"
 #include "model/units/PartyVOs.h"
 #include "model/units/UnitRules.h"
@@ -56,17 +58,7 @@ std::shared_ptr<Row> RowOf(const MasterDic<Row>& dic, const char* what, int grou
     return it->second;
 }
 
-// The stat of that field name.
-int StatGet(const StatusVO& status, std::string_view key) {
-    const int* found = nullptr;
-    boost::mp11::mp_for_each<boost::describe::describe_members<StatusVO, boost::describe::mod_public>>([&](auto d) {
-        if (!found && key == d.name) found = &(status.*d.pointer);
-    });
-    if (!found) throw Core::Util::MissingMemberException("no stat named " + std::string(key));
-    return *found;
-}
-
-int StatOf(const std::shared_ptr<StatusVO>& status, std::string_view key) { return status ? StatGet(*status, key) : 0; }
+int StatOf(const std::shared_ptr<StatusVO>& status, std::string_view key) { return status ? status->Get(key) : 0; }
 
 }  // namespace
 
@@ -123,6 +115,17 @@ bool UnitVO::isMiddleRole() const {
 bool UnitVO::isBackRole() const {
     const int r = static_cast<int>(role());
     return r == 7 || r == 8;
+}
+
+std::string UnitVO::GachaRarityAssetAddress() const { return RequireMaster().GachaRarityAssetAddress(); }
+
+std::string UnitVO::weapon_asset_name() const {
+    auto weapon = EquipmentVOs::FindByWeaponByUnitID(id);
+    if (weapon) {
+        auto name = weapon->weapon_asset_name();
+        if (!name.empty()) return name;
+    }
+    return RequireMaster().weapon_asset_name;
 }
 
 bool UnitVO::HasVoice() const { return !RequireMaster().voice_asset_name.empty(); }
@@ -261,13 +264,15 @@ int UnitVO::getTotalStatus(std::string_view key, bool minningFlg) const {
         add(StatOf(unit_enhancement_attr_master()->statusVO, key));
         if (!minningFlg) {
             // Worn equipment and carried runes offer the battle stats only.
+            for (const auto& piece : EquipmentVOs::FindByUnitID(id)) add(piece->getTotalStatus(key));
+            for (const auto& rune : RuneVOs::FindByUnitID(id)) add(rune->getTotalStatus(key));
         }
         for (const auto& passive : passive_abilities()) {
             auto row = passive->master();
             if (!row || !row->base_attr)
                 throw MasterDataException("no base stats for passive ability " +
                                           std::to_string(passive->passive_ability_code));
-            add(StatGet(*row->base_attr, key));
+            add(row->base_attr->Get(key));
         }
         if (auto possessor = possession_unit()) add(StatOf(possessor->unit_enhancement_attr_master()->statusVO, key));
     } catch (const Core::Util::MissingMemberException&) {
@@ -306,6 +311,47 @@ bool UnitVO::CanGradeUp() const {
     const int group = grade_group();
     auto row = MasterVO::GetUnitGradeMasterVOByGradeGroupAndGrade(group, grade);
     return grade_exp >= Require(row, "grade row of group", group).next_grade_exp;
+}
+
+bool UnitVO::CanEnhance() const {
+    const int c = enhancement_level;
+    const auto rows = MasterVO::GetUnitEnhancementMasterVOListByEnhancementGroup(enhancement_group());
+    const bool higher = std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row->level > c; });
+    if (!higher) return false;
+    // Copies, so the master rows stay untouched; a code required twice needs both counts.
+    std::vector<std::shared_ptr<EnhanceItemVO>> required;
+    for (const auto& row : rows) {
+        if (row->level != c) continue;
+        for (const auto& item : row->requireItemVOs) {
+            auto same = std::find_if(required.begin(), required.end(), [&](const auto& r) {
+                return r->itemVO->item_code == item->itemVO->item_code;
+            });
+            if (same != required.end()) {
+                (*same)->itemVO->num = SaturatingInt::Add((*same)->itemVO->num, item->itemVO->num);
+            } else {
+                auto copy = std::make_shared<EnhanceItemVO>();
+                copy->copyFrom(*item);
+                required.push_back(std::move(copy));
+            }
+        }
+    }
+    if (required.empty()) return false;
+    for (const auto& need : required) {
+        auto owned = ItemVOs::FindByItemCode(need->itemVO->item_code);
+        if ((owned ? owned->num : 0) < need->itemVO->num) return false;
+    }
+    return true;
+}
+
+bool UnitVO::CanEvolve() const {
+    std::shared_ptr<ItemVO> souls;
+    for (const auto& item : ItemVOs::FindAll(ItemMasterVO::ITEM_KIND::SOUL))
+        if (item->master()->kind_code == unit_code) {
+            souls = item;
+            break;
+        }
+    if (!souls || grade > 4) return false;
+    return souls->num >= next_grade_exp();
 }
 
 void UnitVO::RecoveryMp() { real_mp = UnitRules::RecoveredMp(real_mp, max_mp()); }

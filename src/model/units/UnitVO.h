@@ -78,6 +78,9 @@ struct UnitVO {
     bool isFrontRole() const;
     bool isMiddleRole() const;
     bool isBackRole() const;
+    std::string GachaRarityAssetAddress() const;
+    // The worn weapon's model when it names one, otherwise the master row's.
+    std::string weapon_asset_name() const;
     bool HasVoice() const;
     std::string FaceIconAssetAddress() const;
     std::string PortrautTextureAssetAddress() const;
@@ -148,7 +151,11 @@ struct UnitVO {
     // --- rules -------------------------------------------------------------------
     int power() const;
     int currentCost() const;
+    // The player holds every material of the next enhancement step; false at the top level.
+    bool CanEnhance() const;
     bool CanGradeUp() const;
+    // Enough of the unit's own soul items for the next grade; never from grade 5.
+    bool CanEvolve() const;
     // A tenth of the maximum magic points more, up to the maximum.
     void RecoveryMp();
 

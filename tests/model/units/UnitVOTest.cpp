@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/player/EquipmentVOs.h"
+#include "model/player/ItemVOs.h"
+#include "model/player/RuneVOs.h"
 #include "model/units/UnitTestData.h"
 #include "model/units/UnitVOs.h"
 
@@ -216,6 +219,102 @@ TEST_F(UnitVOTest, PossessingUnitLendsSlotThreeAndLimitBreak) {
     EXPECT_EQ(unit->possession_active_ability()->id, 3);
     EXPECT_EQ(unit->possession_limit_break(), nullptr);
     EXPECT_EQ(possessor->possession_active_ability(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Quillmere::Voranth2::VO;
+namespace json = boost::json;
+using VoranthTest::Stats;
+
+class UnitHoldingsTest : public VoranthTest::UnitTest {
+protected:
+    static void OwnItem(int id, int code, int num) {
+        ItemVOs::Add(ItemVO::Create(json::object{{"id", id}, {"item_code", code}, {"num", num}}));
+    }
+};
+
+TEST_F(UnitHoldingsTest, EnhancementNeedsEveryMaterialOfTheCurrentLevel) {
+    // Level 0 has two rows that both ask for item 501; level 1 one row; level 2 is the top.
+    Table("unit_enhancement_masters") = json::array{
+        VoranthTest::EnhancementRow(1, 0, json::array{VoranthTest::Required(501, 3), VoranthTest::Required(502, 1)}),
+        VoranthTest::EnhancementRow(2, 0, json::array{VoranthTest::Required(501, 2)}),
+        VoranthTest::EnhancementRow(3, 1, json::array{}),
+        VoranthTest::EnhancementRow(4, 2, json::array{VoranthTest::Required(501, 1)}),
+    };
+    Load();
+    struct Case {
+        const char* what;
+        int level;
+        int owned501;
+        int owned502;
+        bool can;
+    } cases[] = {
+        {"5 of 501 over two rows", 0, 5, 1, true},
+        {"the rows' counts add up", 0, 4, 1, false},
+        {"every code is needed", 0, 5, 0, false},
+        {"a level that requires nothing", 1, 99, 99, false},
+        {"the top level, all materials owned", 2, 99, 99, false},
+    };
+    for (const auto& c : cases) {
+        ResetPlayerState();
+        if (c.owned501) OwnItem(1, 501, c.owned501);
+        if (c.owned502) OwnItem(2, 502, c.owned502);
+        auto unit = Own(7, 1, {{"enhancement_level", c.level}});
+        EXPECT_EQ(unit->CanEnhance(), c.can) << c.what;
+    }
+    auto rows = MasterVO::GetUnitEnhancementMasterVOListByEnhancementGroup(1);
+    EXPECT_EQ(rows[0]->requireItemVOs[0]->itemVO->num, 3) << "the master rows stay untouched";
+}
+
+TEST_F(UnitHoldingsTest, EvolutionSpendsTheUnitsOwnSouls) {
+    auto& items = Table("item_masters");
+    items.push_back(VoranthTest::ItemMaster(801, ItemMasterVO::ITEM_KIND::SOUL, 2));
+    items.push_back(VoranthTest::ItemMaster(802, ItemMasterVO::ITEM_KIND::SOUL, 1));
+    items.push_back(VoranthTest::ItemMaster(803, ItemMasterVO::ITEM_KIND::MATERIAL, 1));
+    Load();
+    struct Case {
+        int grade;
+        int souls;
+        int otherSouls;
+        bool can;
+    } cases[] = {
+        {4, 40, 0, true},    // next_grade_exp of grade 4 is 40
+        {4, 39, 1000, false},
+        {5, 1000, 0, false},  // the top grade never evolves
+        {1, 0, 1000, false},
+    };
+    for (const auto& c : cases) {
+        ResetPlayerState();
+        OwnItem(1, 801, c.otherSouls);
+        OwnItem(3, 803, 1000);
+        if (c.souls) OwnItem(2, 802, c.souls);
+        auto unit = Own(7, 1, {{"grade", c.grade}, {"unit_grade_code", c.grade}});
+        EXPECT_EQ(unit->CanEvolve(), c.can) << c.grade << " " << c.souls;
+    }
+}
+
+TEST_F(UnitHoldingsTest, EquipmentAndRunesCountInBattleTotalsOnly) {
+    auto& base = Table("equipment_masters")[0].as_object()["equipment_base_attr_master"].as_object();
+    base["mining_count"] = 5;
+    Table("unit_masters")[0].as_object()["unit_base_attr_master"] = Stats({{"mining_count", 1}});
+    Load();
+    auto unit = Own(7, 1);
+    EXPECT_EQ(unit->total_p_offense(), 0);
+    EXPECT_EQ(unit->weapon_asset_name(), "wp_1");
+
+    EquipmentVOs::Add(EquipmentVO::CreateAndUpdate(
+        json::object{{"id", 1}, {"equipment_code", 5001}, {"level", 1}, {"unit_id", 7}, {"position", 1}}, nullptr));
+    RuneVOs::Add(RuneVO::CreateAndUpdate(
+        json::object{{"id", 1}, {"rune_code", 6001}, {"level", 1}, {"unit_id", 7}, {"rune_passive_attr_codes", json::array{1}}},
+        nullptr));
+    EquipmentVOs::Add(EquipmentVO::CreateAndUpdate(
+        json::object{{"id", 2}, {"equipment_code", 5001}, {"level", 1}, {"unit_id", 8}, {"position", 1}}, nullptr));
+    EXPECT_EQ(unit->total_p_offense(), 40) << "30 from the piece, 10 from the rune";
+    EXPECT_EQ(unit->total_mining_count(), 1) << "the piece's gathering count does not count";
+    EXPECT_EQ(unit->weapon_asset_name(), "wp_sword_01");
 }
 
 }  // namespace
