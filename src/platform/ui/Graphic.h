@@ -5,6 +5,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/VertexHelper.h"
 
 namespace Platform {
 
@@ -20,6 +21,17 @@ public:
 
     // Active, enabled, a raycast target, and not in a canvas group that lets hits through.
     bool TakesRaycasts() const;
+
+    // The mesh as the graphic is drawn now.
+    VertexHelper BuildMesh() {
+        VertexHelper vh;
+        OnPopulateMesh(vh);
+        return vh;
+    }
+
+protected:
+    // Fills the mesh at each redraw; a plain graphic draws nothing of its own here.
+    virtual void OnPopulateMesh(VertexHelper& vh) { vh.Clear(); }
 };
 
 }  // namespace Platform
