@@ -11,8 +11,10 @@
 //       }
 //   };
 //
-// A reply is built whole before the list changes: an element that fails to read leaves
-// the registry exactly as it was.
+// Three ways to take a reply array: Synchronise (replace in place, append new keys,
+// remove absent keys), Upsert (update held rows in place or append, never remove) and
+// ReplaceAll. Each reads the reply whole before the list changes: an element that fails
+// to read leaves the registry exactly as it was.
 
 #include <boost/json.hpp>
 
@@ -131,6 +133,38 @@ protected:
     static void Synchronise(const boost::json::value& array, Build&& build, KeyOf&& keyOf) {
         auto reply = RegistrySync::BuildAll<Row>(array, std::forward<Build>(build));
         RegistrySync::Synchronise(List(), reply, std::forward<KeyOf>(keyOf));
+    }
+
+    // Update or append, never remove: each element updates the first row with its key in
+    // place (holders see the change), or becomes a new row appended in reply order.
+    // `keyOfJson` reads an element's key, `update(json, row)` maps an element onto `row`
+    // (a new row when null) and returns it. Rows are updated as copies and copied back
+    // once every element has been read, so a failing element changes nothing.
+    template <class KeyOfJson, class Update, class KeyOf>
+    static void Upsert(const boost::json::value& array, KeyOfJson&& keyOfJson, Update&& update, KeyOf&& keyOf) {
+        struct Pending {
+            RowPtr target;  // null for a new row
+            RowPtr next;
+        };
+        std::vector<Pending> pending;
+        for (const auto& element : Core::Util::JsonRead::Array(array)) {
+            const auto key = keyOfJson(element);
+            auto staged = std::find_if(pending.begin(), pending.end(),
+                                       [&](const Pending& p) { return keyOf(*p.next) == key; });
+            if (staged != pending.end()) {
+                staged->next = RowPtr(update(element, staged->next));
+                continue;
+            }
+            RowPtr target = FindFirst([&](const Row& row) { return keyOf(row) == key; });
+            RowPtr next = RowPtr(update(element, target ? std::make_shared<Row>(*target) : RowPtr()));
+            pending.push_back({std::move(target), std::move(next)});
+        }
+        for (auto& p : pending) {
+            if (p.target)
+                *p.target = *p.next;
+            else
+                List().push_back(std::move(p.next));
+        }
     }
 
     // The whole list becomes the reply's rows.

@@ -36,6 +36,19 @@ public:
         Synchronise(json, &Row::Create, [](const Row& row) { return row.key; });
     }
     static void Replace(const boost::json::value& json) { ReplaceAll(json, &Row::Create); }
+    // Keyed by id: rows keep their identity.
+    static void Merge(const boost::json::value& json) {
+        Upsert(
+            json, [](const boost::json::value& e) { return JsonRead::Int(JsonRead::At(e, "id")); },
+            [](const boost::json::value& e, std::shared_ptr<Row> row) {
+                if (!row) row = std::make_shared<Row>();
+                row->id = JsonRead::Int(JsonRead::At(e, "id"));
+                if (auto* v = JsonRead::Find(e, "key")) row->key = JsonRead::String(*v);
+                if (auto* v = JsonRead::Find(e, "value")) row->value = JsonRead::Int(*v);
+                return row;
+            },
+            [](const Row& row) { return row.id; });
+    }
     static RowList<Row> FindByValue(int value) {
         return FindEvery([&](const Row& row) { return row.value == value; });
     }
@@ -147,6 +160,28 @@ TEST_F(RegistryTest, ReplaceAllTakesTheReplyWholeAndKeepsTheListObject) {
     EXPECT_EQ(Keys(), "CB");
     EXPECT_THROW(Rows::Replace(JsonRead::Parse(R"([{"id":4}])")), KeyNotFoundException);
     EXPECT_EQ(Keys(), "CB");
+}
+
+TEST_F(RegistryTest, UpsertUpdatesHeldRowsInPlaceAppendsNewOnesAndNeverRemoves) {
+    Rows::Add(MakeRow(7, "A", 1));
+    Rows::Add(MakeRow(8, "B", 2));
+    auto held = Rows::List()[0];
+
+    Rows::Merge(JsonRead::Parse(R"([{"id": 5, "key": "E"}, {"id": 7, "value": 10}, {"id": 5, "value": 50}])"));
+    ASSERT_EQ(Rows::Count(), 3);
+    EXPECT_EQ(Rows::List()[0], held);
+    EXPECT_EQ(held->value, 10);
+    EXPECT_EQ(held->key, "A");
+    EXPECT_EQ(Keys(), "ABE");
+    EXPECT_EQ(Rows::List()[2]->value, 50);  // a repeated new id updates the row it made
+
+    EXPECT_THROW(Rows::Merge(JsonRead::Parse(R"([{"id": 7, "value": 11}, {"id": 9, "value": "x"}])")),
+                 InvalidCastException);
+    EXPECT_EQ(held->value, 10);
+    EXPECT_EQ(Rows::Count(), 3);
+
+    Rows::Merge(JsonRead::Parse("[]"));
+    EXPECT_EQ(Rows::Count(), 3);
 }
 
 TEST_F(RegistryTest, ResetPlayerStateEmptiesEveryRegistryThatWasUsed) {
