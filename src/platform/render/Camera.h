@@ -16,6 +16,7 @@ public:
     float farClipPlane = 1000.0f;
     bool orthographic = false;
     float orthographicSize = 5.0f;  // half the view height
+    glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport on the screen: x, y, width, height as fractions
 
     glm::mat4 projectionMatrix() const;
     glm::mat4 worldToCameraMatrix() const;
