@@ -248,6 +248,23 @@ TEST_F(SoundInstanceTest, AnEffectWhoseSourceEndedStopsAtTheNextStateQuery) {
     EXPECT_EQ(sound->source(), nullptr);
 }
 
+TEST_F(SoundInstanceTest, AnEndedEffectNotYetNoticedLetsGoOfTheSourceANewOneTakes) {
+    auto channelObject = manager->sePlayer()->object();
+    auto ended = PlaySE(std::make_shared<SEData>(Clip("ended", 480), "ended"));
+    auto source = ended->source();
+    // No upkeep while the channel is inactive: the ended effect still counts as playing.
+    channelObject->SetActive(false);
+    Step(2);
+    auto next = PlaySE(MakeSE("next"));
+    ASSERT_EQ(next->source(), source);
+    EXPECT_TRUE(ended->isStop());
+    channelObject->SetActive(true);
+    Step();
+    ended->Stop();
+    EXPECT_TRUE(next->isPlaying());
+    EXPECT_TRUE(source->isPlaying());
+}
+
 TEST_F(SoundInstanceTest, AnEffectResumedWithoutAFreeSourceEndsStoppedInsteadOfStayingPaused) {
     auto paused = PlaySE(MakeSE("waiting", 0));
     paused->Pause();
