@@ -11,6 +11,7 @@
 #include "model/player/RuneVOs.h"
 #include "model/units/UnitTestData.h"
 #include "model/units/UnitVOs.h"
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -201,6 +202,26 @@ TEST_F(ItemResourceVOTest, AMalformedReplyCreditsNothing) {
         EXPECT_EQ(UnitVOs::Count(), 0);
         EXPECT_EQ(EquipmentVOs::Count(), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Quillmere::Voranth2::VO;
+
+class ItemResourceLogTest : public VoranthTest::UnitTest {};
+
+TEST_F(ItemResourceLogTest, ARowWithoutItemMasterIsLogged) {
+    Load();
+    std::vector<std::string> warnings;
+    auto hook = Platform::Log::OnMessageReceivedThreaded([&](const std::string& text, const std::string&, Platform::LogType type) {
+        if (type == Platform::LogType::Warning) warnings.push_back(text);
+    });
+    ItemResourceVO::CreateAndReceive(boost::json::object{
+        {"results", boost::json::array{boost::json::object{{"item_code", 424242}, {"num", 1}, {"result", nullptr}}}}});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("424242"), std::string::npos);
 }
 
 }  // namespace
