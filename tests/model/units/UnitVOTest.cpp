@@ -57,6 +57,23 @@ TEST_F(UnitVOTest, RegistryUpdatesInPlaceAndAppends) {
     EXPECT_EQ(UnitVOs::FindById(42), nullptr);
 }
 
+TEST_F(UnitVOTest, RandomUnitIsDrawnOverTheWholeList) {
+    struct Scripted : Quillmere::Core::Util::RandomGenerator {
+        int64_t Range(int64_t min, int64_t maxExclusive) override {
+            EXPECT_EQ(min, 0);
+            EXPECT_EQ(maxExclusive, 3);
+            return 2;
+        }
+        float Value() override { return 0; }
+    };
+    Load();
+    Own(1, 1);
+    Own(2, 1);
+    Own(3, 2);
+    Quillmere::Core::Util::RandomGenerator::Install(std::make_shared<Scripted>());
+    EXPECT_EQ(UnitVOs::GetRandom()->id, 3);
+}
+
 TEST_F(UnitVOTest, BadUnitObjectsChangeNothing) {
     Load();
     auto unit = Own(7, 1, {{"all_passive_abilities", json::array{Passive(1, 401, true)}}});
