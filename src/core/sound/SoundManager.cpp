@@ -63,7 +63,6 @@ SoundManager* SoundManager::Instance() { return Live(); }
 void SoundManager::Awake() { Live() = this; }
 
 void SoundManager::OnDestroy() {
-    _routines.StopAll();
     _fixedRoutines.clear();
     if (Live() == this) Live() = nullptr;
 }
@@ -91,7 +90,7 @@ template <typename Player>
 void SoundManager::StartLoad(const std::string& name, const std::shared_ptr<Player>& channel,
                              const std::string& folder, std::function<void(const std::shared_ptr<Player>&)> callback) {
     std::weak_ptr<bool> alive = _alive;
-    _routines.Start(LoadRoutine<Player>(name, channel, folder, std::move(callback), _assetLoader,
+    StartCoroutine(LoadRoutine<Player>(name, channel, folder, std::move(callback), _assetLoader,
                                         [this, alive](const std::shared_ptr<SoundTemplate>& soundTemplate) {
                                             if (!alive.expired()) Remember(soundTemplate);
                                         }));

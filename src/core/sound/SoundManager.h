@@ -13,7 +13,6 @@
 #include "core/sound/VoiceData.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/loop/Loop.h"
-#include "platform/loop/RoutineRunner.h"
 #include "platform/scene/Component.h"
 
 namespace Quillmere::Core::Sound {
@@ -103,7 +102,6 @@ private:
     std::shared_ptr<JinglePlayer> _jinglePlayer;
     std::shared_ptr<VoicePlayer> _voicePlayer;
     std::map<const SoundData*, int> _assetUsers;
-    Platform::RoutineRunner _routines;
     // Routines that go on once per fixed step; each answers true when it is done.
     std::vector<std::function<bool()>> _fixedRoutines;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

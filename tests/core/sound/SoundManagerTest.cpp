@@ -128,6 +128,20 @@ TEST_F(SoundManagerTest, ALoadWithoutAUsableTemplateEndsWithoutCallingBack) {
     EXPECT_TRUE(manager->sePlayer()->playingSoundList().empty());
 }
 
+TEST_F(SoundManagerTest, LoadsEndWithTheManagersActivity) {
+    int calls = 0;
+    manager->LoadBGM("bgm_town_01", [&](const std::shared_ptr<BGMPlayer>&) { ++calls; });
+    managerObject->SetActive(false);
+    Step(3);
+    EXPECT_EQ(calls, 0);
+    // The fetch itself completed and no longer blocks a later request.
+    EXPECT_FALSE(manager->bgmPlayer()->IsLoading("bgm_town_01"));
+    managerObject->SetActive(true);
+    manager->LoadBGM("bgm_town_01", [&](const std::shared_ptr<BGMPlayer>&) { ++calls; });
+    Step(3);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(SoundManagerTest, ANameFallingBackToTheDefaultTemplateRegistersTheDefaultClip) {
     manager->PlayBGM("bgm_unknown");
     Step(3);
