@@ -335,3 +335,29 @@ TEST_F(UnitHoldingsTest, EquipmentAndRunesCountInBattleTotalsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Quillmere::Voranth2::VO;
+namespace json = boost::json;
+
+class UnitWeaponTest : public VoranthTest::UnitTest {};
+
+TEST_F(UnitWeaponTest, AWeaponWithoutItsOwnModelShowsTheUnitsWeapon) {
+    struct Case {
+        const char* weaponModel;
+        const char* shown;
+    } cases[] = {{"wp_sword_01", "wp_sword_01"}, {"", "wp_1"}};
+    for (const auto& c : cases) {
+        ResetPlayerState();
+        MasterVO::ResetInstance();
+        Table("equipment_masters")[0].as_object()["weapon_asset_name"] = c.weaponModel;
+        Load();
+        auto unit = Own(7, 1);
+        EquipmentVOs::Add(EquipmentVO::CreateAndUpdate(
+            json::object{{"id", 1}, {"equipment_code", 5001}, {"level", 1}, {"unit_id", 7}, {"position", 1}}, nullptr));
+        EXPECT_EQ(unit->weapon_asset_name(), c.shown) << c.weaponModel;
+    }
+}
+
+}  // namespace
