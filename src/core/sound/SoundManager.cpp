@@ -60,6 +60,8 @@ Platform::Routine LoadRoutine(std::string name, std::shared_ptr<Player> channel,
 
 SoundManager* SoundManager::Instance() { return Live(); }
 
+void SoundManager::ResetInstance() { Live() = nullptr; }
+
 void SoundManager::Awake() { Live() = this; }
 
 void SoundManager::OnDestroy() {

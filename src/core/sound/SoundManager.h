@@ -31,6 +31,8 @@ class SoundManager : public Platform::Component {
 public:
     // The live manager; null when none exists.
     static SoundManager* Instance();
+    // Forgets the live manager (a test that drops the world without destroying it).
+    static void ResetInstance();
 
     SoundManager() = default;
     ~SoundManager() override;

@@ -150,6 +150,7 @@ protected:
         if (managerObject) Platform::DestroyImmediate(managerObject);
         manager.reset();
         managerObject.reset();
+        SoundManager::ResetInstance();
         catalog.reset();
         Quillmere::Core::LocalSaveData::SavedRecords::ForgetAllCached();
         Platform::KeyValueStore::ResetCurrent();
