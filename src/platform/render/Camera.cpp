@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
@@ -24,6 +25,24 @@ glm::mat4 Camera::worldToCameraMatrix() const {
     }
     // Forward is +z in the world but -z in view space.
     return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(cameraToWorld);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    glm::vec2 screen = pixelScreenSize;
+    if (screen.x <= 0.0f || screen.y <= 0.0f) {
+        const auto& facts = Device::Facts();
+        screen = facts.screenWidth > 0 && facts.screenHeight > 0
+                     ? glm::vec2(static_cast<float>(facts.screenWidth), static_cast<float>(facts.screenHeight))
+                     : glm::vec2(1280.0f, 720.0f);
+    }
+    const glm::vec4 view = worldToCameraMatrix() * glm::vec4(world, 1.0f);
+    const glm::vec4 clip = projectionMatrix() * view;
+    if (clip.w == 0.0f) return {0.0f, 0.0f, -view.z};
+    const glm::vec2 ndc(clip.x / clip.w, clip.y / clip.w);
+    const glm::vec2 viewport0(rect.x * screen.x, rect.y * screen.y);
+    const glm::vec2 viewportSize(rect.z * screen.x, rect.w * screen.y);
+    const glm::vec2 pixel = viewport0 + (ndc * 0.5f + 0.5f) * viewportSize;
+    return {pixel.x, pixel.y, -view.z};
 }
 
 }  // namespace Platform

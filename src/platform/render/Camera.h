@@ -18,7 +18,12 @@ public:
     float orthographicSize = 5.0f;  // half the view height
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport on the screen: x, y, width, height as fractions
 
+    // The screen the camera draws to, in pixels (the device's screen unless set).
+    glm::vec2 pixelScreenSize{0.0f, 0.0f};
+
     glm::mat4 projectionMatrix() const;
+    // Pixels from the screen's lower-left corner; z is the depth in front of the camera.
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     glm::mat4 worldToCameraMatrix() const;
 };
 

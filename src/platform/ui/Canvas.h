@@ -13,6 +13,9 @@ public:
     static constexpr float kDefaultScreenWidth = 1280.0f;
     static constexpr float kDefaultScreenHeight = 720.0f;
 
+    enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     glm::vec2 screenSize{kDefaultScreenWidth, kDefaultScreenHeight};  // pixels
     float scaleFactor = 1.0f;
     int sortingOrder = 0;

@@ -91,4 +91,19 @@ void RectTransform::GetLocalCorners(glm::vec2 corners[4]) const {
 
 UiRect RectTransform::CanvasRect(const SceneObject& object) { return LayoutOf(object).rect; }
 
+bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect, const glm::vec2& screenPoint,
+                                                       glm::vec2& localPoint) {
+    auto o = rect.object();
+    if (!o) return false;
+    auto canvas = Canvas::RootCanvasOf(*o);
+    if (!canvas) return false;
+    const float factor = canvas->scaleFactor > 0.0f ? canvas->scaleFactor : 1.0f;
+    const Layout layout = LayoutOf(*o);
+    const glm::vec2 pivotPoint(layout.rect.x + layout.rect.width * rect.pivot.x,
+                               layout.rect.y + layout.rect.height * rect.pivot.y);
+    const glm::vec2 scale(layout.scale.x != 0.0f ? layout.scale.x : 1.0f, layout.scale.y != 0.0f ? layout.scale.y : 1.0f);
+    localPoint = (screenPoint / factor - pivotPoint) / scale;
+    return true;
+}
+
 }  // namespace Platform

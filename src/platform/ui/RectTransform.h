@@ -47,6 +47,10 @@ public:
     // The object's rectangle in the units of its top-level canvas. An object without a
     // RectTransform fills its parent's rectangle; the top is the screen in canvas units.
     static UiRect CanvasRect(const SceneObject& object);
+    // The point of the element's own space (from its pivot) under a screen point, the
+    // canvas filling the screen; false when the element is not on a canvas.
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, const glm::vec2& screenPoint,
+                                                   glm::vec2& localPoint);
 };
 
 }  // namespace Platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace Platform {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};  // screen pixels
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// The touches and the mouse as the input layer (or a test) reports them for this frame.
+// One state per frame loop: a reset loop starts with nothing down.
+class Input {
+public:
+    static int touchCount();
+    static Touch GetTouch(int index);  // a default touch for an index out of range
+    static void SetTouches(std::vector<Touch> touches);
+
+    static bool GetMouseButton(int button);
+    static glm::vec2 mousePosition();
+    static void SetMouseButton(int button, bool down);
+    static void SetMousePosition(glm::vec2 position);
+};
+
+}  // namespace Platform
