@@ -10,6 +10,10 @@ endif()
 if("${VORANTH2_ANALYTICS_DEV_KEY}" STREQUAL "")
   set(VORANTH2_ANALYTICS_DEV_KEY "DevAttribKey0000Vor2aa" CACHE STRING "Attribution analytics developer key (22 letters and digits)" FORCE)
 endif()
+# Where the 16-character key and initialisation vector of enciphered server bodies start
+# inside the 64-digit SHA-256 text of the API version; the stand-in server reads the same.
+set(VORANTH2_CDATA_KEY_OFFSET "8" CACHE STRING "Start of the body cipher key in the version digest text (0-48)")
+set(VORANTH2_CDATA_IV_OFFSET "40" CACHE STRING "Start of the body cipher vector in the version digest text (0-48)")
 set(VORANTH2_WEB_BASE_URL "http://127.0.0.1" CACHE STRING "Game web site base address")
 set(VORANTH2_STORE_URL "" CACHE STRING "Application store page")
 set(VORANTH2_PORTAL_URL "" CACHE STRING "Portal site")

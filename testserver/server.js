@@ -12,6 +12,7 @@ const fs = require('fs');
 const { parseArgs } = require('./lib/args');
 const { RequestLog } = require('./lib/requestLog');
 const { ReplyScript } = require('./lib/replyScript');
+const { Game } = require('./lib/game');
 const control = require('./lib/control');
 const sockets = require('./lib/sockets');
 const push = require('./lib/push');
@@ -19,7 +20,7 @@ const watchdog = require('./lib/watchdog');
 
 function main() {
   const args = parseArgs(process.argv.slice(2));
-  const state = { log: new RequestLog(), script: new ReplyScript(), args };
+  const state = { log: new RequestLog(), script: new ReplyScript(), game: new Game(), args };
 
   const bayeux = push.create();
   const wsRoutes = sockets.create(state);
@@ -36,6 +37,8 @@ function main() {
         return;
       }
       state.log.add(req, url, body);
+      // A scripted reply wins over the game's own answer, so tests can fake any transport fault.
+      if (!state.script.has(req, url) && state.game.answer(req, res, url, body)) return;
       state.script.answer(req, res, url);
     });
   };

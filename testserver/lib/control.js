@@ -2,7 +2,8 @@
 // Control routes through which tests script the server and read what it received.
 //   POST /__control/reply     {method, path, status, headers: [[n, v]...], body | bodyBase64, delayMs, drop}
 //   GET  /__control/requests  the log of received requests, oldest first
-//   POST /__control/reset     forget scripted replies and the log
+//   POST /__control/reset     forget scripted replies, the game's settings and the log
+//   POST /__control/game, POST /__control/envelope: see game.js
 
 const PREFIX = '/__control/';
 
@@ -20,12 +21,21 @@ function handle(state, req, res, url, body) {
         state.script.set(JSON.parse(body.toString('utf8')));
         send(res, 200, { ok: true });
         return;
+      case 'POST game':
+        state.game.configure(JSON.parse(body.toString('utf8')));
+        send(res, 200, { ok: true });
+        return;
+      case 'POST envelope':
+        state.game.override(JSON.parse(body.toString('utf8')));
+        send(res, 200, { ok: true });
+        return;
       case 'GET requests':
         send(res, 200, state.log.entries);
         return;
       case 'POST reset':
         state.script.clear();
         state.log.clear();
+        state.game.reset();
         send(res, 200, { ok: true });
         return;
       default:

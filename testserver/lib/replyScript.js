@@ -30,6 +30,11 @@ class ReplyScript {
 
   clear() { this.replies.clear(); }
 
+  has(req, url) {
+    return this.replies.has(ReplyScript.key(req.method, url.pathname))
+      || this.replies.has(ReplyScript.key('*', url.pathname));
+  }
+
   answer(req, res, url) {
     const reply = this.replies.get(ReplyScript.key(req.method, url.pathname))
       || this.replies.get(ReplyScript.key('*', url.pathname));

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/loop/Routine.h"
+
+namespace Quillmere::Voranth2 {
+
+// The windows and overlays that the HTTP sender and the version gate open. The window
+// system implements it; every window goes through WindowManager.OpenWithModal animated.
+class NetWindows {
+public:
+    virtual ~NetWindows() = default;
+    // YesNoWindow.Build (animated, no black background); a backdrop tap answers no.
+    virtual void OpenYesNo(const std::string& title, const std::string& text, std::function<void()> onYes,
+                           std::function<void()> onNo, const std::string& yesLabel, const std::string& noLabel) = 0;
+    // ConfirmWindow.Build; `onConfirm` may be empty.
+    virtual void OpenConfirm(const std::string& title, const std::string& text, std::function<void()> onConfirm) = 0;
+    virtual void CloseAllWindow() = 0;
+    // SceneLoader.ShowHTTPConnectionModal / HideHTTPConnectionModal.
+    virtual void ShowHTTPConnectionModal(const std::string& message, bool isShowImage) = 0;
+    virtual void HideHTTPConnectionModal(bool wait) = 0;
+    // CanvasModal.raycast: the full-screen input blocker.
+    virtual void SetInputBlocker(bool raycast) = 0;
+};
+
+// What the sender and the proxies ask of the application root.
+class NetApplication {
+public:
+    virtual ~NetApplication() = default;
+    // Runs a request routine on the root object, which outlives scene changes.
+    virtual void StartRoutine(Platform::Routine routine) = 0;
+    // AppMain.ReturnToTitle.
+    virtual void ReturnToTitle() = 0;
+    // TitleSceneController.Load.
+    virtual void LoadTitleScene() = 0;
+    // Opens an address in the external browser.
+    virtual void OpenBrowser(const std::string& url) = 0;
+};
+
+// Every upward call of the net library. The layers above install the implementations at
+// start-up; tests install recording fakes and Reset() between tests. Missing ones are
+// skipped (request routines then run on a runner of the sender's own).
+struct NetEnvironment {
+    std::shared_ptr<NetWindows> windows;
+    std::shared_ptr<NetApplication> app;
+
+    static NetEnvironment& Instance();
+    static void Reset();
+};
+
+}  // namespace Quillmere::Voranth2

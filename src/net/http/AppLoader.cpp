@@ -1,0 +1,498 @@
+#include "net/http/AppLoader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+
+#include "BuildSettings.h"
+#include "net/NetEnvironment.h"
+#include "net/http/ServerConfig.h"
+#include "platform/codec/Aes128Cbc.h"
+#include "platform/codec/Base64.h"
+#include "platform/codec/Gzip.h"
+#include "platform/codec/Sha256.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/device/WallClock.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Loop.h"
+#include "platform/loop/RoutineRunner.h"
+#include "platform/net/IHttpClient.h"
+
+namespace Quillmere::Voranth2 {
+
+namespace {
+
+constexpr const char* kBadData = "受信データが正しくありません。";
+constexpr const char* kUnknownStatus = "不明なステータスを受け取りました。";
+constexpr const char* kTransportError = "通信エラーが発生しました。\n通信状況の良い所でお試し下さい。";
+constexpr const char* kLoginExpired = "ログインが必要です。\nタイトル画面に戻ります";
+constexpr const char* kServerUpdated = "サーバー情報が更新されています。\nタイトル画面に戻ります。";
+// Seconds from 1970-01-01 00:00:00 UTC to the zero of the client time.
+constexpr int64_t kClientEpochOffset = 28800;
+
+std::unique_ptr<AppLoader>& Slot() {
+    static std::unique_ptr<AppLoader> loader;
+    return loader;
+}
+
+NetWindows* Windows() { return NetEnvironment::Instance().windows.get(); }
+
+void ReturnToTitle() {
+    if (auto& app = NetEnvironment::Instance().app) app->ReturnToTitle();
+}
+
+void OpenConfirm(const std::string& title, const std::string& text, std::function<void()> onConfirm) {
+    if (auto* w = Windows()) w->OpenConfirm(title, text, std::move(onConfirm));
+}
+
+int64_t ScaledMilliseconds() { return static_cast<int64_t>(Platform::Loop::Instance().time() * 1000.0); }
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Trim(const std::string& text) {
+    size_t b = text.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    size_t e = text.find_last_not_of(" \t");
+    return text.substr(b, e - b + 1);
+}
+
+// The host name of an absolute address, lower case, without port or user; "" otherwise.
+std::string HostOf(const std::string& url) {
+    size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return {};
+    size_t start = scheme + 3;
+    size_t end = url.find_first_of("/?#", start);
+    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (size_t at = authority.rfind('@'); at != std::string::npos) authority = authority.substr(at + 1);
+    if (!authority.empty() && authority.front() == '[') {
+        size_t close = authority.find(']');
+        return Lower(authority.substr(0, close == std::string::npos ? std::string::npos : close + 1));
+    }
+    return Lower(authority.substr(0, authority.find(':')));
+}
+
+bool IsUnreserved(unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
+
+std::string Escape(const std::string& text, bool keepBrackets) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (IsUnreserved(c) || (keepBrackets && (c == '[' || c == ']'))) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+    return out;
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void Guarded(const char* what, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Platform::Log::Error(std::string("[AppLoader] ") + what + " failed: " + e.what());
+    } catch (...) {
+        Platform::Log::Error(std::string("[AppLoader] ") + what + " failed");
+    }
+}
+
+}  // namespace
+
+struct AppLoader::Request {
+    std::string method;
+    std::string url;
+    Json msg;
+    std::optional<Params> param;
+    Callback callback;
+    ErrorCallback errorCallback;
+    std::optional<std::string> host;
+    bool retry = false;
+    bool isShowModal = true;
+    bool isShowImage = true;
+};
+
+struct AppLoader::CookieJar {
+    // Per host, the name=value pairs in the order first set.
+    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> hosts;
+
+    std::vector<std::pair<std::string, std::string>>* Find(const std::string& host) {
+        for (auto& [h, pairs] : hosts)
+            if (h == host) return &pairs;
+        return nullptr;
+    }
+};
+
+struct AppLoader::OwnRunner {
+    Platform::RoutineRunner runner;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+AppLoader& AppLoader::Instance() {
+    auto& slot = Slot();
+    if (!slot) slot = std::make_unique<AppLoader>();
+    return *slot;
+}
+
+void AppLoader::Reset() { Slot().reset(); }
+
+AppLoader::AppLoader() : _cookies(std::make_unique<CookieJar>()), _runner(std::make_unique<OwnRunner>()) {}
+
+AppLoader::~AppLoader() = default;
+
+// --- public forms --------------------------------------------------------------------
+
+void AppLoader::PostJSON(const std::string& url, Json msg, Callback callback, ErrorCallback errorCallback,
+                         bool retry, std::optional<std::string> host, bool isShowModal, bool isShowImage,
+                         bool /*showTips*/) {
+    auto request = std::make_shared<Request>();
+    request->method = "POST";
+    request->url = url;
+    request->msg = msg ? std::move(msg) : std::make_shared<boost::json::object>();
+    request->callback = std::move(callback);
+    request->errorCallback = std::move(errorCallback);
+    request->host = std::move(host);
+    request->retry = retry;
+    request->isShowModal = isShowModal;
+    request->isShowImage = isShowImage;
+    StartRequest(std::move(request));
+}
+
+void AppLoader::GetJSON(const std::string& url, std::optional<Params> param, Callback callback,
+                        ErrorCallback errorCallback, std::optional<std::string> host, bool isShowModal,
+                        bool isShowImage, bool showTips) {
+    StartOnRoot(GetJsonWithIterator(url, std::move(param), std::move(callback), std::move(errorCallback),
+                                    std::move(host), isShowModal, isShowImage, showTips));
+}
+
+Platform::Routine AppLoader::GetJsonWithIterator(const std::string& url, std::optional<Params> param,
+                                                 Callback callback, ErrorCallback errorCallback,
+                                                 std::optional<std::string> host, bool isShowModal,
+                                                 bool isShowImage, bool /*showTips*/) {
+    auto request = std::make_shared<Request>();
+    request->method = "GET";
+    request->url = url;
+    request->param = std::move(param);
+    request->callback = std::move(callback);
+    request->errorCallback = std::move(errorCallback);
+    request->host = std::move(host);
+    request->isShowModal = isShowModal;
+    request->isShowImage = isShowImage;
+    return Run(std::move(request));
+}
+
+Platform::Task<boost::json::value> AppLoader::PostJSONAsync(const std::string& url, Json msg, bool retry,
+                                                            std::optional<std::string> host, bool isShowModal,
+                                                            bool isShowImage, bool showTips) {
+    Platform::TaskCompletionSource<boost::json::value> source;
+    PostJSON(
+        url, std::move(msg), [source](const boost::json::value& body) { source.TrySetResult(body); },
+        [source](const std::string& error) {
+            source.TrySetException(std::make_exception_ptr(AppLoaderException(error)));
+        },
+        retry, std::move(host), isShowModal, isShowImage, showTips);
+    return source.Task();
+}
+
+Platform::Task<boost::json::value> AppLoader::GetJSONAsync(const std::string& url, std::optional<Params> param,
+                                                           std::optional<std::string> host, bool isShowModal,
+                                                           bool isShowImage, bool showTips) {
+    Platform::TaskCompletionSource<boost::json::value> source;
+    GetJSON(
+        url, std::move(param), [source](const boost::json::value& body) { source.TrySetResult(body); },
+        [source](const std::string& error) {
+            source.TrySetException(std::make_exception_ptr(AppLoaderException(error)));
+        },
+        std::move(host), isShowModal, isShowImage, showTips);
+    return source.Task();
+}
+
+void AppLoader::StartRequest(std::shared_ptr<Request> request) { StartOnRoot(Run(std::move(request))); }
+
+void AppLoader::StartOnRoot(Platform::Routine routine) {
+    if (auto& app = NetEnvironment::Instance().app)
+        app->StartRoutine(std::move(routine));
+    else
+        _runner->runner.Start(std::move(routine));
+}
+
+// --- the routine ---------------------------------------------------------------------
+
+Platform::Routine AppLoader::Run(std::shared_ptr<Request> request) {
+    std::weak_ptr<bool> alive = _runner->alive;
+
+    std::string address = request->host ? *request->host : ServerConfig::Instance().apiUrl.value_or("");
+    address += request->url;
+    Platform::HttpRequest http;
+    http.method = request->method;
+    if (request->method == "POST") {
+        auto& msg = *request->msg;
+        msg["client_id"] = client_id ? boost::json::value(*client_id) : boost::json::value(nullptr);
+        const auto& token = ServerConfig::Instance().authenticityToken;
+        msg["authenticity_token"] = token ? boost::json::value(*token) : boost::json::value(nullptr);
+        if (!request->retry) msg["t"] = ClientTime();
+        http.body = boost::json::serialize(msg);
+    } else {
+        address += ParamsToString(request->param);
+    }
+    http.url = address;
+    const std::string host = HostOf(address);
+    http.headers.push_back({"Tessel-App", "voranth-mirrask"});
+    http.headers.push_back({"Content-Type", "application/json; charaset=UTF-8"});
+    if (auto cookie = CookieFor(host); !cookie.empty()) http.headers.push_back({"Cookie", cookie});
+    Platform::Log::Info("[AppLoader] " + http.method + " " + address +
+                        (http.body.empty() ? std::string() : " " + http.body));
+
+    auto operation = Platform::IHttpClient::Default().Send(std::move(http));
+
+    const bool modal = request->isShowModal && !force_modal_stop;
+    if (modal)
+        if (auto* w = Windows()) w->ShowHTTPConnectionModal(_message, request->isShowImage);
+    const int64_t requestTime = ScaledMilliseconds();
+
+    while (!operation->isDone()) {
+        if (ScaledMilliseconds() - requestTime >= _timeout) {
+            // Abandoned: never read, and dropped so the transfer stops.
+            operation->Abort();
+            operation.reset();
+            OpenTimeout(request);
+            if (modal)
+                if (auto* w = Windows()) w->HideHTTPConnectionModal(true);
+            co_return;
+        }
+        co_await Platform::NextFrame();
+        if (alive.expired()) co_return;
+    }
+
+    if (modal)
+        if (auto* w = Windows()) w->HideHTTPConnectionModal(true);
+    Platform::HttpResponse response = operation->response();
+    operation.reset();
+    ParseCookie(host, response);
+    if (response.ok())
+        BuildResponse(*request, response);
+    else
+        OnTransportError(*request, response);
+}
+
+void AppLoader::OpenTimeout(std::shared_ptr<Request> request) {
+    auto* w = Windows();
+    if (!w) return;
+    auto retry = [request] {
+        auto again = std::make_shared<Request>(*request);
+        again->isShowModal = true;
+        again->isShowImage = true;
+        if (again->method == "POST") {
+            again->retry = true;
+            again->host.reset();
+        }
+        AppLoader::Instance().StartRequest(std::move(again));
+    };
+    w->OpenYesNo("タイムアウト", "サーバーからの応答がありません\nタイムアウトが発生しました", retry, [] { ReturnToTitle(); },
+                 "リトライ", "諦める");
+}
+
+void AppLoader::BuildResponse(const Request& request, const Platform::HttpResponse& response) {
+    boost::system::error_code ec;
+    boost::json::value root = boost::json::parse(response.body, ec);
+    const boost::json::object* envelope = nullptr;
+    const boost::json::object* head = nullptr;
+    const boost::json::value* status = nullptr;
+    if (!ec && root.is_object())
+        if (auto* r = root.as_object().if_contains("response")) envelope = r->if_object();
+    if (envelope)
+        if (auto* h = envelope->if_contains("head")) head = h->if_object();
+    if (head) status = head->if_contains("status");
+    if (!envelope || !head || !status || !(status->is_int64() || status->is_uint64()) ||
+        !envelope->contains("body")) {
+        Platform::Log::Warning("[AppLoader] unreadable reply to " + request.url);
+        OpenConfirm("エラー", kBadData, nullptr);
+        return;
+    }
+
+    boost::json::value body = envelope->at("body");
+    if (const auto* o = body.if_object(); o && o->contains("cdata")) {
+        const auto& cdata = o->at("cdata");
+        const auto* length = o->if_contains("length");
+        std::string text;
+        if (cdata.is_string() && length && (length->is_int64() || length->is_uint64()))
+            text = decryptCdata(std::string(cdata.get_string()),
+                                length->is_int64() ? length->get_int64() : static_cast<int64_t>(kMaxBodyBytes));
+        else
+            text = decryptCdata("!", -1);  // not an enciphered value after all: the decode-failure path
+        if (text == "-1") return;
+        body = boost::json::parse(text, ec);
+        if (ec) {
+            Platform::Log::Warning("[AppLoader] deciphered body is not JSON: " + request.url);
+            OpenConfirm("エラー", kBadData, nullptr);
+            return;
+        }
+    }
+
+    const bool signedStatus = status->is_int64();
+    const int64_t code = signedStatus ? status->get_int64() : -1;
+    auto message = [&] {
+        const auto* m = head->if_contains("message");
+        return m && m->is_string() ? std::string(m->get_string()) : std::string();
+    };
+    if (signedStatus && code == STATUS_SUCCESS) {
+        if (request.callback) Guarded("reply handling", [&] { request.callback(body); });
+    } else if (signedStatus && (code == STATUS_PLAYER_ERROR || code == STATUS_PLAYER_NOT_FOUND ||
+                                code == STATUS_IN_EXPEDITION || code == STATUS_INVALID_CLIENT_ID)) {
+        std::string text = message();
+        auto onError = request.errorCallback;
+        OpenConfirm("確認", text, [onError, text] {
+            if (onError) Guarded("error handling", [&] { onError(text); });
+        });
+    } else if (signedStatus && code == STATUS_UNDER_MAINTENANCE) {
+        std::string text = message();
+        if (auto* w = Windows()) w->CloseAllWindow();
+        OpenConfirm("確認", text, [] { ReturnToTitle(); });
+    } else {
+        OpenConfirm("エラー", kUnknownStatus, nullptr);
+    }
+}
+
+void AppLoader::OnTransportError(const Request& request, const Platform::HttpResponse& response) {
+    Platform::Log::Warning("[AppLoader] " + request.method + " " + request.url + " failed: " + response.error);
+    if (auto* w = Windows()) w->SetInputBlocker(false);
+    if (auto line = response.Header("STATUS")) {
+        std::vector<std::string> parts;
+        size_t start = 0;
+        while (true) {
+            size_t blank = line->find(' ', start);
+            parts.push_back(line->substr(start, blank == std::string::npos ? std::string::npos : blank - start));
+            if (blank == std::string::npos) break;
+            start = blank + 1;
+        }
+        // "HTTP/2 401" has no reason phrase, so two parts are enough.
+        if (parts.size() >= 2 && parts[1] == "401") {
+            OpenConfirm("認証", kLoginExpired, [] { ReturnToTitle(); });
+            return;
+        }
+    }
+    std::string error = response.error;
+    auto onError = request.errorCallback;
+    OpenConfirm("エラー", kTransportError, [onError, error] {
+        ReturnToTitle();
+        if (onError) Guarded("error handling", [&] { onError(error); });
+    });
+}
+
+// --- enciphered bodies ---------------------------------------------------------------
+
+std::pair<std::string, std::string> AppLoader::CipherKeyAndIV(const std::string& pass) {
+    const std::string digest = Platform::Sha256::Hex(pass);
+    return {digest.substr(BuildSettings::kCdataKeyOffset, 16), digest.substr(BuildSettings::kCdataIvOffset, 16)};
+}
+
+Platform::Bytes AppLoader::DecryptCBC(const std::string& pass, const Platform::Bytes& value) {
+    auto [key, iv] = CipherKeyAndIV(pass);
+    auto bytes = [](const std::string& s) {
+        return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+    };
+    return Platform::Aes128Cbc::Decrypt(bytes(key), bytes(iv), value);
+}
+
+std::string AppLoader::decryptCdata(const std::string& cdata, int64_t length, bool isCompressed,
+                                    bool openErrorWindow) {
+    try {
+        if (length < 0) throw Platform::CodecError("negative length");
+        Platform::Bytes cipher = Platform::Base64::Decode(cdata);
+        Platform::Bytes plain = DecryptCBC(ServerConfig::Instance().apiVersion, cipher);
+        Platform::Bytes data = isCompressed ? Platform::Gzip::Decompress(plain, kMaxBodyBytes) : std::move(plain);
+        if (data.size() > static_cast<uint64_t>(length)) data.resize(static_cast<size_t>(length));
+        return std::string(data.begin(), data.end());
+    } catch (const Platform::CodecError& e) {
+        Platform::Log::Warning(std::string("[AppLoader] enciphered body not readable: ") + e.what());
+    }
+    if (openErrorWindow) OpenConfirm("情報", kServerUpdated, [] { ReturnToTitle(); });
+    return "-1";
+}
+
+// --- request building ----------------------------------------------------------------
+
+std::string AppLoader::ParamsToString(const std::optional<Params>& param) {
+    if (!param) return {};
+    std::string text;
+    for (const auto& [key, value] : *param) {
+        if (EndsWith(key, "[]")) {
+            size_t start = 0;
+            while (true) {
+                size_t comma = value.find(',', start);
+                std::string piece = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                text += "&" + Escape(key, true) + "=" + Escape(piece, false);
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+        } else {
+            if (!text.empty()) text += "&";
+            text += Escape(key, true) + "=" + Escape(value, false);
+        }
+    }
+    return text.empty() ? std::string() : "?" + text;
+}
+
+void AppLoader::ParseCookie(const std::string& host, const Platform::HttpResponse& response) {
+    static const std::vector<std::string> kAttributes = {"path",   "expires",  "domain",  "max-age",
+                                                         "secure", "httponly", "samesite"};
+    for (const auto& header : response.Headers("set-cookie")) {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        size_t start = 0;
+        while (start <= header.size()) {
+            size_t semi = header.find(';', start);
+            std::string part = Trim(header.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
+            start = semi == std::string::npos ? header.size() + 1 : semi + 1;
+            if (part.empty()) continue;
+            size_t eq = part.find('=');
+            std::string name = Trim(part.substr(0, eq));
+            if (std::find(kAttributes.begin(), kAttributes.end(), Lower(name)) != kAttributes.end()) continue;
+            pairs.emplace_back(name, eq == std::string::npos ? std::string() : part.substr(eq));
+        }
+        auto* stored = _cookies->Find(host);
+        if (pairs.empty()) {
+            if (stored) stored->clear();
+            continue;
+        }
+        if (!stored) {
+            _cookies->hosts.emplace_back(host, std::vector<std::pair<std::string, std::string>>{});
+            stored = &_cookies->hosts.back().second;
+        }
+        for (auto& [name, value] : pairs) {
+            auto it = std::find_if(stored->begin(), stored->end(), [&](const auto& p) { return p.first == name; });
+            if (it != stored->end())
+                it->second = std::move(value);
+            else
+                stored->emplace_back(std::move(name), std::move(value));
+        }
+    }
+}
+
+std::string AppLoader::CookieFor(const std::string& host) const {
+    std::string text;
+    if (auto* stored = _cookies->Find(host))
+        for (const auto& [name, value] : *stored) {
+            if (!text.empty()) text += "; ";
+            text += name + value;
+        }
+    return text;
+}
+
+int64_t AppLoader::ClientTime() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(Platform::WallClock::Now().time_since_epoch()).count() - kClientEpochOffset;
+}
+
+}  // namespace Quillmere::Voranth2

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <boost/json.hpp>
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/async/Promise.h"
+#include "platform/async/Task.h"
+#include "platform/codec/CodecError.h"
+#include "platform/loop/Routine.h"
+#include "platform/net/HttpResponse.h"
+
+namespace Quillmere::Voranth2 {
+
+// The error of a rejected promise or faulted task of the sender: the text its error
+// callback would have received.
+class AppLoaderException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The one HTTP JSON sender. Every request runs as a frame routine on the application
+// root: it is polled once per frame, gives up after 60 s of scaled game time with a retry
+// window, stores the reply's cookies, reads the envelope and either calls back with its
+// body or shows the failure itself. Main thread only.
+class AppLoader {
+public:
+    static constexpr int STATUS_SUCCESS = 0;
+    static constexpr int STATUS_PLAYER_ERROR = 1;
+    static constexpr int STATUS_PLAYER_NOT_FOUND = 2;
+    static constexpr int STATUS_IN_EXPEDITION = 3;
+    static constexpr int STATUS_INVALID_CLIENT_ID = 101;
+    static constexpr int STATUS_UNDER_MAINTENANCE = 102;
+    static constexpr int _timeout = 60000;
+    static constexpr const char* _message = "通信中";
+    // What an enciphered body may inflate to at most.
+    static constexpr size_t kMaxBodyBytes = 64u << 20;
+
+    using Callback = std::function<void(const boost::json::value& json)>;
+    using ErrorCallback = std::function<void(const std::string& error)>;
+    using Json = std::shared_ptr<boost::json::object>;
+    // Query parameters in insertion order; a null map is std::nullopt.
+    using Params = std::vector<std::pair<std::string, std::string>>;
+
+    static AppLoader& Instance();
+    static void Reset();
+
+    AppLoader();
+    ~AppLoader();
+    AppLoader(const AppLoader&) = delete;
+    AppLoader& operator=(const AppLoader&) = delete;
+
+    // The current player login's client id (JSON null in a POST before it is set).
+    std::optional<std::string> client_id;
+    // While true the sender neither shows nor hides the connection overlay.
+    bool force_modal_stop = false;
+
+    // --- callback forms -----------------------------------------------------------
+    // The keys client_id, authenticity_token and (retry false) t are written into `msg`
+    // itself; a null `msg` becomes a new empty object.
+    void PostJSON(const std::string& url, Json msg, Callback callback, ErrorCallback errorCallback = nullptr,
+                  bool retry = false, std::optional<std::string> host = std::nullopt, bool isShowModal = true,
+                  bool isShowImage = true, bool showTips = false);
+    void GetJSON(const std::string& url, std::optional<Params> param, Callback callback,
+                 ErrorCallback errorCallback = nullptr, std::optional<std::string> host = std::nullopt,
+                 bool isShowModal = true, bool isShowImage = true, bool showTips = false);
+    // The GET routine itself, not started.
+    Platform::Routine GetJsonWithIterator(const std::string& url, std::optional<Params> param, Callback callback,
+                                          ErrorCallback errorCallback = nullptr,
+                                          std::optional<std::string> host = std::nullopt, bool isShowModal = true,
+                                          bool isShowImage = true, bool showTips = false);
+
+    // --- promise and task forms (the bool is constrained so a callback never binds here)
+    template <std::same_as<bool> B = bool>
+    Platform::Promise<boost::json::value> PostJSON(const std::string& url, Json msg, B retry = false,
+                                                   std::optional<std::string> host = std::nullopt,
+                                                   bool isShowModal = true, bool isShowImage = true,
+                                                   bool showTips = false) {
+        Platform::Promise<boost::json::value> promise;
+        PostJSON(url, std::move(msg), Resolver(promise), Rejecter(promise), retry, std::move(host), isShowModal,
+                 isShowImage, showTips);
+        return promise;
+    }
+    Platform::Task<boost::json::value> PostJSONAsync(const std::string& url, Json msg, bool retry = false,
+                                                     std::optional<std::string> host = std::nullopt,
+                                                     bool isShowModal = true, bool isShowImage = true,
+                                                     bool showTips = false);
+    template <std::same_as<std::optional<std::string>> H = std::optional<std::string>>
+    Platform::Promise<boost::json::value> GetJSON(const std::string& url, std::optional<Params> param,
+                                                  H host = std::nullopt, bool isShowModal = true,
+                                                  bool isShowImage = true, bool showTips = false) {
+        Platform::Promise<boost::json::value> promise;
+        GetJSON(url, std::move(param), Resolver(promise), Rejecter(promise), std::move(host), isShowModal,
+                isShowImage, showTips);
+        return promise;
+    }
+    Platform::Task<boost::json::value> GetJSONAsync(const std::string& url, std::optional<Params> param,
+                                                    std::optional<std::string> host = std::nullopt,
+                                                    bool isShowModal = true, bool isShowImage = true,
+                                                    bool showTips = false);
+
+    // Runs a routine on the application root (on the sender's own runner when none is installed).
+    void StartOnRoot(Platform::Routine routine);
+
+    // --- enciphered bodies --------------------------------------------------------
+    // The JSON text an enciphered value stands for, or "-1" when it cannot be decoded
+    // (bad Base64, wrong key, not gzip, negative length, too large); then, with
+    // `openErrorWindow`, the "情報" window that returns to the title.
+    std::string decryptCdata(const std::string& cdata, int64_t length, bool isCompressed = true,
+                             bool openErrorWindow = true);
+    // The deciphered bytes of `value` under the key and vector built from `pass`.
+    // Throws Platform::CodecError when the cipher refuses the data.
+    static Platform::Bytes DecryptCBC(const std::string& pass, const Platform::Bytes& value);
+    // The key and vector runs of the version digest text.
+    static std::pair<std::string, std::string> CipherKeyAndIV(const std::string& pass);
+
+    // --- request building (exposed for tests) ---------------------------------------
+    static std::string ParamsToString(const std::optional<Params>& param);
+    // Folds the "set-cookie" headers of a reply from `host` into the stored cookie.
+    void ParseCookie(const std::string& host, const Platform::HttpResponse& response);
+    // The "Cookie" header value for a request to `host`; empty when none goes there.
+    std::string CookieFor(const std::string& host) const;
+    // Seconds from 1970-01-01 08:00:00 UTC to now on the device clock.
+    static int64_t ClientTime();
+
+private:
+    struct Request;
+    Platform::Routine Run(std::shared_ptr<Request> request);
+    void StartRequest(std::shared_ptr<Request> request);
+    void BuildResponse(const Request& request, const Platform::HttpResponse& response);
+    void OnTransportError(const Request& request, const Platform::HttpResponse& response);
+    void OpenTimeout(std::shared_ptr<Request> request);
+
+    template <class P>
+    static Callback Resolver(P promise) {
+        return [promise](const boost::json::value& body) { promise.Resolve(body); };
+    }
+    template <class P>
+    static ErrorCallback Rejecter(P promise) {
+        return [promise](const std::string& error) {
+            promise.Reject(std::make_exception_ptr(AppLoaderException(error)));
+        };
+    }
+
+    struct CookieJar;
+    std::unique_ptr<CookieJar> _cookies;
+    struct OwnRunner;
+    std::unique_ptr<OwnRunner> _runner;
+};
+
+}  // namespace Quillmere::Voranth2

@@ -1,0 +1,69 @@
+#include "net/proxies/GameProxy.h"
+
+#include "BuildSettings.h"
+#include "model/access/AccessPointVO.h"
+#include "model/master/MasterVO.h"
+#include "net/NetEnvironment.h"
+#include "net/http/ServerConfig.h"
+
+namespace Quillmere::Voranth2::Proxy {
+
+void GameProxy::GetAccessPoint(const std::string& host, const std::string& version, const std::string& buildNumber,
+                               std::function<void(const std::optional<std::string>&)> callback) {
+    AppLoader::Params params = {
+        {"version", version}, {"build_number", buildNumber}, {"os_type_key", VO::AccessPointVO::osTypeKey()}};
+    loader().GetJSON(
+        "/access_points", std::move(params),
+        [callback](const boost::json::value& body) { HandleAccessPoint(body, callback); }, nullptr, host);
+}
+
+void GameProxy::HandleAccessPoint(const boost::json::value& body,
+                                  const std::function<void(const std::optional<std::string>&)>& callback) {
+    const VO::AccessPointVO accessPoint = VO::AccessPointVO::Create(body);
+    const int status = accessPoint.status;
+    if (status == VO::AccessPointVO::EXPIRED || status == VO::AccessPointVO::ERROR ||
+        status == VO::AccessPointVO::MAINTENANCE || status == VO::AccessPointVO::BUSY) {
+        const bool toStore = status == VO::AccessPointVO::EXPIRED || status == VO::AccessPointVO::ERROR;
+        if (auto& windows = NetEnvironment::Instance().windows)
+            windows->OpenConfirm("情報", accessPoint.message, [toStore] {
+                auto& app = NetEnvironment::Instance().app;
+                if (!app) return;
+                if (toStore) app->OpenBrowser(BuildSettings::kStoreUrl);
+                app->ReturnToTitle();
+            });
+        return;
+    }
+    auto& config = ServerConfig::Instance();
+    config.SetConfigFrom(accessPoint);
+    if (callback) callback(config.apiUrl);
+}
+
+void GameProxy::LoadServerConfigs(std::function<void()> callback) {
+    loader().GetJSON("/api/games/server_config.json", std::nullopt, [callback](const boost::json::value& body) {
+        ServerConfig::Instance().SetConfig(body);
+        if (callback) callback();
+    });
+}
+
+void GameProxy::Masters(std::function<void()> callback) {
+    loader().StartOnRoot(LoadMasterWithIterator(std::move(callback), true));
+}
+
+Platform::Routine GameProxy::LoadMasterWithIterator(std::function<void()> callback, bool isShowModal) {
+    return loader().GetJsonWithIterator(
+        "/api/games/masters.json", std::nullopt,
+        [callback](const boost::json::value& body) {
+            VO::MasterVO::Instance()->BuildMasters(body);
+            if (callback) callback();
+        },
+        nullptr, std::nullopt, isShowModal, true);
+}
+
+void GameProxy::SyncServerTime(std::function<void()> callback) {
+    loader().GetJSON("/api/games/sync_server_time.json", std::nullopt, [callback](const boost::json::value& body) {
+        ServerConfig::Instance().SyncServerTime(body);
+        if (callback) callback();
+    });
+}
+
+}  // namespace Quillmere::Voranth2::Proxy

@@ -1,0 +1,55 @@
+#include "net/proxies/PlayerProxy.h"
+
+#include <boost/json.hpp>
+
+#include "core/util/JsonRead.h"
+#include "net/proxies/PlayerID.h"
+
+namespace Quillmere::Voranth2::Proxy {
+
+using Core::Util::JsonRead;
+
+void PlayerProxy::UpdateSelfPlayerVO(const boost::json::value& json) {
+    VO::MyPlayerVO::CreateAndUpdate(json, myPlayerVO());
+    auto& record = Scenes::Shared::PlayerID::Instance();
+    record.playerID = myPlayerVO()->display_id;
+    record.Save();
+}
+
+void PlayerProxy::Login(std::function<void(int)> callback) {
+    loader().PostJSON("/api/players/login.json", Body(), [callback](const boost::json::value& body) {
+        const std::string clientId = JsonRead::String(JsonRead::At(body, "client_id"));
+        const int state = JsonRead::Int(JsonRead::At(body, "current_state"));
+        UpdateSelfPlayerVO(JsonRead::At(body, "player"));
+        AppLoader::Instance().client_id = clientId;
+        callback(state);
+    });
+}
+
+void PlayerProxy::LoadSelf(std::function<void()> callback) {
+    loader().GetJSON("/api/players.json", std::nullopt, [callback](const boost::json::value& body) {
+        UpdateSelfPlayerVO(body);
+        if (callback) callback();
+    });
+}
+
+void PlayerProxy::UpdateName(const std::string& name, std::function<void()> callback,
+                             AppLoader::ErrorCallback error_callback) {
+    loader().PostJSON(
+        "/api/players/update_name.json", Body({{"name", name}}),
+        [callback](const boost::json::value& body) {
+            myPlayerVO()->name = JsonRead::String(JsonRead::At(body, "name"));
+            if (callback) callback();
+        },
+        std::move(error_callback));
+}
+
+void PlayerProxy::UpdateFavoriteUnit(int unit_code, std::function<void()> callback) {
+    loader().PostJSON("/api/players/favorite_unit", Body({{"unit_code", unit_code}}),
+                      [callback, unit_code](const boost::json::value&) {
+                          myPlayerVO()->favorite_unit_code = unit_code;
+                          if (callback) callback();
+                      });
+}
+
+}  // namespace Quillmere::Voranth2::Proxy

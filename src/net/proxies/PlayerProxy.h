@@ -1,0 +1,27 @@
+#pragma once
+
+#include <boost/json/fwd.hpp>
+
+#include <functional>
+#include <string>
+
+#include "net/proxies/BaseProxy.h"
+
+namespace Quillmere::Voranth2::Proxy {
+
+// The own player.
+class PlayerProxy : public BaseProxy {
+public:
+    // The player login: applies the player, stores the client id, then calls back with
+    // the reply's current_state.
+    void Login(std::function<void(int current_state)> callback);
+    void LoadSelf(std::function<void()> callback = nullptr);
+    void UpdateName(const std::string& name, std::function<void()> callback,
+                    AppLoader::ErrorCallback error_callback = nullptr);
+    void UpdateFavoriteUnit(int unit_code, std::function<void()> callback);
+
+    // The own player from the server into MyPlayerVO, and its display id saved.
+    static void UpdateSelfPlayerVO(const boost::json::value& json);
+};
+
+}  // namespace Quillmere::Voranth2::Proxy

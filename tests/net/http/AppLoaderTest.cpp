@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <chrono>
+#include <mutex>
+
+#include "net/support/NetFixture.h"
+#include "platform/device/WallClock.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Loop.h"
+
+using namespace VoranthTest;
+using Quillmere::Voranth2::AppLoader;
+using Quillmere::Voranth2::AppLoaderException;
+using Quillmere::Voranth2::ServerConfig;
+
+namespace {
+
+struct Outcome {
+    int successes = 0;
+    std::vector<std::string> errors;
+    boost::json::value body;
+    AppLoader::Callback ok() {
+        return [this](const boost::json::value& b) {
+            ++successes;
+            body = b;
+        };
+    }
+    AppLoader::ErrorCallback fail() {
+        return [this](const std::string& e) { errors.push_back(e); };
+    }
+};
+
+class AppLoaderTest : public NetTest {};
+
+// --- request format -------------------------------------------------------------------
+
+TEST_F(AppLoaderTest, PostCarriesHeadersKeysAndClientTimeAndRetrySendsTheSameBody) {
+    // 2026-03-01 12:00:30 UTC, so t = Unix time - 28800.
+    const auto now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1} + std::chrono::hours(12) +
+                     std::chrono::seconds(30);
+    Platform::WallClock::SetNow(std::chrono::time_point_cast<Platform::WallClock::TimePoint::duration>(now));
+    const int64_t unix = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+    ServerConfig::Instance().authenticityToken = "tok";
+    loader().client_id = "cid";
+    Envelope({{"path", "/api/slow"}, {"body", {{"a", 1}}}, {"delayMs", 3000}});
+    Outcome out;
+    auto msg = std::make_shared<boost::json::object>(boost::json::object{{"mine", "x"}});
+    loader().PostJSON("/api/slow", msg, out.ok());
+
+    Platform::Loop::Instance().setFrameSeconds(1.0);
+    Platform::Loop::Instance().Step(61);
+    ASSERT_EQ(windows->windows.size(), 1u);
+    EXPECT_EQ(windows->windows[0].title, "タイムアウト");
+    EXPECT_EQ(windows->windows[0].text, "サーバーからの応答がありません\nタイムアウトが発生しました");
+    EXPECT_EQ(windows->windows[0].yesLabel, "リトライ");
+    EXPECT_EQ(windows->windows[0].noLabel, "諦める");
+
+    Envelope({{"path", "/api/slow"}, {"body", {{"a", 2}}}});
+    Platform::Loop::Instance().setFrameSeconds(1.0 / 60);
+    windows->Yes();
+    ASSERT_TRUE(PumpUntil([&] { return out.successes == 1; }));
+    EXPECT_EQ(out.body.at("a").as_int64(), 2);
+
+    auto sent = RequestsTo("/api/slow");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].body, sent[1].body);
+    auto body = BodyOf(sent[0]);
+    EXPECT_EQ(body, (boost::json::object{{"mine", "x"}, {"client_id", "cid"}, {"authenticity_token", "tok"},
+                                         {"t", unix - 28800}}));
+    for (const auto& r : sent) {
+        EXPECT_EQ(r.method, "POST");
+        EXPECT_EQ(r.Header("Tessel-App"), "voranth-mirrask");
+        EXPECT_EQ(r.Header("Content-Type"), "application/json; charaset=UTF-8");
+    }
+}
+
+TEST_F(AppLoaderTest, PostBeforeLoginSendsNullsAndNullBodyGetsOnlyTheAddedKeys) {
+    Outcome out;
+    loader().PostJSON("/api/players/login.json", nullptr, out.ok());
+    ASSERT_TRUE(PumpUntil([&] { return out.successes == 1; }));
+    auto body = BodyOf(RequestsTo("/api/players/login.json").at(0));
+    ASSERT_EQ(body.size(), 3u);
+    EXPECT_TRUE(body.at("client_id").is_null());
+    EXPECT_TRUE(body.at("authenticity_token").is_null());
+    EXPECT_TRUE(body.at("t").is_int64());
+}
+
+TEST_F(AppLoaderTest, QueryStringRules) {
+    using P = AppLoader::Params;
+    struct Case {
+        std::optional<P> params;
+        std::string query;
+    } cases[] = {
+        {std::nullopt, ""},
+        {P{}, ""},
+        {P{{"ids[]", "3,7"}}, "?&ids[]=3&ids[]=7"},
+        {P{{"version", "1.2"}, {"build_number", "5"}}, "?version=1.2&build_number=5"},
+        {P{{"a", "1"}, {"ids[]", "4"}, {"b", "2"}}, "?a=1&ids[]=4&b=2"},
+        {P{{"q", "a b&c=d/é"}}, "?q=a%20b%26c%3Dd%2F%C3%A9"},
+        {P{{"k y[]", "x,y z"}}, "?&k%20y[]=x&k%20y[]=y%20z"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AppLoader::ParamsToString(c.params), c.query) << c.query;
+
+    Outcome out;
+    loader().GetJSON("/api/games/masters.json", P{{"ids[]", "3,7"}}, out.ok());
+    ASSERT_TRUE(PumpUntil([&] { return out.successes == 1; }));
+    auto r = RequestsTo("/api/games/masters.json").at(0);
+    EXPECT_EQ(r.method, "GET");
+    EXPECT_EQ(r.query, "&ids[]=3&ids[]=7");
+    EXPECT_EQ(r.body, "");
+}
+
+// --- cookies --------------------------------------------------------------------------
+
+Platform::HttpResponse WithCookies(std::vector<std::string> values) {
+    Platform::HttpResponse r;
+    r.result = Platform::HttpResult::Success;
+    for (auto& v : values) r.headers.push_back({"Set-Cookie", v});
+    return r;
+}
+
+TEST_F(AppLoaderTest, CookieRule) {
+    struct Case {
+        std::vector<std::vector<std::string>> replies;
+        std::string cookie;
+    } cases[] = {
+        {{{"a=1; path=/"}}, "a=1"},
+        {{{"a=1; path=/x; b=2"}}, "a=1; b=2"},
+        {{{"a=1; Path=/; Expires=Wed, 21 Oct 2015 07:28:00 GMT; Domain=x; Max-Age=5; Secure; HttpOnly; SameSite=Lax"}},
+         "a=1"},
+        {{{"a=1"}, {"b=2"}}, "a=1; b=2"},
+        {{{"a=1", "b=2"}}, "a=1; b=2"},
+        {{{"a=1; b=2"}, {"a=3"}}, "a=3; b=2"},
+        {{{"a=1"}, {"path=/"}}, ""},
+        {{{"a=1"}, {}}, "a=1"},
+        {{{"x=y"}, {"a=1; path=/"}}, "x=y; a=1"},
+    };
+    for (const auto& c : cases) {
+        AppLoader fresh;
+        for (const auto& reply : c.replies) fresh.ParseCookie("game.test", WithCookies(reply));
+        EXPECT_EQ(fresh.CookieFor("game.test"), c.cookie) << c.cookie;
+        EXPECT_EQ(fresh.CookieFor("other.test"), "");
+    }
+}
+
+TEST_F(AppLoaderTest, StoredCookieGoesToTheHostThatSetItOnLaterRequests) {
+    Envelope({{"path", "/api/games/server_config.json"}, {"setCookie", {"_s=abc; path=/; HttpOnly"}}});
+    Outcome out;
+    loader().GetJSON("/api/games/server_config.json", std::nullopt, out.ok());
+    ASSERT_TRUE(PumpUntil([&] { return out.successes == 1; }));
+    loader().PostJSON("/api/players/login.json", nullptr, out.ok());
+    // The same server under another host name gets no cookie.
+    loader().GetJSON("/api/players.json", std::nullopt, out.ok(), nullptr,
+                     "http://localhost:" + std::to_string(server->port()));
+    ASSERT_TRUE(PumpUntil([&] { return out.successes == 3; }));
+    EXPECT_EQ(RequestsTo("/api/games/server_config.json").at(0).Header("Cookie"), "");
+    EXPECT_EQ(RequestsTo("/api/players/login.json").at(0).Header("Cookie"), "_s=abc");
+    EXPECT_EQ(RequestsTo("/api/players.json").at(0).Header("Cookie"), "");
+}
+
+// --- envelope statuses ----------------------------------------------------------------
+
+TEST_F(AppLoaderTest, EnvelopeStatusesTakeTheirPaths) {
+    struct Case {
+        boost::json::object spec;
+        std::string title, text;
+        bool errorAfterConfirm;
+        bool returnsToTitle;
+    } cases[] = {
+        {{{"status", 1}, {"message", "M1"}}, "確認", "M1", true, false},
+        {{{"status", 2}, {"message", "M2"}}, "確認", "M2", true, false},
+        {{{"status", 3}, {"message", "M3"}}, "確認", "M3", true, false},
+        {{{"status", 101}, {"message", "M101"}}, "確認", "M101", true, false},
+        {{{"status", 102}, {"message", "整備中"}}, "確認", "整備中", false, true},
+        {{{"status", -1}}, "エラー", "不明なステータスを受け取りました。", false, false},
+        {{{"status", 4}}, "エラー", "不明なステータスを受け取りました。", false, false},
+        {{{"omitBody", true}}, "エラー", "受信データが正しくありません。", false, false},
+        {{{"raw", "not json"}}, "エラー", "受信データが正しくありません。", false, false},
+        {{{"raw", "{\"response\":{\"body\":{}}}"}}, "エラー", "受信データが正しくありません。", false, false},
+        {{{"raw", "{\"response\":{\"head\":{},\"body\":{}}}"}}, "エラー", "受信データが正しくありません。", false, false},
+        {{{"raw", "{\"response\":{\"head\":{\"status\":\"0\"},\"body\":{}}}"}}, "エラー",
+         "受信データが正しくありません。", false, false},
+        {{{"raw", "[1,2]"}}, "エラー", "受信データが正しくありません。", false, false},
+    };
+    int n = 0;
+    for (auto& c : cases) {
+        SCOPED_TRACE(boost::json::serialize(c.spec));
+        const std::string path = "/api/case" + std::to_string(n++);
+        auto spec = c.spec;
+        spec["path"] = path;
+        Envelope(spec);
+        windows->windows.clear();
+        windows->calls.clear();
+        app->returnToTitle = 0;
+        Outcome out;
+        auto promise = loader().PostJSON(path, nullptr);
+        loader().PostJSON(path, nullptr, out.ok(), out.fail());
+        ASSERT_TRUE(PumpUntilWindow(2));
+        PumpFor(std::chrono::milliseconds(30));
+        ASSERT_EQ(windows->windows.size(), 2u);
+        EXPECT_EQ(windows->windows[1].title, c.title);
+        EXPECT_EQ(windows->windows[1].text, c.text);
+        if (c.returnsToTitle) {
+            // Every window is closed before the maintenance message.
+            EXPECT_EQ(std::count(windows->calls.begin(), windows->calls.end(), "closeAll"), 2);
+        }
+        windows->Yes();
+        windows->windows.pop_back();
+        windows->Yes();
+        EXPECT_EQ(out.successes, 0);
+        EXPECT_EQ(out.errors.size(), c.errorAfterConfirm ? 1u : 0u);
+        if (c.errorAfterConfirm) {
+            EXPECT_EQ(out.errors[0], c.text);
+            ASSERT_TRUE(promise.IsRejected());
+            try {
+                std::rethrow_exception(promise.Error());
+            } catch (const AppLoaderException& e) {
+                EXPECT_EQ(std::string(e.what()), c.text);
+            }
+        } else {
+            EXPECT_TRUE(promise.IsPending());
+        }
+        EXPECT_EQ(app->returnToTitle, c.returnsToTitle ? 2 : 0);
+    }
+}
+
+TEST_F(AppLoaderTest, MaintenanceClosesAnOpenWindowFirst) {
+    Envelope({{"path", "/api/m"}, {"status", 102}, {"message", "M"}});
+    windows->OpenConfirm("earlier", "", nullptr);
+    loader().PostJSON("/api/m", nullptr, [](const boost::json::value&) {});
+    ASSERT_TRUE(PumpUntilWindow(2));
+    EXPECT_FALSE(windows->windows[0].open);
+    EXPECT_TRUE(windows->windows[1].open);
+}
+
+TEST_F(AppLoaderTest, SuccessResolvesEveryResultStyleWithTheBody) {
+    Envelope({{"path", "/api/ok"}, {"body", {{"v", 5}}}});
+    Outcome out;
+    loader().GetJSON("/api/ok", std::nullopt, out.ok());
+    auto promise = loader().GetJSON("/api/ok", std::nullopt);
+    auto task = loader().PostJSONAsync("/api/ok", nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return out.successes == 1 && !promise.IsPending() && task.IsCompleted(); }));
+    EXPECT_EQ(out.body.at("v").as_int64(), 5);
+    EXPECT_EQ(promise.Value().at("v").as_int64(), 5);
+    EXPECT_EQ(task.Result().at("v").as_int64(), 5);
+    EXPECT_TRUE(windows->windows.empty());
+}
+
+TEST_F(AppLoaderTest, CallbackThatThrowsDoesNotEscapeTheFrame) {
+    Envelope({{"path", "/api/ok"}, {"body", {{"v", 5}}}});
+    bool called = false;
+    loader().GetJSON("/api/ok", std::nullopt, [&](const boost::json::value& b) {
+        called = true;
+        (void)b.at("missing");
+    });
+    ASSERT_TRUE(PumpUntil([&] { return called; }));
+    Platform::Loop::Instance().Step(2);
+}
+
+// --- transport failures and the time-out -----------------------------------------------
+
+TEST_F(AppLoaderTest, TransportFailuresTakeTheirPaths) {
+    struct Case {
+        CannedReply reply;
+        std::string title, text;
+        bool errorCallback;
+    } cases[] = {
+        {{"*", "/api/f401", 401, {}, "{}"}, "認証", "ログインが必要です。\nタイトル画面に戻ります", false},
+        {{"*", "/api/f500", 500, {}, "oops"}, "エラー", "通信エラーが発生しました。\n通信状況の良い所でお試し下さい。", true},
+        {{"*", "/api/fdrop", 200, {}, "", 0, true}, "エラー",
+         "通信エラーが発生しました。\n通信状況の良い所でお試し下さい。", true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.reply.path);
+        server->SetReply(c.reply);
+        windows->windows.clear();
+        windows->calls.clear();
+        app->returnToTitle = 0;
+        Outcome out;
+        int titleAtError = -1;
+        loader().PostJSON(c.reply.path, nullptr, out.ok(), [&](const std::string& e) {
+            out.errors.push_back(e);
+            titleAtError = app->returnToTitle;
+        });
+        ASSERT_TRUE(PumpUntilWindow());
+        EXPECT_EQ(windows->windows[0].title, c.title);
+        EXPECT_EQ(windows->windows[0].text, c.text);
+        EXPECT_NE(std::find(windows->calls.begin(), windows->calls.end(), "blockerOff"), windows->calls.end());
+        EXPECT_TRUE(out.errors.empty());
+        windows->Yes();
+        EXPECT_EQ(app->returnToTitle, 1);
+        ASSERT_EQ(out.errors.size(), c.errorCallback ? 1u : 0u);
+        if (c.errorCallback) {
+            EXPECT_FALSE(out.errors[0].empty());
+            EXPECT_EQ(titleAtError, 1);  // the return to the title has started first
+        }
+        EXPECT_EQ(out.successes, 0);
+    }
+}
+
+TEST_F(AppLoaderTest, TimeOutRunsOnTheScaledClock) {
+    Envelope({{"path", "/api/slow"}, {"delayMs", 5000}});
+    auto& loop = Platform::Loop::Instance();
+    loop.setFrameSeconds(0.5);
+
+    loop.setTimeScale(0.0f);
+    loader().GetJSON("/api/slow", std::nullopt, [](const boost::json::value&) {});
+    loop.Step(400);  // 200 s of real time
+    EXPECT_TRUE(windows->windows.empty());
+
+    loop.setTimeScale(2.0f);
+    loop.Step(59);  // 29.5 s real, 59 s scaled
+    EXPECT_TRUE(windows->windows.empty());
+    loop.Step(2);
+    ASSERT_EQ(windows->windows.size(), 1u);
+    EXPECT_EQ(windows->windows[0].title, "タイムアウト");
+    windows->No();
+    EXPECT_EQ(app->returnToTitle, 1);
+    // The abandoned request is never read.
+    loop.setFrameSeconds(1.0 / 60);
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(windows->windows.size(), 1u);
+}
+
+TEST_F(AppLoaderTest, GetRetryKeepsItsHostAndPostRetryGoesToTheApiBase) {
+    Envelope({{"path", "/api/slow"}, {"delayMs", 5000}});
+    const std::string other = "http://localhost:" + std::to_string(server->port());
+    ServerConfig::Instance().apiUrl = server->HttpUrl("");
+    auto& loop = Platform::Loop::Instance();
+    loop.setFrameSeconds(1.0);
+    Outcome out;
+    loader().GetJSON("/api/slow", std::nullopt, out.ok(), nullptr, other);
+    loader().PostJSON("/api/slow", nullptr, out.ok(), nullptr, false, other);
+    loop.Step(61);
+    ASSERT_EQ(windows->windows.size(), 2u);
+    Envelope({{"path", "/api/slow"}});
+    loop.setFrameSeconds(1.0 / 60);
+    windows->Yes();
+    windows->windows.pop_back();
+    windows->Yes();
+    ASSERT_TRUE(PumpUntil([&] { return out.successes == 2; }));
+    auto sent = RequestsTo("/api/slow");
+    ASSERT_EQ(sent.size(), 4u);
+    std::vector<std::pair<std::string, std::string>> retries;
+    for (size_t i = 2; i < 4; ++i) retries.emplace_back(sent[i].method, sent[i].Header("Host"));
+    std::sort(retries.begin(), retries.end());
+    EXPECT_EQ(retries[0], (std::pair<std::string, std::string>{"GET", "localhost:" + std::to_string(server->port())}));
+    EXPECT_EQ(retries[1], (std::pair<std::string, std::string>{"POST", "127.0.0.1:" + std::to_string(server->port())}));
+}
+
+// --- the connection overlay and the log ------------------------------------------------
+
+TEST_F(AppLoaderTest, OverlayIsShownAndHiddenUnlessStoppedOrNotAsked) {
+    struct Case {
+        bool isShowModal, forceStop;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {true, false, {"show", "hide"}},
+        {false, false, {}},
+        {true, true, {}},
+    };
+    for (const auto& c : cases) {
+        windows->calls.clear();
+        loader().force_modal_stop = c.forceStop;
+        bool done = false;
+        loader().GetJSON(
+            "/api/players.json", std::nullopt, [&](const boost::json::value&) { done = true; }, nullptr,
+            std::nullopt, c.isShowModal);
+        ASSERT_TRUE(PumpUntil([&] { return done; }));
+        EXPECT_EQ(windows->calls, c.calls);
+    }
+}
+
+TEST_F(AppLoaderTest, SecretsNeverReachTheLog) {
+    std::mutex m;
+    std::string lines;
+    auto hook = Platform::Log::OnMessageReceivedThreaded([&](const std::string& c, const std::string&, Platform::LogType) {
+        std::lock_guard<std::mutex> lock(m);
+        lines += c + "\n";
+    });
+    ServerConfig::Instance().authenticityToken = "SECRET-TOKEN";
+    loader().client_id = "SECRET-CLIENT";
+    Envelope({{"path", "/api/players/login.json"}, {"setCookie", {"_s=SECRET-COOKIE; path=/"}}});
+    int done = 0;
+    loader().PostJSON("/api/players/login.json", nullptr, [&](const boost::json::value&) { ++done; });
+    ASSERT_TRUE(PumpUntil([&] { return done == 1; }));
+    loader().PostJSON("/api/players/login.json", nullptr, [&](const boost::json::value&) { ++done; });
+    ASSERT_TRUE(PumpUntil([&] { return done == 2; }));
+    std::lock_guard<std::mutex> lock(m);
+    EXPECT_NE(lines.find("/api/players/login.json"), std::string::npos);
+    for (const char* secret : {"SECRET-TOKEN", "SECRET-CLIENT", "SECRET-COOKIE"})
+        EXPECT_EQ(lines.find(secret), std::string::npos) << secret;
+}
+
+}  // namespace

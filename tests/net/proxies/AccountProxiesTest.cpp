@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include "core/save/LoginKey.h"
+#include "model/player/PlayerState.h"
+#include "net/proxies/PlayerCreationProxy.h"
+#include "net/proxies/PlayerID.h"
+#include "net/proxies/PlayerProxy.h"
+#include "net/proxies/UserProxy.h"
+#include "net/support/NetFixture.h"
+#include "platform/sdk/AttributionSdk.h"
+
+using namespace VoranthTest;
+using Quillmere::Core::LocalSaveData::LoginKey;
+using Quillmere::Voranth2::VO::PlayerState;
+using namespace Quillmere::Voranth2::Proxy;
+
+namespace {
+
+class AccountProxiesTest : public NetTest {};
+
+TEST_F(AccountProxiesTest, DeviceLoginOnAFreshDeviceSendsAnEmptyUuidAndSavesTheReturnedOne) {
+    bool done = false;
+    UserProxy().Login([&] { done = true; });
+    ASSERT_TRUE(PumpUntil([&] { return done; }));
+    auto body = BodyOf(RequestsTo("/api/users/login").at(0));
+    EXPECT_EQ(body.at("uuid"), "");
+    EXPECT_EQ(body.at("provider"), 0);
+    EXPECT_EQ(body.at("login_key"), "");
+    EXPECT_EQ(body.at("os_type"), 2);
+    EXPECT_EQ(LoginKey().UUID(), "uuid-1");
+    EXPECT_EQ(Platform::AttributionSdk::customerUserId(), "uuid-1");
+
+    // A linked device sends its saved uuid and the first linked provider.
+    LoginKey().BuildLineToken("line-tok");
+    done = false;
+    UserProxy().Login([&] { done = true; });
+    ASSERT_TRUE(PumpUntil([&] { return done; }));
+    body = BodyOf(RequestsTo("/api/users/login").at(1));
+    EXPECT_EQ(body.at("uuid"), "uuid-1");
+    EXPECT_EQ(body.at("provider"), 3);
+    EXPECT_EQ(body.at("login_key"), "line-tok");
+}
+
+TEST_F(AccountProxiesTest, FailedDeviceLoginShowsItsOwnWindowAndLoadsTheTitle) {
+    Envelope({{"path", "/api/users/login"}, {"status", 1}, {"message", "だめ"}});
+    bool done = false;
+    UserProxy().Login([&] { done = true; });
+    ASSERT_TRUE(PumpUntilWindow());
+    windows->Yes();  // the sender's "確認" window
+    ASSERT_EQ(windows->windows.size(), 2u);
+    EXPECT_EQ(windows->windows[1].title, "ログイン失敗");
+    EXPECT_EQ(windows->windows[1].text, "ログインできませんでした。\nタイトル画面に戻ります。");
+    EXPECT_FALSE(windows->windows[0].open);
+    windows->Yes();
+    EXPECT_EQ(app->titleLoads, 1);
+    EXPECT_FALSE(done);
+}
+
+TEST_F(AccountProxiesTest, PlayerLoginStoresTheClientIdBeforeItsCallback) {
+    int state = -1;
+    PlayerProxy().Login([&](int s) {
+        state = s;
+        // A POST made here already carries the new client id.
+        PlayerCreationProxy().Create("x", [](const boost::json::value&) {});
+    });
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/player_creations.json").empty(); }));
+    EXPECT_EQ(state, 1);
+    EXPECT_EQ(BodyOf(RequestsTo("/api/player_creations.json").at(0)).at("client_id"), "client-1");
+    EXPECT_EQ(PlayerState::MyPlayer()->display_id, "123456789");
+    EXPECT_EQ(PlayerState::MyPlayer()->name, "Tester");
+    EXPECT_EQ(Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID, "123456789");
+}
+
+TEST_F(AccountProxiesTest, PlayerUpdatesAndCreation) {
+    bool fav = false, named = false, linked = false;
+    int state = -1;
+    std::string portal;
+    PlayerProxy().UpdateFavoriteUnit(42, [&] { fav = true; });
+    PlayerProxy().UpdateName("新しい名前", [&] { named = true; });
+    UserProxy().SetPortalink("a@b", "pw", [&](const std::string& t) { portal = t; });
+    UserProxy().SetLineLink("lt", [&] { linked = true; });
+    PlayerCreationProxy().CheckPlayerCreated([&](int s) { state = s; });
+    ASSERT_TRUE(PumpUntil([&] { return fav && named && linked && !portal.empty() && state >= 0; }));
+    // The favourite is the value sent, whatever the reply holds.
+    EXPECT_EQ(PlayerState::MyPlayer()->favorite_unit_code, 42);
+    EXPECT_EQ(BodyOf(RequestsTo("/api/players/favorite_unit").at(0)).at("unit_code"), 42);
+    EXPECT_EQ(PlayerState::MyPlayer()->name, "新しい名前");
+    EXPECT_EQ(portal, "portal-token-1");
+    EXPECT_EQ(BodyOf(RequestsTo("/api/users/line_cooperation.json").at(0)).at("line_token"), "lt");
+    EXPECT_EQ(state, 1);
+
+    boost::json::value created;
+    PlayerCreationProxy().Create("名前", [&](const boost::json::value& b) { created = b; });
+    ASSERT_TRUE(PumpUntil([&] { return !created.is_null(); }));
+    auto body = BodyOf(RequestsTo("/api/player_creations.json").at(0));
+    EXPECT_EQ(body.at("name"), "名前");
+    EXPECT_EQ(body.at("os_type"), 2);
+    state = -1;
+    PlayerCreationProxy().CheckPlayerCreated([&](int s) { state = s; });
+    ASSERT_TRUE(PumpUntil([&] { return state >= 0; }));
+    EXPECT_EQ(state, PlayerCreationProxy().STATE_CREATED);
+}
+
+TEST_F(AccountProxiesTest, LinkFailuresReachTheWrappedErrorCallback) {
+    Envelope({{"path", "/api/users/twitter_cooperation.json"}, {"status", 2}, {"message", "none"}});
+    int errors = 0;
+    UserProxy().SetTwitterLink("t", nullptr, [&] { ++errors; });
+    ASSERT_TRUE(PumpUntilWindow());
+    windows->Yes();
+    EXPECT_EQ(errors, 1);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include "BuildSettings.h"
+#include "model/master/MasterVO.h"
+#include "net/proxies/GameProxy.h"
+#include "net/support/NetFixture.h"
+
+using namespace VoranthTest;
+using Quillmere::Voranth2::LoadMasterMethod;
+using Quillmere::Voranth2::ServerConfig;
+using Quillmere::Voranth2::Proxy::GameProxy;
+
+namespace {
+
+class GameProxyTest : public NetTest {
+protected:
+    GameProxy proxy;
+};
+
+TEST_F(GameProxyTest, AccessPointIsAskedOnTheSiteWithTheVersionQuery) {
+    ServerConfig::Instance().apiUrl = "http://127.0.0.1:9";  // not where the gate is asked
+    std::optional<std::string> base;
+    int calls = 0;
+    proxy.GetAccessPoint(server->HttpUrl(""), "1.2", "5", [&](const std::optional<std::string>& url) {
+        ++calls;
+        base = url;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+    auto r = RequestsTo("/access_points").at(0);
+    EXPECT_EQ(r.method, "GET");
+    EXPECT_EQ(r.query, "version=1.2&build_number=5&os_type_key=ANDROID");
+    EXPECT_EQ(base, "http://127.0.0.1:" + std::to_string(server->port()));
+    EXPECT_EQ(ServerConfig::Instance().apiUrl, base);
+    EXPECT_EQ(ServerConfig::Instance().aaProfile, "default");
+}
+
+TEST_F(GameProxyTest, GateStatuses) {
+    struct Case {
+        int status;
+        bool letIn;
+        bool toStore;
+    } cases[] = {
+        {0, true, false},    {200, true, false},   {503, true, false},  {500, false, true},
+        {999, false, true},  {501, false, false},  {502, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        windows->windows.clear();
+        app->order.clear();
+        ServerConfig::Instance().apiUrl = "http://old.test";
+        Game({{"accessPoint", {{"status", c.status}, {"message", "お知らせ"}, {"aa_profile", "p1"}}}});
+        int calls = 0;
+        proxy.GetAccessPoint(server->HttpUrl(""), "1", "1", [&](const std::optional<std::string>&) { ++calls; });
+        if (c.letIn) {
+            ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+            EXPECT_TRUE(windows->windows.empty());
+            EXPECT_EQ(ServerConfig::Instance().aaProfile, "p1");
+            EXPECT_NE(ServerConfig::Instance().apiUrl, "http://old.test");
+            continue;
+        }
+        ASSERT_TRUE(PumpUntilWindow());
+        EXPECT_EQ(windows->windows[0].title, "情報");
+        EXPECT_EQ(windows->windows[0].text, "お知らせ");
+        windows->Yes();
+        const std::vector<std::string> expected =
+            c.toStore ? std::vector<std::string>{"browser", "title"} : std::vector<std::string>{"title"};
+        EXPECT_EQ(app->order, expected);
+        if (c.toStore) {
+            EXPECT_EQ(app->browser.back(), BuildSettings::kStoreUrl);
+        }
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(ServerConfig::Instance().apiUrl, "http://old.test");
+    }
+}
+
+TEST_F(GameProxyTest, NullApiUrlKeepsTheOldBaseAndStillCallsBack) {
+    ServerConfig::Instance().apiUrl = server->HttpUrl("");
+    ServerConfig::Instance().aaProfile = "old";
+    Game({{"accessPoint", {{"api_url", nullptr}, {"aa_profile", "new"}}}});
+    std::optional<std::string> base;
+    bool called = false;
+    proxy.GetAccessPoint(server->HttpUrl(""), "1", "1", [&](const std::optional<std::string>& url) {
+        called = true;
+        base = url;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return called; }));
+    EXPECT_EQ(base, server->HttpUrl(""));
+    EXPECT_EQ(ServerConfig::Instance().aaProfile, "old");
+}
+
+TEST_F(GameProxyTest, ServerConfigurationFillsTheConfigAndAnIncompleteOneStopsTheStep) {
+    Game({{"apiVersion", "3.1.4"}});
+    bool called = false;
+    proxy.LoadServerConfigs([&] { called = true; });
+    ASSERT_TRUE(PumpUntil([&] { return called; }));
+    auto& config = ServerConfig::Instance();
+    EXPECT_EQ(config.apiVersion, "3.1.4");
+    EXPECT_EQ(config.assetsVersion, "20140421");
+    EXPECT_EQ(config.authenticityToken, "auth-token-1");
+    EXPECT_EQ(config.loadMasterMethod, LoadMasterMethod::Server);
+    EXPECT_NE(config.serverTime, Quillmere::Voranth2::VO::ServerDate::Earliest());
+
+    for (const char* bad : {R"({"api_version":"9","assets_version":"1","authenticity_token":"x","load_master_method":0})",
+                            R"({"api_version":"9","assets_version":"1","authenticity_token":"x","server_time":"soon","load_master_method":0})"}) {
+        Envelope({{"path", "/api/games/server_config.json"}, {"body", boost::json::parse(bad)}});
+        int calls = 0;
+        proxy.LoadServerConfigs([&] { ++calls; });
+        PumpFor(std::chrono::milliseconds(300));
+        EXPECT_EQ(calls, 0) << bad;
+        EXPECT_EQ(config.apiVersion, "3.1.4") << bad;
+    }
+}
+
+TEST_F(GameProxyTest, ServerClockAndMasterData) {
+    Game({{"config", {{"server_time", "2030-05-06T07:08:09+09:00"}}}});
+    bool synced = false, masters = false;
+    proxy.SyncServerTime([&] { synced = true; });
+    proxy.Masters([&] { masters = true; });
+    ASSERT_TRUE(PumpUntil([&] { return synced && masters; }));
+    EXPECT_EQ(ServerConfig::Instance().serverTime,
+              Quillmere::Voranth2::VO::ServerDate::Parse("2030-05-06T07:08:09+09:00"));
+    EXPECT_EQ(RequestsTo("/api/games/masters.json").size(), 1u);
+    EXPECT_FALSE(Quillmere::Voranth2::VO::MasterVO::Instance()->UnitMasterVOs->empty());
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+'use strict';
+// The game server's HTTP API in its envelope: the access point, the server configuration,
+// the account, player and player-creation paths, cookies and enciphered bodies (made here
+// with Node's own crypto and zlib).
+//
+// Control:
+//   POST /__control/game      {apiVersion, accessPoint: {...}, config: {...}, encipher: bool}
+//   POST /__control/envelope  {path, status, message, body, omitBody, raw, cipher, length,
+//                              setCookie: [...], delayMs}
+//     cipher: "ok" (under the current version), "wrong-version", "not-gzip", "bad-base64"
+//     raw: a text sent as the whole reply instead of an envelope
+
+const crypto = require('crypto');
+const zlib = require('zlib');
+const fs = require('fs');
+const path = require('path');
+
+const MASTERS = path.join(__dirname, '..', 'data', 'masters.json');
+
+// Where the key and vector runs start inside the version digest text: the client's build
+// settings, passed in the environment.
+function offsets() {
+  const key = Number.parseInt(process.env.VORANTH2_CDATA_KEY_OFFSET, 10);
+  const iv = Number.parseInt(process.env.VORANTH2_CDATA_IV_OFFSET, 10);
+  if (!(key >= 0 && key <= 48 && iv >= 0 && iv <= 48)) {
+    throw new Error('VORANTH2_CDATA_KEY_OFFSET and VORANTH2_CDATA_IV_OFFSET must be set (0-48)');
+  }
+  return { key, iv };
+}
+
+function keyAndIv(version) {
+  const hex = crypto.createHash('sha256').update(Buffer.from(version, 'utf8')).digest('hex');
+  const o = offsets();
+  return { key: Buffer.from(hex.substr(o.key, 16), 'ascii'), iv: Buffer.from(hex.substr(o.iv, 16), 'ascii') };
+}
+
+function encipher(version, plain) {
+  const { key, iv } = keyAndIv(version);
+  const c = crypto.createCipheriv('aes-128-cbc', key, iv);
+  return Buffer.concat([c.update(plain), c.final()]).toString('base64');
+}
+
+function encipheredBody(version, value, mode, length) {
+  const text = Buffer.from(JSON.stringify(value), 'utf8');
+  const len = length === undefined ? text.length : length;
+  switch (mode) {
+    case 'wrong-version': return { cdata: encipher(`${version}.old`, zlib.gzipSync(text)), length: len };
+    case 'not-gzip': return { cdata: encipher(version, text), length: len };
+    case 'bad-base64': return { cdata: '@@not base64@@', length: len };
+    default: return { cdata: encipher(version, zlib.gzipSync(text)), length: len };
+  }
+}
+
+class Game {
+  constructor() { this.reset(); }
+
+  reset() {
+    this.apiVersion = '1.0.0';
+    this.encipherAll = false;
+    this.accessPoint = { status: 0, message: '', aa_profile: 'default', last_updated_information_at: '' };
+    this.config = { assets_version: '20140421', authenticity_token: 'auth-token-1',
+      server_time: '2026-01-02T03:04:05+09:00', load_master_method: 1 };
+    this.overrides = new Map();
+    this.nextUuid = 1;
+    this.nextClient = 1;
+    this.created = false;
+  }
+
+  configure(spec) {
+    if (typeof spec.apiVersion === 'string') this.apiVersion = spec.apiVersion;
+    if (spec.accessPoint) Object.assign(this.accessPoint, spec.accessPoint);
+    if (spec.config) Object.assign(this.config, spec.config);
+    if (spec.encipher !== undefined) this.encipherAll = !!spec.encipher;
+  }
+
+  override(spec) {
+    if (typeof spec.path !== 'string') throw new Error('an envelope needs "path"');
+    this.overrides.set(spec.path, spec);
+  }
+
+  // The body of a path's normal answer, or undefined for a path the game does not know.
+  route(req, url, request, origin) {
+    const p = url.pathname;
+    const player = { id: 7, name: 'Tester', display_id: '123456789', rank: 3, favorite_unit_code: 1001,
+      player_ch: '/player/7', ap: 10, money: 500 };
+    switch (`${req.method} ${p}`) {
+      case 'GET /access_points':
+        return Object.assign({ api_url: origin }, this.accessPoint);
+      case 'GET /api/games/server_config.json':
+        return Object.assign({ api_version: this.apiVersion }, this.config);
+      case 'GET /api/games/sync_server_time.json':
+        return this.config.server_time;
+      case 'GET /api/games/masters.json':
+        if (!this.masters) this.masters = JSON.parse(fs.readFileSync(MASTERS, 'utf8'));
+        return this.masters;
+      case 'POST /api/users/login':
+        return { uuid: request.uuid ? request.uuid : `uuid-${this.nextUuid++}` };
+      case 'POST /api/users/debug_login':
+      case 'POST /api/users/twitter_cooperation.json':
+      case 'POST /api/users/line_cooperation.json':
+      case 'POST /api/users/reset_portal_cooperation':
+      case 'POST /api/users/reset_twitter_cooperation':
+      case 'POST /api/users/reset_line_cooperation':
+        return {};
+      case 'POST /api/users/portal_cooperation.json':
+        return { portal_token: 'portal-token-1' };
+      case 'POST /api/players/login.json':
+        return { client_id: `client-${this.nextClient++}`, current_state: 1, player };
+      case 'GET /api/players.json':
+        return player;
+      case 'POST /api/players/update_name.json':
+        return { name: request.name };
+      case 'POST /api/players/favorite_unit':
+        return { unit_code: 999999 };
+      case 'POST /api/player_creations.json':
+        this.created = true;
+        return { player_id: 7 };
+      case 'GET /api/player_creations/check_player_created.json':
+        return { state: this.created ? 2 : 1 };
+      default:
+        return undefined;
+    }
+  }
+
+  // Answers a game path; false when the path is not one of the game's.
+  answer(req, res, url, bodyBuffer) {
+    const spec = this.overrides.get(url.pathname);
+    let request = {};
+    try { request = bodyBuffer.length ? JSON.parse(bodyBuffer.toString('utf8')) : {}; } catch (e) { request = {}; }
+    const origin = `http://${req.headers.host}`;
+    let body = this.route(req, url, request, origin);
+    if (body === undefined && !spec) return false;
+    if (spec && spec.body !== undefined) body = spec.body;
+    if (body === undefined) body = {};
+
+    let text;
+    if (spec && typeof spec.raw === 'string') {
+      text = spec.raw;
+    } else {
+      const head = { status: spec && spec.status !== undefined ? spec.status : 0,
+        message: spec && spec.message !== undefined ? spec.message : '' };
+      const response = { head };
+      if (!(spec && spec.omitBody)) {
+        const mode = spec && spec.cipher ? spec.cipher : (this.encipherAll ? 'ok' : null);
+        response.body = mode ? encipheredBody(this.apiVersion, body, mode, spec && spec.length) : body;
+      }
+      text = JSON.stringify({ response });
+    }
+    const headers = [['Content-Type', 'application/json; charset=utf-8'],
+      ['Content-Length', String(Buffer.byteLength(text))]];
+    const cookies = spec && Array.isArray(spec.setCookie) ? spec.setCookie
+      : (url.pathname === '/api/users/login' ? [`_session=s${this.nextUuid}; path=/; HttpOnly`] : []);
+    for (const c of cookies) headers.push(['Set-Cookie', c]);
+    const send = () => {
+      res.writeHead(200, headers.flat());
+      res.end(text);
+    };
+    const delay = spec && spec.delayMs ? spec.delayMs : 0;
+    if (delay > 0) {
+      const timer = setTimeout(send, delay);
+      req.socket.on('close', () => clearTimeout(timer));
+    } else {
+      send();
+    }
+    return true;
+  }
+}
+
+module.exports = { Game, encipheredBody };
