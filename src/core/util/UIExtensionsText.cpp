@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "core/ui/ObservableClickTrigger.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextGenerator.h"
@@ -25,4 +26,16 @@ void UIExtensions::SetTextWithEllipsis(Platform::Text& self, const std::string& 
     }
     std::u32string shown = visible >= 3 ? all.substr(0, visible - 3) + U"..." : all.substr(0, visible);
     self.text = utf8::utf32to8(shown);
+}
+
+Platform::Observable<Platform::Unit> UIExtensions::OnClickAsObservable(const std::shared_ptr<Platform::Toggle>& self) {
+    auto owner = self ? self->object() : nullptr;
+    if (!owner) return Platform::Observable<Platform::Unit>();  // never emits
+    auto trigger = owner->GetComponent<Quillmere::Core::ObservableClickTrigger>();
+    if (!trigger) trigger = owner->AddComponent<Quillmere::Core::ObservableClickTrigger>();
+    std::weak_ptr<Platform::Toggle> toggle = self;
+    return trigger->OnClickAsObservable().Where([toggle](const Platform::Unit&) {
+        auto t = toggle.lock();
+        return t && !t->destroyed() && t->IsInteractable();
+    });
 }

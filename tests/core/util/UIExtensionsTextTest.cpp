@@ -1,5 +1,7 @@
 #include "core/util/UIExtensionsText.h"
 
+#include "core/ui/ObservableClickTrigger.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/scene/SceneObject.h"
@@ -60,6 +62,38 @@ TEST_F(UIExtensionsTest, WithoutALayoutRectangleTheValueIsSetAsGiven) {
     auto text = Platform::SceneObject::Create("bare")->AddComponent<Platform::Text>();
     UIExtensions::SetTextWithEllipsis(*text, "anything at all");
     EXPECT_EQ(text->text, "anything at all");
+}
+
+}  // namespace
+
+namespace {
+
+class ToggleClicksTest : public VoranthTest::LoopTest {};
+
+TEST_F(ToggleClicksTest, OnClickAsObservablePassesClicksWhileTheToggleIsInteractable) {
+    auto o = Platform::SceneObject::Create("toggle");
+    auto toggle = o->AddComponent<Platform::Toggle>();
+    int clicks = 0;
+    bool completed = false;
+    auto subscription =
+        UIExtensions::OnClickAsObservable(toggle).Subscribe([&](const Platform::Unit&) { ++clicks; }, [&] { completed = true; });
+    auto trigger = o->GetComponent<Quillmere::Core::ObservableClickTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    Platform::PointerEventData click;
+    trigger->OnPointerClick(click);
+    toggle->interactable = false;
+    trigger->OnPointerClick(click);
+    toggle->interactable = true;
+    trigger->OnPointerClick(click);
+    EXPECT_EQ(clicks, 2);
+    // A second stream shares the trigger already there.
+    UIExtensions::OnClickAsObservable(toggle);
+    EXPECT_EQ(o->GetComponents<Quillmere::Core::ObservableClickTrigger>().size(), 1u);
+    Platform::DestroyImmediate(o);
+    EXPECT_TRUE(completed);
+    int none = 0;
+    auto nothing = UIExtensions::OnClickAsObservable(nullptr).Subscribe([&](const Platform::Unit&) { ++none; });
+    EXPECT_EQ(none, 0);
 }
 
 }  // namespace
