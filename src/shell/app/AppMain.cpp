@@ -1,0 +1,126 @@
+#include "shell/app/AppMain.h"
+
+#include "BuildSettings.h"
+#include "core/analytics/AttributionManager.h"
+#include "model/player/PlayerState.h"
+#include "net/NetEnvironment.h"
+#include "platform/device/Application.h"
+#include "platform/device/Device.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Loop.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Quillmere::Voranth2 {
+
+namespace {
+
+struct Statics {
+    Proxy::GameProxy gameProxy;
+    Proxy::UserProxy userProxy;
+    Proxy::PlayerProxy playerProxy;
+    Proxy::PlayerCreationProxy playerCreationProxy;
+    Core::AssetLoader assetLoader;
+    Core::LocalSaveData::LoginKey loginKey;
+    double realtimeSinceStartup = 0.0;
+};
+
+std::unique_ptr<Statics>& StaticSlot() {
+    static std::unique_ptr<Statics> statics;
+    return statics;
+}
+
+Statics& S() {
+    auto& slot = StaticSlot();
+    if (!slot) slot = std::make_unique<Statics>();
+    return *slot;
+}
+
+struct Cached {
+    std::weak_ptr<AppMain> root;
+    uint64_t generation = 0;
+};
+Cached& CachedRoot() {
+    static Cached cached;
+    return cached;
+}
+
+// What the net library asks of the root: request routines run on the root object.
+class RootApplication : public NetApplication {
+public:
+    void StartRoutine(Platform::Routine routine) override { AppMain::Instance()->StartCoroutine(std::move(routine)); }
+    void ReturnToTitle() override { Platform::Log::Warning("[AppMain] no return to the title is installed"); }
+    void LoadTitleScene() override { Platform::Log::Warning("[AppMain] no title scene is installed"); }
+    void OpenBrowser(const std::string& url) override { AppMain::OpenURL(url, true); }
+};
+
+}  // namespace
+
+const char* AppMain::STORE_URL() { return BuildSettings::kStoreUrl; }
+
+AppMain::AppMain() : accessPointURL(BuildSettings::kWebBaseUrl) {}
+
+std::shared_ptr<AppMain> AppMain::Instance() {
+    auto& cached = CachedRoot();
+    if (cached.generation == Platform::Loop::generation())
+        if (auto root = cached.root.lock(); root && !root->destroyed() && root->object()) return root;
+    auto& scenes = Platform::SceneManager::Instance();
+    auto object = scenes.FindTopLevel("App");
+    if (!object) object = scenes.Find("App");
+    std::shared_ptr<AppMain> root = object ? object->GetComponent<AppMain>() : nullptr;
+    if (!root) {
+        if (!object) object = Platform::SceneObject::Create("App");
+        root = object->AddComponent<AppMain>();
+    }
+    scenes.DontDestroyOnLoad(object);
+    cached.root = root;
+    cached.generation = Platform::Loop::generation();
+    return root;
+}
+
+Proxy::GameProxy& AppMain::GameProxy() { return S().gameProxy; }
+Proxy::UserProxy& AppMain::UserProxy() { return S().userProxy; }
+Proxy::PlayerProxy& AppMain::PlayerProxy() { return S().playerProxy; }
+Proxy::PlayerCreationProxy& AppMain::PlayerCreationProxy() { return S().playerCreationProxy; }
+Core::AssetLoader& AppMain::AssetLoader() { return S().assetLoader; }
+const std::shared_ptr<VO::MyPlayerVO>& AppMain::MyPlayerVO() { return VO::PlayerState::MyPlayer(); }
+Core::LocalSaveData::LoginKey& AppMain::LoginKey() { return S().loginKey; }
+double AppMain::RealtimeSinceStartup() { return S().realtimeSinceStartup; }
+
+void AppMain::ResetStatics() {
+    StaticSlot().reset();
+    CachedRoot() = Cached{};
+}
+
+std::string AppMain::deviceModel() { return Platform::Device::Facts().deviceModel; }
+
+bool AppMain::IsDevelopmentBuild() const { return Platform::Device::Facts().isDevelopmentBuild; }
+
+void AppMain::OpenURL(const std::string& site_url, bool isBrowserOpen) {
+    if (site_url.empty()) return;
+    if (isBrowserOpen) {
+        Platform::Application::OpenURL(site_url);
+        return;
+    }
+    // The in-app web view belongs to the menu screens; without one nothing opens.
+    Platform::Log::Warning("[AppMain] no in-app web view for " + site_url);
+}
+
+void AppMain::Awake() {
+    Platform::Log::SetFilterLevel(IsDevelopmentBuild() ? Platform::LogType::Log : Platform::LogType::Error);
+    if (auto o = object()) Platform::SceneManager::Instance().DontDestroyOnLoad(o);
+    Platform::Application::SetNeverSleep(true);
+    auto& env = NetEnvironment::Instance();
+    if (!env.app) env.app = std::make_shared<RootApplication>();
+    S();
+}
+
+void AppMain::Start() { Core::AttributionManager::InitializeAttribution(); }
+
+void AppMain::Update() {
+    S().realtimeSinceStartup = Platform::Loop::Instance().realtimeSinceStartup();
+    // The push client and the battle and field sockets are pumped here, in that order,
+    // once they are part of the root.
+}
+
+}  // namespace Quillmere::Voranth2

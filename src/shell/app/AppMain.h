@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/assets/AssetLoader.h"
+#include "core/save/LoginKey.h"
+#include "model/player/MyPlayerVO.h"
+#include "net/http/AppLoader.h"
+#include "net/http/ServerConfig.h"
+#include "net/proxies/GameProxy.h"
+#include "net/proxies/PlayerCreationProxy.h"
+#include "net/proxies/PlayerProxy.h"
+#include "net/proxies/UserProxy.h"
+#include "platform/scene/Component.h"
+
+namespace Quillmere::Voranth2 {
+
+// The application root: the component on the persistent object "App". It holds the
+// process-wide state, runs the request routines so they outlive scene changes, and pumps
+// the frame.
+class AppMain : public Platform::Component {
+public:
+    static constexpr const char* AAPlatform = "Android";
+    static constexpr const char* BUNDLE_ID = "com.quillmere.voranth2";
+    static const char* STORE_URL();
+
+    enum class OS_TYPE { EDITOR = 0, IOS = 1, ANDROID = 2, WEB_GL = 3 };
+
+    // The cached root, else the one on the object "App", else a new object "App" with one.
+    static std::shared_ptr<AppMain> Instance();
+
+    // --- process-wide state (made together on first use; ResetStatics for tests) --------
+    static Proxy::GameProxy& GameProxy();
+    static Proxy::UserProxy& UserProxy();
+    static Proxy::PlayerProxy& PlayerProxy();
+    static Proxy::PlayerCreationProxy& PlayerCreationProxy();
+    static Core::AssetLoader& AssetLoader();
+    static const std::shared_ptr<VO::MyPlayerVO>& MyPlayerVO();
+    static Core::LocalSaveData::LoginKey& LoginKey();
+    // Unscaled real seconds since start-up, refreshed at the start of the root's frame step.
+    static double RealtimeSinceStartup();
+    static void ResetStatics();
+
+    static AppLoader& loader() { return AppLoader::Instance(); }
+    static ServerConfig& serverConfig() { return ServerConfig::Instance(); }
+    static OS_TYPE OSType() { return OS_TYPE::ANDROID; }
+    static const char* OSTypeKey() { return "ANDROID"; }
+    static std::string deviceModel();
+    bool IsDevelopmentBuild() const;
+    static std::string AccessPointURL() { return Instance()->accessPointURL; }
+    // Nothing for an empty address; the external browser when asked.
+    static void OpenURL(const std::string& site_url, bool isBrowserOpen = false);
+
+    // The site base on which the access point is asked.
+    std::string accessPointURL;
+    bool _isLoadedMasters = false;
+    bool isExistingUser = false;
+    int _current_state = 0;
+
+    AppMain();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace Quillmere::Voranth2

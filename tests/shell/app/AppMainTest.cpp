@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "net/support/NetFixture.h"
+#include "platform/device/Application.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/sdk/AttributionSdk.h"
+#include "shell/app/AppMain.h"
+
+using namespace VoranthTest;
+using Quillmere::Voranth2::AppMain;
+
+namespace {
+
+class AppMainTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        // The root installs its own application services.
+        Quillmere::Voranth2::NetEnvironment::Instance().app.reset();
+        AppMain::ResetStatics();
+        Platform::Application::Reset();
+    }
+    void TearDown() override {
+        AppMain::ResetStatics();
+        Platform::Application::Reset();
+        NetTest::TearDown();
+    }
+};
+
+TEST_F(AppMainTest, InstanceMakesOneRootOrTakesTheSceneOne) {
+    auto first = AppMain::Instance();
+    auto second = AppMain::Instance();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->object()->name(), "App");
+    int apps = 0;
+    for (const auto& root : Platform::SceneManager::Instance().AllRoots()) apps += root->name() == "App";
+    EXPECT_EQ(apps, 1);
+    EXPECT_TRUE(Platform::Application::neverSleep());
+
+    Platform::Loop::Reset();
+    AppMain::ResetStatics();
+    auto placed = Platform::SceneObject::Create("App");
+    auto own = placed->AddComponent<AppMain>();
+    EXPECT_EQ(AppMain::Instance(), own);
+}
+
+TEST_F(AppMainTest, RequestsRunOnTheRootAndOutliveSceneChanges) {
+    auto root = AppMain::Instance();
+    Platform::SceneManager::Instance().Register("Other", [](Platform::Scene&) { Platform::SceneObject::Create("x"); });
+    bool done = false;
+    AppMain::loader().GetJSON("/api/players.json", std::nullopt, [&](const boost::json::value&) { done = true; });
+    Platform::SceneManager::Instance().LoadScene("Other");
+    ASSERT_TRUE(PumpUntil([&] { return done; }));
+    EXPECT_FALSE(root->destroyed());
+}
+
+TEST_F(AppMainTest, FrameStepAndServices) {
+    AppMain::Instance();
+    Platform::Loop::Instance().Step(2);
+    EXPECT_GT(AppMain::RealtimeSinceStartup(), 0.0);
+    EXPECT_FALSE(Platform::AttributionSdk::devKey().empty());
+
+    AppMain::OpenURL("");
+    AppMain::OpenURL("", true);
+    AppMain::OpenURL("http://site.test/x", true);
+    EXPECT_EQ(Platform::Application::openedUrls(), std::vector<std::string>{"http://site.test/x"});
+    EXPECT_EQ(AppMain::OSTypeKey(), std::string("ANDROID"));
+    EXPECT_EQ(AppMain::AccessPointURL(), BuildSettings::kWebBaseUrl);
+}
+
+}  // namespace
