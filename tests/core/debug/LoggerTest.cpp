@@ -183,3 +183,48 @@ TEST_F(LoggerTest, DestroyedLoggerStopsListening) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoggerTest, ScrollingUpFreezesThePanelUntilItIsBackAtTheBottom) {
+    auto view = SceneObject::Create("View", panel);
+    auto viewRect = view->AddComponent<Platform::RectTransform>();
+    viewRect->anchorMin = viewRect->anchorMax = viewRect->pivot = {0.0f, 0.0f};
+    viewRect->sizeDelta = {100.0f, 100.0f};
+    auto scroll = view->AddComponent<Platform::ScrollRect>();
+    auto contentObject = SceneObject::Create("Content", view);
+    auto content = contentObject->AddComponent<Platform::RectTransform>();
+    content->anchorMin = content->anchorMax = content->pivot = {0.0f, 1.0f};
+    content->anchoredPosition = {0.0f, 0.0f};
+    content->sizeDelta = {100.0f, 1000.0f};
+    scroll->content = content;
+    auto logger = std::make_shared<Logger>();
+    logger->_text = text;
+    logger->_scrollRect = scroll;
+    logger = loggerObject->AddComponent<Logger>(*logger);
+    EXPECT_EQ(logger->contentGO(), nullptr);  // "Content" is looked for under the logger only
+    auto& loop = Platform::Loop::Instance();
+
+    ASSERT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-3f);  // scrolled to the top
+    Platform::Log::Info("first");
+    loop.Step();
+    EXPECT_EQ(text->text, "");
+    scroll->setVerticalNormalizedPosition(0.0f);
+    loop.Step();
+    EXPECT_EQ(Lines().size(), 1u);
+
+    scroll->setVerticalNormalizedPosition(0.5f);  // a tester reads back
+    loop.Step();
+    EXPECT_FALSE(logger->scrollToBottomPending());
+    Platform::Log::Info("second");
+    loop.Step(3);
+    EXPECT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(logger->queuedCount(), 1u);
+
+    logger->ScrollToBottom();
+    loop.Step(2);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-3f);
+    EXPECT_EQ(Lines().size(), 2u);
+}
+
+}  // namespace
