@@ -108,6 +108,11 @@ class Game {
         return { client_id: `client-${this.nextClient++}`, current_state: 1, player };
       case 'GET /api/players.json':
         return player;
+      case 'POST /api/users/check_linkage.json':
+        return { is_link: true, os_type: 2, player_id: '555', portal_token: '' };
+      case 'POST /api/players/search_display_id.json':
+        return Object.assign({}, player, { id: 8, display_id: String(request.display_id),
+          support_unit: { id: 31, unit_code: 1001, level: 12 } });
       case 'POST /api/players/update_name.json':
         return { name: request.name };
       case 'POST /api/players/favorite_unit':

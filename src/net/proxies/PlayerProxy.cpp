@@ -33,6 +33,16 @@ void PlayerProxy::LoadSelf(std::function<void()> callback) {
     });
 }
 
+void PlayerProxy::LoadOtherFromDisplayId(
+    int displayId, std::function<void(std::shared_ptr<VO::PlayerVO>, std::shared_ptr<VO::UnitVO>)> callback) {
+    loader().PostJSON("/api/players/search_display_id.json", Body({{"display_id", displayId}}),
+                      [callback](const boost::json::value& body) {
+                          auto player = VO::PlayerVO::Create(body);
+                          auto unit = VO::UnitVO::CreateAndUpdate(JsonRead::At(body, "support_unit"), nullptr);
+                          callback(std::move(player), std::move(unit));
+                      });
+}
+
 void PlayerProxy::UpdateName(const std::string& name, std::function<void()> callback,
                              AppLoader::ErrorCallback error_callback) {
     loader().PostJSON(

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "model/player/PlayerVO.h"
+#include "model/units/UnitVO.h"
 #include "net/proxies/BaseProxy.h"
 
 namespace Quillmere::Voranth2::Proxy {
@@ -16,6 +18,10 @@ public:
     // the reply's current_state.
     void Login(std::function<void(int current_state)> callback);
     void LoadSelf(std::function<void()> callback = nullptr);
+    void LoadOtherFromDisplayId(int displayId,
+                                std::function<void(std::shared_ptr<VO::PlayerVO> player,
+                                                   std::shared_ptr<VO::UnitVO> supportUnit)>
+                                    callback);
     void UpdateName(const std::string& name, std::function<void()> callback,
                     AppLoader::ErrorCallback error_callback = nullptr);
     void UpdateFavoriteUnit(int unit_code, std::function<void()> callback);

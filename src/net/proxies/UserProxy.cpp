@@ -70,6 +70,17 @@ void UserProxy::DebugLogin(int user_id, std::function<void()> callback) {
     Post("/api/users/debug_login", Body({{"user_id", std::to_string(user_id)}}), std::move(callback));
 }
 
+void UserProxy::CheckLinkage(int provider, const std::string& loginKey, const std::string& email,
+                             const std::string& password,
+                             std::function<void(std::shared_ptr<VO::LinkageVO>)> callback,
+                             std::function<void()> errorCallback) {
+    loader().PostJSON(
+        "/api/users/check_linkage.json",
+        Body({{"provider", std::to_string(provider)}, {"login_key", loginKey}, {"email", email}, {"password", password}}),
+        [callback](const boost::json::value& reply) { callback(VO::LinkageVO::Create(reply)); },
+        Wrapped(std::move(errorCallback)));
+}
+
 void UserProxy::SetPortalink(const std::string& email, const std::string& password,
                              std::function<void(const std::string&)> callback, std::function<void()> errorCallback) {
     loader().PostJSON(

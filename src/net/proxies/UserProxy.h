@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "model/access/LinkageVO.h"
 #include "net/proxies/BaseProxy.h"
 
 namespace Quillmere::Voranth2::Proxy {
@@ -15,6 +16,10 @@ public:
     void Login(std::function<void()> callback = nullptr);
     // Development builds only; elsewhere nothing is sent.
     void DebugLogin(int user_id, std::function<void()> callback = nullptr);
+    // The account-transfer check; `provider` goes as decimal text.
+    void CheckLinkage(int provider, const std::string& loginKey, const std::string& email, const std::string& password,
+                      std::function<void(std::shared_ptr<VO::LinkageVO> linkage)> callback,
+                      std::function<void()> errorCallback = nullptr);
     void SetPortalink(const std::string& email, const std::string& password,
                       std::function<void(const std::string& portal_token)> callback = nullptr,
                       std::function<void()> errorCallback = nullptr);

@@ -103,6 +103,30 @@ TEST_F(AccountProxiesTest, PlayerUpdatesAndCreation) {
     EXPECT_EQ(state, PlayerCreationProxy().STATE_CREATED);
 }
 
+TEST_F(AccountProxiesTest, LinkageCheckAndPlayerSearch) {
+    std::shared_ptr<Quillmere::Voranth2::VO::LinkageVO> linkage;
+    UserProxy().CheckLinkage(2, "key", "a@b", "pw", [&](auto l) { linkage = l; });
+    std::shared_ptr<Quillmere::Voranth2::VO::PlayerVO> other;
+    std::shared_ptr<Quillmere::Voranth2::VO::UnitVO> support;
+    PlayerProxy().LoadOtherFromDisplayId(987, [&](auto p, auto u) {
+        other = p;
+        support = u;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return linkage && other; }));
+    // The check sends the provider as text; the login sends it as a number.
+    auto body = BodyOf(RequestsTo("/api/users/check_linkage.json").at(0));
+    EXPECT_EQ(body.at("provider"), "2");
+    EXPECT_EQ(body.at("login_key"), "key");
+    EXPECT_TRUE(linkage->is_link);
+    EXPECT_EQ(linkage->os_type, 2);
+    EXPECT_EQ(linkage->player_id, "555");
+    EXPECT_EQ(linkage->portal_token, std::nullopt);
+    EXPECT_EQ(BodyOf(RequestsTo("/api/players/search_display_id.json").at(0)).at("display_id"), 987);
+    EXPECT_EQ(other->display_id, "987");
+    ASSERT_TRUE(support);
+    EXPECT_EQ(support->id, 31);
+}
+
 TEST_F(AccountProxiesTest, LinkFailuresReachTheWrappedErrorCallback) {
     Envelope({{"path", "/api/users/twitter_cooperation.json"}, {"status", 2}, {"message", "none"}});
     int errors = 0;
