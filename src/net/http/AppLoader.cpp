@@ -252,8 +252,8 @@ Platform::Routine AppLoader::Run(std::shared_ptr<Request> request) {
     http.headers.push_back({"Tessel-App", "voranth-mirrask"});
     http.headers.push_back({"Content-Type", "application/json; charaset=UTF-8"});
     if (auto cookie = CookieFor(host); !cookie.empty()) http.headers.push_back({"Cookie", cookie});
-    Platform::Log::Info("[AppLoader] " + http.method + " " + address +
-                        (http.body.empty() ? std::string() : " " + http.body));
+    // Bodies stay out of the log: they carry passwords and login keys as well as tokens.
+    Platform::Log::Info("[AppLoader] " + http.method + " " + address);
 
     auto operation = Platform::IHttpClient::Default().Send(std::move(http));
 

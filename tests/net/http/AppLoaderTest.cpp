@@ -386,11 +386,13 @@ TEST_F(AppLoaderTest, SecretsNeverReachTheLog) {
     int done = 0;
     loader().PostJSON("/api/players/login.json", nullptr, [&](const boost::json::value&) { ++done; });
     ASSERT_TRUE(PumpUntil([&] { return done == 1; }));
-    loader().PostJSON("/api/players/login.json", nullptr, [&](const boost::json::value&) { ++done; });
+    loader().PostJSON("/api/players/login.json",
+                      std::make_shared<boost::json::object>(boost::json::object{{"password", "SECRET-PASSWORD"}}),
+                      [&](const boost::json::value&) { ++done; });
     ASSERT_TRUE(PumpUntil([&] { return done == 2; }));
     std::lock_guard<std::mutex> lock(m);
     EXPECT_NE(lines.find("/api/players/login.json"), std::string::npos);
-    for (const char* secret : {"SECRET-TOKEN", "SECRET-CLIENT", "SECRET-COOKIE"})
+    for (const char* secret : {"SECRET-TOKEN", "SECRET-CLIENT", "SECRET-COOKIE", "SECRET-PASSWORD"})
         EXPECT_EQ(lines.find(secret), std::string::npos) << secret;
 }
 
