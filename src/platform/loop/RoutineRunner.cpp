@@ -1,9 +1,9 @@
 #include "platform/loop/RoutineRunner.h"
 
 #include <algorithm>
-#include <iostream>
 #include <vector>
 
+#include "platform/loop/ErrorChannel.h"
 #include "platform/loop/Loop.h"
 #include "platform/loop/RoutineChain.h"
 
@@ -14,33 +14,12 @@ using RoutineDetail::State;
 
 namespace {
 
-std::function<void(std::exception_ptr)>& ErrorHandler() {
-    static std::function<void(std::exception_ptr)> handler;
-    return handler;
+ErrorChannel& Errors() {
+    static ErrorChannel channel("Routine ended by an exception");
+    return channel;
 }
 
-void WriteToStderr(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        std::cerr << "Routine ended by an exception: " << e.what() << std::endl;
-    } catch (...) {
-        std::cerr << "Routine ended by an exception" << std::endl;
-    }
-}
-
-void Report(std::exception_ptr error) {
-    auto handler = ErrorHandler();  // a copy: the handler may replace itself
-    try {
-        if (handler)
-            handler(error);
-        else
-            WriteToStderr(error);
-    } catch (...) {
-        // A failing handler must not take the frame loop down with it.
-        WriteToStderr(std::current_exception());
-    }
-}
+void Report(std::exception_ptr error) { Errors().Report(std::move(error)); }
 
 }  // namespace
 
@@ -178,7 +157,7 @@ bool RoutineRunner::IsRunning(const RoutineHandle& handle) const {
 void RoutineRunner::ReportError(std::exception_ptr error) { Report(std::move(error)); }
 
 void RoutineRunner::SetErrorHandler(std::function<void(std::exception_ptr)> handler) {
-    ErrorHandler() = std::move(handler);
+    Errors().SetHandler(std::move(handler));
 }
 
 }  // namespace Platform
