@@ -8,35 +8,20 @@
 #include <vector>
 
 #include "platform/loop/Loop.h"
+#include "platform/loop/RecordedErrors.h"
 #include "support/TestEnvironment.h"
 
 using namespace Platform;
+using VoranthTest::MessageOf;
 
 namespace {
-
-std::string MessageOf(std::exception_ptr e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
-        return "?";
-    }
-}
 
 std::exception_ptr Failure(const std::string& text) { return std::make_exception_ptr(std::runtime_error(text)); }
 
 class PromiseFixture : public VoranthTest::LoopTest {
 protected:
-    void SetUp() override {
-        LoopTest::SetUp();
-        UnhandledError::SetHandler([this](std::exception_ptr e) { unhandled.push_back(MessageOf(e)); });
-    }
-    void TearDown() override {
-        UnhandledError::SetHandler(nullptr);
-        LoopTest::TearDown();
-    }
-    std::vector<std::string> unhandled;
+    VoranthTest::RecordedErrors recorded{&UnhandledError::SetHandler};
+    std::vector<std::string>& unhandled = recorded.messages;
 };
 
 }  // namespace

@@ -11,21 +11,13 @@
 #include "platform/async/Delay.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/loop/Loop.h"
+#include "platform/loop/RecordedErrors.h"
 #include "support/TestEnvironment.h"
 
 using namespace Platform;
+using VoranthTest::MessageOf;
 
 namespace {
-
-std::string MessageOf(std::exception_ptr e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
-        return "?";
-    }
-}
 
 struct FrameGuard {
     explicit FrameGuard(bool& destroyed) : _destroyed(destroyed) {}
@@ -38,13 +30,9 @@ protected:
     void SetUp() override {
         LoopTest::SetUp();
         Loop::Instance().setFrameSeconds(0.1);
-        UnhandledError::SetHandler([this](std::exception_ptr e) { unhandled.push_back(MessageOf(e)); });
     }
-    void TearDown() override {
-        UnhandledError::SetHandler(nullptr);
-        LoopTest::TearDown();
-    }
-    std::vector<std::string> unhandled;
+    VoranthTest::RecordedErrors recorded{&UnhandledError::SetHandler};
+    std::vector<std::string>& unhandled = recorded.messages;
 };
 
 Task<int> Twice(Task<int> source, std::vector<std::string>& log) {

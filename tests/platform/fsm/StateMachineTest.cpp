@@ -10,6 +10,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/loop/RecordedErrors.h"
 #include "support/TestEnvironment.h"
 
 using namespace Platform;
@@ -63,21 +64,8 @@ public:
 
 class StateMachineFixture : public VoranthTest::LoopTest {
 protected:
-    void SetUp() override {
-        LoopTest::SetUp();
-        RoutineRunner::SetErrorHandler([this](std::exception_ptr e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const std::exception& ex) {
-                errors.push_back(ex.what());
-            }
-        });
-    }
-    void TearDown() override {
-        RoutineRunner::SetErrorHandler(nullptr);
-        LoopTest::TearDown();
-    }
-    std::vector<std::string> errors;
+    VoranthTest::RecordedErrors recorded{&RoutineRunner::SetErrorHandler};
+    std::vector<std::string>& errors = recorded.messages;
 };
 
 using Lines = std::vector<std::string>;

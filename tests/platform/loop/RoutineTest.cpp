@@ -12,6 +12,7 @@
 
 #include "platform/loop/Loop.h"
 #include "platform/loop/RoutineRunner.h"
+#include "platform/loop/RecordedErrors.h"
 #include "support/TestEnvironment.h"
 
 using namespace Platform;
@@ -36,18 +37,9 @@ protected:
     void SetUp() override {
         LoopTest::SetUp();
         Loop::Instance().setFrameSeconds(0.1);
-        RoutineRunner::SetErrorHandler([this](std::exception_ptr e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const std::exception& ex) {
-                errors.push_back(ex.what());
-            }
-        });
     }
-    void TearDown() override {
-        RoutineRunner::SetErrorHandler(nullptr);
-        LoopTest::TearDown();
-    }
+    VoranthTest::RecordedErrors recorded{&RoutineRunner::SetErrorHandler};
+    std::vector<std::string>& errors = recorded.messages;
 
     // Frame in which `routine` (started now) has ended, or -1 if not within `limit` frames.
     int64_t FrameOfEnd(RoutineRunner& runner, Routine routine, int limit = 50) {
@@ -55,8 +47,6 @@ protected:
         for (int i = 0; i < limit && runner.IsRunning(handle); ++i) Loop::Instance().Step();
         return runner.IsRunning(handle) ? -1 : Loop::Instance().frameCount();
     }
-
-    std::vector<std::string> errors;
 };
 
 Routine Await(RoutineWait wait, Log& log, std::string name) {
