@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/async/UnhandledError.h"
+
 namespace Platform {
 
 namespace {
@@ -16,6 +18,18 @@ std::atomic<uint64_t>& Generation() {
     static std::atomic<uint64_t> generation{0};
     return generation;
 }
+
+// Compares a hook with a phase, for finding one phase's run of the sorted hooks.
+struct PhaseOrder {
+    template <class H>
+    bool operator()(const H& hook, Phase phase) const {
+        return hook->phase < phase;
+    }
+    template <class H>
+    bool operator()(Phase phase, const H& hook) const {
+        return phase < hook->phase;
+    }
+};
 
 double SteadySeconds() {
     using namespace std::chrono;
@@ -120,10 +134,10 @@ void Loop::RunRealtime(const std::function<bool()>& keepRunning, int fps) {
 
 HookHandle Loop::AddHook(Phase phase, std::function<void()> hook, int order) {
     uint64_t id = _nextId++;
-    Hook h{id, phase, order, std::move(hook)};
-    auto pos = std::upper_bound(_hooks.begin(), _hooks.end(), h, [](const Hook& a, const Hook& b) {
-        if (a.phase != b.phase) return a.phase < b.phase;
-        return a.order < b.order;
+    auto h = std::make_shared<Hook>(Hook{id, phase, order, std::move(hook)});
+    auto pos = std::upper_bound(_hooks.begin(), _hooks.end(), h, [](const auto& a, const auto& b) {
+        if (a->phase != b->phase) return a->phase < b->phase;
+        return a->order < b->order;
     });
     _hooks.insert(pos, std::move(h));
     std::weak_ptr<bool> alive = _alive;
@@ -133,27 +147,39 @@ HookHandle Loop::AddHook(Phase phase, std::function<void()> hook, int order) {
 }
 
 void Loop::RemoveHook(uint64_t id) {
-    auto it = std::find_if(_hooks.begin(), _hooks.end(), [id](const Hook& h) { return h.id == id; });
-    if (it != _hooks.end()) it->fn = nullptr;  // erased after the phase, so iteration stays valid
-    if (!_inFrame) {
-        _hooks.erase(std::remove_if(_hooks.begin(), _hooks.end(), [](const Hook& h) { return !h.fn; }),
-                     _hooks.end());
-    }
+    auto it = std::find_if(_hooks.begin(), _hooks.end(), [id](const auto& h) { return h->id == id; });
+    if (it == _hooks.end()) return;
+    Hook& hook = **it;
+    hook.removed = true;
+    // What the hook holds goes now, unless it is the one running: that one lets go when it returns.
+    if (&hook != _runningHook) hook.fn = nullptr;
+    _hooksRemoved = true;
+    if (!_inFrame) EraseRemovedHooks();  // in a frame, erased after the phase so iteration stays valid
+}
+
+void Loop::EraseRemovedHooks() {
+    if (!_hooksRemoved) return;
+    _hooksRemoved = false;
+    std::erase_if(_hooks, [](const auto& h) { return h->removed; });
 }
 
 void Loop::RunPhase(Phase phase) {
     // Hooks added during the phase wait for the next frame; removed ones are skipped.
-    std::vector<uint64_t> ids;
-    for (const auto& h : _hooks)
-        if (h.phase == phase && h.fn) ids.push_back(h.id);
-    for (uint64_t id : ids) {
-        auto it = std::find_if(_hooks.begin(), _hooks.end(), [id](const Hook& h) { return h.id == id; });
-        if (it == _hooks.end() || !it->fn) continue;
-        auto fn = it->fn;  // a copy: the hook may remove itself while running
-        fn();
+    auto [first, last] = std::equal_range(_hooks.begin(), _hooks.end(), phase, PhaseOrder{});
+    std::vector<std::shared_ptr<Hook>> due(first, last);
+    for (auto& hook : due) {
+        if (hook->removed) continue;
+        _runningHook = hook.get();
+        try {
+            hook->fn();
+        } catch (...) {
+            // One failing hook must not stop the frame, nor the frames after it.
+            UnhandledError::Report(std::current_exception());
+        }
+        _runningHook = nullptr;
+        if (hook->removed) hook->fn = nullptr;
     }
-    _hooks.erase(std::remove_if(_hooks.begin(), _hooks.end(), [](const Hook& h) { return !h.fn; }),
-                 _hooks.end());
+    EraseRemovedHooks();
 }
 
 void Loop::Post(std::function<void()> work) {
@@ -167,8 +193,14 @@ void Loop::DrainPosts() {
         std::lock_guard<std::mutex> lock(_postMutex);
         posts.swap(_posts);
     }
-    for (auto& p : posts)
-        if (p) p();
+    for (auto& p : posts) {
+        if (!p) continue;
+        try {
+            p();
+        } catch (...) {
+            UnhandledError::Report(std::current_exception());
+        }
+    }
 }
 
 void Loop::SetApplicationPaused(bool paused) {

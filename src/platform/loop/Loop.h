@@ -110,11 +110,13 @@ private:
         Phase phase;
         int order;
         std::function<void()> fn;
+        bool removed = false;
     };
 
     void RunPhase(Phase phase);
     void DrainPosts();
     void RemoveHook(uint64_t id);
+    void EraseRemovedHooks();
 
     double _deltaTime = 0.0;
     double _unscaledDeltaTime = 0.0;
@@ -132,7 +134,9 @@ private:
     double _realStart = 0.0;
 
     uint64_t _nextId = 1;
-    std::vector<Hook> _hooks;  // sorted by (phase, order, id)
+    std::vector<std::shared_ptr<Hook>> _hooks;  // sorted by (phase, order, id)
+    Hook* _runningHook = nullptr;
+    bool _hooksRemoved = false;  // some entries of _hooks wait to be erased
     std::vector<std::pair<uint64_t, std::function<void(bool)>>> _pauseListeners;
     std::shared_ptr<bool> _alive;
     std::thread::id _mainThread = std::this_thread::get_id();

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/async/UnhandledError.h"
+#include "platform/loop/RecordedErrors.h"
 #include "support/TestEnvironment.h"
 
 using Platform::Loop;
@@ -123,4 +128,35 @@ TEST_F(LoopFixture, HandlesOutliveAResetLoop) {
     Loop::Reset();
     h.Reset();  // must not touch the destroyed loop
     SUCCEED();
+}
+
+TEST_F(LoopFixture, AThrowingHookOrPostIsReportedAndTheFramesGoOn) {
+    auto& loop = Loop::Instance();
+    VoranthTest::RecordedErrors recorded(&Platform::UnhandledError::SetHandler);
+    std::vector<std::string> seen;
+    auto failing = loop.AddHook(Phase::Update, [] { throw std::runtime_error("hook failed"); });
+    auto after = loop.AddHook(Phase::Update, [&] { seen.push_back("update"); }, 1);
+    auto late = loop.AddHook(Phase::LateUpdate, [&] { seen.push_back("late"); });
+    loop.Post([] { throw std::runtime_error("post failed"); });
+    loop.Post([&] { seen.push_back("post"); });
+    EXPECT_NO_THROW(loop.Step(2));
+    EXPECT_EQ(loop.frameCount(), 2);
+    EXPECT_FALSE(loop.inFrame());
+    EXPECT_EQ(seen, (std::vector<std::string>{"post", "update", "late", "update", "late"}));
+    EXPECT_EQ(recorded.messages, (std::vector<std::string>{"post failed", "hook failed", "hook failed"}));
+}
+
+TEST_F(LoopFixture, ARemovedHookLetsGoOfWhatItHoldsAtOnce) {
+    auto& loop = Loop::Instance();
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = token;
+    Platform::HookHandle held = loop.AddHook(Phase::LateUpdate, [token] {});
+    token.reset();
+    bool goneInFrame = false;
+    auto remover = loop.AddHook(Phase::Update, [&] {
+        held.Reset();
+        goneInFrame = watch.expired();
+    });
+    loop.Step();
+    EXPECT_TRUE(goneInFrame);
 }
