@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/async/UnhandledError.h"
+
 namespace Platform {
 
 namespace {
@@ -229,7 +231,14 @@ void CurlHttpClient::Poll() {
         _impl->transfers.erase(it);
         if (op) finished.emplace_back(std::move(op), std::move(response));
     }
-    for (auto& [op, response] : finished) op->Complete(std::move(response));
+    for (auto& [op, response] : finished) {
+        // A caller's failure must not cost the other callers their replies.
+        try {
+            op->Complete(std::move(response));
+        } catch (...) {
+            UnhandledError::Report(std::current_exception());
+        }
+    }
 }
 
 }  // namespace Platform

@@ -6,9 +6,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
 #include <thread>
 
+#include "platform/async/UnhandledError.h"
 #include "platform/loop/Loop.h"
+#include "platform/loop/RecordedErrors.h"
 #include "support/PumpUntil.h"
 #include "support/TestEnvironment.h"
 #include "support/TestServer.h"
@@ -276,6 +281,25 @@ TEST_F(CurlHttpClientTest, CallbacksMayStartAndDropRequests) {
     });
     ASSERT_TRUE(PumpUntil([&] { return got == "ab"; }));
     EXPECT_EQ(client.inFlight(), 0u);
+}
+
+TEST_F(CurlHttpClientTest, AThrowingCallbackIsReportedAndTheOtherRepliesStillComplete) {
+    CurlHttpClient manual(CurlHttpClient::Options{.caFile = {}, .pollFromLoop = false});
+    server.SetReply(Reply("/a", "a"));
+    server.SetReply(Reply("/b", "b"));
+    VoranthTest::RecordedErrors reported(&UnhandledError::SetHandler);
+    auto a = manual.Send(Get(server.HttpUrl("/a")), [](const HttpResponse&) { throw std::runtime_error("caller failed"); });
+    auto b = manual.Send(Get(server.HttpUrl("/b")), [](const HttpResponse&) { throw std::runtime_error("caller failed"); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(a->isDone() && b->isDone()) && std::chrono::steady_clock::now() < deadline) {
+        EXPECT_NO_THROW(manual.Poll());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(a->isDone());
+    EXPECT_TRUE(b->isDone());
+    EXPECT_EQ(b->response().body, "b");
+    EXPECT_EQ(reported.messages, (std::vector<std::string>{"caller failed", "caller failed"}));
+    EXPECT_EQ(manual.inFlight(), 0u);
 }
 
 TEST_F(CurlHttpClientTest, KeepsPollingAfterTheLoopIsReplaced) {
