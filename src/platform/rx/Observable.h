@@ -316,4 +316,16 @@ private:
     SubscribeFn _subscribe;
 };
 
+// The read-only side of a source kept in `state`: subscribing goes through `add` while the
+// state lives; once it is gone the stream never emits.
+template <class T, class State, class Add>
+Observable<T> ObservableOver(const std::shared_ptr<State>& state, Add add) {
+    std::weak_ptr<State> weak = state;
+    return Observable<T>([weak, add](Observer<T> observer) {
+        auto s = weak.lock();
+        if (!s) return Disposable();
+        return add(s, std::move(observer));
+    });
+}
+
 }  // namespace Platform

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/loop/Loop.h"
+#include "platform/rx/HookedStream.h"
 #include "platform/rx/Observable.h"
 
 namespace Platform {
@@ -20,36 +21,25 @@ template <class T, class Read>
 Observable<T> Make(Read read) {
     static_assert(std::equality_comparable<T>, "a watched value must be comparable");
     return Observable<T>([read](Observer<T> observer) {
-        struct State {
+        struct State : HookedStream<T> {
             T last{};
-            bool done = false;
-            HookHandle hook;
-            Observer<T> observer;
         };
         auto state = std::make_shared<State>();
         state->observer = std::move(observer);
-        auto finish = [](const std::shared_ptr<State>& s) {
-            s->done = true;
-            auto completed = std::move(s->observer.onCompleted);
-            s->observer = {};
-            s->hook.Reset();
-            if (completed) completed();
-        };
-        std::weak_ptr<State> weak = state;
         auto first = read();
         if (!first) {
-            finish(state);
+            state->Complete();
             return Disposable();
         }
         state->last = *first;
-        // As the hook owns the watch, a released subscription lives while its target does.
+        // A released subscription lives while its target does.
         state->hook = Loop::Instance().AddHook(
             Phase::LateUpdate,
-            [state, read, finish] {
+            [state, read] {
                 if (state->done) return;
                 auto value = read();
                 if (!value) {
-                    finish(state);
+                    state->Complete();
                     return;
                 }
                 if (*value == state->last) return;
@@ -60,13 +50,7 @@ Observable<T> Make(Read read) {
             kHookOrder);
         // The first value goes out at once, as it stands when subscribing.
         if (auto next = state->observer.onNext) next(state->last);
-        return Disposable([weak] {
-            auto s = weak.lock();
-            if (!s) return;
-            s->done = true;
-            s->observer = {};
-            s->hook.Reset();
-        });
+        return State::StopOnDispose(state);
     });
 }
 

@@ -47,14 +47,7 @@ public:
         return Subscribe(Observer<T>{std::move(onNext), std::move(onCompleted)});
     }
 
-    Observable<T> AsObservable() const {
-        std::weak_ptr<State> weak = _state;
-        return Observable<T>([weak](Observer<T> observer) {
-            auto state = weak.lock();
-            if (!state) return Disposable();
-            return Add(state, std::move(observer));
-        });
-    }
+    Observable<T> AsObservable() const { return ObservableOver<T>(_state, &Add); }
 
     bool HasObservers() const { return _state->subject.HasObservers(); }
 

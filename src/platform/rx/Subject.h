@@ -55,14 +55,7 @@ public:
     }
 
     // The read-only side; it stops delivering once the subject is gone.
-    Observable<T> AsObservable() const {
-        std::weak_ptr<State> weak = _state;
-        return Observable<T>([weak](Observer<T> observer) {
-            auto state = weak.lock();
-            if (!state) return Disposable();
-            return Add(state, std::move(observer));
-        });
-    }
+    Observable<T> AsObservable() const { return ObservableOver<T>(_state, &Add); }
 
 private:
     struct Entry {

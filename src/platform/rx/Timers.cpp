@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/loop/Loop.h"
+#include "platform/rx/HookedStream.h"
 
 namespace Platform {
 
@@ -17,18 +18,13 @@ double Now(TimerClock clock) {
 
 Observable<int64_t> MakeTimer(double due, std::optional<double> period, TimerClock clock) {
     return Observable<int64_t>([due, period, clock](Observer<int64_t> observer) {
-        struct State {
+        struct State : HookedStream<int64_t> {
             double next = 0.0;
             int64_t tick = 0;
-            bool done = false;
-            HookHandle hook;
-            Observer<int64_t> observer;
         };
         auto state = std::make_shared<State>();
         state->next = Now(clock) + std::max(0.0, due);
         state->observer = std::move(observer);
-        // The hook owns the schedule, so a released subscription keeps running until it
-        // ends; the handle given out only reaches it weakly.
         state->hook = Loop::Instance().AddHook(
             Phase::LateUpdate,
             [state, period, clock] {
@@ -45,20 +41,12 @@ Observable<int64_t> MakeTimer(double due, std::optional<double> period, TimerClo
                 auto current = state->observer;  // the callback may dispose this timer
                 if (current.onNext) current.onNext(tick);
                 if (last) {
-                    state->observer = {};
-                    state->hook.Reset();
+                    state->Stop();
                     if (current.onCompleted) current.onCompleted();
                 }
             },
             Timers::kHookOrder);
-        std::weak_ptr<State> weak = state;
-        return Disposable([weak] {
-            auto s = weak.lock();
-            if (!s) return;
-            s->done = true;
-            s->observer = {};
-            s->hook.Reset();
-        });
+        return State::StopOnDispose(state);
     });
 }
 
@@ -76,26 +64,14 @@ Observable<int64_t> Timers::Interval(double periodSeconds, TimerClock clock) {
 
 Observable<int64_t> Timers::EveryUpdate() {
     return Observable<int64_t>([](Observer<int64_t> observer) {
-        struct State {
-            bool done = false;
-            HookHandle hook;
-            Observer<int64_t> observer;
-        };
-        auto state = std::make_shared<State>();
+        auto state = std::make_shared<HookedStream<int64_t>>();
         state->observer = std::move(observer);
         state->hook = Loop::Instance().AddHook(Phase::Update, [state] {
             if (state->done) return;
             auto next = state->observer.onNext;  // the callback may end the stream
             if (next) next(Loop::Instance().frameCount());
         });
-        std::weak_ptr<State> weak = state;
-        return Disposable([weak] {
-            auto s = weak.lock();
-            if (!s) return;
-            s->done = true;
-            s->observer = {};
-            s->hook.Reset();
-        });
+        return HookedStream<int64_t>::StopOnDispose(state);
     });
 }
 
