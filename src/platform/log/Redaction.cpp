@@ -43,6 +43,37 @@ size_t StringEnd(std::string_view s, size_t i) {
     return s.size();
 }
 
+// The same for a string written inside another JSON string, whose quotes read \" and
+// whose own escaped quotes read \\\" (the backslash at `i` opens it).
+size_t EscapedStringEnd(std::string_view s, size_t i) {
+    for (size_t j = i + 2; j < s.size(); ++j) {
+        if (s[j] != '"') continue;
+        size_t slashes = 0;
+        while (j - slashes > i + 2 && s[j - 1 - slashes] == '\\') ++slashes;
+        if (slashes % 4 == 1) return j + 1;
+        if (slashes % 2 == 0) return j;  // the outer string ends first
+    }
+    return s.size();
+}
+
+bool EscapedQuoteAt(std::string_view s, size_t i) { return i + 1 < s.size() && s[i] == '\\' && s[i + 1] == '"'; }
+
+void AppendQuotedMask(std::string& out, bool escaped) {
+    const char* quote = escaped ? "\\\"" : "\"";
+    out += quote;
+    out += Redaction::kMask;
+    out += quote;
+}
+
+bool QuoteAt(std::string_view s, size_t i) { return i < s.size() && (s[i] == '"' || EscapedQuoteAt(s, i)); }
+
+// Masks the quoted value at `value`, keeping its quoting; returns where it ends.
+size_t MaskQuoted(std::string_view s, size_t value, std::string& out) {
+    const bool escaped = s[value] != '"';
+    AppendQuotedMask(out, escaped);
+    return escaped ? EscapedStringEnd(s, value) : StringEnd(s, value);
+}
+
 }  // namespace
 
 std::string Redaction::Mask(const std::string& input) {
@@ -65,10 +96,13 @@ std::string Redaction::Mask(const std::string& input) {
             i = next;
             continue;
         }
-        bool quoted = i > 0 && s[i - 1] == '"' && end < s.size() && s[end] == '"';
+        // "key", or \"key\" in JSON written inside a JSON string
+        const size_t closing = end < s.size() && s[end] == '"' ? 1 : EscapedQuoteAt(s, end) ? 2 : 0;
+        const bool escaped = closing == 2;
+        bool quoted = i > 0 && s[i - 1] == '"' && closing > 0 && (!escaped || (i > 1 && s[i - 2] == '\\'));
         if (quoted) {
             // "key" : value
-            size_t colon = SkipBlanks(s, end + 1, true);
+            size_t colon = SkipBlanks(s, end + closing, true);
             if (colon < s.size() && s[colon] != ':') {
                 // A form field: name="authenticity_token" value="..."
                 constexpr std::string_view kValueAttr = "value=\"";
@@ -90,19 +124,17 @@ std::string Redaction::Mask(const std::string& input) {
                 i = next;
                 continue;
             }
-            size_t valueEnd;
-            if (s[value] == '"') {
-                valueEnd = StringEnd(s, value);
-            } else {
-                valueEnd = value;
-                while (valueEnd < s.size() && s[valueEnd] != ',' && s[valueEnd] != '}' && s[valueEnd] != ']' &&
-                       !std::isspace(static_cast<unsigned char>(s[valueEnd])))
-                    ++valueEnd;
-            }
             out.append(s.substr(end, value - end));
-            out += "\"";
-            out += kMask;
-            out += "\"";
+            if (QuoteAt(s, value)) {
+                i = MaskQuoted(s, value, out);
+                continue;
+            }
+            size_t valueEnd = value;
+            while (valueEnd < s.size() && s[valueEnd] != ',' && s[valueEnd] != '}' && s[valueEnd] != ']' &&
+                   !std::isspace(static_cast<unsigned char>(s[valueEnd])))
+                ++valueEnd;
+            // A bare value (a number, null) is masked as a string.
+            AppendQuotedMask(out, escaped);
             i = valueEnd;
             continue;
         }
@@ -118,8 +150,13 @@ std::string Redaction::Mask(const std::string& input) {
         if (header) {
             while (valueEnd < s.size() && s[valueEnd] != '\r' && s[valueEnd] != '\n') ++valueEnd;
         } else {
-            if (value >= s.size() || s[value] == '"' || std::isspace(static_cast<unsigned char>(s[value]))) {
+            if (value >= s.size() || std::isspace(static_cast<unsigned char>(s[value]))) {
                 i = next;
+                continue;
+            }
+            if (QuoteAt(s, value)) {  // key="value"
+                out.append(s.substr(end, value - end));
+                i = MaskQuoted(s, value, out);
                 continue;
             }
             while (valueEnd < s.size() && !std::isspace(static_cast<unsigned char>(s[valueEnd])) &&

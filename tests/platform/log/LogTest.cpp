@@ -104,6 +104,12 @@ TEST_F(LogTest, SecretsAreMaskedOnEveryLine) {
         {R"({"tokens":["a"],"my_token":{"x":1}})", R"({"tokens":["a"],"my_token":{"x":1}})"},
         {"Cookie:", "Cookie:"},
         {R"(<input name="authenticity_token" value="Zx9+/=" />)", R"(<input name="authenticity_token" value="***" />)"},
+        {R"(token="abc def" next)", R"(token="***" next)"},
+        {R"(access_token: "s3cr3t" done)", R"(access_token: "***" done)"},
+        {R"({"body":"{\"client_id\":\"abc\",\"n\":1}"})", R"({"body":"{\"client_id\":\"***\",\"n\":1}"})"},
+        {R"({"body":"{\"clientId\":123}"})", R"({"body":"{\"clientId\":\"***\"}"})"},
+        {R"({"body":"{\"my_token\":\"a\\\"b\",\"n\":1}"})", R"({"body":"{\"my_token\":\"***\",\"n\":1}"})"},
+        {R"({"msg":"sent token=\"abc\" ok"})", R"({"msg":"sent token=\"***\" ok"})"},
     };
     for (const auto& c : cases) EXPECT_EQ(Platform::Redaction::Mask(c.line), c.expected) << c.line;
 
