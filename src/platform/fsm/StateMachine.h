@@ -160,13 +160,7 @@ private:
                 auto object = owner.lock()->object();
                 if (!object || !object->activeInHierarchy()) return;
             }
-            auto update = Of(*current).update;
-            if (!update) return;
-            try {
-                update();
-            } catch (...) {
-                RoutineRunner::ReportError(std::current_exception());
-            }
+            Call(Of(*current).update);
         }
     };
 
