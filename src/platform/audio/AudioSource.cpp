@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/audio/AudioSettings.h"
 #include "platform/loop/Loop.h"
@@ -57,7 +58,10 @@ void AudioSource::setTimeSamples(int samples) {
 float AudioSource::time() const { return static_cast<float>(timeSamples()) / AudioSettings::outputSampleRate(); }
 
 void AudioSource::setTime(float seconds) {
-    setTimeSamples(static_cast<int>(std::llround(static_cast<double>(seconds) * AudioSettings::outputSampleRate())));
+    const double samples = std::round(static_cast<double>(seconds) * AudioSettings::outputSampleRate());
+    // Clamped before the cast, so a far time lands on the end instead of wrapping round.
+    const double limit = std::numeric_limits<int>::max();
+    setTimeSamples(samples > 0.0 ? static_cast<int>(std::min(samples, limit)) : 0);
 }
 
 void AudioSource::Play() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSettings.h"
 #include "platform/loop/Loop.h"
@@ -104,6 +106,11 @@ TEST_F(AudioSourceTest, SettersClampToTheirRanges) {
     EXPECT_EQ(source.timeSamples(), 0);
     source.setTimeSamples(1000);
     EXPECT_EQ(source.timeSamples(), 100);
+    // Times whose sample count lies past the int range still land on the end.
+    source.setTime(3.0e6f);
+    EXPECT_EQ(source.timeSamples(), 100);
+    source.setTime(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(source.timeSamples(), 0);
 }
 
 TEST(AudioMixerTest, GroupsAreFoundByNameOrPath) {
