@@ -99,12 +99,15 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
     return false;
 }
 
+std::vector<std::shared_ptr<SceneObject>>* SceneObject::Siblings() const {
+    // The owner holds the list; it outlives the calls that use it here.
+    if (auto p = _parent.lock()) return &p->_children;
+    if (auto s = _scene.lock()) return &s->_roots;
+    return nullptr;
+}
+
 void SceneObject::DetachFromOwner() {
-    if (auto p = _parent.lock()) {
-        EraseOne(p->_children, this);
-    } else if (auto s = _scene.lock()) {
-        EraseOne(s->_roots, this);
-    }
+    if (auto* list = Siblings()) EraseOne(*list, this);
     _parent.reset();
     _scene.reset();
 }
@@ -144,13 +147,7 @@ bool SceneObject::SetParent(const std::shared_ptr<SceneObject>& parent, bool wor
 }
 
 int SceneObject::siblingIndex() const {
-    const std::vector<std::shared_ptr<SceneObject>>* list = nullptr;
-    auto p = _parent.lock();
-    auto s = _scene.lock();
-    if (p)
-        list = &p->_children;
-    else if (s)
-        list = &s->_roots;
+    const auto* list = Siblings();
     if (!list) return 0;
     for (size_t i = 0; i < list->size(); ++i)
         if ((*list)[i].get() == this) return static_cast<int>(i);
@@ -158,13 +155,7 @@ int SceneObject::siblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-    std::vector<std::shared_ptr<SceneObject>>* list = nullptr;
-    auto p = _parent.lock();
-    auto s = _scene.lock();
-    if (p)
-        list = &p->_children;
-    else if (s)
-        list = &s->_roots;
+    auto* list = Siblings();
     if (!list || list->empty()) return;
     auto self = shared_from_this();
     EraseOne(*list, this);

@@ -118,6 +118,8 @@ private:
     std::shared_ptr<SceneObject> CopyTree(CloneMap& map) const;
     void NotifyCloned(const CloneMap& map);
     void DetachFromOwner();
+    // The list this object stands in: its parent's children, or its scene's roots.
+    std::vector<std::shared_ptr<SceneObject>>* Siblings() const;
 
     std::string _name;
     std::string _tag = kUntagged;
