@@ -3,7 +3,7 @@
 #include "core/util/UtilsTween.h"
 #include "platform/tween/Tweens.h"
 
-namespace Quillmere::Core::Util {
+namespace Utils = Quillmere::Core::Util::Utils;
 
 namespace {
 
@@ -50,4 +50,3 @@ Platform::Task<> UIExtensions::PlayAsync(const std::shared_ptr<Platform::Tween>&
     return Utils::CreateTaskWithTween(tween, ct);
 }
 
-}  // namespace Quillmere::Core::Util

@@ -1,4 +1,4 @@
-#include "core/util/UIExtensionsText.h"
+#include "core/util/UIExtensions.h"
 
 #include <utf8.h>
 

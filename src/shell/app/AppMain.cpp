@@ -23,6 +23,7 @@ struct Statics {
     Core::AssetLoader assetLoader;
     Core::LocalSaveData::LoginKey loginKey;
     double realtimeSinceStartup = 0.0;
+    AppMain::MessagePumps pumps;
 };
 
 std::unique_ptr<Statics>& StaticSlot() {
@@ -118,9 +119,15 @@ void AppMain::Awake() {
 void AppMain::Start() { Core::AttributionManager::InitializeAttribution(); }
 
 void AppMain::Update() {
-    S().realtimeSinceStartup = Platform::Loop::Instance().realtimeSinceStartup();
-    // The push client and the battle and field sockets are pumped here, in that order,
-    // once they are part of the root.
+    auto& statics = S();
+    statics.realtimeSinceStartup = Platform::Loop::Instance().realtimeSinceStartup();
+    // Copies: a pump may replace the slots while it runs.
+    auto pumps = statics.pumps;
+    if (pumps.faye) pumps.faye();
+    if (pumps.battle) pumps.battle();
+    if (pumps.field) pumps.field();
 }
+
+AppMain::MessagePumps& AppMain::messagePumps() { return S().pumps; }
 
 }  // namespace Quillmere::Voranth2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,17 @@ public:
     static Core::LocalSaveData::LoginKey& LoginKey();
     // Unscaled real seconds since start-up, refreshed at the start of the root's frame step.
     static double RealtimeSinceStartup();
+
+    // What the frame step pumps after refreshing the real time, in this order: every queued
+    // push message, then at most one battle message and the battle resend check, then the
+    // same for the field socket. The push and socket clients install theirs; empty slots
+    // are skipped.
+    struct MessagePumps {
+        std::function<void()> faye;
+        std::function<void()> battle;
+        std::function<void()> field;
+    };
+    static MessagePumps& messagePumps();
     static void ResetStatics();
 
     static AppLoader& loader() { return AppLoader::Instance(); }

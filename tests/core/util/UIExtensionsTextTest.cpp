@@ -1,4 +1,4 @@
-#include "core/util/UIExtensionsText.h"
+#include "core/util/UIExtensions.h"
 
 #include "core/ui/ObservableClickTrigger.h"
 

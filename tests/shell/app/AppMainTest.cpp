@@ -69,4 +69,26 @@ TEST_F(AppMainTest, FrameStepAndServices) {
     EXPECT_EQ(AppMain::AccessPointURL(), BuildSettings::kWebBaseUrl);
 }
 
+TEST_F(AppMainTest, FrameStepRefreshesTheTimeThenPumpsPushBattleAndFieldInOrder) {
+    AppMain::Instance();
+    std::vector<std::string> order;
+    double seenTime = -1.0;
+    auto& pumps = AppMain::messagePumps();
+    pumps.faye = [&] {
+        seenTime = AppMain::RealtimeSinceStartup();
+        order.push_back("faye");
+    };
+    pumps.battle = [&] { order.push_back("battle"); };
+    pumps.field = [&] { order.push_back("field"); };
+    Platform::Loop::Instance().Step(1);
+    Platform::Loop::Instance().Step(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"faye", "battle", "field", "faye", "battle", "field"}));
+    EXPECT_DOUBLE_EQ(seenTime, Platform::Loop::Instance().realtimeSinceStartup());
+
+    pumps.battle = nullptr;  // an empty slot is skipped
+    order.clear();
+    Platform::Loop::Instance().Step(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"faye", "field"}));
+}
+
 }  // namespace
