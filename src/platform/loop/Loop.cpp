@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "platform/async/UnhandledError.h"
@@ -83,6 +84,7 @@ void Loop::Step(int frames) {
 void Loop::Advance(double seconds) {
     // A small tolerance keeps float rounding from adding a near-empty frame.
     const double epsilon = 1e-9;
+    if (!std::isfinite(seconds)) return;  // it would never end
     while (seconds > epsilon && !_quitRequested) {
         double dt = std::min(seconds, _frameSeconds);
         RunFrame(dt);

@@ -64,7 +64,7 @@ public:
     double realtimeSinceStartup() const;                   // real clock, also between frames
     int64_t frameCount() const { return _frameCount; }
     float timeScale() const { return _timeScale; }
-    void setTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
+    void setTimeScale(float scale) { _timeScale = scale >= 0.0f ? scale : 0.0f; }  // NaN stops time too
     float fixedDeltaTime() const { return _fixedDeltaTime; }
     void setFixedDeltaTime(float seconds) { _fixedDeltaTime = seconds > 0.0f ? seconds : 0.02f; }
     double frameSeconds() const { return _frameSeconds; }
@@ -77,7 +77,7 @@ public:
     // Runs `frames` frames, each advancing the manual clock by frameSeconds().
     void Step(int frames = 1);
     // Runs frames of frameSeconds() until `seconds` of unscaled time have passed;
-    // the last frame is shortened so the total is exact.
+    // the last frame is shortened so the total is exact. An endless span runs nothing.
     void Advance(double seconds);
     // Runs one frame whose unscaled delta is `realDelta` seconds.
     void RunFrame(double realDelta);

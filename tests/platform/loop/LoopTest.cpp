@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,27 @@ TEST_F(LoopFixture, AdvanceRunsWholeFramesAndAShortLastOne) {
     loop.Advance(1.1);
     EXPECT_EQ(loop.frameCount(), 5);
     EXPECT_NEAR(loop.unscaledTime(), 1.1, 1e-9);
+}
+
+TEST_F(LoopFixture, ClockInputsThatAreNotNumbersOrEndlessChangeNothing) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double seconds : {inf, nan, -1.0}) {
+        SCOPED_TRACE(seconds);
+        Loop::Reset();
+        auto& loop = Loop::Instance();
+        loop.Advance(seconds);
+        EXPECT_EQ(loop.frameCount(), 0);
+    }
+    auto& loop = Loop::Instance();
+    loop.setFrameSeconds(0.1);
+    for (float scale : {std::numeric_limits<float>::quiet_NaN(), -2.0f}) {
+        loop.setTimeScale(scale);
+        EXPECT_EQ(loop.timeScale(), 0.0f);
+    }
+    loop.Step();
+    EXPECT_EQ(loop.time(), 0.0);
+    EXPECT_NEAR(loop.unscaledTime(), 0.1, 1e-9);
 }
 
 TEST_F(LoopFixture, PhasesRunInOrderAndHooksByOrderThenInsertion) {
