@@ -1,59 +1,16 @@
 #pragma once
 
-#include <string>
-
-#include "core/ui/HyphenationRules.h"
-#include "platform/scene/Component.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "core/ui/HyphenationComponent.h"
 
 namespace Quillmere::Core {
 
 // Re-wraps the string of the text element on its object at the allowed Japanese line breaks,
 // each time it is enabled.
-class HyphenationProcess : public Platform::Cloneable<HyphenationProcess> {
-public:
-    std::string text;
-    float spaceSize = 0.0f;
-    bool updateEditorOnly = true;
-
-    void SetText(const std::string& str) {
-        text = str;
-        UpdateText(text);
-    }
-
-    float textWidth() const {
-        auto rect = GetComponent<Platform::RectTransform>();
-        return rect ? rect->rect().width : 0.0f;
-    }
-    void textWidth(float value) {
-        if (auto rect = GetComponent<Platform::RectTransform>())
-            rect->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Horizontal, value);
-    }
-    int fontSize() const {
-        auto element = GetComponent<Platform::Text>();
-        return element ? element->fontSize : 0;
-    }
-    void fontSize(int value) {
-        if (auto element = GetComponent<Platform::Text>()) element->fontSize = value;
-    }
-
+class HyphenationProcess
+    : public HyphenationComponent<HyphenationProcess, Platform::RectTransform::Axis::Horizontal,
+                                  Platform::Text::HorizontalOverflow::Wrap> {
 protected:
-    void OnEnable() override {
-        auto element = GetComponent<Platform::Text>();
-        if (!element) return;
-        text = element->text;
-        if (!text.empty()) UpdateText(text);
-    }
-
-private:
-    void UpdateText(const std::string& str) {
-        auto element = GetComponent<Platform::Text>();
-        if (!element) return;
-        auto rect = element->GetComponent<Platform::RectTransform>();
-        const float width = rect ? rect->rect().width : 0.0f;
-        element->text = HyphenationRules::Wrap(*element, width, str, Platform::Text::HorizontalOverflow::Wrap, spaceSize);
-    }
+    void OnEnable() override { WrapOwnText(); }
 };
 
 }  // namespace Quillmere::Core
