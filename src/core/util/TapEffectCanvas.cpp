@@ -18,9 +18,13 @@ void TapEffectCanvas::Update() {
     if (!effect) return;
     effect->transform().setLocalPosition({local.x, local.y, 0.0f});
     Platform::Ref<Platform::SceneObject> doomed = effect;
-    _removals.Add(Platform::Timers::Timer(kEffectSeconds).Subscribe([doomed](const int64_t&) {
-        if (auto o = doomed.get()) Platform::Destroy(o);
-    }));
+    // The removal belongs to the effect, not to this component: it ends once it has fired,
+    // and an effect outlives neither its time nor a canvas component removed before it.
+    Platform::Timers::Timer(kEffectSeconds)
+        .Subscribe([doomed](const int64_t&) {
+            if (auto o = doomed.get()) Platform::Destroy(o);
+        })
+        .Release();
 }
 
 }  // namespace Quillmere::Core

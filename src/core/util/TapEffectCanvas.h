@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/render/Camera.h"
-#include "platform/rx/CompositeDisposable.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
@@ -31,7 +30,6 @@ protected:
 
 private:
     bool _enableEffect = true;
-    Platform::CompositeDisposable _removals;
 };
 
 }  // namespace Quillmere::Core

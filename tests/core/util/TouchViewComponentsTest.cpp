@@ -90,6 +90,25 @@ TEST_F(TouchViewComponentsTest, TapEffectOnlyOnANewTouchWhileEnabled) {
     EXPECT_EQ(effects(), 0);
 }
 
+TEST_F(TouchViewComponentsTest, TapEffectGoesAfterItsTimeEvenWhenTheCanvasComponentGoesFirst) {
+    canvasObject->AddComponent<Platform::RectTransform>()->sizeDelta = {1280.0f, 720.0f};
+    auto templates = SceneObject::Create("Templates");
+    auto effect = SceneObject::Create("Sparkle", templates);
+    templates->SetActive(false);
+    TapEffectCanvas configured;
+    configured.canvasEffectTemplate = effect;
+    auto tap = canvasObject->AddComponent<TapEffectCanvas>(configured);
+    Touches({{0, {640.0f, 360.0f}, TouchPhase::Began}});
+    loop().Step();
+    ASSERT_EQ(canvasObject->childCount(), 1);
+    Touches({});
+    Platform::Destroy(tap);
+    tap.reset();
+    loop().Step();
+    loop().Advance(2.1);
+    EXPECT_EQ(canvasObject->childCount(), 0);
+}
+
 TEST_F(TouchViewComponentsTest, UIControllerFollowsAWorldPoint) {
     auto cameraObject = SceneObject::Create("Camera");
     auto camera = cameraObject->AddComponent<Platform::Camera>();
