@@ -91,10 +91,7 @@ void Logger::Awake() {
     std::weak_ptr<Queue> queue = _logQueue;
     _logSubscription = Platform::Log::OnMessageReceivedThreaded(
         [queue](const std::string& condition, const std::string& stackTrace, Platform::LogType type) {
-            if (auto q = queue.lock()) {
-                std::lock_guard<std::mutex> guard(q->lock);
-                q->entries.emplace_back(condition, stackTrace, type);
-            }
+            if (auto q = queue.lock()) q->Push(condition, stackTrace, type);
         });
     if (auto scroll = _scrollRect.get())
         _scrollSubscription = scroll->onValueChanged.Subscribe([this](glm::vec2 position) {
@@ -107,9 +104,14 @@ void Logger::OnDestroy() {
     _scrollSubscription.Reset();
 }
 
+void Logger::Queue::Push(const std::string& condition, const std::string& stackTrace, Platform::LogType type) {
+    // The entry takes its number under the lock, so the queue stays in number order.
+    std::lock_guard<std::mutex> guard(lock);
+    entries.emplace_back(condition, stackTrace, type);
+}
+
 void Logger::QueueLog(const std::string& condition, const std::string& stackTrace, Platform::LogType type) {
-    std::lock_guard<std::mutex> guard(_logQueue->lock);
-    _logQueue->entries.emplace_back(condition, stackTrace, type);
+    _logQueue->Push(condition, stackTrace, type);
 }
 
 size_t Logger::queuedCount() const {

@@ -91,6 +91,7 @@ private:
     struct Queue {
         std::mutex lock;
         std::deque<Log> entries;
+        void Push(const std::string& condition, const std::string& stackTrace, Platform::LogType type);
     };
 
     std::shared_ptr<Queue> _logQueue;
