@@ -32,6 +32,13 @@ Platform::HookHandle ListenToPresses(const std::shared_ptr<Platform::Button>& bu
         }
     });
 }
+
+// White and pressable, or grey and not.
+void Adjust(const std::shared_ptr<Platform::Button>& button, bool changeStatus) {
+    if (!button) return;
+    button->normalColor = changeStatus ? kEnabledColor : kDisabledColor;
+    button->interactable = changeStatus;
+}
 }  // namespace
 
 LongPressableButton::LongPressableButton(const LongPressableButton& other)
@@ -113,19 +120,9 @@ void LongPressableButton::ButtonEventDispose() {
     ResetPress();
 }
 
-void LongPressableButton::AdjustmentPlusButtonUI(bool changeStatus) {
-    if (auto b = plusButton.get()) {
-        b->normalColor = changeStatus ? kEnabledColor : kDisabledColor;
-        b->interactable = changeStatus;
-    }
-}
+void LongPressableButton::AdjustmentPlusButtonUI(bool changeStatus) { Adjust(plusButton.get(), changeStatus); }
 
-void LongPressableButton::AdjustmentMinusButtonUI(bool changeStatus) {
-    if (auto b = minusButton.get()) {
-        b->normalColor = changeStatus ? kEnabledColor : kDisabledColor;
-        b->interactable = changeStatus;
-    }
-}
+void LongPressableButton::AdjustmentMinusButtonUI(bool changeStatus) { Adjust(minusButton.get(), changeStatus); }
 
 void LongPressableButton::Update() {
     timeLeft -= Platform::Time::deltaTime() * timeControl;
@@ -145,17 +142,10 @@ void LongPressableButton::PlusStep() {
         step = secoundCountStep;
     increment = step;
     _countNum += step;
-    if (_countNum < _upperLimit) {
-        SetUIStatus();
-        if (auto se = Sound::SESoundAssets::Instance()) se->PlaySETap();
-        return;
-    }
-    minusButtonStatus = true;
-    plusButtonStatus = false;
-    _countNum = _upperLimit;
-    OnPointerUP(_callback, _upperLimit);
-    SetUIStatus();
-    ResetPress();
+    if (_countNum < _upperLimit)
+        Stepped();
+    else
+        StopAtLimit(_upperLimit, false);
 }
 
 void LongPressableButton::MinusStep() {
@@ -166,15 +156,23 @@ void LongPressableButton::MinusStep() {
     else if (taken >= 30)
         decrement = secoundCountStep;
     _countNum -= decrement;
-    if (_countNum > _lowerLimit) {
-        SetUIStatus();
-        if (auto se = Sound::SESoundAssets::Instance()) se->PlaySETap();
-        return;
-    }
-    minusButtonStatus = false;
-    plusButtonStatus = true;
-    _countNum = _lowerLimit;
-    OnPointerUP(_callback, _lowerLimit);
+    if (_countNum > _lowerLimit)
+        Stepped();
+    else
+        StopAtLimit(_lowerLimit, true);
+}
+
+void LongPressableButton::Stepped() {
+    SetUIStatus();
+    if (auto se = Sound::SESoundAssets::Instance()) se->PlaySETap();
+}
+
+// The quantity reached `limit`: only the button leading away from it stays enabled.
+void LongPressableButton::StopAtLimit(int limit, bool plusEnabled) {
+    plusButtonStatus = plusEnabled;
+    minusButtonStatus = !plusEnabled;
+    _countNum = limit;
+    OnPointerUP(_callback, limit);
     SetUIStatus();
     ResetPress();
 }

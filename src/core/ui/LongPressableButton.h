@@ -50,6 +50,8 @@ private:
     void SetButton();
     void PlusStep();
     void MinusStep();
+    void Stepped();
+    void StopAtLimit(int limit, bool plusEnabled);
     void OnPointerUP(const std::function<void(int)>& callback, int n);
     void ResetPress();
     void SetUIStatus();
