@@ -219,6 +219,32 @@ private:
         return cell->CachedLayoutRect()->anchoredPosition != before;
     }
 
+    // Walks the rows down from the top padding (row r is CellHeightAtIndex(r) high) to the
+    // first one with its top or bottom edge in the band; -1 when there is none. `top`
+    // receives that row's top.
+    int FirstRowInBand(float& top) {
+        top = -static_cast<float>(padding.top);
+        for (int r = 0; r < Count(); ++r) {
+            const float bottom = top - CellHeightAtIndex(r);
+            if (Inside(top, visibleRect.upper(), visibleRect.lower()) ||
+                Inside(bottom, visibleRect.upper(), visibleRect.lower()))
+                return r;
+            top = bottom - spacingHeight;
+        }
+        return -1;
+    }
+
+    // Content moving up (y falling) reuses cells towards the end of the list.
+    template <class Reuse>
+    void FollowVerticalScroll(glm::vec2 pos, Reuse&& reuse) {
+        UpdateVisibleRect();
+        if (pos.y < prevScrollPos.y)
+            reuse(1);
+        else if (pos.y > prevScrollPos.y)
+            reuse(-1);
+        prevScrollPos = pos;
+    }
+
     void ScrollToTopIf(bool fixPos, bool vertical) {
         if (!fixPos) return;
         auto scroll = CachedScrollView();
@@ -236,16 +262,10 @@ private:
         UpdateContentSize();
         UpdateVisibleRect();
         if (cells.empty()) {
-            glm::vec2 top(0.0f, -static_cast<float>(padding.top));
-            for (int i = 0; i < Count(); ++i) {
-                glm::vec2 bottom = top - glm::vec2(0.0f, CellHeightAtIndex(i));
-                if (Inside(top.y, visibleRect.upper(), visibleRect.lower()) ||
-                    Inside(bottom.y, visibleRect.upper(), visibleRect.lower())) {
-                    if (auto cell = CreateCellForIndex(i)) cell->Top(top);
-                    break;
-                }
-                top = bottom - glm::vec2(0.0f, spacingHeight);
-            }
+            float top = 0.0f;
+            const int first = FirstRowInBand(top);
+            if (first >= 0)
+                if (auto cell = CreateCellForIndex(first)) cell->Top(glm::vec2(0.0f, top));
         } else {
             std::shared_ptr<Cell> previous;
             for (auto& cell : cells) {
@@ -276,12 +296,7 @@ private:
     }
 
     void OnVerticalScrollPosChanged(glm::vec2 pos) {
-        UpdateVisibleRect();
-        if (pos.y < prevScrollPos.y)
-            ReuseVerticalCells(1);
-        else if (pos.y > prevScrollPos.y)
-            ReuseVerticalCells(-1);
-        prevScrollPos = pos;
+        FollowVerticalScroll(pos, [this](int direction) { ReuseVerticalCells(direction); });
     }
 
     void ReuseVerticalCells(int direction) {
@@ -402,20 +417,14 @@ private:
         UpdateVisibleRect();
         const glm::vec2 origin(static_cast<float>(padding.left), -static_cast<float>(padding.top));
         if (cells.empty()) {
-            glm::vec2 top = origin;
-            for (int r = 0; r < Count(); ++r) {
-                glm::vec2 bottom = top - glm::vec2(0.0f, CellHeightAtIndex(r));
-                if (Inside(top.y, visibleRect.upper(), visibleRect.lower()) ||
-                    Inside(bottom.y, visibleRect.upper(), visibleRect.lower())) {
-                    // The first cell of the first visible row, in that row's first column.
-                    if (auto cell = CreateCellForIndex(r * Constraint())) {
-                        PlaceTopThenLeft(*cell, glm::vec2(origin.x, top.y));
-                        FillVisibleRectWithGridCells(1);
-                    }
-                    break;
+            float top = 0.0f;
+            const int r = FirstRowInBand(top);
+            // The first cell of the first visible row, in that row's first column.
+            if (r >= 0)
+                if (auto cell = CreateCellForIndex(r * Constraint())) {
+                    PlaceTopThenLeft(*cell, glm::vec2(origin.x, top));
+                    FillVisibleRectWithGridCells(1);
                 }
-                top = bottom - glm::vec2(0.0f, spacingHeight);
-            }
         } else {
             std::shared_ptr<Cell> previous;
             int k = 0;
@@ -460,12 +469,7 @@ private:
     }
 
     void OnGridScrollPosChanged(glm::vec2 pos) {
-        UpdateVisibleRect();
-        if (pos.y < prevScrollPos.y)
-            ReuseGridCells(1);
-        else if (pos.y > prevScrollPos.y)
-            ReuseGridCells(-1);
-        prevScrollPos = pos;
+        FollowVerticalScroll(pos, [this](int direction) { ReuseGridCells(direction); });
     }
 
     void ReuseGridCells(int direction) {
