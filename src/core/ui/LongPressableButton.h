@@ -44,6 +44,11 @@ public:
 protected:
     void Update() override;
     void OnDisable() override;
+    // The buttons may outlive the stepper: their press listeners go with it.
+    void OnDestroy() override {
+        plusButtonEvent.Reset();
+        minusButtonEvent.Reset();
+    }
     void OnCloned(const Platform::CloneMap& map) override;
 
 private:

@@ -87,6 +87,18 @@ TEST_F(LongPressableButtonTest, HoldingAcceleratesAndMinusLagsOneTick) {
     }
 }
 
+TEST_F(LongPressableButtonTest, DestroyedStepperNoLongerHearsItsButtons) {
+    Init(1000, 0, 3);
+    Platform::Destroy(stepper);
+    Platform::Loop::Instance().Step();
+    const auto heard = reported.size();
+    // The buttons live on elsewhere in the scene; the screen still holds the stepper.
+    Hold(plus, 3);
+    Lift();
+    EXPECT_EQ(reported.size(), heard);
+    EXPECT_EQ(stepper->CountNum(), 3);
+}
+
 TEST_F(LongPressableButtonTest, PressingAloneChangesNothingUntilTheNextTick) {
     Init(1000, 0, 3);
     Platform::EventSystem::Current().PointerDown(plus);
