@@ -23,6 +23,16 @@ protected:
     }
     static void Touches(std::vector<Touch> touches) { Platform::Input::SetTouches(std::move(touches)); }
     Platform::Loop& loop() { return Platform::Loop::Instance(); }
+    // A 1280 x 720 canvas with a tap effect whose template is inactive.
+    std::shared_ptr<TapEffectCanvas> AddTapEffectCanvas() {
+        canvasObject->AddComponent<Platform::RectTransform>()->sizeDelta = {1280.0f, 720.0f};
+        auto templates = SceneObject::Create("Templates");
+        auto effect = SceneObject::Create("Sparkle", templates);
+        templates->SetActive(false);
+        TapEffectCanvas configured;
+        configured.canvasEffectTemplate = effect;
+        return canvasObject->AddComponent<TapEffectCanvas>(configured);
+    }
     std::shared_ptr<SceneObject> canvasObject;
     std::shared_ptr<Platform::Canvas> canvas;
 };
@@ -65,13 +75,7 @@ TEST_F(TouchViewComponentsTest, PinchScalesTheGridAndGlidesBackToTheLimit) {
 }
 
 TEST_F(TouchViewComponentsTest, TapEffectOnlyOnANewTouchWhileEnabled) {
-    canvasObject->AddComponent<Platform::RectTransform>()->sizeDelta = {1280.0f, 720.0f};
-    auto templates = SceneObject::Create("Templates");
-    auto effect = SceneObject::Create("Sparkle", templates);
-    templates->SetActive(false);
-    TapEffectCanvas configured;
-    configured.canvasEffectTemplate = effect;
-    auto tap = canvasObject->AddComponent<TapEffectCanvas>(configured);
+    auto tap = AddTapEffectCanvas();
     auto effects = [&] { return canvasObject->childCount(); };
     Touches({{0, {640.0f + 30.0f, 360.0f - 20.0f}, TouchPhase::Began}});
     loop().Step();
@@ -91,13 +95,7 @@ TEST_F(TouchViewComponentsTest, TapEffectOnlyOnANewTouchWhileEnabled) {
 }
 
 TEST_F(TouchViewComponentsTest, TapEffectGoesAfterItsTimeEvenWhenTheCanvasComponentGoesFirst) {
-    canvasObject->AddComponent<Platform::RectTransform>()->sizeDelta = {1280.0f, 720.0f};
-    auto templates = SceneObject::Create("Templates");
-    auto effect = SceneObject::Create("Sparkle", templates);
-    templates->SetActive(false);
-    TapEffectCanvas configured;
-    configured.canvasEffectTemplate = effect;
-    auto tap = canvasObject->AddComponent<TapEffectCanvas>(configured);
+    auto tap = AddTapEffectCanvas();
     Touches({{0, {640.0f, 360.0f}, TouchPhase::Began}});
     loop().Step();
     ASSERT_EQ(canvasObject->childCount(), 1);
