@@ -40,8 +40,10 @@ public:
         LoadOperetionBase* key = wrapper.get();
         wrapper->OnCompleted([this, name, callback, key](const Platform::AsyncOperation<Result>& done) {
             EntryAsset(name, done.Result());
-            if (callback) callback(std::dynamic_pointer_cast<T>(loadedAssets[name]));
+            auto asset = std::dynamic_pointer_cast<T>(loadedAssets[name]);
+            // Done with `this` before the callback, which may destroy the loader.
             Remove(loadAssetOperetions, key);
+            if (callback) callback(asset);
         });
         loadAssetOperetions.push_back(std::move(wrapper));
     }
@@ -84,8 +86,8 @@ public:
         auto wrapper = std::make_shared<LoadOperetion<Result>>(op, nullptr, cancelled);
         LoadOperetionBase* key = wrapper.get();
         wrapper->OnCompleted([this, result, callback, key](const Platform::AsyncOperation<Result>&) {
-            if (callback) callback(*result);
             Remove(loadAssetsOperetions, key);
+            if (callback) callback(*result);
         });
         loadAssetsOperetions.push_back(std::move(wrapper));
     }

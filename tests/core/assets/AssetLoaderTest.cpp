@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/assets/AssetTestCatalog.h"
 #include "support/TestEnvironment.h"
 
@@ -177,4 +179,32 @@ TEST_F(AssetLoaderFixture, DestroyingALoaderGivesEverythingBack) {
     }
     Loop::Instance().Step();
     EXPECT_EQ(AssetSystem::Instance().loadedCount(), 0u);
+}
+
+// A window that closes when its picture arrives destroys its loader inside the callback.
+TEST_F(AssetLoaderFixture, AnOwnerMayDestroyItsLoaderFromACallback) {
+    struct Case {
+        const char* name;
+        std::function<void(AssetLoader&, std::function<void()>)> load;
+    };
+    const Case cases[] = {
+        {"single", [](AssetLoader& l, std::function<void()> close) {
+             l.LoadAsset<TextAsset>("A/one", [close](auto) { close(); });
+         }},
+        {"batch", [](AssetLoader& l, std::function<void()> close) {
+             l.LoadAssets<TextAsset>({"A/one", "A/two"}, [close](const Map&) { close(); });
+         }},
+    };
+    for (const auto& c : cases) {
+        auto loader = std::make_unique<AssetLoader>();
+        int closed = 0;
+        c.load(*loader, [&] {
+            ++closed;
+            loader.reset();
+        });
+        Loop::Instance().Step(3);
+        EXPECT_EQ(closed, 1) << c.name;
+        EXPECT_EQ(loader, nullptr) << c.name;
+        EXPECT_EQ(AssetSystem::Instance().loadedCount(), 0u) << c.name;
+    }
 }
