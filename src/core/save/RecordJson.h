@@ -17,6 +17,7 @@
 #include <boost/mp11.hpp>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -134,6 +135,15 @@ I ReadInteger(std::string_view member, const boost::json::value& json) {
     Mismatch(member, "an integer", json);
 }
 
+// A number beyond the member's range has no value of its type (the conversion would be
+// undefined); the client never writes one.
+template <class F>
+F NarrowFloating(std::string_view member, double value) {
+    if (std::isfinite(value) && std::abs(value) > static_cast<double>(std::numeric_limits<F>::max()))
+        throw RecordJsonError("saved member '" + std::string(member) + "' is out of range");
+    return static_cast<F>(value);
+}
+
 template <class T>
 void ReadObject(const boost::json::value& json, T& record);
 
@@ -159,7 +169,7 @@ void ReadValue(std::string_view member, const boost::json::value& json, T& targe
             target = ReadInteger<T>(member, json);
         } else if constexpr (std::is_floating_point_v<T>) {
             if (json.is_double())
-                target = static_cast<T>(json.get_double());
+                target = NarrowFloating<T>(member, json.get_double());
             else if (json.is_int64())
                 target = static_cast<T>(json.get_int64());
             else if (json.is_uint64())

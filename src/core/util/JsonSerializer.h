@@ -126,7 +126,11 @@ public:
         } else if constexpr (std::is_integral_v<T>) {
             out = ReadInteger<T>(json);
         } else if constexpr (std::is_floating_point_v<T>) {
-            out = static_cast<T>(JsonRead::Number(json));
+            double d = JsonRead::Number(json);
+            // Beyond the member's range the conversion would be undefined.
+            if (std::abs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+                throw InvalidCastException("JSON number out of range");
+            out = static_cast<T>(d);
         } else if constexpr (std::is_same_v<T, std::string>) {
             out = JsonRead::String(json);
         } else if constexpr (detail::IsVector<T>::value) {

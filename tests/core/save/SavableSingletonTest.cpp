@@ -230,6 +230,17 @@ TEST_F(SavedRecordsTest, UnreadableEntriesGiveDefaultsWithOneLogLineAndStayUntil
     EXPECT_EQ(LoginID::Decrypt(memory->saved().at(LoginID::GetSaveKey())).find("\"uuid\":null"), 1u);
 }
 
+TEST_F(SavedRecordsTest, ANumberBeyondTheFloatRangeIsUnreadable) {
+    for (const char* number : {"1e300", "-3.5e38", "1e39"}) {
+        SavedRecords::ForgetAllCached();
+        logLines.clear();
+        memory->Set(BattleConfig::GetSaveKey(),
+                    BattleConfig::Encrypt(std::string(R"({"IsFast":true,"CameraPosition":)") + number + "}"));
+        EXPECT_TRUE(BattleConfig::Instance() == BattleConfig{}) << number;
+        EXPECT_EQ(Logged().size(), 1u) << number;
+    }
+}
+
 TEST_F(SavedRecordsTest, ResetForgetsTheRecordBeforeTheStoreIsFlushed) {
     auto& config = BattleConfig::Instance();
     config.IsFast = true;

@@ -82,6 +82,8 @@ TEST(RecordJsonHelper, TextThatDoesNotFitFails) {
     EXPECT_THROW(RecordJsonHelper::FromJson<Record>("{\"count\":"), JsonParseException);
     EXPECT_THROW(RecordJsonHelper::FromJson<Record>(R"({"count":"9"})"), InvalidCastException);
     EXPECT_THROW(RecordJsonHelper::FromJson<Record>(R"({"count":4294967296})"), InvalidCastException);
+    EXPECT_THROW(RecordJsonHelper::FromJson<Record>(R"({"volume":1e300})"), InvalidCastException);
+    EXPECT_THROW(RecordJsonHelper::FromJson<Record>(R"({"volume":-1e39})"), InvalidCastException);
     EXPECT_THROW(RecordJsonHelper::FromJson<Record>(R"({"slots":{}})"), InvalidCastException);
     EXPECT_THROW(RecordJsonHelper::FromJson<Record>("5"), InvalidCastException);
     EXPECT_THROW(RecordJsonHelper::FromJson<std::vector<int>>("[1,"), JsonParseException);
