@@ -7,23 +7,29 @@ namespace Quillmere::Core::LocalSaveData {
 
 namespace {
 bool Linked(const std::optional<std::string>& token) { return token.has_value() && !token->empty(); }
+
+// Every change is saved at once, so a linked account survives a crash right after.
+template <class Change>
+void SaveChange(Change change) {
+    auto& record = LoginID::Instance();
+    change(record);
+    record.Save();
+}
 }  // namespace
 
 bool LoginKey::CanLoginUUID() const { return Linked(LoginID().uuid); }
 
 void LoginKey::SetUUID(const std::string& uuid) {
-    auto& record = LoginID();
-    record.uuid = uuid;
-    record.Save();
+    SaveChange([&](auto& record) { record.uuid = uuid; });
 }
 
 void LoginKey::ClearUUID() { SetUUID(""); }
 
 void LoginKey::TouchLastSeenInformationAt() {
-    auto& record = LoginID();
     // The stored form keeps whole seconds.
-    record.last_seen_information_at = std::chrono::floor<std::chrono::seconds>(Platform::WallClock::NowLocal());
-    record.Save();
+    SaveChange([](auto& record) {
+        record.last_seen_information_at = std::chrono::floor<std::chrono::seconds>(Platform::WallClock::NowLocal());
+    });
 }
 
 bool LoginKey::CanLoginPortal() const { return Linked(PortalToken()); }
@@ -31,52 +37,40 @@ bool LoginKey::CanLoginTwitter() const { return Linked(TwitterToken()); }
 bool LoginKey::CanLoginLine() const { return Linked(LineToken()); }
 
 std::string LoginKey::BuildPortalToken(const std::string& token) {
-    auto& record = LoginID();
-    record.portal_token = token;
-    record.Save();
+    SaveChange([&](auto& record) { record.portal_token = token; });
     return token;
 }
 
 std::string LoginKey::BuildLineToken(const std::string& token) {
-    auto& record = LoginID();
-    record.line_token = token;
-    record.Save();
+    SaveChange([&](auto& record) { record.line_token = token; });
     return token;
 }
 
 std::optional<std::string> LoginKey::BuildTwitterToken() {
     auto session = Platform::TwitterKit::ActiveSession();
     if (!session || session->userId == 0) return std::nullopt;
-    auto& record = LoginID();
-    record.twitter_token = std::to_string(session->userId);
-    record.Save();
-    return record.twitter_token;
+    SaveChange([&](auto& record) { record.twitter_token = std::to_string(session->userId); });
+    return TwitterToken();
 }
 
 void LoginKey::ClearPortalToken() {
-    auto& record = LoginID();
-    record.portal_token.reset();
-    record.Save();
+    SaveChange([](auto& record) { record.portal_token.reset(); });
 }
 
 void LoginKey::ClearTwitterToken() {
-    auto& record = LoginID();
-    record.twitter_token.reset();
-    record.Save();
+    SaveChange([](auto& record) { record.twitter_token.reset(); });
 }
 
 void LoginKey::ClearLineToken() {
-    auto& record = LoginID();
-    record.line_token.reset();
-    record.Save();
+    SaveChange([](auto& record) { record.line_token.reset(); });
 }
 
 void LoginKey::ResetLinkage() {
-    auto& record = LoginID();
-    record.portal_token.reset();
-    record.twitter_token.reset();
-    record.line_token.reset();
-    record.Save();
+    SaveChange([](auto& record) {
+        record.portal_token.reset();
+        record.twitter_token.reset();
+        record.line_token.reset();
+    });
 }
 
 std::pair<LoginKey::PROVIDER, std::string> LoginKey::FetchProviderAndLoginKey() const {
