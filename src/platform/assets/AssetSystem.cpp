@@ -48,7 +48,7 @@ AssetSystem::AssetSystem() : _alive(std::make_shared<bool>(true)) {
     });
 }
 
-AssetSystem::~AssetSystem() { *_alive = false; }
+AssetSystem::~AssetSystem() = default;
 
 bool AssetSystem::Initialize(const AssetSystemSettings& settings, std::string* error) {
     auto fail = [&](const std::string& message) {
@@ -76,9 +76,7 @@ const AssetEntry* AssetSystem::Locate(const std::string& address) const {
 
 void AssetSystem::LoadRaw(const std::string& address, std::type_index type, RawDone done) {
     ++_loadRequests;
-    std::weak_ptr<bool> alive = _alive;
-    Loop::Instance().Post([this, alive, address, type, done] {
-        if (auto a = alive.lock(); !a || !*a) return;
+    Loop::Instance().Post(WhileAlive([this, address, type, done] {
         const AssetEntry* entry = Locate(address);
         if (!entry) {
             done(AsyncOperationStatus::Failed, nullptr, {}, "no asset at address " + address);
@@ -86,18 +84,17 @@ void AssetSystem::LoadRaw(const std::string& address, std::type_index type, RawD
         }
         if (entry->remote && !IsCached(*entry)) {
             AssetEntry copy = *entry;
-            EnsureCached(copy, nullptr, [this, alive, copy, type, done](bool ok, std::string error) {
-                if (auto a = alive.lock(); !a || !*a) return;
+            EnsureCached(copy, nullptr, WhileAlive([this, copy, type, done](bool ok, std::string error) {
                 if (!ok) {
                     done(AsyncOperationStatus::Failed, nullptr, copy.file, std::move(error));
                     return;
                 }
                 Import(copy, type, done);
-            });
+            }));
             return;
         }
         Import(*entry, type, done);
-    });
+    }));
 }
 
 void AssetSystem::Import(const AssetEntry& entry, std::type_index type, const RawDone& done) {
@@ -177,27 +174,22 @@ void AssetSystem::EnsureCached(const AssetEntry& entry, CacheProgress progress, 
     it->second.done.push_back(std::move(done));
     if (!fresh) return;
     if (!_settings.fetcher) {
-        std::weak_ptr<bool> alive = _alive;
         std::string file = entry.file;
-        Loop::Instance().Post([this, alive, file] {
-            if (auto a = alive.lock(); !a || !*a) return;
+        Loop::Instance().Post(WhileAlive([this, file] {
             auto node = _downloads.extract(file);
             for (auto& d : node.mapped().done) d(false, "no fetcher for remote assets");
-        });
+        }));
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
     AssetEntry copy = entry;
     _settings.fetcher->Fetch(
         RemoteUrl(entry),
-        [this, alive, file = entry.file](int64_t received, int64_t) {
-            if (auto a = alive.lock(); !a || !*a) return;
+        WhileAlive([this, file = entry.file](int64_t received, int64_t) {
             auto d = _downloads.find(file);
             if (d == _downloads.end()) return;
             for (auto& p : d->second.progress) p(received);
-        },
-        [this, alive, copy](FetchResult result) {
-            if (auto a = alive.lock(); !a || !*a) return;
+        }),
+        WhileAlive([this, copy](FetchResult result) {
             std::string error;
             if (!result.ok) {
                 error = result.error.empty() ? "download failed" : result.error;
@@ -224,7 +216,7 @@ void AssetSystem::EnsureCached(const AssetEntry& entry, CacheProgress progress, 
             auto node = _downloads.extract(copy.file);
             if (node.empty()) return;
             for (auto& d : node.mapped().done) d(error.empty(), error);
-        });
+        }));
 }
 
 std::vector<const AssetEntry*> AssetSystem::RemoteEntries(const std::vector<std::string>& keys,
@@ -242,21 +234,17 @@ std::vector<const AssetEntry*> AssetSystem::RemoteEntries(const std::vector<std:
 
 AsyncOperation<int64_t> AssetSystem::GetDownloadSizeAsync(const std::vector<std::string>& keys) {
     auto op = AsyncOperation<int64_t>::Make();
-    std::weak_ptr<bool> alive = _alive;
-    Loop::Instance().Post([this, alive, keys, op]() mutable {
-        if (auto a = alive.lock(); !a || !*a) return;
+    Loop::Instance().Post(WhileAlive([this, keys, op]() mutable {
         int64_t total = 0;
         for (const auto* e : RemoteEntries(keys, true)) total += e->size;
         op.Complete(AsyncOperationStatus::Succeeded, total);
-    });
+    }));
     return op;
 }
 
 AsyncOperation<bool> AssetSystem::DownloadDependenciesAsync(const std::vector<std::string>& keys) {
     auto op = AsyncOperation<bool>::Make();
-    std::weak_ptr<bool> alive = _alive;
-    Loop::Instance().Post([this, alive, keys, op]() mutable {
-        if (auto a = alive.lock(); !a || !*a) return;
+    Loop::Instance().Post(WhileAlive([this, keys, op]() mutable {
         auto entries = RemoteEntries(keys, true);
         if (entries.empty()) {
             op.Complete(AsyncOperationStatus::Succeeded, true);
@@ -291,15 +279,13 @@ AsyncOperation<bool> AssetSystem::DownloadDependenciesAsync(const std::vector<st
                         op.Complete(AsyncOperationStatus::Failed, false, {}, state->error);
                 });
         }
-    });
+    }));
     return op;
 }
 
 AsyncOperation<bool> AssetSystem::ClearDependencyCacheAsync(const std::vector<std::string>& keys) {
     auto op = AsyncOperation<bool>::Make();
-    std::weak_ptr<bool> alive = _alive;
-    Loop::Instance().Post([this, alive, keys, op]() mutable {
-        if (auto a = alive.lock(); !a || !*a) return;
+    Loop::Instance().Post(WhileAlive([this, keys, op]() mutable {
         bool ok = true;
         for (const auto* e : RemoteEntries(keys, false)) {
             std::error_code ec;
@@ -307,15 +293,13 @@ AsyncOperation<bool> AssetSystem::ClearDependencyCacheAsync(const std::vector<st
             if (ec) ok = false;
         }
         op.Complete(ok ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed, ok);
-    });
+    }));
     return op;
 }
 
 AsyncOperation<bool> AssetSystem::ClearCacheAsync() {
     auto op = AsyncOperation<bool>::Make();
-    std::weak_ptr<bool> alive = _alive;
-    Loop::Instance().Post([this, alive, op]() mutable {
-        if (auto a = alive.lock(); !a || !*a) return;
+    Loop::Instance().Post(WhileAlive([this, op]() mutable {
         bool ok = true;
         std::error_code ec;
         if (!_settings.cacheFolder.empty() && fs::exists(_settings.cacheFolder, ec)) {
@@ -327,7 +311,7 @@ AsyncOperation<bool> AssetSystem::ClearCacheAsync() {
             if (ec) ok = false;
         }
         op.Complete(ok ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed, ok);
-    });
+    }));
     return op;
 }
 

@@ -94,11 +94,9 @@ public:
         for (const auto& k : keys)
             if (Locate(k) && std::find(distinct.begin(), distinct.end(), k) == distinct.end()) distinct.push_back(k);
         if (distinct.empty()) {
-            std::weak_ptr<bool> alive = _alive;
-            Loop::Instance().Post([batch, alive]() mutable {
-                if (alive.expired()) return;
+            Loop::Instance().Post(WhileAlive([batch]() mutable {
                 batch.Complete(AsyncOperationStatus::Failed, {}, {}, "no asset under the keys");
-            });
+            }));
             return batch;
         }
         *left = distinct.size();
@@ -141,6 +139,15 @@ private:
         std::vector<CacheProgress> progress;
         std::vector<CacheDone> done;
     };
+
+    // `f` wrapped so that it does nothing once this system is gone: for work posted to a
+    // later frame and for callbacks of downloads that outlive a reset.
+    template <class F>
+    auto WhileAlive(F f) const {
+        return [alive = std::weak_ptr<bool>(_alive), f = std::move(f)](auto&&... args) mutable {
+            if (!alive.expired()) f(std::forward<decltype(args)>(args)...);
+        };
+    }
 
     void LoadRaw(const std::string& address, std::type_index type, RawDone done);
     void Import(const AssetEntry& entry, std::type_index type, const RawDone& done);
