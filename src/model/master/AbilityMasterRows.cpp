@@ -17,10 +17,9 @@ std::shared_ptr<ActiveAbilityMasterVO> ActiveAbilityMasterVO::Create(const boost
 
 const std::vector<std::shared_ptr<ActiveAbilityEffectMasterVO>>& ActiveAbilityMasterVO::effectMasterVOs() const {
     if (!_effects) {
-        const auto& table = MasterVO::Instance()->ActiveAbilityEffectMasterVOs;
-        if (!table) throw MasterDataException("master data is not loaded");
+        auto store = MasterVO::Instance();
         std::vector<std::shared_ptr<ActiveAbilityEffectMasterVO>> effects;
-        for (const auto& row : *table)
+        for (const auto& row : MasterVO::Table(store->ActiveAbilityEffectMasterVOs))
             if (row->active_ability_code == code) effects.push_back(row);
         _effects = std::move(effects);
     }

@@ -18,35 +18,22 @@ std::shared_ptr<MasterVO>& Holder() {
 
 std::string Quoted(const char* key) { return std::string("\"") + key + "\""; }
 
-// One table: required, an array, one row per element; errors name the key and the row.
+// One table: required, an array, one row per element; errors name the key.
 template <class T>
 void ReadTable(const boost::json::value& json, const char* key, MasterList<T>& out) {
     const auto* v = JsonRead::Find(json, key);
     if (!v) throw MasterDataException("master data has no " + Quoted(key));
-    if (!v->is_array()) throw MasterDataException("master data " + Quoted(key) + " is not an array");
-    auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
-    const auto& a = v->get_array();
-    list->reserve(a.size());
-    for (size_t i = 0; i < a.size(); ++i) {
-        try {
-            list->push_back(T::Create(a[i]));
-        } catch (const std::exception& e) {
-            throw MasterDataException("master data " + Quoted(key) + " row " + std::to_string(i) + ": " + e.what());
-        }
+    try {
+        out = MasterVO::BuildMasterVOs<T>(*v);
+    } catch (const MasterDataException& e) {
+        throw MasterDataException("master data " + Quoted(key) + " " + e.what());
     }
-    out = std::move(list);
-}
-
-template <class T>
-const std::vector<std::shared_ptr<T>>& Source(const MasterList<T>& list, const char* key) {
-    if (!list) throw MasterDataException("master data " + Quoted(key) + " is not loaded");
-    return *list;
 }
 
 template <class T, class Key>
 MasterDic<T> ByCode(const MasterList<T>& list, const char* key, Key code) {
     auto dic = std::make_shared<std::unordered_map<int, std::shared_ptr<T>>>();
-    dic->reserve(Source(list, key).size());
+    dic->reserve(MasterVO::Table(list).size());
     for (const auto& row : *list) {
         int k = code(*row);
         if (!dic->emplace(k, row).second)
@@ -58,7 +45,7 @@ MasterDic<T> ByCode(const MasterList<T>& list, const char* key, Key code) {
 template <class T, class Group, class Level>
 MasterGroupDic<T> Grouped(const MasterList<T>& list, const char* key, Group group, Level level) {
     std::unordered_map<int, std::shared_ptr<std::unordered_map<int, std::shared_ptr<T>>>> building;
-    for (const auto& row : Source(list, key)) {
+    for (const auto& row : MasterVO::Table(list)) {
         auto& inner = building[group(*row)];
         if (!inner) inner = std::make_shared<std::unordered_map<int, std::shared_ptr<T>>>();
         int l = level(*row);
@@ -178,7 +165,7 @@ void MasterVO::Initialize() {
     auto equipment = ByCode(EquipmentMasterVOs, "equipment_masters", code);
 
     std::unordered_map<int, std::shared_ptr<std::vector<std::shared_ptr<EquipmentComposingMasterVO>>>> composing;
-    for (const auto& row : Source(EquipmentComposingMasterVOs, "equipment_composing_masters")) {
+    for (const auto& row : Table(EquipmentComposingMasterVOs)) {
         auto& list = composing[row->equipment_code];
         if (!list) list = std::make_shared<std::vector<std::shared_ptr<EquipmentComposingMasterVO>>>();
         list->push_back(row);

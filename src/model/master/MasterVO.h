@@ -258,7 +258,7 @@ public:
     // True when some gacha row, tried in table order, can be drawn by the player.
     template <class Player, class Gacha = GachaMasterVO>
     static bool GetCanDrawGacha(const Player& player) {
-        for (const auto& row : *Table(Instance()->GachaMasterVOs))
+        for (const auto& row : Table(Instance()->GachaMasterVOs))
             if (static_cast<const Gacha&>(*row).CanDrawGacha(player)) return true;
         return false;
     }
@@ -269,21 +269,28 @@ public:
 
 private:
     void FillLists(const boost::json::value& json);
-    // A table that must be loaded before a look-up reads it.
+public:
+    // The rows of a table that must be loaded before it is read (MasterDataException otherwise).
     template <class T>
-    static const MasterList<T>& Table(const MasterList<T>& list) {
+    static const std::vector<std::shared_ptr<T>>& Table(const MasterList<T>& list) {
         if (!list) throw MasterDataException("master data is not loaded");
-        return list;
+        return *list;
     }
 };
 
 template <class T>
 MasterList<T> MasterVO::BuildMasterVOs(const boost::json::value& array) {
-    if (!array.is_array()) throw MasterDataException("a master table is not an array");
+    if (!array.is_array()) throw MasterDataException("is not an array");
     auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
     const auto& a = array.get_array();
     list->reserve(a.size());
-    for (const auto& element : a) list->push_back(T::Create(element));
+    for (size_t i = 0; i < a.size(); ++i) {
+        try {
+            list->push_back(T::Create(a[i]));
+        } catch (const std::exception& e) {
+            throw MasterDataException("row " + std::to_string(i) + ": " + e.what());
+        }
+    }
     return list;
 }
 

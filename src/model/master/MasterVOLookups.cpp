@@ -7,15 +7,9 @@ namespace Quillmere::Voranth2::VO {
 
 namespace {
 
-template <class T>
-const std::vector<std::shared_ptr<T>>& TableRows(const MasterList<T>& list) {
-    if (!list) throw MasterDataException("master data is not loaded");
-    return *list;
-}
-
 template <class T, class Pred>
 std::shared_ptr<T> First(const MasterList<T>& list, Pred pred) {
-    for (const auto& row : TableRows(list))
+    for (const auto& row : MasterVO::Table(list))
         if (pred(*row)) return row;
     return nullptr;
 }
@@ -23,7 +17,7 @@ std::shared_ptr<T> First(const MasterList<T>& list, Pred pred) {
 template <class T, class Pred>
 std::vector<std::shared_ptr<T>> All(const MasterList<T>& list, Pred pred) {
     std::vector<std::shared_ptr<T>> found;
-    for (const auto& row : TableRows(list))
+    for (const auto& row : MasterVO::Table(list))
         if (pred(*row)) found.push_back(row);
     return found;
 }
@@ -297,7 +291,7 @@ MasterList<PassiveAbilityMasterVO> MasterVO::GetPassiveAbilityMasterVOList() {
 std::shared_ptr<GameInfoVO> MasterVO::GetGameInfoVO() { return Instance()->GameInfoVO; }
 
 std::shared_ptr<UnitMasterVO> MasterVO::PickAdminMessageUnitMasterVO() {
-    const auto& units = TableRows(Instance()->UnitMasterVOs);
+    const auto& units = MasterVO::Table(Instance()->UnitMasterVOs);
     if (units.empty()) throw MasterDataException("the unit table is empty");
     return units.front();
 }
