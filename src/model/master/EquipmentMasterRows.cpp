@@ -16,24 +16,6 @@ std::shared_ptr<EquipmentMasterVO> EquipmentMasterVO::Create(const boost::json::
     return row;
 }
 
-std::shared_ptr<ItemMasterVO> EquipmentMasterVO::item_master() const {
-    if (!_itemMaster) _itemMaster = MasterVO::GetItemMasterVOByKind(ItemMasterVO::ITEM_KIND::EQUIPMENT, code);
-    return _itemMaster;
-}
-
-namespace {
-const ItemMasterVO& ItemOf(const EquipmentMasterVO& row) {
-    auto item = row.item_master();
-    if (!item) throw MasterDataException("no item master row for equipment " + std::to_string(row.code));
-    return *item;
-}
-}  // namespace
-
-std::string EquipmentMasterVO::name() const { return ItemOf(*this).name; }
-std::string EquipmentMasterVO::asset_name() const { return ItemOf(*this).asset_name; }
-int EquipmentMasterVO::selling_item_code() const { return ItemOf(*this).selling_item_code; }
-int EquipmentMasterVO::selling_item_num() const { return ItemOf(*this).selling_item_num; }
-
 int EquipmentMasterVO::max_level() const { return MasterVO::GetEquipmentMaxLevel(level_group); }
 
 std::string EquipmentMasterVO::EquipmentIconAssetAddress() const {

@@ -8,16 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "model/master/ItemBackedMasterRow.h"
+#include "model/master/ItemMasterVO.h"
 #include "model/units/StatusVO.h"
 
 // Master rows of equipment.
 namespace Quillmere::Voranth2::VO {
 
-struct ItemMasterVO;
-
-// One row of "equipment_masters".
-struct EquipmentMasterVO {
+// One row of "equipment_masters"; its name, asset and sale come from its item row.
+struct EquipmentMasterVO : ItemBackedMasterRow<EquipmentMasterVO> {
     enum class EQUIPMENT_TYPE : int { weapon = 1, armor = 2, accessory = 3 };
+    static constexpr int kItemKind = ItemMasterVO::ITEM_KIND::EQUIPMENT;
+    static constexpr const char* kItemWhat = "equipment";
 
     int code = 0;
     EQUIPMENT_TYPE equipment_type{};
@@ -35,13 +37,6 @@ struct EquipmentMasterVO {
 
     static std::shared_ptr<EquipmentMasterVO> Create(const boost::json::value& json);
 
-    // The item row of kind EQUIPMENT for this code, kept once found.
-    std::shared_ptr<ItemMasterVO> item_master() const;
-    // Those fields of item_master; MasterDataException when there is none.
-    std::string name() const;
-    std::string asset_name() const;
-    int selling_item_code() const;
-    int selling_item_num() const;
     // The highest level of the level group's experience rows.
     int max_level() const;
     // The icon of the weapon, armour or accessory; empty for another type.
@@ -50,7 +45,6 @@ struct EquipmentMasterVO {
     std::string equipmentRequired() const;
 
 private:
-    mutable std::shared_ptr<ItemMasterVO> _itemMaster;
     mutable std::optional<std::string> _equipmentRequired;
 };
 

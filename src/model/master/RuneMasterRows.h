@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "model/master/ItemBackedMasterRow.h"
+#include "model/master/ItemMasterVO.h"
 #include "model/units/StatusVO.h"
 
 // Master rows of runes.
 namespace Quillmere::Voranth2::VO {
 
-struct ItemMasterVO;
-
-// One row of "rune_masters".
-struct RuneMasterVO {
+// One row of "rune_masters"; its name, asset and sale come from its item row.
+struct RuneMasterVO : ItemBackedMasterRow<RuneMasterVO> {
     enum class RUNE_POSITION : int { hp = 1, p_offense = 2, m_offense = 3, p_defense = 4, m_defense = 5 };
+    static constexpr int kItemKind = ItemMasterVO::ITEM_KIND::RUNE;
+    static constexpr const char* kItemWhat = "rune";
 
     int code = 0;
     RUNE_POSITION rune_position{};
@@ -26,16 +28,6 @@ struct RuneMasterVO {
 
     static std::shared_ptr<RuneMasterVO> Create(const boost::json::value& json);
 
-    // The item row of kind RUNE for this code, kept once found.
-    std::shared_ptr<ItemMasterVO> item_master() const;
-    // Those fields of item_master; MasterDataException when there is none.
-    std::string name() const;
-    std::string asset_name() const;
-    int selling_item_code() const;
-    int selling_item_num() const;
-
-private:
-    mutable std::shared_ptr<ItemMasterVO> _itemMaster;
 };
 
 BOOST_DESCRIBE_STRUCT(RuneMasterVO, (), (code, rune_position, level_group, break_item_code, break_item_num))
