@@ -8,11 +8,12 @@
 #include <string_view>
 
 #include "model/master/EquipmentMasterRows.h"
+#include "model/units/StatTotals.h"
 
 namespace Quillmere::Voranth2::VO {
 
 // One owned equipment piece.
-struct EquipmentVO {
+struct EquipmentVO : StatTotals<EquipmentVO> {
     int id = 0;
     int equipment_code = 0;
     // Accumulated since level 1.
@@ -55,23 +56,6 @@ struct EquipmentVO {
     // the top level or without a row.
     int GetNextExp(int level = -1, int rarity = -1, int max_level = -1) const;
 
-    int total_hp() const { return getTotalStatus("hp"); }
-    int total_mp() const { return getTotalStatus("mp"); }
-    int total_mind() const { return getTotalStatus("mind"); }
-    int total_agility() const { return getTotalStatus("agility"); }
-    int total_p_offense() const { return getTotalStatus("p_offense"); }
-    int total_m_offense() const { return getTotalStatus("m_offense"); }
-    int total_p_defense() const { return getTotalStatus("p_defense"); }
-    int total_m_defense() const { return getTotalStatus("m_defense"); }
-    int total_resistance_blow() const { return getTotalStatus("resistance_blow"); }
-    int total_resistance_fire() const { return getTotalStatus("resistance_fire"); }
-    int total_resistance_water() const { return getTotalStatus("resistance_water"); }
-    int total_resistance_wind() const { return getTotalStatus("resistance_wind"); }
-    int total_resistance_holy() const { return getTotalStatus("resistance_holy"); }
-    int total_resistance_dark() const { return getTotalStatus("resistance_dark"); }
-    int total_double_ratio() const { return getTotalStatus("double_ratio"); }
-    int total_critical_ratio() const { return getTotalStatus("critical_ratio"); }
-    int total_counter_ratio() const { return getTotalStatus("counter_ratio"); }
 };
 
 BOOST_DESCRIBE_STRUCT(EquipmentVO, (), (id, equipment_code, exp, level, unit_id, position, is_new))

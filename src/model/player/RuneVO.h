@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "model/master/RuneMasterRows.h"
+#include "model/units/StatTotals.h"
 
 namespace Quillmere::Voranth2::VO {
 
 // One owned rune.
-struct RuneVO {
+struct RuneVO : StatTotals<RuneVO> {
     int id = 0;
     int player_id = 0;
     int unit_id = 0;
@@ -43,23 +44,6 @@ struct RuneVO {
     // The sum of the stat `key` over the passive rows; 0 when there are none.
     int getTotalStatus(std::string_view key) const;
 
-    int total_hp() const { return getTotalStatus("hp"); }
-    int total_mp() const { return getTotalStatus("mp"); }
-    int total_mind() const { return getTotalStatus("mind"); }
-    int total_agility() const { return getTotalStatus("agility"); }
-    int total_p_offense() const { return getTotalStatus("p_offense"); }
-    int total_m_offense() const { return getTotalStatus("m_offense"); }
-    int total_p_defense() const { return getTotalStatus("p_defense"); }
-    int total_m_defense() const { return getTotalStatus("m_defense"); }
-    int total_resistance_blow() const { return getTotalStatus("resistance_blow"); }
-    int total_resistance_fire() const { return getTotalStatus("resistance_fire"); }
-    int total_resistance_water() const { return getTotalStatus("resistance_water"); }
-    int total_resistance_wind() const { return getTotalStatus("resistance_wind"); }
-    int total_resistance_holy() const { return getTotalStatus("resistance_holy"); }
-    int total_resistance_dark() const { return getTotalStatus("resistance_dark"); }
-    int total_double_ratio() const { return getTotalStatus("double_ratio"); }
-    int total_critical_ratio() const { return getTotalStatus("critical_ratio"); }
-    int total_counter_ratio() const { return getTotalStatus("counter_ratio"); }
 
 private:
     mutable std::shared_ptr<RuneMasterVO> _master;
