@@ -110,12 +110,15 @@ void ItemResourceVO::Receive() const {
 }
 
 ItemResourceVO::Step ItemResourceVO::ReceiveEquipment(const ItemResourceResultVO& row) {
+    // A null record would map onto a blank piece of id 0.
+    JsonRead::Object(row.result);
     auto piece = EquipmentVO::CreateAndUpdate(row.result, nullptr);
     if (row.num > 0) return [piece] { EquipmentVOs::Add(piece); };
     return [id = piece->id] { EquipmentVOs::Del(id); };
 }
 
 ItemResourceVO::Step ItemResourceVO::ReceiveRune(const ItemResourceResultVO& row) {
+    JsonRead::Object(row.result);
     auto rune = RuneVO::CreateAndUpdate(row.result, nullptr);
     if (row.num > 0) return [rune] { RuneVOs::Add(rune); };
     return [id = rune->id] { RuneVOs::Del(id); };

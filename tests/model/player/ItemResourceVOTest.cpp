@@ -186,6 +186,9 @@ TEST_F(ItemResourceVOTest, AMalformedReplyCreditsNothing) {
         {"a soul without id", Rows({Row(MONEY, 5), Row(SOUL, 1, json::object{{"level", 2}})})},
         {"a soul that does not map", Rows({Row(MONEY, 5), Row(SOUL, 1, json::object{{"id", 5}, {"level", "x"}})})},
         {"a piece that does not map", Rows({Row(MONEY, 5), Row(EQUIP, 1, json::object{{"id", "x"}})})},
+        {"a piece without its record", Rows({Row(MONEY, 5), Row(EQUIP, 1)})},
+        {"a piece to remove without its record", Rows({Row(MONEY, 5), Row(EQUIP, -1)})},
+        {"a rune without its record", Rows({Row(MONEY, 5), Row(RUNE, 1)})},
         {"a new item without its record", Rows({Row(MONEY, 5), Row(UNKNOWN_KIND, 2)})},
         {"a new item after its stack was used up", Rows({Row(MONEY, 5), Row(AP, 1), Row(MATERIAL, -3), Row(MATERIAL, 1)})},
     };
@@ -201,6 +204,7 @@ TEST_F(ItemResourceVOTest, AMalformedReplyCreditsNothing) {
         EXPECT_EQ(Held(MATERIAL), 3);
         EXPECT_EQ(UnitVOs::Count(), 0);
         EXPECT_EQ(EquipmentVOs::Count(), 0);
+        EXPECT_EQ(RuneVOs::Count(), 0);
     }
 }
 
