@@ -11,16 +11,18 @@ bool IsOfType(const EquipmentVO& piece, EquipmentMasterVO::EQUIPMENT_TYPE type) 
     auto master = piece.master();
     return master && master->equipment_type == type;
 }
-}  // namespace
 
-RowList<EquipmentVO> EquipmentVOs::FindByCode(int code) {
-    return FindEvery([&](const EquipmentVO& piece) {
+auto OfCode(int code) {
+    return [code](const EquipmentVO& piece) {
         auto master = piece.master();
         return master && master->code == code;
-    });
+    };
 }
+}  // namespace
 
-int EquipmentVOs::HasCount(int code) { return static_cast<int>(FindByCode(code).size()); }
+RowList<EquipmentVO> EquipmentVOs::FindByCode(int code) { return FindEvery(OfCode(code)); }
+
+int EquipmentVOs::HasCount(int code) { return CountEvery(OfCode(code)); }
 
 RowList<EquipmentVO> EquipmentVOs::FindByIDs(const std::vector<int>& ids) {
     return FindEvery(
