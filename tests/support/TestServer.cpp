@@ -191,10 +191,10 @@ json::value TestServer::Control(const std::string& method, const std::string& ro
 void TestServer::SetReply(const CannedReply& reply) {
     json::array headers;
     for (const auto& [n, v] : reply.headers) headers.push_back(json::array{json::string(n), json::string(v)});
-    json::object spec{{"method", reply.method}, {"path", reply.path},       {"status", reply.status},
+    json::object scripted{{"method", reply.method}, {"path", reply.path},       {"status", reply.status},
                       {"headers", headers},     {"delayMs", reply.delayMs}, {"drop", reply.drop},
                       {"bodyBase64", Base64Encode(reply.body)}};
-    Control("POST", "reply", json::serialize(spec));
+    Control("POST", "reply", json::serialize(scripted));
 }
 
 std::vector<ReceivedRequest> TestServer::Requests() {

@@ -66,16 +66,16 @@ class Game {
     this.created = false;
   }
 
-  configure(spec) {
-    if (typeof spec.apiVersion === 'string') this.apiVersion = spec.apiVersion;
-    if (spec.accessPoint) Object.assign(this.accessPoint, spec.accessPoint);
-    if (spec.config) Object.assign(this.config, spec.config);
-    if (spec.encipher !== undefined) this.encipherAll = !!spec.encipher;
+  configure(scripted) {
+    if (typeof scripted.apiVersion === 'string') this.apiVersion = scripted.apiVersion;
+    if (scripted.accessPoint) Object.assign(this.accessPoint, scripted.accessPoint);
+    if (scripted.config) Object.assign(this.config, scripted.config);
+    if (scripted.encipher !== undefined) this.encipherAll = !!scripted.encipher;
   }
 
-  override(spec) {
-    if (typeof spec.path !== 'string') throw new Error('an envelope needs "path"');
-    this.overrides.set(spec.path, spec);
+  override(scripted) {
+    if (typeof scripted.path !== 'string') throw new Error('an envelope needs "path"');
+    this.overrides.set(scripted.path, scripted);
   }
 
   // The body of a path's normal answer, or undefined for a path the game does not know.
@@ -129,38 +129,38 @@ class Game {
 
   // Answers a game path; false when the path is not one of the game's.
   answer(req, res, url, bodyBuffer) {
-    const spec = this.overrides.get(url.pathname);
+    const scripted = this.overrides.get(url.pathname);
     let request = {};
     try { request = bodyBuffer.length ? JSON.parse(bodyBuffer.toString('utf8')) : {}; } catch (e) { request = {}; }
     const origin = `http://${req.headers.host}`;
     let body = this.route(req, url, request, origin);
-    if (body === undefined && !spec) return false;
-    if (spec && spec.body !== undefined) body = spec.body;
+    if (body === undefined && !scripted) return false;
+    if (scripted && scripted.body !== undefined) body = scripted.body;
     if (body === undefined) body = {};
 
     let text;
-    if (spec && typeof spec.raw === 'string') {
-      text = spec.raw;
+    if (scripted && typeof scripted.raw === 'string') {
+      text = scripted.raw;
     } else {
-      const head = { status: spec && spec.status !== undefined ? spec.status : 0,
-        message: spec && spec.message !== undefined ? spec.message : '' };
+      const head = { status: scripted && scripted.status !== undefined ? scripted.status : 0,
+        message: scripted && scripted.message !== undefined ? scripted.message : '' };
       const response = { head };
-      if (!(spec && spec.omitBody)) {
-        const mode = spec && spec.cipher ? spec.cipher : (this.encipherAll ? 'ok' : null);
-        response.body = mode ? encipheredBody(this.apiVersion, body, mode, spec && spec.length) : body;
+      if (!(scripted && scripted.omitBody)) {
+        const mode = scripted && scripted.cipher ? scripted.cipher : (this.encipherAll ? 'ok' : null);
+        response.body = mode ? encipheredBody(this.apiVersion, body, mode, scripted && scripted.length) : body;
       }
       text = JSON.stringify({ response });
     }
     const headers = [['Content-Type', 'application/json; charset=utf-8'],
       ['Content-Length', String(Buffer.byteLength(text))]];
-    const cookies = spec && Array.isArray(spec.setCookie) ? spec.setCookie
+    const cookies = scripted && Array.isArray(scripted.setCookie) ? scripted.setCookie
       : (url.pathname === '/api/users/login' ? [`_session=s${this.nextUuid}; path=/; HttpOnly`] : []);
     for (const c of cookies) headers.push(['Set-Cookie', c]);
     const send = () => {
       res.writeHead(200, headers.flat());
       res.end(text);
     };
-    const delay = spec && spec.delayMs ? spec.delayMs : 0;
+    const delay = scripted && scripted.delayMs ? scripted.delayMs : 0;
     if (delay > 0) {
       const timer = setTimeout(send, delay);
       req.socket.on('close', () => clearTimeout(timer));

@@ -7,24 +7,24 @@ class ReplyScript {
 
   static key(method, path) { return `${method.toUpperCase()} ${path}`; }
 
-  set(spec) {
-    if (typeof spec.method !== 'string' || typeof spec.path !== 'string') {
+  set(scripted) {
+    if (typeof scripted.method !== 'string' || typeof scripted.path !== 'string') {
       throw new Error('a reply needs "method" and "path"');
     }
-    const headers = spec.headers || [];
+    const headers = scripted.headers || [];
     if (!Array.isArray(headers) || headers.some((h) => !Array.isArray(h) || h.length !== 2)) {
       throw new Error('"headers" is a list of [name, value] pairs');
     }
     let body = Buffer.alloc(0);
-    if (typeof spec.bodyBase64 === 'string') body = Buffer.from(spec.bodyBase64, 'base64');
-    else if (typeof spec.body === 'string') body = Buffer.from(spec.body, 'utf8');
-    else if (spec.body !== undefined) body = Buffer.from(JSON.stringify(spec.body), 'utf8');
-    this.replies.set(ReplyScript.key(spec.method, spec.path), {
-      status: spec.status || 200,
+    if (typeof scripted.bodyBase64 === 'string') body = Buffer.from(scripted.bodyBase64, 'base64');
+    else if (typeof scripted.body === 'string') body = Buffer.from(scripted.body, 'utf8');
+    else if (scripted.body !== undefined) body = Buffer.from(JSON.stringify(scripted.body), 'utf8');
+    this.replies.set(ReplyScript.key(scripted.method, scripted.path), {
+      status: scripted.status || 200,
       headers,
       body,
-      delayMs: spec.delayMs || 0,
-      drop: !!spec.drop,
+      delayMs: scripted.delayMs || 0,
+      drop: !!scripted.drop,
     });
   }
 

@@ -55,10 +55,10 @@ void Animator::ResetLayers() {
     _pendingExits.clear();
     if (!_controller) return;
     for (size_t i = 0; i < _controller->layers.size(); ++i) {
-        const auto& spec = _controller->layers[i];
+        const auto& def = _controller->layers[i];
         LayerRun run;
-        run.weight = i == 0 ? 1.0f : spec.defaultWeight;
-        run.current.state = spec.states.empty() ? -1 : 0;
+        run.weight = i == 0 ? 1.0f : def.defaultWeight;
+        run.current.state = def.states.empty() ? -1 : 0;
         _layers.push_back(run);
     }
 }
@@ -94,10 +94,10 @@ const AnimatorStateSpec* Animator::Spec(int layer, int state) const {
 
 int Animator::FindState(int layer, int hash) const {
     if (!_controller || layer < 0 || layer >= layerCount()) return -1;
-    const auto& spec = _controller->layers[static_cast<size_t>(layer)];
-    for (size_t i = 0; i < spec.states.size(); ++i) {
-        const auto& name = spec.states[i].name;
-        if (StringToHash(name) == hash || StringToHash(spec.name + "." + name) == hash) return static_cast<int>(i);
+    const auto& def = _controller->layers[static_cast<size_t>(layer)];
+    for (size_t i = 0; i < def.states.size(); ++i) {
+        const auto& name = def.states[i].name;
+        if (StringToHash(name) == hash || StringToHash(def.name + "." + name) == hash) return static_cast<int>(i);
     }
     return -1;
 }
@@ -113,15 +113,15 @@ bool Animator::HasState(int layer, int stateHash) const { return FindState(layer
 
 AnimatorStateInfo Animator::Info(int layer, const Playing& p) const {
     AnimatorStateInfo info;
-    const AnimatorStateSpec* spec = Spec(layer, p.state);
-    if (!spec) return info;
-    info.name = spec->name;
-    info.shortNameHash = StringToHash(spec->name);
-    info.fullPathHash = StringToHash(GetLayerName(layer) + "." + spec->name);
+    const AnimatorStateSpec* def = Spec(layer, p.state);
+    if (!def) return info;
+    info.name = def->name;
+    info.shortNameHash = StringToHash(def->name);
+    info.fullPathHash = StringToHash(GetLayerName(layer) + "." + def->name);
     info.normalizedTime = p.time;
-    info.length = spec->length;
-    info.loop = spec->loop;
-    info.speed = spec->speed;
+    info.length = def->length;
+    info.loop = def->loop;
+    info.speed = def->speed;
     return info;
 }
 
@@ -215,19 +215,19 @@ void Animator::StartFade(int layer, int state, float seconds, float time) {
 }
 
 void Animator::Step(int layer, Playing& p, float seconds, std::vector<AnimationEvent>& events) {
-    const AnimatorStateSpec* spec = Spec(layer, p.state);
-    if (!spec || !(seconds > 0.0f)) return;
+    const AnimatorStateSpec* def = Spec(layer, p.state);
+    if (!def || !(seconds > 0.0f)) return;
     const float t0 = p.time;
-    const float t1 = t0 + (spec->length > 0.0f ? seconds * spec->speed / spec->length : 1.0f);
-    if (!spec->events.empty()) {
-        const long firstPass = spec->loop ? static_cast<long>(std::floor(t0)) : 0;
-        const long lastPass = spec->loop ? static_cast<long>(std::floor(t1)) : 0;
+    const float t1 = t0 + (def->length > 0.0f ? seconds * def->speed / def->length : 1.0f);
+    if (!def->events.empty()) {
+        const long firstPass = def->loop ? static_cast<long>(std::floor(t0)) : 0;
+        const long lastPass = def->loop ? static_cast<long>(std::floor(t1)) : 0;
         for (long k = firstPass; k <= lastPass; ++k)
-            for (const auto& e : spec->events) {
+            for (const auto& e : def->events) {
                 const float at = static_cast<float>(k) + e.normalizedTime;
                 const bool after = p.fresh ? at >= t0 - kEpsilon : at > t0;
                 if (after && at <= t1)
-                    events.push_back({e.functionName, e.stringParameter, e.floatParameter, e.intParameter, spec->name,
+                    events.push_back({e.functionName, e.stringParameter, e.floatParameter, e.intParameter, def->name,
                                       layer, at});
             }
     }
@@ -259,8 +259,8 @@ void Animator::TakeTransitions(int layer) {
     if (run.inTransition) return;
     const AnimatorStateSpec* current = Spec(layer, run.current.state);
     if (!current) return;
-    const auto& spec = _controller->layers[static_cast<size_t>(layer)];
-    for (const auto& t : spec.transitions) {
+    const auto& def = _controller->layers[static_cast<size_t>(layer)];
+    for (const auto& t : def.transitions) {
         if (!t.from.empty() && t.from != current->name) continue;
         if (t.from.empty() && t.to == current->name) continue;  // any-state moves skip the state itself
         if (t.hasExitTime && run.current.time < t.exitTime) continue;

@@ -19,7 +19,7 @@ std::optional<std::filesystem::path>& Override() {
 
 std::filesystem::path UserDataFolder::DefaultPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    // The base directory spec ignores a relative XDG_DATA_HOME.
+    // The XDG base directory rules ignore a relative XDG_DATA_HOME.
     if (xdg != nullptr && *xdg != '\0' && std::filesystem::path(xdg).is_absolute())
         return std::filesystem::path(xdg) / "voranth2";
     const char* home = std::getenv("HOME");

@@ -164,7 +164,7 @@ TEST_F(AppLoaderTest, StoredCookieGoesToTheHostThatSetItOnLaterRequests) {
 
 TEST_F(AppLoaderTest, EnvelopeStatusesTakeTheirPaths) {
     struct Case {
-        boost::json::object spec;
+        boost::json::object scripted;
         std::string title, text;
         bool errorAfterConfirm;
         bool returnsToTitle;
@@ -186,11 +186,11 @@ TEST_F(AppLoaderTest, EnvelopeStatusesTakeTheirPaths) {
     };
     int n = 0;
     for (auto& c : cases) {
-        SCOPED_TRACE(boost::json::serialize(c.spec));
+        SCOPED_TRACE(boost::json::serialize(c.scripted));
         const std::string path = "/api/case" + std::to_string(n++);
-        auto spec = c.spec;
-        spec["path"] = path;
-        Envelope(spec);
+        auto scripted = c.scripted;
+        scripted["path"] = path;
+        Envelope(scripted);
         windows->windows.clear();
         windows->calls.clear();
         app->returnToTitle = 0;

@@ -86,9 +86,9 @@ TEST_F(EncipheredBodyTest, UndecodableBodiesOpenTheUpdatedWindowOnceAndReturnToT
         SCOPED_TRACE(c.cipher + " " + boost::json::serialize(c.length));
         windows->windows.clear();
         app->returnToTitle = 0;
-        boost::json::object spec{{"path", "/api/enc"}, {"body", {{"a", 1}}}, {"cipher", c.cipher}};
-        if (!c.length.is_null()) spec["length"] = c.length;
-        Envelope(spec);
+        boost::json::object scripted{{"path", "/api/enc"}, {"body", {{"a", 1}}}, {"cipher", c.cipher}};
+        if (!c.length.is_null()) scripted["length"] = c.length;
+        Envelope(scripted);
         int calls = 0;
         auto promise = loader().GetJSON("/api/enc", std::nullopt);
         loader().GetJSON(

@@ -125,10 +125,10 @@ protected:
     Quillmere::Voranth2::AppLoader& loader() { return Quillmere::Voranth2::AppLoader::Instance(); }
 
     // Scripts a game path's envelope ({"path": ..., "status": ..., ...}).
-    void Envelope(const boost::json::object& spec) {
-        server->Control("POST", "envelope", boost::json::serialize(spec));
+    void Envelope(const boost::json::object& scripted) {
+        server->Control("POST", "envelope", boost::json::serialize(scripted));
     }
-    void Game(const boost::json::object& spec) { server->Control("POST", "game", boost::json::serialize(spec)); }
+    void Game(const boost::json::object& scripted) { server->Control("POST", "game", boost::json::serialize(scripted)); }
 
     // The game-server requests received (control calls aside), for one path.
     std::vector<ReceivedRequest> RequestsTo(const std::string& path) {
