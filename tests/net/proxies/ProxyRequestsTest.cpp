@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/util/JsonRead.h"
+#include "model/player/ItemVOs.h"
+#include "model/units/UnitVOs.h"
+#include "net/proxies/EquipmentProxy.h"
+#include "net/proxies/ItemProxy.h"
+#include "net/proxies/NoticeIconProxy.h"
+#include "net/proxies/PartyProxy.h"
+#include "net/proxies/RuneProxy.h"
+#include "net/proxies/UnitProxy.h"
+#include "net/support/ProxyFixture.h"
+
+using namespace VoranthTest;
+using namespace Quillmere::Voranth2::Proxy;
+namespace VO = Quillmere::Voranth2::VO;
+using Quillmere::Core::Util::JsonRead;
+
+namespace {
+
+// What one operation must put on the wire.
+struct Wire {
+    std::string label;
+    std::function<void()> send;
+    std::string method;
+    std::string path;
+    std::string query;
+    // Each key the operation writes into its POST body, with the JSON kind of its value.
+    std::map<std::string, std::string> body;
+};
+
+class ProxyRequestsTest : public ProxyTest {};
+
+TEST_F(ProxyRequestsTest, EachOperationSendsItsMethodPathAndBodyKeys) {
+    auto unit = [] { return VO::UnitVOs::FindById(5); };
+    auto ability = [] {
+        auto a = std::make_shared<VO::ActiveAbilityVO>();
+        a->id = 77;
+        return a;
+    };
+    auto passive = [] {
+        auto a = std::make_shared<VO::PassiveAbilityVO>();
+        a->id = 78;
+        return a;
+    };
+    VO::UnitPresentItemMasterVO present;
+    present.code = 3;
+    VO::ItemVO dye;
+    dye.item_code = 10001;
+
+    const std::vector<Wire> table = {
+        {"LoadSelfUnits all", [] { UnitProxy().LoadSelfUnits(nullptr); }, "GET", "/api/units.json", "", {}},
+        {"LoadSelfUnits ids", [] { UnitProxy().LoadSelfUnits(nullptr, {5, 12, 30}); }, "GET", "/api/units.json",
+         "&ids[]=5&ids[]=12&ids[]=30", {}},
+        {"LevelUpWithMoney", [&] { UnitProxy().LevelUpWithMoney(*unit(), 100, nullptr); }, "POST",
+         "/api/units/5/level_up_with_money.json", "", {{"money", "int"}}},
+        {"GradeUP", [&] { UnitProxy().GradeUP(*unit(), nullptr); }, "POST", "/api/units/5/grade_up.json", "", {}},
+        {"PresentItem", [&] { UnitProxy().PresentItem(*unit(), present, nullptr); }, "POST",
+         "/api/units/5/present_item.json", "", {{"unit_present_item_code", "int"}}},
+        {"Enhancement", [&] { UnitProxy().Enhancement(*unit(), nullptr); }, "POST", "/api/units/5/enhancement.json",
+         "", {}},
+        {"AddAwakeAbility", [&] { UnitProxy().AddAwakeAbility(*unit(), 2, nullptr); }, "POST",
+         "/api/units/5/add_awake_ability.json", "", {{"awake_ability_code", "int"}}},
+        {"ChangeHairColor", [&] { UnitProxy().ChangeHairColor(unit(), dye, nullptr); }, "POST",
+         "/api/units/5/change_hair_color.json", "", {{"item_code", "int"}}},
+        {"SetActiveAbility", [&] { UnitProxy().SetActiveAbility(*unit(), ability(), 1, nullptr); }, "POST",
+         "/api/units/5/set_active_ability.json", "", {{"active_ability_id", "int"}, {"slot_num", "int"}}},
+        {"UnsetActiveAbility", [&] { UnitProxy().UnsetActiveAbility(*unit(), ability(), nullptr); }, "POST",
+         "/api/units/5/unset_active_ability.json", "", {{"active_ability_id", "int"}}},
+        {"SetPassiveAbility", [&] { UnitProxy().SetPassiveAbility(*unit(), passive(), 2, nullptr); }, "POST",
+         "/api/units/5/set_passive_ability.json", "", {{"passive_ability_id", "int"}, {"slot_num", "int"}}},
+        {"UnsetPassiveAbility", [&] { UnitProxy().UnsetPassiveAbility(*unit(), passive(), nullptr); }, "POST",
+         "/api/units/5/unset_passive_ability.json", "", {{"passive_ability_id", "int"}}},
+        {"Possession", [&] { UnitProxy().Possession(unit(), *VO::UnitVOs::FindById(9), nullptr); }, "POST",
+         "/api/units/5/possession.json", "", {{"from_unit_id", "int"}}},
+        {"Unpossession", [&] { UnitProxy().Unpossession(unit(), nullptr); }, "POST", "/api/units/5/unpossession.json",
+         "", {}},
+        {"ResetHairColor", [&] { UnitProxy().ResetHairColor(unit(), nullptr); }, "POST",
+         "/api/units/5/reset_hair_color.json", "", {}},
+        {"ChangeUnitBookmark", [&] { UnitProxy().ChangeUnitBookmark(unit(), nullptr); }, "POST",
+         "/api/units/5/change_unit_bookmark.json", "", {}},
+        {"Equip", [] { UnitProxy().Equip(1, 5, 103, nullptr); }, "POST", "/api/units/5/equip.json", "",
+         {{"equipment_id", "int"}, {"position", "int"}}},
+        {"AccessoryEquip", [] { UnitProxy().AccessoryEquip(3, 12, 103, nullptr); }, "POST",
+         "/api/units/12/equip.json", "", {{"equipment_id", "int"}, {"position", "int"}}},
+        {"Unequip", [] { UnitProxy().Unequip(9, 101, nullptr); }, "POST", "/api/units/9/unequip.json", "",
+         {{"equipment_id", "int"}}},
+        {"EquipRune", [] { UnitProxy().EquipRune(12, 202, nullptr); }, "POST", "/api/units/12/equip_rune.json", "",
+         {{"rune_id", "int"}}},
+        {"SellEquipments", [] { EquipmentProxy().SellEquipments({103}, nullptr); }, "POST",
+         "/api/equipments/sell.json", "", {{"ids", "array"}}},
+        {"Compose", [] { EquipmentProxy().Compose(102, {103}, nullptr); }, "POST", "/api/equipments/compose.json",
+         "", {{"equipment_id", "int"}, {"material_equipment_ids", "array"}}},
+        {"Expand", [] { EquipmentProxy().Expand(nullptr); }, "POST", "/api/equipments/expand.json", "", {}},
+        {"Break", [] { RuneProxy().Break({202}, nullptr); }, "POST", "/api/runes/break.json", "", {{"ids", "array"}}},
+        {"Levelup", [] { RuneProxy().Levelup(201, nullptr); }, "POST", "/api/runes/201/levelup.json", "", {}},
+        {"SellItem", [] { ItemProxy().SellItem(10001, 2); }, "POST", "/api/items/sell.json", "",
+         {{"item_code", "int"}, {"num", "int"}}},
+        {"LoadSelfParties", [] { PartyProxy().LoadSelfParties(); }, "GET", "/api/parties.json", "", {}},
+        {"UpdateAllParty", [] { PartyProxy().UpdateAllParty(0, {5, 9, 0, 0}, nullptr); }, "POST",
+         "/api/parties/update_all.json", "", {{"kind", "int"}, {"unit_ids", "array"}}},
+        {"NoticeIcon Load", [] { NoticeIconProxy().Load(); }, "GET", "/api/notice_icons.json", "", {}},
+    };
+
+    for (const auto& w : table) {
+        SCOPED_TRACE(w.label);
+        const size_t before = RequestsTo(w.path).size();
+        w.send();
+        auto got = Await(w.path, before + 1);
+        ASSERT_GT(got.size(), before);
+        const auto& r = got[before];
+        EXPECT_EQ(r.method, w.method);
+        EXPECT_EQ(r.query, w.query);
+        if (w.method == "GET") {
+            EXPECT_TRUE(r.body.empty());
+            continue;
+        }
+        auto body = BodyOf(r);
+        std::map<std::string, std::string> own;
+        for (const auto& key : OwnKeys(body)) own[key] = JsonRead::KindName(body.at(key));
+        EXPECT_EQ(own, w.body);
+        // Lists of ids go as arrays of integers.
+        for (const auto& [key, kind] : w.body)
+            if (kind == "array") {
+                for (const auto& e : body.at(key).as_array()) EXPECT_TRUE(JsonRead::IsInt(e)) << key;
+            }
+    }
+}
+
+TEST_F(ProxyRequestsTest, IdListsKeepTheirOrderAndRepeats) {
+    EquipmentProxy().Compose(102, {104, 103, 104}, nullptr);
+    PartyProxy().UpdateAllParty(0, {5, 0, 9, 0, 12, 0, 0, 0, 0, 0, 0, 0}, nullptr);
+    auto compose = BodyOf(Await("/api/equipments/compose.json").at(0));
+    EXPECT_EQ(compose.at("material_equipment_ids"), (boost::json::array{104, 103, 104}));
+    EXPECT_EQ(compose.at("equipment_id"), 102);
+    auto party = BodyOf(Await("/api/parties/update_all.json").at(0));
+    EXPECT_EQ(party.at("unit_ids"), (boost::json::array{5, 0, 9, 0, 12, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(party.at("kind"), 0);
+}
+
+}  // namespace
