@@ -126,7 +126,7 @@ class Game {
       case 'GET /api/player_creations/check_player_created.json':
         return { state: this.created ? 2 : 1 };
       default:
-        return this.resources.route(req.method, p, request, url);
+        return this.resources.route(req.method, p, request, url, origin);
     }
   }
 

@@ -47,9 +47,77 @@ class Resources {
     return Resources.row(this.s.item_of_rune[rune.rune_code] || 0, -1, rune);
   }
 
+  // The field the player is put into, with its socket on this server.
+  fieldInfo(kind, origin) {
+    const f = clone(this.s.fields[kind]);
+    f.field.ws_url = `${origin.replace(/^http/, 'ws')}/field`;
+    f.field_player = { id: 7, name: 'Tester', rank: 3, state: 1, asset_name: 'pc_1010', weapon_asset_name: 'wp_1010',
+      pos_x: 0, pos_y: 0, pos_z: 0, direction: 0 };
+    this.field = f;
+    return clone(f);
+  }
+  quest(id) { return this.s.quests.find((q) => q.id === id); }
+  fieldObject(code) {
+    const objects = this.field ? this.field.field_objects : [];
+    return objects.find((o) => o.field_object_code === code);
+  }
+  // A field object worked once more.
+  worked(code) {
+    const object = this.fieldObject(code);
+    if (!object) return { id: 0, field_object_code: code };
+    object.exec_count += 1;
+    return clone(object);
+  }
+
+  fieldAction(action, request) {
+    switch (action) {
+      case 'standing':
+      case 'cheering':
+      case 'cheered':
+        return { units: [this.unit(5)] };
+      case 'treasure_box':
+      case 'mining':
+      case 'harvesting':
+      case 'felling':
+      case 'fishing':
+        return { field_object: this.worked(request.code), item_resource: { results: [this.item(70001, 2)] } };
+      case 'load_mission':
+        return { player_mission: this.s.player_mission, mission: this.s.player_mission.mission };
+      case 'gimmick':
+        return { field_object: this.worked(request.code),
+          gimmick_target_objects: (this.field ? this.field.field_objects : []).filter((o) => o.field_object_code !== request.code) };
+      case 'goal': {
+        const quest = this.quest(1);
+        quest.goal_num += 1;
+        return { field_object: this.worked(request.code), gimmick_target_objects: [], quest: clone(quest) };
+      }
+      case 'enemy_symbol':
+        return { field_object: this.worked(request.code) };
+      case 'enemy_pop':
+        return { field_object: this.worked(request.code), item_resource: { results: [this.item(10004, 1)] } };
+      default:
+        return undefined;
+    }
+  }
+
   // The body of a path's normal answer, or undefined for a path these resources do not hold.
-  route(method, p, request, url) {
+  route(method, p, request, url, origin) {
     const key = `${method} ${p}`;
+    let f = /^POST \/api\/field_actions\/([a-z_]+)\.json$/.exec(key);
+    if (f) return this.fieldAction(f[1], request);
+    f = /^POST \/api\/quests\/(\d+)\/(start_field|join_raid_field|achieve)\.json$/.exec(key);
+    if (f) {
+      const quest = this.quest(Number(f[1])) || { id: Number(f[1]), quest_code: Number(f[1]) };
+      if (f[2] === 'achieve') {
+        quest.achieved_flg = true;
+        quest.achieve_count += 1;
+        return { quest: clone(quest), item_resource: { results: [this.item(10004, 1)] },
+          new_quests: [], new_areas: [], after_rank: 3, after_rank_exp: 40 };
+      }
+      return { quest: clone(quest), field_info: this.fieldInfo('quest', origin), units: [this.unit(5)] };
+    }
+    f = /^POST \/api\/missions\/(\d+)\/accept\.json$/.exec(key);
+    if (f) return { player_mission: this.s.player_mission };
     let m = /^POST \/api\/units\/(\d+)\/([a-z_]+)\.json$/.exec(key);
     if (m) return this.unitAction(Number(m[1]), m[2], request);
     m = /^POST \/api\/runes\/(\d+)\/levelup\.json$/.exec(key);
@@ -98,6 +166,32 @@ class Resources {
       }
       case 'GET /api/notice_icons.json':
         return this.s.notice_icons;
+      case 'GET /api/quests.json':
+        return this.s.quests;
+      case 'GET /api/world_maps.json':
+        return this.s.world_maps;
+      case 'GET /api/missions.json':
+        return { player_mission: this.s.player_mission };
+      case 'POST /api/missions/achieve.json':
+        return { item_resource: { results: [this.item(10004, 3)] }, player_mission: null,
+          field_object: this.worked(2001) };
+      case 'POST /api/missions/cancel.json':
+        return { player_mission: null };
+      case 'POST /api/fields/join_town.json':
+        return { field_info: this.fieldInfo('town', origin), units: [this.unit(5)] };
+      case 'POST /api/fields/reload.json':
+        return { field_info: this.fieldInfo(this.field && this.field.field.field_code === 10 ? 'quest' : 'town', origin) };
+      case 'POST /api/fields/leave.json': {
+        const quest = this.quest(1);
+        this.field = null;
+        return { quest: clone(quest) };
+      }
+      case 'POST /api/fields/list_ch.json':
+        return this.s.field_channels;
+      case 'POST /api/fields/change_ch.json':
+        return {};
+      case 'GET /api/fields/notifications.json':
+        return [{ id: 1, content: 'お知らせです', position: 1 }];
       default:
         return undefined;
     }
