@@ -6,6 +6,10 @@
 
 #include "platform/loop/Routine.h"
 
+namespace Quillmere::Voranth2::VO {
+class ItemResourceVO;
+}
+
 namespace Quillmere::Voranth2 {
 
 // The windows and overlays that the HTTP sender and the version gate open. The window
@@ -40,12 +44,43 @@ public:
     virtual void OpenBrowser(const std::string& url) = 0;
 };
 
+// The main menu's badges as the reward and gacha proxies switch them
+// (MainMenuScreenController on CanvasManager.mainMenu, made when there is none).
+class NetMainMenu {
+public:
+    virtual ~NetMainMenu() = default;
+    // SetAllNoticeIcon: every badge again from the data model.
+    virtual void SetAllNoticeIcon() = 0;
+    virtual void SetCatalogNoticeIcon(bool on) = 0;
+};
+
+// The dialogs that show what a reply gave (GetItemDialogManager).
+class NetItemDialogs {
+public:
+    virtual ~NetItemDialogs() = default;
+    // GetItemDialogManager.Open with no callback.
+    virtual void Open(std::shared_ptr<VO::ItemResourceVO> itemResourceVO) = 0;
+};
+
+// The field code's socket for the current field (FieldAlias.fieldWSProxy).
+class NetFieldSockets {
+public:
+    virtual ~NetFieldSockets() = default;
+    // Initialize with the address and an open callback that sends "join" on the socket the
+    // field code gives then.
+    virtual void OpenFieldSocket(const std::string& wsUrl) = 0;
+    virtual bool IsFieldSocketOpen() = 0;
+};
+
 // Every upward call of the net library. The layers above install the implementations at
 // start-up; tests install recording fakes and Reset() between tests. Missing ones are
 // skipped (request routines then run on a runner of the sender's own).
 struct NetEnvironment {
     std::shared_ptr<NetWindows> windows;
     std::shared_ptr<NetApplication> app;
+    std::shared_ptr<NetMainMenu> mainMenu;
+    std::shared_ptr<NetItemDialogs> itemDialogs;
+    std::shared_ptr<NetFieldSockets> fieldSockets;
 
     static NetEnvironment& Instance();
     static void Reset();
