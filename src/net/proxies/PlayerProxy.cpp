@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include "core/util/JsonRead.h"
+#include "model/player/Registry.h"
 #include "net/proxies/PlayerID.h"
 
 namespace Quillmere::Voranth2::Proxy {
@@ -31,6 +32,22 @@ void PlayerProxy::LoadSelf(std::function<void()> callback) {
         UpdateSelfPlayerVO(body);
         if (callback) callback();
     });
+}
+
+void PlayerProxy::LoadOther(
+    int playerId,
+    std::function<void(std::shared_ptr<VO::PlayerVO>, std::vector<std::shared_ptr<VO::GuildVO>>)> callback) {
+    loader().GetJSON("/api/players/" + std::to_string(playerId) + ".json", std::nullopt,
+                     [callback](const boost::json::value& body) {
+                         auto player = VO::PlayerVO::Create(JsonRead::At(body, "player"));
+                         std::vector<std::shared_ptr<VO::GuildVO>> guilds;
+                         if (const auto* list = JsonRead::Find(body, "guilds"); list && !list->is_null()) {
+                             for (const auto& element : JsonRead::Array(*list))
+                                 guilds.push_back(
+                                     VO::GuildVO::CreateAndUpdate(VO::RegistrySync::Record(element), nullptr));
+                         }
+                         callback(std::move(player), std::move(guilds));
+                     });
 }
 
 void PlayerProxy::LoadOtherFromDisplayId(

@@ -2,6 +2,10 @@
 
 #include <boost/json.hpp>
 
+#include <chrono>
+#include <map>
+#include <mutex>
+
 #include "core/save/LoginKey.h"
 #include "model/player/PlayerState.h"
 #include "net/proxies/PlayerCreationProxy.h"
@@ -9,6 +13,7 @@
 #include "net/proxies/PlayerProxy.h"
 #include "net/proxies/UserProxy.h"
 #include "net/support/NetFixture.h"
+#include "platform/log/Log.h"
 #include "platform/sdk/AttributionSdk.h"
 
 using namespace VoranthTest;
@@ -125,6 +130,59 @@ TEST_F(AccountProxiesTest, LinkageCheckAndPlayerSearch) {
     EXPECT_EQ(other->display_id, "987");
     ASSERT_TRUE(support);
     EXPECT_EQ(support->id, 31);
+}
+
+TEST_F(AccountProxiesTest, AnotherPlayersProfileComesWithItsGuilds) {
+    using Guilds = std::vector<std::shared_ptr<Quillmere::Voranth2::VO::GuildVO>>;
+    struct Seen {
+        std::shared_ptr<Quillmere::Voranth2::VO::PlayerVO> player;
+        Guilds guilds;
+    };
+    std::map<int, Seen> seen;
+    // 8 is in a guild; 9's reply has a null guild list; 10's has none.
+    for (int id : {8, 9, 10})
+        PlayerProxy().LoadOther(id, [&seen, id](auto p, Guilds g) { seen[id] = {p, std::move(g)}; });
+    ASSERT_TRUE(PumpUntil([&] { return seen.size() == 3; }));
+
+    auto sent = RequestsTo("/api/players/8.json");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "GET");
+    EXPECT_EQ(seen[8].player->id, 8);
+    EXPECT_EQ(seen[8].player->name, "Player 8");
+    EXPECT_EQ(seen[8].player->display_id, "100000008");
+    ASSERT_EQ(seen[8].guilds.size(), 1u);
+    const auto& guild = *seen[8].guilds[0];
+    EXPECT_EQ(guild.id, 3);
+    EXPECT_EQ(guild.name, "Northwind");
+    EXPECT_EQ(guild.level, 2);
+    EXPECT_EQ(guild.exp, 40);
+    EXPECT_EQ(guild.comment, "hello");
+    EXPECT_EQ(guild.description, "a guild");
+    for (int id : {9, 10}) {
+        EXPECT_EQ(seen[id].player->id, id);
+        EXPECT_TRUE(seen[id].guilds.empty()) << id;
+    }
+    // The own player is not touched.
+    EXPECT_EQ(PlayerState::MyPlayer()->id, 0);
+}
+
+TEST_F(AccountProxiesTest, AProfileWithANullGuildIsRefusedWithOneLoggedError) {
+    std::mutex m;
+    int errors = 0;
+    auto hook = Platform::Log::OnMessageReceivedThreaded(
+        [&](const std::string&, const std::string&, Platform::LogType type) {
+            std::lock_guard<std::mutex> lock(m);
+            if (type == Platform::LogType::Error) ++errors;
+        });
+    Envelope({{"path", "/api/players/11.json"},
+              {"body", {{"player", {{"id", 11}, {"name", "x"}}}, {"guilds", boost::json::array{{{"id", 1}}, nullptr}}}}});
+    bool called = false;
+    PlayerProxy().LoadOther(11, [&](auto, auto) { called = true; });
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/players/11.json").empty(); }));
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_FALSE(called);
+    std::lock_guard<std::mutex> lock(m);
+    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(AccountProxiesTest, LinkFailuresReachTheWrappedErrorCallback) {
