@@ -21,7 +21,13 @@ void PlayerProxy::Login(std::function<void(int)> callback) {
     loader().PostJSON("/api/players/login.json", Body(), [callback](const boost::json::value& body) {
         const std::string clientId = JsonRead::String(JsonRead::At(body, "client_id"));
         const int state = JsonRead::Int(JsonRead::At(body, "current_state"));
-        UpdateSelfPlayerVO(JsonRead::At(body, "player"));
+        const auto& player = JsonRead::At(body, "player");
+        // Another player on this device: nothing of the one held before may show to them.
+        if (const auto* id = JsonRead::Find(player, "id"); id && !id->is_null()) {
+            const int held = myPlayerVO()->id;
+            if (held != 0 && JsonRead::Int(*id) != held) VO::ResetPlayerState();
+        }
+        UpdateSelfPlayerVO(player);
         AppLoader::Instance().client_id = clientId;
         callback(state);
     });

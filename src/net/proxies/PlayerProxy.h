@@ -17,7 +17,8 @@ namespace Quillmere::Voranth2::Proxy {
 class PlayerProxy : public BaseProxy {
 public:
     // The player login: applies the player, stores the client id, then calls back with
-    // the reply's current_state.
+    // the reply's current_state. A player other than the one held clears the held
+    // player's state first.
     void Login(std::function<void(int current_state)> callback);
     void LoadSelf(std::function<void()> callback = nullptr);
     // Another player's profile and guilds (an empty list when the reply has none).

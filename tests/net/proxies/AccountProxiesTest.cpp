@@ -7,7 +7,12 @@
 #include <mutex>
 
 #include "core/save/LoginKey.h"
+#include "model/player/EquipmentVOs.h"
+#include "model/player/ItemVOs.h"
 #include "model/player/PlayerState.h"
+#include "model/player/RuneVOs.h"
+#include "model/units/PartyVOs.h"
+#include "model/units/UnitVOs.h"
 #include "net/proxies/PlayerCreationProxy.h"
 #include "net/proxies/PlayerID.h"
 #include "net/proxies/PlayerProxy.h"
@@ -76,6 +81,49 @@ TEST_F(AccountProxiesTest, PlayerLoginStoresTheClientIdBeforeItsCallback) {
     EXPECT_EQ(PlayerState::MyPlayer()->display_id, "123456789");
     EXPECT_EQ(PlayerState::MyPlayer()->name, "Tester");
     EXPECT_EQ(Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID, "123456789");
+}
+
+TEST_F(AccountProxiesTest, ADifferentPlayerSigningInFindsNothingOfTheOneBefore) {
+    using namespace Quillmere::Voranth2::VO;
+    struct Case {
+        const char* name;
+        int nextId;
+        bool kept;
+    } cases[] = {
+        {"the same player again", 7, true},
+        {"another player", 8, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetPlayerState();
+        server->Control("POST", "reset");
+        bool done = false;
+        PlayerProxy().Login([&](int) { done = true; });
+        ASSERT_TRUE(PumpUntil([&] { return done; }));
+        ASSERT_EQ(PlayerState::MyPlayer()->id, 7);
+        ItemVOs::Add(std::make_shared<ItemVO>(ItemVO{}));
+        EquipmentVOs::Add(std::make_shared<EquipmentVO>());
+        RuneVOs::Add(std::make_shared<RuneVO>());
+        UnitVOs::Add(std::make_shared<UnitVO>());
+        PartyVOs::Add(PartyVO::Create(0, PartyVO::KINDS::MAIN));
+        const auto held = PlayerState::MyPlayer();
+
+        Envelope({{"path", "/api/players/login.json"},
+                  {"body", {{"client_id", "c2"}, {"current_state", 1}, {"player", {{"id", c.nextId}, {"name", "Next"}}}}}});
+        done = false;
+        PlayerProxy().Login([&](int) { done = true; });
+        ASSERT_TRUE(PumpUntil([&] { return done; }));
+        EXPECT_EQ(PlayerState::MyPlayer(), held) << "the one own-player object";
+        EXPECT_EQ(PlayerState::MyPlayer()->id, c.nextId);
+        EXPECT_EQ(PlayerState::MyPlayer()->name, "Next");
+        const int expected = c.kept ? 1 : 0;
+        EXPECT_EQ(ItemVOs::Count(), expected);
+        EXPECT_EQ(EquipmentVOs::Count(), expected);
+        EXPECT_EQ(RuneVOs::Count(), expected);
+        EXPECT_EQ(UnitVOs::Count(), expected);
+        EXPECT_EQ(static_cast<int>(PartyVOs::List().size()), expected);
+        EXPECT_EQ(PlayerState::MyPlayer()->money, c.kept ? 500 : 0) << "the own values go too";
+    }
 }
 
 TEST_F(AccountProxiesTest, PlayerUpdatesAndCreation) {
