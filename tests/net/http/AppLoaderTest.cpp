@@ -229,6 +229,25 @@ TEST_F(AppLoaderTest, StoredCookieGoesToTheHostThatSetItOnLaterRequests) {
     EXPECT_EQ(RequestsTo("/api/players.json").at(0).Header("Cookie"), "");
 }
 
+TEST_F(AppLoaderTest, APostReachesTheServerOncePerAttemptEvenWhenAKeptAliveConnectionDies) {
+    // The server closes, unanswered, a purchase that arrives on a connection that already
+    // carried a request, and counts what it received.
+    VoranthTest::CannedReply buy;
+    buy.method = "POST";
+    buy.path = "/api/shop/buy.json";
+    buy.body = R"({"response":{"head":{"status":0},"body":{"bought":1}}})";
+    buy.dropReused = true;
+    server->SetReply(buy);
+    Outcome out;
+    loader().GetJSON("/api/games/server_config.json", std::nullopt, out.ok());
+    ASSERT_TRUE(PumpUntil([&] { return out.successes == 1; }));
+    loader().PostJSON("/api/shop/buy.json", nullptr, out.ok(), out.fail());
+    ASSERT_TRUE(PumpUntil([&] { return out.successes == 2 || !windows->windows.empty(); }));
+    EXPECT_EQ(RequestsTo("/api/shop/buy.json").size(), 1u);
+    EXPECT_EQ(out.successes, 2);
+    EXPECT_TRUE(windows->windows.empty());
+}
+
 TEST_F(AppLoaderTest, AReplyBeyondTheBodyCapIsBadData) {
     // A good envelope after 65 MiB of blanks, chunked so the size shows only while it
     // arrives; then the same with its length declared.
