@@ -2,18 +2,14 @@
 
 #include <boost/json.hpp>
 
-#include "core/util/JsonRead.h"
 #include "model/units/PartyVOs.h"
 
 namespace Quillmere::Voranth2::Proxy {
 
 namespace {
 
-void ApplyParties(const boost::json::value& body) {
-    // Every party is read once before the list is emptied, so a bad one keeps the old list.
-    for (const auto& element : Core::Util::JsonRead::Array(body)) VO::PartyVO::Create(element);
-    VO::PartyVOs::Create(body);
-}
+// The list is read whole before it replaces the held one.
+void ApplyParties(const boost::json::value& body) { VO::PartyVOs::Create(body); }
 
 }  // namespace
 
