@@ -2,7 +2,10 @@
 
 #include <mutex>
 
+#include "platform/log/Log.h"
+#include "platform/storage/MemoryStore.h"
 #include "platform/storage/SqliteStore.h"
+#include "platform/storage/StorageError.h"
 #include "platform/storage/UserDataFolder.h"
 
 namespace Platform {
@@ -15,6 +18,17 @@ std::mutex& CurrentMutex() {
 std::shared_ptr<KeyValueStore>& CurrentHolder() {
     static std::shared_ptr<KeyValueStore> store;
     return store;
+}
+
+// The policy for a store that fails at opening; called with the lock held.
+std::shared_ptr<KeyValueStore> OpenDefault() {
+    const auto file = UserDataFolder::Path() / KeyValueStore::kDefaultFileName;
+    try {
+        return std::make_shared<SqliteStore>(file);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("saved data cannot be used, nothing will be kept after this run: ") + e.what());
+        return std::make_shared<MemoryStore>();
+    }
 }
 }  // namespace
 
@@ -57,8 +71,15 @@ void KeyValueStore::Save() {
 KeyValueStore& KeyValueStore::Current() {
     std::lock_guard lock(CurrentMutex());
     auto& store = CurrentHolder();
-    if (!store) store = std::make_shared<SqliteStore>(UserDataFolder::Path() / kDefaultFileName);
+    if (!store) store = OpenDefault();
     return *store;
+}
+
+bool KeyValueStore::Open() {
+    std::lock_guard lock(CurrentMutex());
+    auto& store = CurrentHolder();
+    store = OpenDefault();
+    return dynamic_cast<SqliteStore*>(store.get()) != nullptr;
 }
 
 void KeyValueStore::SetCurrent(std::shared_ptr<KeyValueStore> store) {

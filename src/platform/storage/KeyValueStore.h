@@ -26,9 +26,14 @@ public:
     void Save();
     bool HasPendingChanges() const { return _clearAll || !_pending.empty(); }
 
-    // The process-wide store; opens the SQLite store in the user data folder on
-    // first use unless one was installed.
+    // The process-wide store: the one opened by Open (at start-up, or on first use)
+    // unless one was installed.
     static KeyValueStore& Current();
+    // Opens the SQLite store in the user data folder as the current one. This is where
+    // a store that cannot be opened or read is met: the failure is logged once and the
+    // game goes on with an in-memory store, so every entry reads as missing and the
+    // unreadable file is never written over. True when the file store is in use.
+    static bool Open();
     static void SetCurrent(std::shared_ptr<KeyValueStore> store);
     // Drops the installed store; the next Current() opens the default again.
     static void ResetCurrent();
