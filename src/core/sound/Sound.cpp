@@ -94,8 +94,10 @@ void Sound::UnPause() {
         else
             tween->Play();
     }
-    const float fromSec = static_cast<float>(_pausedSamplePoint) /
-                          static_cast<float>(Platform::AudioSettings::outputSampleRate());
+    // Positions count the clip's own samples, so its own rate turns them into seconds.
+    const auto clip = _data ? _data->audioClip() : nullptr;
+    const int rate = clip && clip->frequency() > 0 ? clip->frequency() : Platform::AudioSettings::outputSampleRate();
+    const float fromSec = static_cast<float>(static_cast<double>(_pausedSamplePoint) / rate);
     FindSourceAndPlay(fromSec);
     if (!_source) {
         // No source to be had: it joins the playing list so the next upkeep stops it
