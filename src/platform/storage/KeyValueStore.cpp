@@ -35,7 +35,21 @@ std::shared_ptr<KeyValueStore> OpenDefault() {
 std::optional<std::string> KeyValueStore::Get(const std::string& key) const {
     if (auto it = _pending.find(key); it != _pending.end()) return it->second;
     if (_clearAll) return std::nullopt;
-    return ReadSaved(key);
+    if (!_inMemoryOnly) {
+        try {
+            return ReadSaved(key);
+        } catch (const StorageError& e) {
+            GiveUpStorage(e);
+        }
+    }
+    auto it = _kept.find(key);
+    if (it == _kept.end()) return std::nullopt;
+    return it->second;
+}
+
+void KeyValueStore::GiveUpStorage(const std::exception& error) const {
+    _inMemoryOnly = true;
+    Log::Error(std::string("saved data cannot be read any more, nothing will be kept after this run: ") + error.what());
 }
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) const {
@@ -63,6 +77,18 @@ void KeyValueStore::DeleteAll() {
 
 void KeyValueStore::Save() {
     if (!HasPendingChanges()) return;
+    if (_inMemoryOnly) {
+        if (_clearAll) _kept.clear();
+        for (auto& [key, value] : _pending) {
+            if (value)
+                _kept[key] = std::move(*value);
+            else
+                _kept.erase(key);
+        }
+        _pending.clear();
+        _clearAll = false;
+        return;
+    }
     Commit(_clearAll, _pending);
     _pending.clear();
     _clearAll = false;

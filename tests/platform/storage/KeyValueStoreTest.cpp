@@ -359,6 +359,37 @@ TEST_F(CurrentStore, AStoreLockedByAnotherProcessIsReplacedInMemory) {
     EXPECT_EQ(KeyValueStore::Current().Get("a"), "1");
 }
 
+TEST_F(CurrentStore, AStoreThatStopsBeingReadableUnderARunningGameGoesOnInMemory) {
+    VoranthTest::TempDir dir;
+    const auto file = dir.path() / KeyValueStore::kDefaultFileName;
+    SqliteStore store(file);
+    store.Set("a", "1");
+    store.Save();
+    Platform::Log::Reset();
+    Platform::Log::SetStderrEnabled(false);
+    std::vector<std::string> lines;
+    auto handle = Platform::Log::OnMessageReceivedThreaded(
+        [&](const std::string& m, const std::string&, Platform::LogType) { lines.push_back(m); });
+    {
+        LockingProcess lock(file);
+        EXPECT_EQ(store.Get("a"), std::nullopt);
+        EXPECT_TRUE(store.inMemoryOnly());
+        store.Set("b", "2");
+        EXPECT_NO_THROW(store.Save());
+        EXPECT_EQ(store.Get("b"), "2");
+        EXPECT_EQ(store.Get("a"), std::nullopt);
+    }
+    // Given up for the rest of the run even once readable again: no second log line, and
+    // the file keeps what it had.
+    EXPECT_EQ(store.Get("a"), std::nullopt);
+    EXPECT_EQ(lines.size(), 1u);
+    handle.Reset();
+    Platform::Log::Reset();
+    SqliteStore reopened(file);
+    EXPECT_EQ(reopened.Get("a"), "1");
+    EXPECT_FALSE(reopened.Has("b"));
+}
+
 TEST(UserDataFolder, FollowsTheDataHomeOfTheEnvironment) {
     struct Case {
         const char* xdg;
