@@ -69,6 +69,21 @@ class Resources {
     return clone(object);
   }
 
+  // A present taken: its item credited, the row marked.
+  receive(box) {
+    box.received = true;
+    return this.item(box.item_code, box.item_num);
+  }
+  completeAchievements(which) {
+    const done = this.s.achievements.filter((a) => a.status === 2 && which(a));
+    for (const a of done) a.status = 3;
+    const rankWas = this.s.rank.rank;
+    const expWas = this.s.rank.rank_exp;
+    this.s.rank.rank_exp += 10 * done.length;
+    return { item_resource: { results: done.map(() => this.item(2, 5)) }, achievements: clone(done),
+      rank: this.s.rank.rank, rank_was: rankWas, rank_exp: this.s.rank.rank_exp, rank_exp_was: expWas };
+  }
+
   fieldAction(action, request) {
     switch (action) {
       case 'standing':
@@ -115,6 +130,14 @@ class Resources {
           new_quests: [], new_areas: [], after_rank: 3, after_rank_exp: 40 };
       }
       return { quest: clone(quest), field_info: this.fieldInfo('quest', origin), units: [this.unit(5)] };
+    }
+    f = /^POST \/api\/achievements\/(\d+)\/complete\.json$/.exec(key);
+    if (f) return this.completeAchievements((a) => a.id === Number(f[1]));
+    f = /^POST \/api\/present_boxes\/(\d+)\/receive\.json$/.exec(key);
+    if (f) {
+      const box = this.s.presents.find((g) => g.id === Number(f[1]));
+      const rows = box ? [this.receive(box)] : [];
+      return { item_resource: { results: rows }, updated_box: Object.assign(clone(box || { id: Number(f[1]) }), this.s.rank) };
     }
     f = /^POST \/api\/missions\/(\d+)\/accept\.json$/.exec(key);
     if (f) return { player_mission: this.s.player_mission };
@@ -166,6 +189,72 @@ class Resources {
       }
       case 'GET /api/notice_icons.json':
         return this.s.notice_icons;
+      case 'GET /api/achievements.json':
+        return this.s.achievements;
+      case 'POST /api/achievements/complete_all.json':
+        return this.completeAchievements(() => true);
+      case 'POST /api/achievements/update_daily_achievements.json':
+        return this.s.achievements;
+      case 'GET /api/present_boxes.json':
+        return this.s.presents;
+      case 'POST /api/present_boxes/receive_all.json': {
+        const open = this.s.presents.filter((g) => !g.received && !g.deleted);
+        const rows = open.map((g) => this.receive(g));
+        return { item_resource: { results: rows },
+          updated_boxes: open.map((g, i) => Object.assign(clone(g), { rank: 3, rank_exp: 41 + i })) };
+      }
+      case 'GET /api/catalogs.json':
+        return this.s.catalogs;
+      case 'POST /api/catalogs/receive_unit_reward.json':
+        return { item_resource: { results: [this.item(2, 10)] }, reward_codes: [request.reward_code],
+          unit_catalog_can_receive_reward_flg: false };
+      case 'POST /api/catalogs/receive_enemy_reward.json':
+        return { item_resource: { results: [this.item(2, 5)] }, reward_codes: [request.reward_code],
+          enemy_catalog_can_receive_reward_flg: false };
+      case 'POST /api/catalogs/receive_all_unit_reward.json':
+        return { item_resource: { results: [this.item(2, 40)] }, reward_codes: [1, 2] };
+      case 'POST /api/catalogs/receive_all_enemy_reward.json':
+        return { item_resource: { results: [this.item(2, 5)] }, reward_codes: [1] };
+      case 'POST /api/catalogs/receive_all.json':
+        return { item_resource: { results: [this.item(2, 45)] } };
+      case 'GET /api/login_bonuses.json':
+        return this.s.login_bonus;
+      case 'POST /api/login_bonuses/receive.json':
+        this.s.login_bonus.can_receive_login_bonus_flg = false;
+        return this.s.login_bonus_results;
+      case 'GET /api/shops.json':
+        return this.s.shop;
+      case 'POST /api/shops/buy.json': {
+        const slot = this.s.shop.selling_shop_items.find((i) => i.shop_item_code === request.shop_item_code);
+        if (slot) slot.quantity -= request.count;
+        return { item_resource: { results: [this.item(10001, request.count), this.money(-100 * request.count)] },
+          shop_item: clone(slot || { shop_item_code: request.shop_item_code }) };
+      }
+      case 'POST /api/shops/buy_ap.json':
+        return { item_resource: { results: [Resources.row(4, 16, {}), Resources.row(2, -100, {})] } };
+      case 'GET /api/markets/lists.json':
+        return this.s.market_lists;
+      case 'GET /api/markets/listed_items.json':
+        return this.s.market_items.filter((i) => i.market_list_id === Number(url.searchParams.get('list_id')));
+      case 'POST /api/markets/exhibit.json':
+        return { item_resource: { results: [this.item(Number(request.item_code), -Number(request.num))] } };
+      case 'POST /api/markets/buy.json':
+        return { item_resource: { results: [this.item(10001, Number(request.num)), this.money(-30 * Number(request.num))] } };
+      case 'POST /api/markets/cancel.json':
+        return {};
+      case 'POST /api/recipes/forge.json': {
+        const recipe = this.s.recipes.find((x) => x.recipe_code === request.recipe_code)
+          || { id: 50 + request.recipe_code % 100, player_id: 7, recipe_code: request.recipe_code, level: 1, exp: 0 };
+        recipe.exp += 10 * request.count;
+        const rewards = Array.from({ length: request.count }, () => ({ item_code: 70001, num: 1 }));
+        return { item_resource: { results: [this.item(10001, -2 * request.count), this.item(70001, request.count)] },
+          recipe: clone(recipe), rewards, new_recipes: [] };
+      }
+      case 'GET /api/inventories.json':
+        return { items: this.s.items, equipments: this.s.equipments, runes: this.s.runes, recipes: this.s.recipes,
+          gachas: this.s.player_gachas, achievements: this.s.achievements };
+      case 'GET /api/gachas.json':
+        return this.s.gachas;
       case 'GET /api/quests.json':
         return this.s.quests;
       case 'GET /api/world_maps.json':
