@@ -31,6 +31,16 @@ public:
     virtual void OpenAnnotationWithAnimation(const std::string& text, const std::string& animState) = 0;
 };
 
+// The mode of the server-communication layer's tutorial battle server.
+class TutorialBattleServerMode {
+public:
+    virtual ~TutorialBattleServerMode() = default;
+    // Off: battles run against the game server.
+    virtual bool IsOff() const = 0;
+    // Load: a recorded tutorial battle is replayed.
+    virtual bool IsLoad() const = 0;
+};
+
 // What the data model calls on the layers above it. They install the implementations
 // at start-up; tests install fakes and Reset() between tests.
 struct ModelEnvironment {
@@ -39,6 +49,11 @@ struct ModelEnvironment {
     // The actions of click function 0 (the in-game web view) and 1 (the device's browser).
     std::shared_ptr<Common::ClickFunctionable> openWebview;
     std::shared_ptr<Common::ClickFunctionable> openBrowser;
+    // Without one, battles run against the game server.
+    std::shared_ptr<TutorialBattleServerMode> tutorialBattleServer;
+
+    static bool TutorialBattleServerIsOff();
+    static bool TutorialBattleServerIsLoad();
 
     static ModelEnvironment& Instance();
     static void Reset();
