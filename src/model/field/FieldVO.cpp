@@ -11,6 +11,7 @@ using namespace MasterRowReading;
 
 std::shared_ptr<FieldVO> FieldVO::Create(const boost::json::value& json) {
     const auto& field = JsonRead::At(json, "field");
+    JsonRead::Object(field);
     auto vo = Mapped<FieldVO>(field);
     vo->masterVO = MasterVO::GetFieldMasterVO(vo->field_code);
     if (const auto* room = PresentNotNull(field, "chat_room")) vo->chat_room = ChatRoomVO::Create(*room);

@@ -8,6 +8,7 @@ namespace Quillmere::Voranth2::VO {
 using namespace MasterRowReading;
 
 std::shared_ptr<AreaVO> AreaVO::CreateAndUpdate(const boost::json::value& json, std::shared_ptr<AreaVO> vo) {
+    JsonRead::Object(json);  // a null row is a bad row
     auto next = std::make_shared<AreaVO>(vo ? *vo : AreaVO{});
     Mapped(json, next);
     next->master = MasterVO::GetAreaMasterVO(next->area_code);
@@ -21,6 +22,7 @@ std::string AreaVO::asset_name() const { return master ? master->asset_name : st
 
 std::shared_ptr<WorldMapVO> WorldMapVO::CreateAndUpdate(const boost::json::value& json,
                                                         std::shared_ptr<WorldMapVO> vo) {
+    JsonRead::Object(json);
     auto next = std::make_shared<WorldMapVO>(vo ? *vo : WorldMapVO{});
     Mapped(json, next);
     if (const auto* areas = Present(json, "areas"))

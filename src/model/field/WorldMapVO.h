@@ -23,6 +23,7 @@ struct AreaVO {
     // Looked up again on every CreateAndUpdate; null when no row has the code.
     std::shared_ptr<AreaMasterVO> master;
 
+    // InvalidCastException for a row that is not an object.
     static std::shared_ptr<AreaVO> CreateAndUpdate(const boost::json::value& json, std::shared_ptr<AreaVO> vo);
 
     // The master's texts; empty without a master row.

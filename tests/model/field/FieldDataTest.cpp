@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/field/FieldNotificationVO.h"
 #include "model/field/FieldObjectVO.h"
 #include "model/field/FieldTestData.h"
 #include "model/master/MasterVO.h"
@@ -104,6 +105,29 @@ TEST_F(FieldDataTest, LiveObjectStateFollowsItsMasterAndUpdates) {
     EXPECT_EQ(orphan->baloon_text(), "");
     EXPECT_FALSE(orphan->IsGoals());
     EXPECT_THROW(FieldObjectVO::Create(nullptr), InvalidCastException);
+}
+
+}  // namespace
+
+namespace {
+
+class FieldNotificationTest : public VoranthTest::FieldTest {};
+
+TEST_F(FieldNotificationTest, UpdateReplacesTheNoticesWhole) {
+    using namespace Quillmere::Voranth2::VO;
+    FieldNotificationVOs::Update(json::array{json::object{{"id", 1}, {"content", "a"}, {"function", 1}, {"site_url", "https://x.test"}},
+                                             json::object{{"id", 2}, {"content", "b"}, {"position", 3}}});
+    ASSERT_TRUE(FieldNotificationVOs::Any());
+    std::vector<std::string> contents;
+    FieldNotificationVOs::ForEach([&](const auto& notice) { contents.push_back(notice->content); });
+    EXPECT_EQ(contents, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(FieldNotificationVOs::List()[0]->clickFunctionVO->function, 1);
+    EXPECT_EQ(FieldNotificationVOs::List()[1]->clickFunctionVO->function, 0);
+
+    EXPECT_THROW(FieldNotificationVOs::Update(json::array{json::object{{"id", 3}}, nullptr}), InvalidCastException);
+    EXPECT_EQ(FieldNotificationVOs::Count(), 2);
+    FieldNotificationVOs::Update(json::array{});
+    EXPECT_FALSE(FieldNotificationVOs::Any());
 }
 
 }  // namespace

@@ -152,6 +152,9 @@ TEST_F(QuestVOTest, WorldMapSyncKeepsSlotsAndAreasWhenNotSent) {
     EXPECT_THROW(WorldMapVO::CreateAndUpdate(Map(5, json::array{Area(2, 32), 7}), map), InvalidCastException);
     EXPECT_EQ(map->areas[0]->area_code, 31);
 
+    EXPECT_THROW(WorldMapVOs::Update(json::array{Map(1), nullptr}), InvalidCastException);
+    EXPECT_EQ(WorldMapVOs::Count(), 2) << "a null row fails the reply";
+
     WorldMapVOs::Clear();
     EXPECT_EQ(WorldMapVOs::Current(), nullptr);
 }
