@@ -70,6 +70,16 @@ public:
     // field code gives then.
     virtual void OpenFieldSocket(const std::string& wsUrl) = 0;
     virtual bool IsFieldSocketOpen() = 0;
+    // Finish on the field socket (AppMain.FieldWSProxy).
+    virtual void FinishFieldSocket() = 0;
+};
+
+// The push channels (FayeProxy).
+class NetPush {
+public:
+    virtual ~NetPush() = default;
+    // FayeProxy.ReturnToTitle: unsubscribes every registered push channel.
+    virtual void ReturnToTitle() = 0;
 };
 
 // Every upward call of the net library. The layers above install the implementations at
@@ -81,6 +91,7 @@ struct NetEnvironment {
     std::shared_ptr<NetMainMenu> mainMenu;
     std::shared_ptr<NetItemDialogs> itemDialogs;
     std::shared_ptr<NetFieldSockets> fieldSockets;
+    std::shared_ptr<NetPush> push;
 
     static NetEnvironment& Instance();
     static void Reset();
