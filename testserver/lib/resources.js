@@ -6,6 +6,8 @@
 const fs = require('fs');
 const path = require('path');
 
+const { battleStart } = require('./tutorialBattles');
+
 const SCENARIO = path.join(__dirname, '..', 'data', 'scenario.json');
 
 const clone = (v) => JSON.parse(JSON.stringify(v));
@@ -255,6 +257,28 @@ class Resources {
           gachas: this.s.player_gachas, achievements: this.s.achievements };
       case 'GET /api/gachas.json':
         return this.s.gachas;
+      case 'POST /api/battles/field_encount.json':
+      case 'POST /api/battles/join_field_encount.json':
+      case 'POST /api/battles/reload.json':
+      case 'POST /api/battles/tutorial_encount.json':
+      case 'POST /api/battles/debug_encount.json':
+        return { battle: battleStart({ id: 7, name: 'Tester' }, request.battle_id || 42, origin) };
+      case 'POST /api/battles/battle_skip.json':
+        return { item_resource: { results: [this.item(10004, request.battle_count)] },
+          skip_results: Array.from({ length: request.battle_count }, () => ({ unit_exp: 20,
+            item_resource: { results: [this.money(10)] } })),
+          apply_units: [this.unit(5)] };
+      case 'POST /api/battles/finish.json':
+        return { battle_result: { won: true, unit_exp: 30, total_time: 12000, story_code: 0, back_to: 2,
+          achievement: null, item_resource: { results: [this.money(50)] } },
+        apply_units: [this.unit(5)], ap: 8, quest: clone(this.quest(1)) };
+      case 'GET /api/matchings.json':
+        return { matchings: this.s.matchings };
+      case 'POST /api/matchings/recruit.json':
+      case 'POST /api/matchings/kick.json':
+        return {};
+      case 'POST /api/matchings/entry.json':
+        return { quest_id: 2, current_quest: { quest: clone(this.quest(1)) } };
       case 'GET /api/quests.json':
         return this.s.quests;
       case 'GET /api/world_maps.json':

@@ -90,8 +90,9 @@ function battle(spec, player) {
     battle: { id: spec.battleId, ws_url: 'ws://127.0.0.1/battle', owner_id: player.id, limit_time: 180000,
       enemy_group_code: spec.enemyGroupCode, tutorial_flg: true },
     mode: 0,
-    my_units: [detail()],
-    enemies: spec.enemies.map((e, i) => ({ battle_index: i + 1, code: e.code, name: e.name })),
+    my_units: party.map((u) => ({ id: u.id, party_index: 0, unit_code: u.code, level: 10, real_hp: u.real_hp,
+      real_mp: u.real_mp, player_id: player.id })),
+    enemies: enemies.map((e, i) => ({ id: e.id, battle_index: e.battle_index, code: e.code, name: spec.enemies[i].name })),
   } };
   const result = {
     battle_result: { won: true, back_to: 2, rank: 1, rank_exp: 30, item_resource: { results: [] },
@@ -115,4 +116,15 @@ const SPECS = [
 
 function battles(player) { return SPECS.map((spec) => battle(spec, player)); }
 
-module.exports = { battles };
+// A battle start for the stand-in's encounter replies: the tutorial battle's start with
+// another id and mode 1.
+function battleStart(player, battleId, origin) {
+  const start = battle(SPECS[0], player).encount.battle;
+  start.battle.id = battleId;
+  start.battle.ws_url = `${origin.replace(/^http/, 'ws')}/battle`;
+  start.battle.tutorial_flg = false;
+  start.mode = 1;
+  return start;
+}
+
+module.exports = { battles, battleStart };

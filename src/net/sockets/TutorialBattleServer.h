@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ModelEnvironment.h"
+
 namespace Quillmere::Voranth2::Proxy {
 
 // One recorded tutorial battle: the encounter reply, the battle-socket entries and the
@@ -83,6 +85,13 @@ private:
     static std::vector<std::shared_ptr<BattleData>> Recordings();
     struct State;
     static State& Get();
+};
+
+// The replay mode as the data model asks for it.
+class TutorialBattleServerModeView : public TutorialBattleServerMode {
+public:
+    bool IsOff() const override { return TutorialBattleServer::IsOff(); }
+    bool IsLoad() const override { return TutorialBattleServer::IsLoad(); }
 };
 
 }  // namespace Quillmere::Voranth2::Proxy

@@ -5,6 +5,7 @@
 #include "model/ModelEnvironment.h"
 #include "model/player/PlayerState.h"
 #include "net/NetEnvironment.h"
+#include "net/sockets/TutorialBattleServer.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -92,6 +93,7 @@ double AppMain::RealtimeSinceStartup() { return S().realtimeSinceStartup; }
 
 void AppMain::ResetStatics() {
     StaticSlot().reset();
+    Proxy::CurrentData::Reset();
     CachedRoot() = Cached{};
 }
 
@@ -118,6 +120,7 @@ void AppMain::Awake() {
     auto& model = ModelEnvironment::Instance();
     if (!model.openWebview) model.openWebview = std::make_shared<Common::OpenWebview>();
     if (!model.openBrowser) model.openBrowser = std::make_shared<Common::OpenBrowser>();
+    if (!model.tutorialBattleServer) model.tutorialBattleServer = std::make_shared<Proxy::TutorialBattleServerModeView>();
     S();
 }
 

@@ -9,6 +9,7 @@
 #include "model/player/MyPlayerVO.h"
 #include "net/http/AppLoader.h"
 #include "net/http/ServerConfig.h"
+#include "net/proxies/CurrentData.h"
 #include "net/proxies/GameProxy.h"
 #include "net/proxies/PlayerCreationProxy.h"
 #include "net/proxies/PlayerProxy.h"
@@ -38,6 +39,9 @@ public:
     static Proxy::PlayerCreationProxy& PlayerCreationProxy();
     static Core::AssetLoader& AssetLoader();
     static const std::shared_ptr<VO::MyPlayerVO>& MyPlayerVO();
+    // The field and the battle the server has put the player into; the proxies replace them.
+    static std::shared_ptr<VO::FieldVO>& CurrentFieldVO() { return Proxy::CurrentData::CurrentFieldVO(); }
+    static std::shared_ptr<VO::BattleVO>& CurrentBattleVO() { return Proxy::CurrentData::CurrentBattleVO(); }
     static Core::LocalSaveData::LoginKey& LoginKey();
     // Unscaled real seconds since start-up, refreshed at the start of the root's frame step.
     static double RealtimeSinceStartup();

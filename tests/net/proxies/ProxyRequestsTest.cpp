@@ -9,7 +9,14 @@
 #include "core/util/JsonRead.h"
 #include "model/player/ItemVOs.h"
 #include "model/units/UnitVOs.h"
+#include "net/proxies/BattleProxy.h"
 #include "net/proxies/EquipmentProxy.h"
+#include "net/proxies/FieldActionProxy.h"
+#include "net/proxies/FieldProxy.h"
+#include "net/proxies/MatchingProxy.h"
+#include "net/proxies/MissionProxy.h"
+#include "net/proxies/QuestProxy.h"
+#include "net/proxies/WorldMapProxy.h"
 #include "net/proxies/ItemProxy.h"
 #include "net/proxies/NoticeIconProxy.h"
 #include "net/proxies/PartyProxy.h"
@@ -106,6 +113,67 @@ TEST_F(ProxyRequestsTest, EachOperationSendsItsMethodPathAndBodyKeys) {
         {"UpdateAllParty", [] { PartyProxy().UpdateAllParty(0, {5, 9, 0, 0}, nullptr); }, "POST",
          "/api/parties/update_all.json", "", {{"kind", "int"}, {"unit_ids", "array"}}},
         {"NoticeIcon Load", [] { NoticeIconProxy().Load(); }, "GET", "/api/notice_icons.json", "", {}},
+        {"Quest Load", [] { QuestProxy().Load(); }, "GET", "/api/quests.json", "", {}},
+        {"StartField", [] { QuestProxy().StartField(2); }, "POST", "/api/quests/2/start_field.json", "", {}},
+        {"JoinRaidField", [] { QuestProxy().JoinRaidField(2); }, "POST", "/api/quests/2/join_raid_field.json", "",
+         {}},
+        {"Quest Achieve", [] { QuestProxy().Achieve(2); }, "POST", "/api/quests/2/achieve.json", "", {}},
+        {"Mission Load", [] { MissionProxy().Load(); }, "GET", "/api/missions.json", "", {}},
+        {"Mission Accept", [] { MissionProxy().Accept(3); }, "POST", "/api/missions/3/accept.json", "", {}},
+        {"Mission Achieve", [] { MissionProxy().Achieve(); }, "POST", "/api/missions/achieve.json", "", {}},
+        {"Mission Cancel", [] { MissionProxy().Cancel(); }, "POST", "/api/missions/cancel.json", "", {}},
+        {"WorldMap Load", [] { WorldMapProxy().Load(); }, "GET", "/api/world_maps.json", "", {}},
+        {"JoinTown", [] { FieldProxy().JoinTown(); }, "POST", "/api/fields/join_town.json", "", {}},
+        {"ListCh", [] { FieldProxy().ListCh(nullptr); }, "POST", "/api/fields/list_ch.json", "", {}},
+        {"ChangeCh", [] { FieldProxy().ChangeCh("2", nullptr); }, "POST", "/api/fields/change_ch.json", "",
+         {{"channel", "string"}}},
+        {"Leave", [] { FieldProxy().Leave(); }, "POST", "/api/fields/leave.json", "", {}},
+        {"Field Reload", [] { FieldProxy().Reload(); }, "POST", "/api/fields/reload.json", "", {}},
+        {"Notifications", [] { (void)FieldProxy().LoadNotifications(); }, "GET", "/api/fields/notifications.json", "",
+         {}},
+        {"Standing", [] { FieldActionProxy().Standing(); }, "POST", "/api/field_actions/standing.json", "", {}},
+        {"Cheering", [] { FieldActionProxy().Cheering(8); }, "POST", "/api/field_actions/cheering.json", "",
+         {{"player_id", "int"}}},
+        {"Cheered", [] { FieldActionProxy().Cheered(); }, "POST", "/api/field_actions/cheered.json", "", {}},
+        {"TreasureBox", [] { FieldActionProxy().TreasureBox(1001); }, "POST", "/api/field_actions/treasure_box.json",
+         "", {{"code", "int"}}},
+        {"Mining", [] { FieldActionProxy().Mining(1002); }, "POST", "/api/field_actions/mining.json", "",
+         {{"code", "int"}}},
+        {"Harvesting", [] { FieldActionProxy().Harvesting(1002); }, "POST", "/api/field_actions/harvesting.json",
+         "", {{"code", "int"}}},
+        {"Felling", [] { FieldActionProxy().Felling(1002); }, "POST", "/api/field_actions/felling.json", "",
+         {{"code", "int"}}},
+        {"Fishing", [] { FieldActionProxy().Fishing(1002); }, "POST", "/api/field_actions/fishing.json", "",
+         {{"code", "int"}}},
+        {"LoadMission", [] { FieldActionProxy().LoadMission(2001); }, "POST", "/api/field_actions/load_mission.json",
+         "", {{"code", "int"}}},
+        {"Gimmick", [] { FieldActionProxy().Gimmick(1001); }, "POST", "/api/field_actions/gimmick.json", "",
+         {{"code", "int"}}},
+        {"Goal", [] { FieldActionProxy().Goal(1003); }, "POST", "/api/field_actions/goal.json", "",
+         {{"code", "int"}}},
+        {"EnemySymbol", [] { FieldActionProxy().EnemySymbol(1001); }, "POST", "/api/field_actions/enemy_symbol.json",
+         "", {{"code", "int"}}},
+        {"EnemyPop", [] { FieldActionProxy().EnemyPop(1001); }, "POST", "/api/field_actions/enemy_pop.json", "",
+         {{"code", "int"}}},
+        {"FieldEncount", [] {
+             VO::FieldEncountMasterVO encount;
+             encount.code = 77;
+             BattleProxy().FieldEncount(encount);
+         }, "POST", "/api/battles/field_encount.json", "", {{"field_encount_code", "int"}}},
+        {"JoinFieldEncount", [] { BattleProxy().JoinFieldEncount(42); }, "POST",
+         "/api/battles/join_field_encount.json", "", {{"battle_id", "int"}}},
+        {"Battle Reload", [] { BattleProxy().Reload(); }, "POST", "/api/battles/reload.json", "", {}},
+        {"BattleSkip", [] { BattleProxy().BattleSkip(3); }, "POST", "/api/battles/battle_skip.json", "",
+         {{"battle_count", "int"}}},
+        {"DebugEncount", [] { BattleProxy().DebugEncount(1001); }, "POST", "/api/battles/debug_encount.json", "",
+         {{"enemy_group_code", "int"}}},
+        {"Finish", [] { BattleProxy().Finish(nullptr); }, "POST", "/api/battles/finish.json", "", {}},
+        {"Matching Load", [] { MatchingProxy().Load(); }, "GET", "/api/matchings.json", "", {}},
+        {"Recruit", [] { MatchingProxy().Recruit(VO::MatchingVO::RECRUIT_TYPE::guild, 3); }, "POST",
+         "/api/matchings/recruit.json", "", {{"recruit_type", "int"}, {"required_player_rank", "int"}}},
+        {"Kick", [] { MatchingProxy().Kick(8); }, "POST", "/api/matchings/kick.json", "", {{"player_id", "int"}}},
+        {"Entry", [] { MatchingProxy().Entry(VO::MatchingVO::RECRUIT_TYPE::all, 2); }, "POST",
+         "/api/matchings/entry.json", "", {{"recruit_type", "int"}, {"quest_code", "int"}}},
     };
 
     for (const auto& w : table) {

@@ -13,6 +13,7 @@
 #include "model/player/ItemVOs.h"
 #include "model/player/RuneVOs.h"
 #include "model/units/UnitVOs.h"
+#include "net/proxies/CurrentData.h"
 #include "net/support/NetFixture.h"
 
 namespace VoranthTest {
@@ -39,8 +40,12 @@ protected:
         VO::RuneVOs::Update(scenario.at("runes"));
         VO::ItemVOs::Update(scenario.at("items"));
         VO::PlayerState::MyPlayer()->money = static_cast<int>(scenario.at("money").as_int64());
+        VO::PlayerState::MyPlayer()->id = 7;
+        VO::PlayerState::MyPlayer()->name = "Tester";
+        Quillmere::Voranth2::Proxy::CurrentData::Reset();
     }
     void TearDown() override {
+        Quillmere::Voranth2::Proxy::CurrentData::Reset();
         Quillmere::Voranth2::VO::MasterVO::ResetInstance();
         NetTest::TearDown();
     }
