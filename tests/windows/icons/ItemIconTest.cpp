@@ -12,6 +12,7 @@
 #include "support/PumpUntil.h"
 #include "windows/icons/EquipmentIcons.h"
 #include "windows/icons/ItemIconManager.h"
+#include "windows/icons/StampIcon.h"
 
 using namespace Quillmere::Voranth2;
 namespace Core = Quillmere::Core;
@@ -36,6 +37,7 @@ protected:
             Core::AssetAddressPaths::GetItemIconAssetAddress("icon_item_10001"),
             Core::AssetAddressPaths::GetEnemyIconAssetAddress("icon_item_50001"),
             Core::AssetAddressPaths::GetEquipmentWeaponIconAssetAddress("it_wp_0010"),
+            StampAddress(),
         });
         auto canvas = SceneObject::Create("Canvas");
         canvas->AddComponent<Platform::Canvas>();
@@ -72,6 +74,11 @@ protected:
         auto o = SceneObject::Create(name, parent);
         o->AddComponent<Platform::RectTransform>()->sizeDelta = {100.0f, 100.0f};
         return o;
+    }
+    static std::string StampAddress() {
+        VO::StampMasterVO stamp;
+        stamp.name = "stamp_001";
+        return stamp.AssetAddress();
     }
     static std::shared_ptr<VO::ItemMasterVO> Item(int code) { return VO::MasterVO::GetItemMasterVO(code); }
     bool PictureShown() const { return icon->iconImage->object()->activeSelf() && icon->iconImage->texture; }
@@ -195,6 +202,32 @@ TEST_F(ItemIconTest, MaterialsAreFoundUnderTheApplicationRootEvenWhenInactive) {
     Materials::ResetInstance();
     EXPECT_EQ(Materials::Instance(), materials);
     Materials::ResetInstance();
+}
+
+TEST_F(ItemIconTest, AStampShowsWhenItsPictureArrivesAndTapsEmitIt) {
+    auto o = Part("Stamp", root);
+    auto image = o->AddComponent<Platform::RawImage>();
+    o->AddComponent<Platform::Button>();
+    auto icon = o->AddComponent<StampIcon>();
+    std::vector<std::shared_ptr<VO::StampMasterVO>> tapped;
+    auto watch = icon->onClick().Subscribe([&](const auto& s) { tapped.push_back(s); });
+    auto stamp = std::make_shared<VO::StampMasterVO>();
+    stamp->name = "stamp_001";
+    icon->stampMasterVO(stamp);
+    EXPECT_FALSE(image->enabled());
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return image->enabled() && image->texture; }));
+    EXPECT_EQ(image->texture->name, StampAddress());
+    // The same stamp again loads nothing; a null one shows nothing new.
+    image->texture.reset();
+    icon->stampMasterVO(stamp);
+    icon->stampMasterVO(nullptr);
+    VoranthTest::PumpFor(std::chrono::milliseconds(30));
+    EXPECT_EQ(image->texture, nullptr);
+    EXPECT_TRUE(image->enabled());
+    icon->stampMasterVO(stamp);
+    Platform::Tap(o);
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(tapped[0], stamp);
 }
 
 }  // namespace
