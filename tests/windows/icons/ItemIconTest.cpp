@@ -4,6 +4,7 @@
 #include "core/assets/AssetTestCatalog.h"
 #include "model/master/MasterTestData.h"
 #include "model/master/MasterVO.h"
+#include "model/player/EquipmentVO.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -202,6 +203,44 @@ TEST_F(ItemIconTest, MaterialsAreFoundUnderTheApplicationRootEvenWhenInactive) {
     Materials::ResetInstance();
     EXPECT_EQ(Materials::Instance(), materials);
     Materials::ResetInstance();
+}
+
+TEST_F(ItemIconTest, EquipmentPickerColoursByRoleAndFlag) {
+    auto o = Part("EquipIcon", root);
+    auto name = Part("Name", o)->AddComponent<Platform::Text>();
+    auto picture = Part("Icon", o)->AddComponent<Platform::RawImage>();
+    auto select = Part("SelectingFrame", o);
+    auto circle = Part("IconCharaCircle", o);
+    Part("IconChara", circle)->AddComponent<Platform::RawImage>();
+    auto icon = o->AddComponent<EquipIconController>();
+    VO::EquipmentVO sword;
+    sword.equipment_code = 5001;  // made for role 1 (sword)
+    const glm::vec4 white{1, 1, 1, 1}, red{1, 0, 0, 1};
+    const float g = 128.0f / 255.0f;
+    struct Case {
+        VO::Role role;
+        bool equip;
+        glm::vec4 nameColour, pictureColour;
+    } cases[] = {
+        {VO::Role::all, false, white, white},
+        {VO::Role::sword, false, red, white},
+        {VO::Role::sword, true, white, white},
+        {VO::Role::bow, true, red, {g, g, g, g}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.role));
+        picture->color = white;
+        icon->Initilize(sword, c.role, c.equip);
+        EXPECT_EQ(name->color, c.nameColour);
+        EXPECT_EQ(picture->color, c.pictureColour);
+        EXPECT_EQ(name->text, "銅の刀");
+        EXPECT_FALSE(select->activeSelf());
+        EXPECT_FALSE(circle->activeSelf());  // nobody holds it
+    }
+    icon->EnableSelectFrame();
+    EXPECT_TRUE(select->activeSelf());
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return picture->texture != nullptr; }));
+    EXPECT_EQ(picture->texture->name, Core::AssetAddressPaths::GetEquipmentWeaponIconAssetAddress("it_wp_0010"));
 }
 
 TEST_F(ItemIconTest, AStampShowsWhenItsPictureArrivesAndTapsEmitIt) {
