@@ -86,6 +86,16 @@ class Resources {
       rank: this.s.rank.rank, rank_was: rankWas, rank_exp: this.s.rank.rank_exp, rank_exp_was: expWas };
   }
 
+  // One draw: a unit soul and the ticket paid.
+  draw(gachaCode, drawKind) {
+    const state = this.s.player_gachas.find((g) => g.gacha_code === gachaCode && g.draw_kind === drawKind);
+    if (state) state.count += 1;
+    return { result_items: [{ gacha_code: gachaCode, gacha_item_code: 40001, new_flg: true }],
+      bonus_items: [], player_gacha: state ? clone(state) : null, convert_item_flg: false,
+      convert_item_name: '', convert_item_num: 0,
+      item_resource: { results: [Resources.row(40001, 1, { id: 20, unit_code: 1010, level: 1 }), this.money(-50)] } };
+  }
+
   fieldAction(action, request) {
     switch (action) {
       case 'standing':
@@ -257,6 +267,10 @@ class Resources {
           gachas: this.s.player_gachas, achievements: this.s.achievements };
       case 'GET /api/gachas.json':
         return this.s.gachas;
+      case 'POST /api/gachas/draw_gacha.json':
+        return this.draw(request.gacha_code, request.draw_kind);
+      case 'POST /api/gachas/tutorial_gacha.json':
+        return { gacha_result: this.draw(1, 1) };
       case 'POST /api/battles/field_encount.json':
       case 'POST /api/battles/join_field_encount.json':
       case 'POST /api/battles/reload.json':
