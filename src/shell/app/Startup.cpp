@@ -1,0 +1,41 @@
+#include "shell/app/Startup.h"
+
+#include <memory>
+
+#include "core/CoreEnvironment.h"
+#include "model/ModelEnvironment.h"
+#include "net/NetEnvironment.h"
+#include "shell/app/AppMain.h"
+#include "shell/scenes/RootLayout.h"
+#include "windows/core/WindowServices.h"
+
+namespace Quillmere::Voranth2 {
+
+namespace {
+// The master download the data model asks for goes to the root's game proxy.
+class RootGameMasters : public GameProxyMasters {
+public:
+    void Masters(std::function<void()> callback) override { AppMain::GameProxy().Masters(std::move(callback)); }
+};
+}  // namespace
+
+void Startup::Start() {
+    auto root = AppMain::Instance();
+    Scenes::RootLayout::Build(root->object());
+    auto windows = std::make_shared<Scenes::Shared::Window::WindowServices>();
+    Core::CoreEnvironment::Instance().windows = windows;
+    NetEnvironment::Instance().windows = windows;
+    ModelEnvironment::Instance().gameProxyMasters = std::make_shared<RootGameMasters>();
+}
+
+std::vector<std::string> Startup::MissingServices() {
+    std::vector<std::string> missing;
+    if (!Core::CoreEnvironment::Instance().windows) missing.push_back("core windows");
+    auto& net = NetEnvironment::Instance();
+    if (!net.windows) missing.push_back("net windows");
+    if (!net.app) missing.push_back("net application");
+    if (!ModelEnvironment::Instance().gameProxyMasters) missing.push_back("model master download");
+    return missing;
+}
+
+}  // namespace Quillmere::Voranth2
