@@ -91,6 +91,7 @@ void BuildCanvas(const std::shared_ptr<SceneObject>& root) {
     auto mask = maskObject->AddComponent<TutorialMask>();
     mask->rootImage = maskObject->AddComponent<Platform::Image>();
     mask->rootImage->color = {0.0f, 0.0f, 0.0f, 0.6f};
+    mask->rootImage->raycastTarget = false;
     mask->maskTransform = hole;
     maskObject->SetActive(true);
 
