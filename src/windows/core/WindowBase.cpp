@@ -110,6 +110,8 @@ void WindowBase::AnimationOpen(float seconds) {
 void WindowBase::AnimationClose() {
     if (mode != Mode::Opened || destroyed()) return;
     auto keep = std::static_pointer_cast<WindowBase>(shared_from_this());
+    // Closing from here on: a second press in the same frame must not answer twice.
+    mode = Mode::Closing;
     onBeforeClose.Invoke();
     auto o = object();
     if (!o || destroyed()) return;

@@ -35,6 +35,7 @@ protected:
         return Platform::Tap(Part(w, button));
     }
     static Platform::PointerResult TapBackdrop() { return Platform::EventSystem::Current().TapAt(kOutside); }
+    static bool Gone(const std::shared_ptr<WindowModal>& modal) { return modal->destroyed() || !modal->object(); }
     static float BackdropAlpha(const std::shared_ptr<WindowModal>& modal) {
         return modal->object()->GetComponent<Platform::Image>()->color.a;
     }
@@ -99,7 +100,7 @@ TEST_F(WindowSystemTest, BackdropFadesToHalfBlackAndTakesTapsOnlyAfterItsFadeIn)
     EXPECT_EQ(Plays("se_cancel"), 1);
     Advance(0.2);
     EXPECT_TRUE(window->destroyed());
-    EXPECT_TRUE(modal->object()->destroyed());
+    EXPECT_TRUE(Gone(modal));
     EXPECT_FALSE(WindowManager::IsOpenAnyWindow());
 }
 
@@ -224,9 +225,9 @@ TEST_F(WindowSystemTest, UnanimatedYesNoClosesAtOnceFromItsButtonsButAnimatedFro
     Press(window, "NoButton");
     Step();
     EXPECT_TRUE(window->destroyed());
-    EXPECT_FALSE(modal->object()->destroyed());  // still fading out
+    EXPECT_FALSE(Gone(modal));  // still fading out
     Advance(0.2);
-    EXPECT_TRUE(modal->object()->destroyed());
+    EXPECT_TRUE(Gone(modal));
 
     bool no = false;
     auto tapped = YesNoWindow::Build("確認", "?", [] {}, [&] { no = true; }, "はい", "いいえ", false);
@@ -292,7 +293,7 @@ TEST_F(WindowSystemTest, UnanimatedOpenShowsAtOnceAndItsLaterAnimatedCloseTakesN
     window->AnimationClose();
     Step(2);
     EXPECT_TRUE(window->destroyed());
-    EXPECT_TRUE(modal->object()->destroyed());
+    EXPECT_TRUE(Gone(modal));
 }
 
 TEST_F(WindowSystemTest, AThrowingHandlerDoesNotStopTheOthers) {
