@@ -110,7 +110,7 @@ void SceneLoader::LoadSceneAsync(const std::string& newSceneName, ControllerCall
                          const std::shared_ptr<SceneController>& old) {
         auto self = weak.lock();
         if (!self || self->destroyed()) return;
-        self->StartCoroutine(self->LoadRoutine(newSceneName, assetLoadCallback, beforeEnterCallback, old, true));
+        self->StartLoad(newSceneName, assetLoadCallback, beforeEnterCallback, old, true);
     };
     if (!current) {
         startLoad(nullptr);
@@ -138,7 +138,7 @@ void SceneLoader::LoadSceneAsync(const std::string& newSceneName, ControllerCall
 
 void SceneLoader::LoadScene(const std::string& sceneName, ControllerCallback assetLoadCallback,
                             ControllerCallback beforeEnterCallback) {
-    StartCoroutine(LoadRoutine(sceneName, std::move(assetLoadCallback), std::move(beforeEnterCallback), nullptr, false));
+    StartLoad(sceneName, std::move(assetLoadCallback), std::move(beforeEnterCallback), nullptr, false);
 }
 
 void SceneLoader::BeforeEnter(const std::shared_ptr<SceneController>& controller,
@@ -168,24 +168,44 @@ void SceneLoader::BeforeEnter(const std::shared_ptr<SceneController>& controller
         enter();
 }
 
-Platform::Routine SceneLoader::LoadRoutine(std::string sceneName, ControllerCallback assetLoadCallback,
-                                           ControllerCallback beforeEnterCallback,
-                                           std::shared_ptr<SceneController> old, bool fullSwitch) {
-    auto& scenes = Platform::SceneManager::Instance();
-    auto operation = scenes.LoadSceneAsync(sceneName, Platform::LoadSceneMode::Single);
+void SceneLoader::StartLoad(const std::string& sceneName, ControllerCallback assetLoadCallback,
+                            ControllerCallback beforeEnterCallback, std::shared_ptr<SceneController> old,
+                            bool fullSwitch) {
+    auto operation = Platform::SceneManager::Instance().LoadSceneAsync(sceneName, Platform::LoadSceneMode::Single);
     if (!operation) {
         Platform::Log::Error("[SceneLoader] no scene named " + sceneName);
         HideHTTPConnectionModal(false);
-        co_return;
+        return;
     }
-    co_await Platform::WaitUntil([operation] { return operation->isDone(); });
-    currentSceneName = scenes.activeSceneName();
+    std::weak_ptr<SceneLoader> weak = std::static_pointer_cast<SceneLoader>(shared_from_this());
+    // Goes on in the frame the scene has loaded, so a switch with nothing to preload
+    // enters the new scene in that same frame.
+    operation->OnCompleted([weak, assetLoadCallback = std::move(assetLoadCallback),
+                            beforeEnterCallback = std::move(beforeEnterCallback), old = std::move(old),
+                            fullSwitch](const std::shared_ptr<Platform::Scene>&) {
+        auto self = weak.lock();
+        if (self && !self->destroyed()) self->AfterLoad(assetLoadCallback, beforeEnterCallback, old, fullSwitch);
+    });
+}
+
+void SceneLoader::AfterLoad(const ControllerCallback& assetLoadCallback, const ControllerCallback& beforeEnterCallback,
+                            const std::shared_ptr<SceneController>& old, bool fullSwitch) {
+    currentSceneName = Platform::SceneManager::Instance().activeSceneName();
     auto controller = GetCurrentControllerBySceneName(currentSceneName);
     if (auto canvas = canvasManager()) canvas->InitRootCanvasGroup(controller.get());
     if (controller)
         if (auto o = controller->object()) o->SetActive(true);
 
-    const bool loadList = fullSwitch || assetLoadCallback;
+    std::weak_ptr<SceneLoader> weak = std::static_pointer_cast<SceneLoader>(shared_from_this());
+    auto enter = [weak, controller, beforeEnterCallback, old, fullSwitch] {
+        auto self = weak.lock();
+        if (!self || self->destroyed()) return;
+        if (fullSwitch)
+            self->BeforeEnter(controller, beforeEnterCallback);
+        else
+            Call(beforeEnterCallback, controller);
+        if (old) old->ClearCallbacks();
+    };
     if (fullSwitch) {
         Call(assetLoadCallback, controller);
         auto tip = AppMain::Tips().NextDownloadImagePath();
@@ -193,20 +213,22 @@ Platform::Routine SceneLoader::LoadRoutine(std::string sceneName, ControllerCall
         Shared::Window::WindowManager::CloseAllWindow();
     } else if (assetLoadCallback) {
         Call(assetLoadCallback, controller);
+    } else {
+        enter();
+        return;
     }
-    if (loadList) {
-        auto done = std::make_shared<bool>(false);
-        _assetLoader.LoadAssets<Platform::Asset>(
-            LoadAssetAddressList, [done](const auto&) { *done = true; }, false);
-        if (!*done) co_await Platform::WaitUntil([done] { return *done; });
-        LoadAssetAddressList.clear();
-        HideHTTPConnectionModal(false);
-    }
-    if (fullSwitch)
-        BeforeEnter(controller, beforeEnterCallback);
-    else
-        Call(beforeEnterCallback, controller);
-    if (old) old->ClearCallbacks();
+    // Preloaded as the platform's default kind: what the next screens test is that it is held.
+    // The callback comes at once when everything listed is held already.
+    _assetLoader.LoadAssets<Platform::TextAsset>(
+        LoadAssetAddressList,
+        [weak, enter](const auto&) {
+            auto self = weak.lock();
+            if (!self || self->destroyed()) return;
+            self->LoadAssetAddressList.clear();
+            self->HideHTTPConnectionModal(false);
+            enter();
+        },
+        false);
 }
 
 }  // namespace Quillmere::Voranth2::Scenes

@@ -57,9 +57,10 @@ public:
     std::shared_ptr<CanvasManager> canvasManager() const;
 
 private:
-    Platform::Routine LoadRoutine(std::string sceneName, ControllerCallback assetLoadCallback,
-                                  ControllerCallback beforeEnterCallback, std::shared_ptr<SceneController> old,
-                                  bool fullSwitch);
+    void StartLoad(const std::string& sceneName, ControllerCallback assetLoadCallback,
+                   ControllerCallback beforeEnterCallback, std::shared_ptr<SceneController> old, bool fullSwitch);
+    void AfterLoad(const ControllerCallback& assetLoadCallback, const ControllerCallback& beforeEnterCallback,
+                   const std::shared_ptr<SceneController>& old, bool fullSwitch);
     void BeforeEnter(const std::shared_ptr<SceneController>& controller, const ControllerCallback& beforeEnter);
 
     Core::AssetLoader _assetLoader;

@@ -14,6 +14,7 @@
 #include "core/sound/SoundFixture.h"
 #include "core/sound/SoundManager.h"
 #include "model/ModelEnvironment.h"
+#include "model/master/MasterVO.h"
 #include "net/NetEnvironment.h"
 #include "platform/audio/AudioSettings.h"
 #include "platform/loop/Loop.h"
@@ -32,6 +33,12 @@ protected:
     void SetUp() override {
         LoopTest::SetUp();
         Reset();
+        catalog = std::make_unique<SoundTest::SoundTemplateCatalog>(std::vector<SoundTest::SoundTemplateCatalog::Entry>{
+            {SoundTest::SoundTemplateCatalog::Address("BGM", "bgm_home_01"), "BGM bgm_home_01 2880000 1"},
+            {SoundTest::SoundTemplateCatalog::Address("BGM", "bgm_town_01"), "BGM bgm_town_01 2880000 1"},
+            {SoundTest::SoundTemplateCatalog::Address("BGM", "default"), "BGM default 2880000 1"},
+            {TipAddress(), "SE tip_a 100 1"},
+        });
         Platform::KeyValueStore::SetCurrent(std::make_shared<Platform::MemoryStore>());
         Quillmere::Core::LocalSaveData::Settings::Instance().volumes =
             Quillmere::Core::LocalSaveData::Settings::Volumes{1.0f, 1.0f, 1.0f, false, false, false};
@@ -43,6 +50,7 @@ protected:
     }
     void TearDown() override {
         Reset();
+        catalog.reset();
         Platform::KeyValueStore::ResetCurrent();
         LoopTest::TearDown();
     }
@@ -54,8 +62,14 @@ protected:
         Quillmere::Core::Sound::SoundManager::ResetInstance();
         Quillmere::Core::Sound::SESoundAssets::ResetInstance();
         Quillmere::Core::LocalSaveData::SavedRecords::ForgetAllCached();
+        Quillmere::Voranth2::VO::MasterVO::ResetInstance();
         Platform::AudioSettings::Reset();
     }
+
+    // The address the image tip "tip_a" loads from: the tips folder's default picture.
+    static std::string TipAddress() { return Quillmere::Core::AssetAddressPaths::GetTipsAssetAddress("tip_a"); }
+
+    std::unique_ptr<SoundTest::SoundTemplateCatalog> catalog;
 
     // Effects of that system sound played so far.
     static int Plays(const std::string& field) {
