@@ -45,8 +45,13 @@ protected:
         Quillmere::Voranth2::Startup::Start();
         auto* se = Quillmere::Core::Sound::SESoundAssets::Instance();
         ASSERT_NE(se, nullptr);
-        for (const char* field : {"se_decide", "se_cancel", "se_notice", "se_encount", "se_battlein"})
-            ASSERT_TRUE(se->Assign(field, SoundTest::MakeSE(field, 128, 16)));
+        // Kept on the root, so they outlive scene loads.
+        for (const char* field : {"se_decide", "se_cancel", "se_notice", "se_encount", "se_battlein"}) {
+            auto data = Platform::SceneObject::Create(field, Root())
+                            ->AddComponent<Quillmere::Core::Sound::SEData>(SoundTest::Clip(field));
+            data->setPolyphony(16);
+            ASSERT_TRUE(se->Assign(field, data));
+        }
     }
     void TearDown() override {
         Reset();
