@@ -7,6 +7,7 @@
 #include "net/NetEnvironment.h"
 #include "shell/app/AppMain.h"
 #include "shell/scenes/RootLayout.h"
+#include "windows/core/WindowManager.h"
 #include "windows/core/WindowServices.h"
 
 namespace Quillmere::Voranth2 {
@@ -35,6 +36,11 @@ std::vector<std::string> Startup::MissingServices() {
     if (!net.windows) missing.push_back("net windows");
     if (!net.app) missing.push_back("net application");
     if (!ModelEnvironment::Instance().gameProxyMasters) missing.push_back("model master download");
+    // Installed windows without their layer would drop every window without a trace.
+    using Scenes::Shared::Window::WindowManager;
+    if (!WindowManager::yesNoWindowTemplate() || !WindowManager::confirmWindowTemplate() ||
+        !WindowManager::fullscreenModalTemplate())
+        missing.push_back("window layer");
     return missing;
 }
 

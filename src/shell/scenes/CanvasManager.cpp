@@ -6,6 +6,7 @@
 #include "platform/scene/SceneManager.h"
 #include "shell/scenes/BattleStart.h"
 #include "shell/scenes/SceneController.h"
+#include "windows/core/ReadyContentController.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -91,6 +92,14 @@ std::shared_ptr<BlackOutInLayer> CanvasManager::blackOutInLayer() {
     auto canvas = Instance();
     auto o = canvas ? canvas->blackOutInLayerGO() : nullptr;
     return o ? o->GetComponent<BlackOutInLayer>() : nullptr;
+}
+
+std::shared_ptr<ReadyContentController> CanvasManager::dummy() {
+    auto content = mainUIContentGO();
+    if (!content || !_dummyObject) return nullptr;
+    for (const auto& child : content->children())
+        if (child->name() == _dummyObject->name()) return child->GetComponent<ReadyContentController>();
+    return nullptr;
 }
 
 bool CanvasManager::SerchObject(const std::string& name) {

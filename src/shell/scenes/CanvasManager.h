@@ -13,6 +13,10 @@ namespace Quillmere::Core {
 class TapEffectCanvas;
 }
 
+namespace Quillmere::Voranth2 {
+class ReadyContentController;
+}
+
 namespace Quillmere::Voranth2::Scenes {
 
 class SceneController;
@@ -43,6 +47,8 @@ public:
     // The black-out layer of the live canvas; null when none.
     static std::shared_ptr<BlackOutInLayer> blackOutInLayer();
 
+    // The ready-content panel once it has been made; null before.
+    std::shared_ptr<ReadyContentController> dummy();
     // Whether a direct child of the UI content layer has that name.
     bool SerchObject(const std::string& name);
     // A main display starts transparent; the enter fade brings it in.

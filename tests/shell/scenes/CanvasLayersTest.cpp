@@ -4,6 +4,7 @@
 #include "shell/scenes/BlackOutInLayer.h"
 #include "shell/scenes/SceneTestSupport.h"
 #include "shell/scenes/Tips.h"
+#include "windows/core/ReadyContentController.h"
 
 using namespace ShellTest;
 using namespace Quillmere::Voranth2;
@@ -143,9 +144,12 @@ TEST_F(CanvasLayersTest, LayersSwitchOnAndOffAndAFieldDisplayGetsItsMenusOnce) {
     holder->SetActive(false);
     auto hub = Platform::SceneObject::Create("MainMenu", holder);
     auto ready = Platform::SceneObject::Create("ReadyContent", holder);
+    ready->AddComponent<ReadyContentController>();
     Canvas()->_mainMenuObject = hub;
     Canvas()->_dummyObject = ready;
+    EXPECT_EQ(Canvas()->dummy(), nullptr);
     SwitchTo("Field");
+    ASSERT_TRUE(Canvas()->dummy());
     auto field = Current();
     Canvas()->SetSceneFront(field.get());
     int hubs = 0, readies = 0;

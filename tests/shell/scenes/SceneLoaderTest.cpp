@@ -39,6 +39,13 @@ TEST_F(SceneLoaderTest, ASwitchRunsItsStepsInOrder) {
     auto window = ConfirmWindow::Build("情報", "open during the switch");
     WindowManager::OpenWithModal(window);
     Advance(0.2);
+    // Something the title's screens loaded into the scene's scope.
+    const auto held = SoundTest::SoundTemplateCatalog::Address("BGM", "bgm_town_01");
+    bool loaded = false;
+    Loader()->AssetLoader().LoadAsset<Platform::TextAsset>(held, [&](auto) { loaded = true; });
+    Step(2);
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(Loader()->IsLoaded(held));
     auto old = Current();
     old->onBeforeQuit.Add([&] { Trace().push_back("beforeQuit:" + std::string(OverlayShown() ? "overlay" : "-")); });
     old->onQuitComplete.Add([&] { Trace().push_back("quitComplete"); });
@@ -50,7 +57,8 @@ TEST_F(SceneLoaderTest, ASwitchRunsItsStepsInOrder) {
         [&](const std::shared_ptr<SceneController>& c) {
             entered = c;
             Trace().push_back("asset:" + c->sceneName() + ":" + std::to_string(c->object()->activeSelf()) + ":" +
-                              std::to_string(static_cast<int>(window->mode)));
+                              std::to_string(static_cast<int>(window->mode)) +
+                              (Loader()->IsLoaded(held) ? ":held" : ":released"));
             // Listed by the caller: loaded with the tip before the scene is entered.
             Loader()->LoadAssetAddressList.push_back(SoundTest::SoundTemplateCatalog::Address("BGM", "bgm_home_01"));
         },
@@ -65,7 +73,7 @@ TEST_F(SceneLoaderTest, ASwitchRunsItsStepsInOrder) {
     ASSERT_TRUE(entered);
     // Closing (4) by the time the new scene is entered; still open (3) in the caller's asset step.
     EXPECT_EQ(Trace(), (std::vector<std::string>{"quit:Title", "beforeQuit:overlay", "quitComplete", "quitLocal:Title",
-                                                 "asset:Prologue:1:3", "beforeEnter:Prologue:list=0:tip=1:window=4",
+                                                 "asset:Prologue:1:3:released", "beforeEnter:Prologue:list=0:tip=1:window=4",
                                                  "enter:Prologue", "enterLocal:Prologue"}));
     EXPECT_EQ(Loader()->currentSceneName, "Prologue");
     EXPECT_TRUE(old->destroyed());
