@@ -7,8 +7,8 @@
 
 namespace Quillmere::Voranth2 {
 
-// Runs `call`; an exception goes to the platform's unhandled-error channel and the caller
-// goes on, so one failing handler never stops the ones after it.
+// Runs `call` (when set) through the platform's report-and-go-on helper, so one failing
+// handler never stops the ones after it.
 void CallReported(const std::function<void()>& call) noexcept;
 
 // A callback of any number of handlers, run in the order added. Each handler has an id for
