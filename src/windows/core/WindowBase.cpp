@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ui/CutInOut.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "core/util/UtilsDelay.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared::Window {
@@ -107,7 +109,7 @@ void WindowBase::AnimationOpen(float seconds) {
     }
 }
 
-void WindowBase::AnimationClose() {
+void WindowBase::AnimationClose(const std::shared_ptr<Core::CutInOut>& cutInOut) {
     if (mode != Mode::Opened || destroyed()) return;
     auto keep = std::static_pointer_cast<WindowBase>(shared_from_this());
     // Closing from here on: a second press in the same frame must not answer twice.
@@ -115,6 +117,15 @@ void WindowBase::AnimationClose() {
     onBeforeClose.Invoke();
     auto o = object();
     if (!o || destroyed()) return;
+    if (cutInOut && cutInOut->object()) {
+        auto panel = cutInOut->object();
+        panel->SetParent(o->parent(), true);
+        cutInOut->StartFadeOut(animationSec, {-600.0f, cutInOut->anchoredPos().y});
+        std::weak_ptr<Platform::SceneObject> weakPanel = panel;
+        Core::Util::Utils::DelayCall(animationSec + 0.01f, [weakPanel] {
+            if (auto p = weakPanel.lock(); p && !p->destroyed()) Platform::Destroy(p);
+        });
+    }
     std::weak_ptr<WindowBase> weak = keep;
     std::weak_ptr<Platform::SceneObject> weakObject = o;
     auto scale = Platform::Tweens::To(

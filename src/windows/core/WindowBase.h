@@ -12,6 +12,10 @@
 #include "platform/ui/Text.h"
 #include "shell/scenes/MulticastAction.h"
 
+namespace Quillmere::Core {
+class CutInOut;
+}
+
 namespace Quillmere::Voranth2::Scenes::Shared::Window {
 
 // The base of every window: a scale-and-fade open and close, a mode, and three callbacks
@@ -43,7 +47,8 @@ public:
     // Shown at once: no animation and no mode test.
     void Open();
     void AnimationOpen(float seconds);
-    void AnimationClose();
+    // A cut-in panel given here slides off and fades with the window, then goes.
+    void AnimationClose(const std::shared_ptr<Core::CutInOut>& cutInOut = nullptr);
     void Close();
     // Resets the three callbacks; dialogs also destroy their window here.
     virtual void Dispose();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/ui/CutInOut.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -306,6 +309,50 @@ TEST_F(WindowSystemTest, AThrowingHandlerDoesNotStopTheOthers) {
     EXPECT_EQ(after, 1);
     Advance(0.2);
     EXPECT_TRUE(window->destroyed());
+}
+
+TEST_F(WindowSystemTest, ACutInSlidesOffWithTheWindowAndGoes) {
+    auto window = ConfirmWindow::Build("情報", "x");
+    WindowManager::OpenWithModal(window);
+    Advance(0.2);
+    auto panel = Platform::SceneObject::Create("CutIn", window->object());
+    auto rect = panel->AddComponent<Platform::RectTransform>();
+    rect->anchoredPosition = {0.0f, 40.0f};
+    panel->AddComponent<Platform::CanvasGroup>();
+    auto cutIn = panel->AddComponent<Quillmere::Core::CutInOut>();
+    window->AnimationClose(cutIn);
+    // Moved beside the window, so it outlives the window's own destruction.
+    EXPECT_EQ(panel->parent(), Layer());
+    Advance(0.2);
+    EXPECT_TRUE(window->destroyed());
+    EXPECT_TRUE(panel->destroyed());
+    EXPECT_EQ(rect->anchoredPosition, glm::vec2(-600.0f, 40.0f));
+}
+
+TEST_F(WindowSystemTest, AnimatedPopupsPlayThroughAndAreNotClosedByCloseAll) {
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    controller->AddState("Base", "Show", 0.5f);
+    controller->AddState("Base", "Exit", 0.25f);
+    for (bool itemGet : {false, true}) {
+        auto popup = ConfirmWindow::Build("情報", "x");
+        popup->object()->AddComponent<Platform::Animator>()->setController(controller);
+        int called = 0;
+        if (itemGet)
+            WindowManager::OpenItemGetDialog(popup, 1, [&] { ++called; });
+        else
+            WindowManager::OpenWithAnimation(popup, "Show", [&] { ++called; });
+        EXPECT_EQ(called, 1);  // at once, not at the end
+        EXPECT_EQ(popup->object()->parent(), Layer());
+        EXPECT_TRUE(WindowManager::IsOpenAnyWindow());
+        WindowManager::CloseAllWindow();
+        Advance(0.3);
+        EXPECT_FALSE(popup->destroyed()) << itemGet;
+        EXPECT_EQ(popup->mode, Mode::Closed);
+        Advance(0.6);
+        EXPECT_TRUE(popup->destroyed()) << itemGet;
+        Step();
+        EXPECT_FALSE(WindowManager::IsOpenAnyWindow());
+    }
 }
 
 }  // namespace
