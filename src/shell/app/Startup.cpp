@@ -26,7 +26,9 @@ void Startup::Start() {
     auto windows = std::make_shared<Scenes::Shared::Window::WindowServices>();
     Core::CoreEnvironment::Instance().windows = windows;
     NetEnvironment::Instance().windows = windows;
-    ModelEnvironment::Instance().gameProxyMasters = std::make_shared<RootGameMasters>();
+    auto& model = ModelEnvironment::Instance();
+    model.windows = windows;
+    model.gameProxyMasters = std::make_shared<RootGameMasters>();
 }
 
 std::vector<std::string> Startup::MissingServices() {
@@ -35,7 +37,11 @@ std::vector<std::string> Startup::MissingServices() {
     auto& net = NetEnvironment::Instance();
     if (!net.windows) missing.push_back("net windows");
     if (!net.app) missing.push_back("net application");
-    if (!ModelEnvironment::Instance().gameProxyMasters) missing.push_back("model master download");
+    auto& model = ModelEnvironment::Instance();
+    if (!model.gameProxyMasters) missing.push_back("model master download");
+    if (!model.windows) missing.push_back("model windows");
+    if (!model.openWebview) missing.push_back("model web view");
+    if (!model.openBrowser) missing.push_back("model browser");
     // Installed windows without their layer would drop every window without a trace.
     using Scenes::Shared::Window::WindowManager;
     if (!WindowManager::yesNoWindowTemplate() || !WindowManager::confirmWindowTemplate() ||

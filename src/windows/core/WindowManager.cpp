@@ -45,6 +45,11 @@ std::shared_ptr<WindowModal> WindowManager::fullscreenModalTemplate() {
     return m ? m->_fullscreenModalTemplate : nullptr;
 }
 
+std::shared_ptr<WindowBase> WindowManager::annotationBaseTemplate() {
+    auto m = instance();
+    return m ? m->_annotationBaseTemplate : nullptr;
+}
+
 void WindowManager::MoveUnderLayer(const std::shared_ptr<Platform::SceneObject>& object) {
     auto m = instance();
     if (object && m) object->SetParent(m->object(), false);

@@ -26,10 +26,13 @@ public:
     std::shared_ptr<ConfirmWindow> _confirmWindowTemplate;
     std::shared_ptr<YesNoWindow> _yesNoWindowTemplate;
     std::shared_ptr<WindowModal> _fullscreenModalTemplate;
+    // The annotation pop-up; set by the layout that brings its window.
+    std::shared_ptr<WindowBase> _annotationBaseTemplate;
 
     static std::shared_ptr<ConfirmWindow> confirmWindowTemplate();
     static std::shared_ptr<YesNoWindow> yesNoWindowTemplate();
     static std::shared_ptr<WindowModal> fullscreenModalTemplate();
+    static std::shared_ptr<WindowBase> annotationBaseTemplate();
 
     // Opens the window over a new backdrop and returns the backdrop.
     static std::shared_ptr<WindowModal> OpenWithModal(const std::shared_ptr<WindowBase>& window, bool animation = true);

@@ -1,5 +1,6 @@
 #include "windows/core/WindowServices.h"
 
+#include "core/sound/SESoundAssets.h"
 #include "platform/log/Log.h"
 #include "shell/scenes/CanvasModal.h"
 #include "shell/scenes/SceneLoader.h"
@@ -30,6 +31,34 @@ std::shared_ptr<Platform::SceneObject> WindowServices::OpenWithModal(
     if (!base) return nullptr;
     auto modal = WindowManager::OpenWithModal(base, animation);
     return modal ? modal->object() : nullptr;
+}
+
+void WindowServices::OpenYesNoWithModal(const std::string& title, const std::string& message,
+                                        std::function<void()> onYesClick, std::function<void()> onNoClick,
+                                        const std::string& yesButtonLabel, const std::string& noButtonLabel,
+                                        bool animation, bool showBlackBackground) {
+    auto window = YesNoWindow::Build(title, message, std::move(onYesClick), std::move(onNoClick), yesButtonLabel,
+                                     noButtonLabel, animation, showBlackBackground);
+    if (!window) {
+        Platform::Log::Error("[Windows] no yes/no template for \"" + title + "\"");
+        return;
+    }
+    WindowManager::OpenWithModal(window, animation);
+}
+
+void WindowServices::OpenAnnotationWithAnimation(const std::string& text, const std::string& animState) {
+    auto source = WindowManager::annotationBaseTemplate();
+    if (!source) {
+        Platform::Log::Warning("[Windows] no annotation template for \"" + text + "\"");
+        return;
+    }
+    if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySEReward();
+    auto made = Platform::Instantiate(source->object());
+    auto window = made ? made->GetComponent<WindowBase>() : nullptr;
+    if (!window) return;
+    window->setMainText(text);
+    made->SetActive(true);
+    WindowManager::OpenWithAnimation(window, animState);
 }
 
 void WindowServices::OpenYesNo(const std::string& title, const std::string& text, std::function<void()> onYes,

@@ -66,7 +66,7 @@ protected:
 TEST_F(StartupTest, InstallsEveryUpwardInterfaceAndBuildsTheRootOnce) {
     EXPECT_EQ(Startup::MissingServices(),
               (std::vector<std::string>{"core windows", "net windows", "net application", "model master download",
-                                        "window layer"}));
+                                        "model windows", "model web view", "model browser", "window layer"}));
     Startup::Start();
     EXPECT_TRUE(Startup::MissingServices().empty());
     Startup::Start();

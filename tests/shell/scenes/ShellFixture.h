@@ -46,7 +46,7 @@ protected:
         auto* se = Quillmere::Core::Sound::SESoundAssets::Instance();
         ASSERT_NE(se, nullptr);
         // Kept on the root, so they outlive scene loads.
-        for (const char* field : {"se_decide", "se_cancel", "se_notice", "se_encount", "se_battlein"}) {
+        for (const char* field : {"se_decide", "se_cancel", "se_notice", "se_encount", "se_battlein", "se_reward"}) {
             auto data = Platform::SceneObject::Create(field, Root())
                             ->AddComponent<Quillmere::Core::Sound::SEData>(SoundTest::Clip(field));
             data->setPolyphony(16);
