@@ -165,6 +165,35 @@ TEST_F(SceneLoaderTest, WithNothingToLoadTheSceneIsEnteredInTheFrameItLoads) {
     EXPECT_TRUE(entered());
 }
 
+TEST_F(SceneLoaderTest, TheSecondHalfFormRunsOnlyTheCallbacksGiven) {
+    SwitchTo("Home");
+    const auto listed = SoundTest::SoundTemplateCatalog::Address("BGM", "bgm_home_01");
+    struct Case {
+        bool assetCallback;
+        bool listLoaded;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        Loader()->ReleaseAssets();
+        Trace().clear();
+        Loader()->LoadAssetAddressList = {listed};
+        std::vector<std::string> calls;
+        Scenes::SceneLoader::ControllerCallback asset;
+        if (c.assetCallback) asset = [&](const std::shared_ptr<SceneController>&) { calls.push_back("asset"); };
+        Loader()->LoadScene("Field", asset, [&](const std::shared_ptr<SceneController>& controller) {
+            calls.push_back("beforeEnter:" + controller->sceneName());
+        });
+        Advance(0.5);
+        std::vector<std::string> expected{"beforeEnter:Field"};
+        if (c.assetCallback) expected.insert(expected.begin(), "asset");
+        EXPECT_EQ(calls, expected);
+        // No quit, no enter, no overlay.
+        EXPECT_TRUE(Trace().empty()) << ::testing::PrintToString(Trace());
+        EXPECT_FALSE(Overlay()->object()->activeSelf());
+        EXPECT_EQ(Loader()->IsLoaded(listed), c.listLoaded);
+        EXPECT_EQ(Loader()->LoadAssetAddressList.empty(), c.listLoaded);
+    }
+}
+
 TEST_F(SceneLoaderTest, AdditiveCatalogueScenesGoWithTheNextRelease) {
     SwitchTo("Home");
     Platform::SceneManager::Instance().Register("Maps/field_01", [](Platform::Scene&) {
