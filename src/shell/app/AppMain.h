@@ -15,6 +15,7 @@
 #include "net/proxies/PlayerProxy.h"
 #include "net/proxies/UserProxy.h"
 #include "platform/scene/Component.h"
+#include "shell/scenes/Tips.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -43,6 +44,8 @@ public:
     static std::shared_ptr<VO::FieldVO>& CurrentFieldVO() { return Proxy::CurrentData::CurrentFieldVO(); }
     static std::shared_ptr<VO::BattleVO>& CurrentBattleVO() { return Proxy::CurrentData::CurrentBattleVO(); }
     static Core::LocalSaveData::LoginKey& LoginKey();
+    // The loading-tips picker.
+    static ::Quillmere::Voranth2::Tips& Tips();
     // Unscaled real seconds since start-up, refreshed at the start of the root's frame step.
     static double RealtimeSinceStartup();
 
