@@ -2,11 +2,15 @@
 
 #include "platform/assets/AssetSystem.h"
 #include "shell/app/AppMain.h"
+#include "shell/scenes/SceneLoader.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared {
 
-// Until the scene loader exists the application's loader serves its icons.
-Core::AssetLoader& IconLoaders::SceneLoader() { return AppMain::AssetLoader(); }
+// Without a scene loader (before the root layout is built) the application's loader serves.
+Core::AssetLoader& IconLoaders::SceneLoader() {
+    if (auto loader = Scenes::SceneLoader::Instance()) return loader->AssetLoader();
+    return AppMain::AssetLoader();
+}
 
 Core::AssetLoader& IconLoaders::Application() { return AppMain::AssetLoader(); }
 
