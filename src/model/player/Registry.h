@@ -11,9 +11,9 @@
 //       }
 //   };
 //
-// Three ways to take a reply array: Synchronise (replace in place, append new keys,
-// remove absent keys), Upsert (update held rows in place or append, never remove) and
-// ReplaceAll. Each reads the reply whole before the list changes: an element that fails
+// Four ways to take a reply array: Synchronise (replace in place, append new keys,
+// remove absent keys), ReplaceOrAppend (the same without removing), Upsert (update held
+// rows in place or append, never remove) and ReplaceAll. Each reads the reply whole before the list changes: an element that fails
 // to read leaves the registry exactly as it was.
 
 #include <boost/json.hpp>
@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/util/JsonErrors.h"
 #include "core/util/JsonRead.h"
 #include "model/player/PlayerRegistries.h"
 
@@ -37,32 +38,43 @@ using RowList = std::vector<std::shared_ptr<Row>>;
 namespace RegistrySync {
 
 // One row per element of a reply array, in element order; InvalidCastException when
-// `array` is not an array. Whatever `build` raises propagates.
+// `array` is not an array or an element is null (a null row is a bad row). Whatever
+// `build` raises propagates.
 template <class Row, class Build>
 RowList<Row> BuildAll(const boost::json::value& array, Build&& build) {
     const auto& elements = Core::Util::JsonRead::Array(array);
     RowList<Row> rows;
     rows.reserve(elements.size());
-    for (const auto& element : elements) rows.push_back(std::shared_ptr<Row>(build(element)));
+    for (const auto& element : elements) {
+        if (element.is_null()) throw Core::Util::InvalidCastException("a row of the reply is null");
+        rows.push_back(std::shared_ptr<Row>(build(element)));
+    }
     return rows;
 }
 
 // Keyed synchronisation of `list` with the reply rows: each reply row takes the slot of
 // the first row with its key, or is appended; then every row whose key no reply row has
 // is removed, walking from the end. Existing keys keep their positions.
+// Each reply row takes the slot of the first row with its key, or is appended; nothing
+// is removed.
 template <class Row, class KeyOf>
-void Synchronise(RowList<Row>& list, const RowList<Row>& reply, KeyOf&& keyOf) {
-    using Key = std::decay_t<std::invoke_result_t<KeyOf&, const Row&>>;
-    std::unordered_set<Key> keys;
+void Place(RowList<Row>& list, const RowList<Row>& reply, KeyOf&& keyOf) {
     for (const auto& row : reply) {
-        const Key key = keyOf(*row);
-        keys.insert(key);
+        const auto key = keyOf(*row);
         auto slot = std::find_if(list.begin(), list.end(), [&](const auto& held) { return keyOf(*held) == key; });
         if (slot != list.end())
             *slot = row;
         else
             list.push_back(row);
     }
+}
+
+template <class Row, class KeyOf>
+void Synchronise(RowList<Row>& list, const RowList<Row>& reply, KeyOf&& keyOf) {
+    using Key = std::decay_t<std::invoke_result_t<KeyOf&, const Row&>>;
+    std::unordered_set<Key> keys;
+    for (const auto& row : reply) keys.insert(keyOf(*row));
+    Place(list, reply, keyOf);
     for (std::size_t i = list.size(); i-- > 0;)
         if (!keys.contains(keyOf(*list[i]))) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
 }
@@ -133,6 +145,14 @@ protected:
     static void Synchronise(const boost::json::value& array, Build&& build, KeyOf&& keyOf) {
         auto reply = RegistrySync::BuildAll<Row>(array, std::forward<Build>(build));
         RegistrySync::Synchronise(List(), reply, std::forward<KeyOf>(keyOf));
+    }
+
+    // Replace or append, never remove: each reply row, a new object, takes the slot of the
+    // first held row with its key or is appended.
+    template <class Build, class KeyOf>
+    static void ReplaceOrAppend(const boost::json::value& array, Build&& build, KeyOf&& keyOf) {
+        auto reply = RegistrySync::BuildAll<Row>(array, std::forward<Build>(build));
+        RegistrySync::Place(List(), reply, std::forward<KeyOf>(keyOf));
     }
 
     // Update or append, never remove: each element updates the first row with its key in
