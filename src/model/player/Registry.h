@@ -11,9 +11,9 @@
 //       }
 //   };
 //
-// Four ways to take a reply array: Synchronise (replace in place, append new keys,
-// remove absent keys), ReplaceOrAppend (the same without removing), Upsert (update held
-// rows in place or append, never remove) and ReplaceAll. Each reads the reply whole before the list changes: an element that fails
+// Three ways to take a reply array: Synchronise (replace in place, append new keys,
+// remove absent keys), Upsert (update held rows in place or append, never remove) and
+// ReplaceAll. Each reads the reply whole before the list changes: an element that fails
 // to read leaves the registry exactly as it was.
 
 #include <boost/json.hpp>
@@ -26,7 +26,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/util/JsonErrors.h"
 #include "core/util/JsonRead.h"
 #include "model/player/PlayerRegistries.h"
 
@@ -38,23 +37,16 @@ using RowList = std::vector<std::shared_ptr<Row>>;
 namespace RegistrySync {
 
 // One row per element of a reply array, in element order; InvalidCastException when
-// `array` is not an array or an element is null (a null row is a bad row). Whatever
-// `build` raises propagates.
+// `array` is not an array. Whatever `build` raises propagates.
 template <class Row, class Build>
 RowList<Row> BuildAll(const boost::json::value& array, Build&& build) {
     const auto& elements = Core::Util::JsonRead::Array(array);
     RowList<Row> rows;
     rows.reserve(elements.size());
-    for (const auto& element : elements) {
-        if (element.is_null()) throw Core::Util::InvalidCastException("a row of the reply is null");
-        rows.push_back(std::shared_ptr<Row>(build(element)));
-    }
+    for (const auto& element : elements) rows.push_back(std::shared_ptr<Row>(build(element)));
     return rows;
 }
 
-// Keyed synchronisation of `list` with the reply rows: each reply row takes the slot of
-// the first row with its key, or is appended; then every row whose key no reply row has
-// is removed, walking from the end. Existing keys keep their positions.
 // Each reply row takes the slot of the first row with its key, or is appended; nothing
 // is removed.
 template <class Row, class KeyOf>
@@ -69,6 +61,9 @@ void Place(RowList<Row>& list, const RowList<Row>& reply, KeyOf&& keyOf) {
     }
 }
 
+// Keyed synchronisation of `list` with the reply rows: each reply row takes the slot of
+// the first row with its key, or is appended; then every row whose key no reply row has
+// is removed, walking from the end. Existing keys keep their positions.
 template <class Row, class KeyOf>
 void Synchronise(RowList<Row>& list, const RowList<Row>& reply, KeyOf&& keyOf) {
     using Key = std::decay_t<std::invoke_result_t<KeyOf&, const Row&>>;

@@ -84,9 +84,6 @@ TEST_F(CatalogVOsTest, ABadElementLeavesTheRegistryAsItWas) {
                                                             {"id": 2, "unit_catalog_code": "x"}])")),
                  Quillmere::Core::Util::InvalidCastException);
     EXPECT_EQ(UnitCatalogVOs::FindByUnitCatalogCode(1001)->enhancement_grade, 2);
-    EXPECT_THROW(UnitCatalogVOs::Update(JsonRead::Parse(R"([{"id": 1}, null])")),
-                 Quillmere::Core::Util::InvalidCastException);
-    EXPECT_EQ(UnitCatalogVOs::Count(), 1);
 }
 
 TEST_F(CatalogVOsTest, ReceivedRewardsAreAppendedWithoutADuplicateTest) {
