@@ -27,6 +27,7 @@ bool IsConversationTime(const std::string& text) {
 }  // namespace
 
 std::shared_ptr<ConversationVO> ConversationVO::Create(const boost::json::value& json) {
+    Core::Util::JsonRead::Object(json);  // a null row is a bad row
     auto row = std::make_shared<ConversationVO>();
     Core::Util::Utils::json2vo(*row, json);
     if (const auto* player = Core::Util::JsonRead::Find(json, "receive_player")) row->playerVO = PlayerVO::Create(*player);

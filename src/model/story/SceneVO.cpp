@@ -1,6 +1,7 @@
 #include "model/story/SceneVO.h"
 
 #include "core/assets/AssetAddressPaths.h"
+#include "core/util/JsonRead.h"
 #include "core/util/Utils.h"
 #include "model/player/PlayerState.h"
 
@@ -37,6 +38,7 @@ std::string AddressOrEmpty(const std::string& name, std::string (*address)(std::
 }  // namespace
 
 std::shared_ptr<SceneVO> SceneVO::Create(const boost::json::value& json, int storyPosition) {
+    Core::Util::JsonRead::Object(json);  // a null row is a bad row
     auto row = std::make_shared<SceneVO>();
     row->storyPosition = storyPosition;
     Core::Util::Utils::json2vo(*row, json);

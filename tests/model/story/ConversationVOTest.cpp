@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "core/util/JsonErrors.h"
 #include "core/util/JsonRead.h"
 #include "model/player/PlayerTest.h"
 #include "platform/device/WallClock.h"
@@ -46,6 +47,8 @@ TEST_F(ConversationVOTest, RowsComeFromTheArrayWithTheOtherPlayer) {
     ASSERT_NE(rows[1]->playerVO, nullptr);
     EXPECT_EQ(rows[1]->playerVO->id, 0);
     EXPECT_EQ(rows[2]->playerVO, nullptr);
+    EXPECT_THROW(ConversationVO::CreateList(JsonRead::Parse(R"([{"id": 1}, null])")),
+                 Quillmere::Core::Util::InvalidCastException);
 }
 
 TEST_F(ConversationVOTest, LongMessagesAreCutWithDots) {

@@ -51,6 +51,8 @@ TEST_F(StoryVOTest, AStoryWithoutRowsHasNoRowList) {
 TEST_F(StoryVOTest, ARowOfTheWrongKindFailsTheStory) {
     EXPECT_THROW(StoryVO::Create(JsonRead::Parse(R"({"scenes": [{"content": 5}]})")),
                  Quillmere::Core::Util::InvalidCastException);
+    EXPECT_THROW(StoryVO::Create(JsonRead::Parse(R"({"scenes": [{"content": "a"}, null]})")),
+                 Quillmere::Core::Util::InvalidCastException);
 }
 
 TEST_F(StoryVOTest, CommandsAreTakenFromTheFirstLine) {
