@@ -5,6 +5,7 @@
 #include "model/battle/EnemyBattleUnitVO.h"
 #include "model/field/QuestVO.h"
 #include "model/player/ItemResourceVO.h"
+#include "model/story/TutorialVO.h"
 #include "model/units/UnitVOs.h"
 #include "net/NetEnvironment.h"
 #include "net/proxies/CurrentData.h"
@@ -74,6 +75,10 @@ Platform::Promise<void> BattleProxy::JoinFieldEncount(int battle_id) {
 }
 
 Platform::Promise<void> BattleProxy::Reload() { return Start("/api/battles/reload.json", {}); }
+
+Platform::Promise<void> BattleProxy::TutorialEncount(int) {
+    return Start("/api/battles/tutorial_encount.json", {{"tutorial_code", VO::TutorialVO().current_tutorial_code()}});
+}
 
 Platform::Promise<void> BattleProxy::DebugEncount(int enemy_group_code) {
     return Start("/api/battles/debug_encount.json", {{"enemy_group_code", enemy_group_code}});

@@ -21,6 +21,8 @@ public:
     Platform::Promise<void> FieldEncount(const VO::FieldEncountMasterVO& vo);
     Platform::Promise<void> JoinFieldEncount(int battle_id);
     Platform::Promise<void> Reload();
+    // Sends the current tutorial step; the enemy group is not sent.
+    virtual Platform::Promise<void> TutorialEncount(int enemy_group_code);
     Platform::Promise<void> BattleSkip(int battle_count, std::function<void(SkipResults)> callback = nullptr);
     virtual Platform::Promise<void> DebugEncount(int enemy_group_code);
     // On a failure that reaches the error callback, every push channel is unsubscribed and

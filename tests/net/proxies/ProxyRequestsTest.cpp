@@ -9,7 +9,17 @@
 #include "core/util/JsonRead.h"
 #include "model/player/ItemVOs.h"
 #include "model/units/UnitVOs.h"
+#include "model/player/PresentVOs.h"
+#include "net/proxies/AchievementProxy.h"
 #include "net/proxies/BattleProxy.h"
+#include "net/proxies/CatalogProxy.h"
+#include "net/proxies/GachaProxy.h"
+#include "net/proxies/InventoryProxy.h"
+#include "net/proxies/LoginBonusProxy.h"
+#include "net/proxies/MarketProxy.h"
+#include "net/proxies/PresentBoxProxy.h"
+#include "net/proxies/RecipeProxy.h"
+#include "net/proxies/ShopProxy.h"
 #include "net/proxies/EquipmentProxy.h"
 #include "net/proxies/FieldActionProxy.h"
 #include "net/proxies/FieldProxy.h"
@@ -163,12 +173,65 @@ TEST_F(ProxyRequestsTest, EachOperationSendsItsMethodPathAndBodyKeys) {
         {"JoinFieldEncount", [] { BattleProxy().JoinFieldEncount(42); }, "POST",
          "/api/battles/join_field_encount.json", "", {{"battle_id", "int"}}},
         {"Battle Reload", [] { BattleProxy().Reload(); }, "POST", "/api/battles/reload.json", "", {}},
+        {"TutorialEncount", [] { BattleProxy().TutorialEncount(7); }, "POST", "/api/battles/tutorial_encount.json",
+         "", {{"tutorial_code", "int"}}},
         {"BattleSkip", [] { BattleProxy().BattleSkip(3); }, "POST", "/api/battles/battle_skip.json", "",
          {{"battle_count", "int"}}},
         {"DebugEncount", [] { BattleProxy().DebugEncount(1001); }, "POST", "/api/battles/debug_encount.json", "",
          {{"enemy_group_code", "int"}}},
         {"Finish", [] { BattleProxy().Finish(nullptr); }, "POST", "/api/battles/finish.json", "", {}},
         {"Matching Load", [] { MatchingProxy().Load(); }, "GET", "/api/matchings.json", "", {}},
+        {"LoadInventory", [] { InventoryProxy().LoadInventory(); }, "GET", "/api/inventories.json", "", {}},
+        {"Forge", [] { RecipeProxy().Forge(70001, 2, {4, 5}, nullptr); }, "POST", "/api/recipes/forge.json", "",
+         {{"recipe_code", "int"}, {"count", "int"}, {"target_ids", "string"}}},
+        {"LoadShop", [] { ShopProxy().LoadShop(101); }, "GET", "/api/shops.json", "field_object_code=101", {}},
+        {"Shop Buy", [] { ShopProxy().Buy(1, 2, nullptr); }, "POST", "/api/shops/buy.json", "",
+         {{"shop_item_code", "int"}, {"count", "int"}}},
+        {"BuyAp", [] { ShopProxy().BuyAp(); }, "POST", "/api/shops/buy_ap.json", "", {}},
+        {"UpdateMarketLists", [] { MarketProxy().UpdateMarketLists(12); }, "GET", "/api/markets/lists.json",
+         "item_kind=12", {}},
+        {"LoadMarketItems", [] { (void)MarketProxy().LoadMarketItems(1); }, "GET", "/api/markets/listed_items.json",
+         "list_id=1", {}},
+        {"Exhibit", [] { (void)MarketProxy().Exhibit(10001, 30, 3, 1); }, "POST", "/api/markets/exhibit.json", "",
+         {{"item_code", "string"}, {"price", "string"}, {"num", "string"}, {"target_id", "string"}}},
+        {"Market Buy", [] { (void)MarketProxy().Buy(901, 3); }, "POST", "/api/markets/buy.json", "",
+         {{"market_item_id", "string"}, {"num", "string"}}},
+        {"Market Cancel", [] { (void)MarketProxy().Cancel(901); }, "POST", "/api/markets/cancel.json", "",
+         {{"market_item_id", "string"}}},
+        {"LoadAvailables", [] { GachaProxy().LoadAvailables(nullptr); }, "GET", "/api/gachas.json", "", {}},
+        {"DrawGacha", [] { GachaProxy().DrawGacha(1, 2, nullptr); }, "POST", "/api/gachas/draw_gacha.json", "",
+         {{"gacha_code", "int"}, {"draw_kind", "int"}}},
+        {"TutorialGacha", [] { GachaProxy().TutorialGacha(nullptr); }, "POST", "/api/gachas/tutorial_gacha.json", "",
+         {{"tutorial_code", "int"}}},
+        {"LoginBonus Load", [] { LoginBonusProxy().Load(); }, "GET", "/api/login_bonuses.json", "", {}},
+        {"ReceiveLoginBonus", [] { LoginBonusProxy().ReceiveLoginBonus(); }, "POST", "/api/login_bonuses/receive.json",
+         "", {}},
+        {"Achievement Load", [] { AchievementProxy().Load(nullptr); }, "GET", "/api/achievements.json", "", {}},
+        {"Complete", [] { AchievementProxy().Complete(1, nullptr); }, "POST", "/api/achievements/1/complete.json", "",
+         {}},
+        {"CompleteAll", [] { AchievementProxy().CompleteAll(3, nullptr); }, "POST",
+         "/api/achievements/complete_all.json", "", {{"group_code", "int"}}},
+        {"UpdateDailyAchievements", [] { AchievementProxy().UpdateDailyAchievements(nullptr); }, "POST",
+         "/api/achievements/update_daily_achievements.json", "", {}},
+        {"Present Load", [] { PresentBoxProxy().Load(nullptr); }, "GET", "/api/present_boxes.json", "", {}},
+        {"ReceivePresent", [] {
+             VO::PresentVO gift;
+             gift.id = 12;
+             PresentBoxProxy().ReceivePresent(gift, nullptr);
+         }, "POST", "/api/present_boxes/12/receive.json", "", {}},
+        {"ReceiveAllPresent", [] { PresentBoxProxy().ReceiveAllPresent(nullptr); }, "POST",
+         "/api/present_boxes/receive_all.json", "", {}},
+        {"Catalog Load", [] { CatalogProxy().Load(nullptr); }, "GET", "/api/catalogs.json", "", {}},
+        {"ReceiveUnitReward", [] { CatalogProxy().ReceiveUnitReward(1010, 1, nullptr); }, "POST",
+         "/api/catalogs/receive_unit_reward.json", "", {{"catalog_code", "int"}, {"reward_code", "int"}}},
+        {"ReceiveEnemyReward", [] { CatalogProxy().ReceiveEnemyReward(501, 1, nullptr); }, "POST",
+         "/api/catalogs/receive_enemy_reward.json", "", {{"catalog_code", "int"}, {"reward_code", "int"}}},
+        {"ReceiveAllUnitReward", [] { CatalogProxy().ReceiveAllUnitReward(nullptr); }, "POST",
+         "/api/catalogs/receive_all_unit_reward.json", "", {}},
+        {"ReceiveAllEnemyReward", [] { CatalogProxy().ReceiveAllEnemyReward(nullptr); }, "POST",
+         "/api/catalogs/receive_all_enemy_reward.json", "", {}},
+        {"Catalog ReceiveAll", [] { CatalogProxy().ReceiveAll(nullptr); }, "POST", "/api/catalogs/receive_all.json",
+         "", {}},
         {"Recruit", [] { MatchingProxy().Recruit(VO::MatchingVO::RECRUIT_TYPE::guild, 3); }, "POST",
          "/api/matchings/recruit.json", "", {{"recruit_type", "int"}, {"required_player_rank", "int"}}},
         {"Kick", [] { MatchingProxy().Kick(8); }, "POST", "/api/matchings/kick.json", "", {{"player_id", "int"}}},
