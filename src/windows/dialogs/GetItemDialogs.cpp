@@ -133,21 +133,25 @@ void GetMultiItemDialogWindow::Awake() {
     if (auto background = SceneObjectExtensions::FindDeep(object(), "Background", true))
         if (auto button = background->GetComponent<Platform::Button>())
             button->onClick.AddListener([weak] {
-                if (auto self = weak.lock()) self->_clicked = true;
+                auto self = weak.lock();
+                if (!self || self->destroyed()) return;
+                self->_clicked = true;
+                // The first tap closes it, without animation.
+                if (self->mode == Mode::Opened) self->Close();
             });
 }
 
-void GetMultiItemDialogWindow::Start() { StartCoroutine(WaitButtonClick()); }
-
 Platform::Routine GetMultiItemDialogWindow::WaitButtonClick() {
-    std::weak_ptr<GetMultiItemDialogWindow> weak =
-        std::static_pointer_cast<GetMultiItemDialogWindow>(shared_from_this());
+    return WaitClick(std::static_pointer_cast<GetMultiItemDialogWindow>(shared_from_this()));
+}
+
+Platform::Routine GetMultiItemDialogWindow::WaitClick(std::weak_ptr<GetMultiItemDialogWindow> weak) {
     co_await Platform::WaitUntil([weak] {
         auto self = weak.lock();
         return !self || self->destroyed() || self->_clicked;
     });
-    auto self = weak.lock();
-    if (self && !self->destroyed() && self->mode != Mode::Closed && self->mode != Mode::Closing) self->Close();
+    if (auto self = weak.lock(); self && !self->destroyed() && self->mode != Mode::Closed && self->mode != Mode::Closing)
+        self->Close();
 }
 
 std::function<void()> GetMultiItemDialogWindow::onClickModal() {
@@ -172,6 +176,8 @@ namespace {
 struct Sequence {
     std::unique_ptr<Platform::StateMachine<GetItemDialogManager::State>> fsm;
     std::weak_ptr<GetItemDialogManager> manager;
+    // A finished sequence's manager, removed on the next turn of the loop.
+    std::weak_ptr<GetItemDialogManager> retiring;
     std::shared_ptr<VO::ItemResourceVO> _itemResourceVO;
     int _before_rank = 0;
     int _after_rank = 0;
@@ -224,7 +230,7 @@ void GetItemDialogManager::Initialize() {
     auto layer = WindowManager::instance();
     if (!layer) return;
     auto manager = layer->object()->GetComponent<GetItemDialogManager>();
-    if (!manager) manager = layer->object()->AddComponent<GetItemDialogManager>();
+    if (!manager || manager == s.retiring.lock()) manager = layer->object()->AddComponent<GetItemDialogManager>();
     s.manager = manager;
     s.fsm = std::make_unique<Platform::StateMachine<State>>(manager);
     auto& fsm = *s.fsm;
@@ -241,12 +247,17 @@ void GetItemDialogManager::Initialize() {
     });
     fsm.OnEnter(State::Complete, [] { ChangeState(State::None); });
     fsm.OnFinally(State::Complete, [] {
-        // The next sequence starts from a fresh manager: this one and its machine go
-        // once the change has run.
-        auto m = Seq().manager.lock();
+        // The next sequence starts from a fresh manager. This one and its machine go on a
+        // later turn of the loop: the change may be running inside the manager's own
+        // routine, which must not be torn down under itself.
+        std::weak_ptr<GetItemDialogManager> done = Seq().manager;
+        Seq().retiring = done;
         Seq().manager.reset();
-        if (m) Platform::Destroy(std::static_pointer_cast<Platform::Component>(m));
-        Platform::Loop::Instance().Post([] { Seq().fsm.reset(); });
+        auto machine = std::shared_ptr<Platform::StateMachine<State>>(std::move(Seq().fsm));
+        Platform::Loop::Instance().Post([done, machine] {
+            if (auto m = done.lock(); m && !m->destroyed())
+                Platform::Destroy(std::static_pointer_cast<Platform::Component>(m));
+        });
     });
     fsm.ChangeState(State::None);
 }
@@ -268,11 +279,14 @@ Platform::Routine GetItemDialogManager::ShowItemDialog() {
         Open(results);
         co_await Platform::WaitForSeconds(2.5);
     } else {
-        auto window = GetMultiItemDialogWindow::BuildForGetItem(results ? results : std::make_shared<VO::ItemResourceVO>());
-        if (window) {
+        std::weak_ptr<GetMultiItemDialogWindow> shown;
+        if (auto window = GetMultiItemDialogWindow::BuildForGetItem(results ? results
+                                                                             : std::make_shared<VO::ItemResourceVO>())) {
             WindowManager::OpenWithModal(window, false);
-            co_await window->WaitButtonClick();
+            shown = window;
         }
+        // The window is held by the layer only, so closing it frees it.
+        if (!shown.expired()) co_await GetMultiItemDialogWindow::WaitClick(shown);
     }
     ChangeState(State::ShowRankUp);
 }

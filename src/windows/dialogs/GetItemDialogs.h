@@ -56,18 +56,22 @@ public:
     // One line: the item's name, "×" and the total.
     void CreateCell(int item_code, int total);
     static std::vector<int> GetRewardCodeList(const boost::json::value& json);
-    // Ends after the first tap on "Background", closing the window then.
+    // Ends after the first tap on "Background" (which closes the window) or once the
+    // window is gone.
     Platform::Routine WaitButtonClick();
+    // The same wait for a window that may go meanwhile.
+    static Platform::Routine WaitClick(std::weak_ptr<GetMultiItemDialogWindow> window);
 
     WindowType windowType() const override { return WindowType::GetItemListDialog; }
     std::function<void()> onClickModal() override;
     void Dispose() override;
+    // The "Background" button has been tapped.
+    bool clicked() const { return _clicked; }
     // The lines' texts in order.
     std::vector<std::string> Lines() const;
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnCloned(const Platform::CloneMap& map) override;
 
 private:
