@@ -50,11 +50,11 @@ function main() {
 
   const onUpgrade = (req, socket, head) => {
     const url = new URL(req.url, 'http://localhost');
+    state.log.add(req, url, Buffer.alloc(0));
     if (push.owns(url.pathname)) {
       bayeux.handleUpgrade(req, socket, head);
       return;
     }
-    state.log.add(req, url, Buffer.alloc(0));
     if (state.gameSockets.owns(url.pathname)) {
       state.gameSockets.upgrade(req, socket, head, url);
       return;

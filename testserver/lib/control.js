@@ -7,6 +7,7 @@
 //   POST /__control/sockets, POST /__control/sockets/send: see gameSockets.js
 //   POST /__control/bayeux, POST /__control/bayeux/send: see bayeuxPeer.js
 //   POST /__control/push      {channel, data}: the Bayeux server publishes it itself
+//   POST /__control/push/forget {clientId}: the Bayeux server forgets that client
 
 const PREFIX = '/__control/';
 
@@ -52,6 +53,11 @@ function handle(state, req, res, url, body) {
         send(res, 200, { ok: true });
         return;
       }
+      case 'POST push/forget':
+        // The server forgets a client, as when its session expires.
+        state.push.forgetClient(JSON.parse(body.toString('utf8')).clientId);
+        send(res, 200, { ok: true });
+        return;
       case 'GET requests':
         send(res, 200, state.log.entries);
         return;

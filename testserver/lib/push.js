@@ -18,8 +18,9 @@ function create(state) {
       const fromServer = message.ext && message.ext.serverSecret === secret;
       if (message.ext) delete message.ext.serverSecret;
       if (!fromServer && state) {
+        const text = JSON.stringify(message);
         state.log.entries.push({ kind: 'bayeux', method: '', path: MOUNT, query: '', headers: [],
-          body: JSON.stringify(message), bodyBase64: '', tlsServerName: '' });
+          body: text, bodyBase64: Buffer.from(text, 'utf8').toString('base64'), tlsServerName: '' });
       }
       const channel = message.channel || '';
       if (!fromServer && !channel.startsWith('/meta/') && SERVER_ONLY.some((re) => re.test(channel))) {
@@ -36,6 +37,7 @@ function create(state) {
     },
   });
   bayeux.publishFromServer = (channel, data) => own.publish(channel, data);
+  bayeux.forgetClient = (clientId) => bayeux._server._engine.destroyClient(clientId);
   return bayeux;
 }
 

@@ -1,0 +1,28 @@
+#include "net/push/PlayerEventHandler.h"
+
+#include <boost/json.hpp>
+
+#include "model/player/NoticeIconVO.h"
+#include "net/push/PushEvent.h"
+#include "platform/log/Log.h"
+
+namespace Quillmere::Voranth2::Proxy {
+
+namespace {
+constexpr const char* kTag = "PlayerEventHandler";
+}
+
+void PlayerEventHandler::HandlePlayerEvent(const boost::json::value& json) {
+    Platform::Log::Info(std::string("[") + kTag + "] HandePlayerEvent " + boost::json::serialize(json));
+    auto event = PushEvent::Read(json, kTag);
+    if (!event) return;
+    static const boost::json::value none;
+    const auto& info = event->info ? *event->info : none;
+    if (event->command_type == "update_notice_icons") {
+        VO::NoticeIconVO::CreateAndUpdate(info);
+        return;
+    }
+    Platform::Log::Info(std::string("[") + kTag + "] HandlePlayerEvent, not implemented: " + event->command_type);
+}
+
+}  // namespace Quillmere::Voranth2::Proxy
