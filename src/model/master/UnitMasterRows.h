@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/player/ItemVO.h"
-#include "model/units/StatusVO.h"
+#include "model/master/ItemVO.h"
+#include "model/master/StatusVO.h"
 #include <glm/vec4.hpp>
 
 // Master rows of collectible units: the unit, its levels, grades, enhancements, hair colours and presents.

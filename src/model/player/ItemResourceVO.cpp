@@ -12,7 +12,7 @@
 #include "model/player/ItemVOs.h"
 #include "model/player/PlayerState.h"
 #include "model/player/RuneVOs.h"
-#include "model/player/SaturatingInt.h"
+#include "model/SaturatingInt.h"
 #include "model/units/UnitVOs.h"
 #include "platform/log/Log.h"
 

@@ -13,7 +13,7 @@
 #include "model/player/EquipmentVOs.h"
 #include "model/player/ItemVOs.h"
 #include "model/player/RuneVOs.h"
-#include "model/player/SaturatingInt.h"
+#include "model/SaturatingInt.h"
 #include "model/units/PartyVOs.h"
 #include "model/units/UnitRules.h"
 #include "model/units/UnitVOs.h"
