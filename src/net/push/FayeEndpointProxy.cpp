@@ -20,7 +20,9 @@ AppLoader::Params ChannelParam(const std::string& channel) { return {{"channel",
 // The reply is read outside the coroutine body: string literals there trip the compiler.
 Platform::Task<std::string> FayeEndpointProxy::GetEndpointForChannel(const std::string& channel) {
     const std::string path = EndpointPath();
-    auto body = co_await loader().GetJSONAsync(path, ChannelParam(channel), std::nullopt, true, true, false);
+    const auto params = ChannelParam(channel);
+    auto request = loader().GetJSONAsync(path, params, std::nullopt, true, true, false);
+    auto body = co_await request;
     co_return UrlOf(body);
 }
 

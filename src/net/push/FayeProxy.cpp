@@ -22,22 +22,34 @@ FayeProxy::~FayeProxy() {
     for (auto& [channel, client] : _channelToClient) client->Dispose();
 }
 
+// Inside these coroutines every awaited task is made in a statement of its own: temporaries
+// of an awaiting full-expression are not destroyed reliably by the compiler.
 Platform::Task<void> FayeProxy::Initialize() {
     auto alive = _alive;
     const std::string player_ch = myPlayerVO()->player_ch;
-    auto client = co_await GetOrCreateClientForChannel(player_ch, std::string(kPlayerGoName), std::nullopt);
+    const std::optional<std::string> goName = std::string(kPlayerGoName);
+    auto found = GetOrCreateClientForChannel(player_ch, goName, std::nullopt);
+    auto client = co_await found;
     if (!*alive) co_return;
-    co_await Subscribe(client, player_ch, [this, alive](const boost::json::value& m) {
+    const Faye::MessageCallback onPlayer = [this, alive](const boost::json::value& m) {
         if (*alive) playerCh.HandlePlayerEvent(m);
-    });
-    if (!*alive) co_return;
-    co_await Subscribe(client, SystemEventHandler::SYSTEM_CH, [this, alive](const boost::json::value& m) {
+    };
+    const Faye::MessageCallback onSystem = [this, alive](const boost::json::value& m) {
         if (*alive) systemCh.HandleSystemEvent(m);
-    });
-    if (!*alive) co_return;
-    co_await Subscribe(client, MatchingEventHandler::MATCHING_LIST_CH, [this, alive](const boost::json::value& m) {
+    };
+    const Faye::MessageCallback onMatching = [this, alive](const boost::json::value& m) {
         if (*alive) matchingCh.HandleMatchingEvent(m);
-    });
+    };
+    const std::string system = SystemEventHandler::SYSTEM_CH;
+    const std::string matching = MatchingEventHandler::MATCHING_LIST_CH;
+    auto player = Subscribe(client, player_ch, onPlayer);
+    co_await player;
+    if (!*alive) co_return;
+    auto systemDone = Subscribe(client, system, onSystem);
+    co_await systemDone;
+    if (!*alive) co_return;
+    auto matchingDone = Subscribe(client, matching, onMatching);
+    co_await matchingDone;
 }
 
 std::shared_ptr<Faye::Client> FayeProxy::CreateClient(const std::string& endpoint, std::optional<std::string> go_name) {
@@ -57,7 +69,9 @@ std::shared_ptr<Faye::Client> FayeProxy::GetClientForChannel(const std::string& 
 Platform::Task<std::shared_ptr<Faye::Client>> FayeProxy::GetOrCreateClientForChannel(
     const std::string& channel, std::optional<std::string> go_name, std::optional<std::string> url) {
     if (auto client = GetClientForChannel(channel)) co_return client;
-    co_return co_await CreateClientForChannel(channel, std::move(go_name), std::move(url));
+    auto created = CreateClientForChannel(channel, std::move(go_name), std::move(url));
+    auto client = co_await created;
+    co_return client;
 }
 
 Platform::Task<std::shared_ptr<Faye::Client>> FayeProxy::CreateClientForChannel(const std::string& channel,
@@ -67,8 +81,10 @@ Platform::Task<std::shared_ptr<Faye::Client>> FayeProxy::CreateClientForChannel(
     std::string endpoint;
     if (url)
         endpoint = *url;
-    else
-        endpoint = co_await _endpoints.GetEndpointForChannel(channel);
+    else {
+        auto asked = _endpoints.GetEndpointForChannel(channel);
+        endpoint = co_await asked;
+    }
     if (!*alive) throw PushProxyError("the push channel manager is gone");
     auto client = CreateClient(endpoint, std::move(go_name));
     if (_channelToClient.contains(channel)) {
@@ -89,13 +105,16 @@ Platform::Task<void> FayeProxy::Subscribe(std::shared_ptr<Faye::Client> client, 
 Platform::Task<Platform::Observable<boost::json::value>> FayeProxy::SubscribeAsObservable(
     const std::string& channel, std::optional<std::string> go_name, std::optional<std::string> url) {
     auto alive = _alive;
-    auto client = co_await GetOrCreateClientForChannel(channel, std::move(go_name), std::move(url));
+    auto found = GetOrCreateClientForChannel(channel, std::move(go_name), std::move(url));
+    auto client = co_await found;
     if (!*alive) throw PushProxyError("the push channel manager is gone");
     auto subject = std::make_shared<JsonSubject>();
     std::weak_ptr<JsonSubject> weak = subject;
-    co_await Subscribe(client, channel, [weak](const boost::json::value& m) {
+    const Faye::MessageCallback emit = [weak](const boost::json::value& m) {
         if (auto s = weak.lock()) s->OnNext(m);
-    });
+    };
+    auto subscribed = Subscribe(client, channel, emit);
+    co_await subscribed;
     if (!*alive) throw PushProxyError("the push channel manager is gone");
     SetSubject(channel, subject);
     co_return subject->AsObservable();
@@ -108,18 +127,21 @@ Platform::Task<void> FayeProxy::Unsubscribe(std::shared_ptr<Faye::Client> client
 }
 
 Platform::Task<void> FayeProxy::Disconnect(std::shared_ptr<Faye::Client> client) {
-    co_await client->Disconnect();
+    auto disconnected = client->Disconnect();
+    co_await disconnected;
 }
 
 Platform::Task<void> FayeProxy::Unsubscribe(const std::string& channel) {
     auto alive = _alive;
     auto client = GetClientForChannel(channel);
     if (!client) co_return;
-    co_await Unsubscribe(client, channel);
+    auto unsubscribed = Unsubscribe(client, channel);
+    co_await unsubscribed;
     if (!*alive) co_return;
     RemoveSubject(channel);
     if (!client->HasAnySubscription()) {
-        co_await Disconnect(client);
+        auto disconnected = Disconnect(client);
+        co_await disconnected;
         if (!*alive) co_return;
         RemoveClient(client);
     }
@@ -130,7 +152,8 @@ Platform::Task<void> FayeProxy::UnsubscribeAll() {
     const auto channels = registeredChannels();
     for (const auto& channel : channels) {
         if (!*alive) co_return;
-        co_await Unsubscribe(channel);
+        auto unsubscribed = Unsubscribe(channel);
+        co_await unsubscribed;
     }
 }
 
