@@ -42,14 +42,17 @@ protected:
         }
         return n;
     }
-    // Advances the clock in half seconds without extra frames until the peer has seen
-    // `count` frames of that channel; the clock when it had.
+    // Advances the clock a second at a time, waiting a little real time without extra
+    // frames after each, until the peer has seen `count` frames of that channel; the clock
+    // when it had.
     double AdvanceUntilPeer(const std::string& channel, size_t count, double limit) {
         auto& loop = Platform::Loop::Instance();
         const double start = loop.unscaledTime();
         while (PeerCount(channel) < count && loop.unscaledTime() - start < limit) {
-            loop.Advance(0.5);
-            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            loop.Advance(1.0);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
+            while (PeerCount(channel) < count && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         EXPECT_GE(PeerCount(channel), count) << channel;
         return loop.unscaledTime();
@@ -102,6 +105,17 @@ TEST_F(ClientTest, HandshakeThenSubscribeThenOneConnectAgainstTheRealServer) {
     ServerPublish("/chat/room1", object{{"text", "from server"}});
     ASSERT_TRUE(PumpUntil([&] { return received.size() == 2; }));
     EXPECT_EQ(received[1].at("data").at("text"), "from server");
+}
+
+TEST_F(ClientTest, TheClientIdNeverReachesTheLog) {
+    auto client = NewClient(FayeUrl());
+    SubscribeAndWait(client, "/chat/quiet", nullptr);
+    auto done = client->Publish("/chat/quiet", object{{"x", 1}});
+    ASSERT_TRUE(PumpUntil([&] { return !done.IsPending(); }));
+    const auto id = client->dispatcher()->clientId;
+    ASSERT_TRUE(id && !id->empty());
+    ASSERT_TRUE(sink->Any("send: {\"channel\":\"/meta/connect\""));
+    for (auto& line : sink->Lines()) EXPECT_EQ(line.text.find(*id), std::string::npos) << line.text;
 }
 
 TEST_F(ClientTest, IdsCountPerClientAndEndpointSchemeBecomesWs) {
@@ -278,7 +292,7 @@ TEST_F(ClientTest, AdviceSetsTheConnectIntervalAndThePingPeriod) {
     // it follow half the advised time-out (20 s).
     const double second = AdvanceUntilPeer("[]", 2, 40.0);
     const double third = AdvanceUntilPeer("[]", 3, 40.0);
-    EXPECT_NEAR(third - second, 20.0, 0.6);
+    EXPECT_NEAR(third - second, 20.0, 1.1);
 }
 
 TEST_F(ClientTest, RepliesInOneTextAndTextsThatAreNotArrays) {

@@ -161,8 +161,8 @@ TEST_F(BattleWSProxyTest, DisconnectIsAlwaysSettled) {
 TEST_F(BattleWSProxyTest, TwoFramesArrivingTogetherAreHandledInTwoFrames) {
     const object first{{"data", {{"info_type", "battle_finished"}}}, {"time", 1700000000000}};
     const object second{{"data", {{"info_type", "mode"}, {"info", {{"mode", 3}}}}}, {"time", 1700000000001}};
-    Sockets({{"path", "/battle"}, {"onOpen", array{first, second}}});
     Connect();
+    SendFromServer({{"path", "/battle"}, {"messages", array{first, second}}});
     ASSERT_TRUE(PumpUntil([&] { return socket->messageCount() == 2; }));
     socket->HandleMessage();
     EXPECT_EQ(battle->scene->calls, std::vector<std::string>{"BattleFinished"});
