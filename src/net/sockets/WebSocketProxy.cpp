@@ -107,7 +107,6 @@ void WebSocketProxy::OnError(const std::string& error) { _logger.Warning(Tag, "O
 
 void WebSocketProxy::OnClose(const std::optional<Platform::WebSocketCloseInfo>& e) {
     _logger.Log(Tag, "OnClose");
-    const bool neverOpened = !_opened;
     auto alive = _alive;
     if (onClose) {
         auto callback = onClose;
@@ -115,7 +114,6 @@ void WebSocketProxy::OnClose(const std::optional<Platform::WebSocketCloseInfo>& 
         if (!*alive) return;
     }
     Finish();
-    if (neverOpened) OnConnectFailed();
 }
 
 bool WebSocketProxy::Send(const std::string& msg) {
@@ -138,7 +136,9 @@ void WebSocketProxy::Close() { DropConnection(); }
 
 void WebSocketProxy::Finish() {
     _logger.Log(Tag, "Finish");
+    const bool connecting = ws && !_opened;
     DropConnection();
+    if (connecting) OnConnectFailed();
 }
 
 void WebSocketProxy::AddResendCommand(const Faye::Message& message, const std::string& infoType) {

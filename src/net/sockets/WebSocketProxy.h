@@ -68,7 +68,7 @@ protected:
     virtual void CallHandler(const std::string& message) = 0;
     // A waiting command that belongs to an earlier client or field: dropped, not resent.
     virtual bool IsStale(const ResendCommand& command) const { return false; }
-    // The connection ended (closed or failed) before it opened.
+    // The connection ended (closed, failed or finished) before it opened.
     virtual void OnConnectFailed() {}
 
     void OnOpen();

@@ -151,6 +151,20 @@ TEST_F(BattleWSProxyTest, ConnectRejectsWhenTheSocketClosesBeforeItOpens) {
     EXPECT_TRUE(sink->Any("OnError error:"));
 }
 
+TEST_F(BattleWSProxyTest, ConnectRejectsWhenFinishedBeforeItOpens) {
+    auto promise = socket->Connect(BattleUrl());
+    socket->Finish();
+    EXPECT_TRUE(promise.IsRejected());
+    auto again = socket->Connect(BattleUrl());
+    auto replaced = socket->Connect(BattleUrl());
+    EXPECT_TRUE(again.IsRejected()) << "a new connect gives up on the earlier one";
+    ASSERT_TRUE(PumpUntil([&] {
+        socket->HandleMessage();
+        return !replaced.IsPending();
+    }));
+    EXPECT_TRUE(replaced.IsResolved());
+}
+
 TEST_F(BattleWSProxyTest, DisconnectIsAlwaysSettled) {
     EXPECT_TRUE(socket->Disconnect().IsResolved()) << "nothing to disconnect";
     Connect();
