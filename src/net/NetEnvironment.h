@@ -11,6 +11,10 @@
 
 namespace Quillmere::Voranth2 {
 
+namespace VO {
+struct MatchingVO;
+}
+
 // The windows and overlays that the HTTP sender and the version gate open. The window
 // system implements it; every window goes through WindowManager.OpenWithModal animated.
 class NetWindows {
@@ -115,6 +119,15 @@ public:
     virtual void UpdateDailyMissionList() = 0;
 };
 
+// The player's current raid recruitment, which the application root holds
+// (AppMain.CurrentMatchingVO).
+class NetMatching {
+public:
+    virtual ~NetMatching() = default;
+    virtual std::shared_ptr<VO::MatchingVO> CurrentMatchingVO() = 0;
+    virtual void SetCurrentMatchingVO(std::shared_ptr<VO::MatchingVO> matching) = 0;
+};
+
 // Every upward call of the net library. The layers above install the implementations at
 // start-up; tests install recording fakes and Reset() between tests. Missing ones are
 // skipped (request routines then run on a runner of the sender's own).
@@ -124,6 +137,7 @@ struct NetEnvironment {
     std::shared_ptr<NetBattle> battle;
     std::shared_ptr<NetField> field;
     std::shared_ptr<NetPushScreens> pushScreens;
+    std::shared_ptr<NetMatching> matching;
 
     static NetEnvironment& Instance();
     static void Reset();

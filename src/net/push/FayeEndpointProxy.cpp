@@ -6,11 +6,10 @@ namespace Quillmere::Voranth2::Proxy {
 
 namespace {
 
-std::string UrlOf(const boost::json::value& body) {
-    const auto* object = body.if_object();
-    const auto* url = object ? object->if_contains("url") : nullptr;
-    if (!url || !url->is_string()) throw std::runtime_error("the push endpoint reply has no url");
-    return std::string(url->as_string());
+std::shared_ptr<VO::FayeEndpointVO> EndpointOf(const boost::json::value& body) {
+    auto endpoint = VO::FayeEndpointVO::Create(body);
+    if (!endpoint) throw std::runtime_error("the push endpoint reply is empty");
+    return endpoint;
 }
 
 AppLoader::Params ChannelParam(const std::string& channel) { return {{"channel", channel}}; }
@@ -18,12 +17,12 @@ AppLoader::Params ChannelParam(const std::string& channel) { return {{"channel",
 }  // namespace
 
 // The reply is read outside the coroutine body: string literals there trip the compiler.
-Platform::Task<std::string> FayeEndpointProxy::GetEndpointForChannel(const std::string& channel) {
+Platform::Task<std::shared_ptr<VO::FayeEndpointVO>> FayeEndpointProxy::GetEndpointForChannel(const std::string& channel) {
     const std::string path = EndpointPath();
     const auto params = ChannelParam(channel);
     auto request = loader().GetJSONAsync(path, params, std::nullopt, true, true, false);
     auto body = co_await request;
-    co_return UrlOf(body);
+    co_return EndpointOf(body);
 }
 
 std::string FayeEndpointProxy::EndpointPath() { return "/api/faye_endpoint.json"; }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "model/access/FayeEndpointVO.h"
 
 #include "net/proxies/BaseProxy.h"
 #include "platform/async/Task.h"
@@ -10,8 +13,8 @@ namespace Quillmere::Voranth2::Proxy {
 // Which push endpoint serves a channel.
 class FayeEndpointProxy : public BaseProxy {
 public:
-    // GET "/api/faye_endpoint.json" with `channel` on the API base; the endpoint's url.
-    Platform::Task<std::string> GetEndpointForChannel(const std::string& channel);
+    // GET "/api/faye_endpoint.json" with `channel` on the API base, mapped by name.
+    Platform::Task<std::shared_ptr<VO::FayeEndpointVO>> GetEndpointForChannel(const std::string& channel);
 
 private:
     static std::string EndpointPath();

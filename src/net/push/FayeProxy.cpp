@@ -83,7 +83,8 @@ Platform::Task<std::shared_ptr<Faye::Client>> FayeProxy::CreateClientForChannel(
         endpoint = *url;
     else {
         auto asked = _endpoints.GetEndpointForChannel(channel);
-        endpoint = co_await asked;
+        auto found = co_await asked;
+        endpoint = found->url;
     }
     if (!*alive) throw PushProxyError("the push channel manager is gone");
     auto client = CreateClient(endpoint, std::move(go_name));

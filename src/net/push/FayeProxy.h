@@ -38,6 +38,9 @@ public:
     // Every registered channel, one after another; "/system" and "/matching/list" stay.
     Platform::Task<void> UnsubscribeAll();
     void HandleMessage();
+    Platform::Observable<PlayerEventHandler::ChatMessage> OnPersonalChatMessageAsObservable() const {
+        return playerCh.OnPersonalChatMessageAsObservable();
+    }
     void ReturnToTitle();
     void Disconnect();
 

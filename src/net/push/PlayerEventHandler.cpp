@@ -2,7 +2,9 @@
 
 #include <boost/json.hpp>
 
+#include "model/field/PlayerMissionVO.h"
 #include "model/player/NoticeIconVO.h"
+#include "model/social/ChatMessageVO.h"
 #include "net/push/PushEvent.h"
 #include "platform/log/Log.h"
 
@@ -18,6 +20,14 @@ void PlayerEventHandler::HandlePlayerEvent(const boost::json::value& json) {
     if (!event) return;
     static const boost::json::value none;
     const auto& info = event->info ? *event->info : none;
+    if (event->command_type == "personal_chat_message") {
+        onPersonalChatMessage.OnNext(VO::ChatMessageVO::Create(info));
+        return;
+    }
+    if (event->command_type == "update_player_mission") {
+        VO::CurrentPlayerMissionVO::Update(info);
+        return;
+    }
     if (event->command_type == "update_notice_icons") {
         VO::NoticeIconVO::CreateAndUpdate(info);
         return;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "core/save/BattleConfig.h"
+#include "model/battle/BattlePartyVO.h"
+#include "model/battle/PlayerBattleUnitVO.h"
 #include "model/player/PlayerState.h"
 #include "net/NetEnvironment.h"
 #include "net/http/AppLoader.h"
@@ -41,12 +43,19 @@ BattleWSProxy::BattleWSProxy() {
         {"sync_all",
          [this, scene](const object& data, int64_t t) {
              const auto& info = InfoOf(data);
-             scene()->SyncAll(SocketInfo::Array(info, "player_infos"), t);
-             ReflectionBattleInfo(SocketInfo::At(info, "battle_info"));
+             const auto& playerInfos = SocketInfo::Array(info, "player_infos");
+             // Read whole before anything changes.
+             const auto battleInfo = ReadBattleInfo(SocketInfo::At(info, "battle_info"));
+             VO::BattlePartyVOs::CreateAndUpdate(playerInfos);
+             VO::BattlePartyVOs::UpdatePartyPosition();
+             scene()->SyncAll(playerInfos, t);
+             ReflectionBattleInfo(battleInfo);
          }},
         {"sync_unit", [scene](const object& data, int64_t t) { scene()->SyncUnit(InfoOf(data), t); }},
         {"battle_info",
-         [this](const object& data, int64_t) { ReflectionBattleInfo(SocketInfo::At(InfoOf(data), "battle_info")); }},
+         [this](const object& data, int64_t) {
+             ReflectionBattleInfo(ReadBattleInfo(SocketInfo::At(InfoOf(data), "battle_info")));
+         }},
         {"failed",
          [scene](const object& data, int64_t t) { scene()->SyncUnit(SocketInfo::At(InfoOf(data), "actor"), t); }},
         {"next_auto_target", [scene](const object& data, int64_t) { scene()->NextAutoTarget(InfoOf(data)); }},
@@ -71,6 +80,9 @@ BattleWSProxy::BattleWSProxy() {
          [scene](const object& data, int64_t t) {
              const auto& info = InfoOf(data);
              if (!info.is_array()) throw std::runtime_error("change_mode info is not an array");
+             VO::BattlePartyVOs::CreateAndUpdate(info);
+             VO::BattlePartyVOs::UpdatePartyPosition();
+             VO::BattlePartyVOs::DisableActionInquiry();
              scene()->ChangeMode(info.as_array(), t);
          }},
         {"battle_message",
@@ -82,7 +94,12 @@ BattleWSProxy::BattleWSProxy() {
         {"gush_enemy", [scene](const object& data, int64_t t) { scene()->GushEnemy(InfoOf(data), t); }},
         {"joined",
          [scene](const object& data, int64_t t) {
-             const auto& player = SocketInfo::At(InfoOf(data), "player");
+             const auto& info = InfoOf(data);
+             const auto& player = SocketInfo::At(info, "player");
+             const auto& outPartyUnits = SocketInfo::At(info, "out_party_units");
+             VO::BattlePartyVOs::CreateAndUpdate(player);
+             VO::PlayerBattleUnitVOs::CreateAndUpdate(outPartyUnits);
+             VO::BattlePartyVOs::UpdatePartyPosition();
              auto current = scene();
              current->SyncAll(array{player}, t);
              current->OpenAnnotation(SocketInfo::String(player, "name") + "が参戦！");
@@ -107,16 +124,17 @@ BattleWSProxy::BattleWSProxy() {
     };
 }
 
-void BattleWSProxy::ReflectionBattleInfo(const value& battleInfo) {
-    const bool speed2x = SocketInfo::Bool(battleInfo, "speed2x");
-    const bool pause = SocketInfo::Bool(battleInfo, "pause");
-    const int pauseType = static_cast<int>(SocketInfo::Int(battleInfo, "pause_type"));
-    const auto remainSec = SocketInfo::Int(battleInfo, "remain_sec");
+BattleWSProxy::BattleInfo BattleWSProxy::ReadBattleInfo(const value& battleInfo) {
+    return {SocketInfo::Bool(battleInfo, "speed2x"), SocketInfo::Bool(battleInfo, "pause"),
+            static_cast<int>(SocketInfo::Int(battleInfo, "pause_type")), SocketInfo::Int(battleInfo, "remain_sec")};
+}
+
+void BattleWSProxy::ReflectionBattleInfo(const BattleInfo& info) {
     auto scene = CurrentBattle();
     if (!scene) return;
-    scene->SetPause(pause, pauseType);
-    if (!pause) scene->ChangeGameSpeed(speed2x);
-    scene->SetRemainSec(static_cast<float>(remainSec));
+    scene->SetPause(info.pause, info.pause_type);
+    if (!info.pause) scene->ChangeGameSpeed(info.speed2x);
+    scene->SetRemainSec(static_cast<float>(info.remain_sec));
 }
 
 Platform::Promise<void> BattleWSProxy::Connect(const std::string& url) {

@@ -59,8 +59,15 @@ protected:
     void OnConnectFailed() override;
 
 private:
+    struct BattleInfo {
+        bool speed2x = false;
+        bool pause = false;
+        int pause_type = 0;
+        int64_t remain_sec = 0;
+    };
     static Faye::Message Command(const char* type);
-    void ReflectionBattleInfo(const boost::json::value& battleInfo);
+    static BattleInfo ReadBattleInfo(const boost::json::value& battleInfo);
+    void ReflectionBattleInfo(const BattleInfo& info);
 
     std::vector<std::pair<std::string, Handler>> _handlers;
     std::optional<Platform::Promise<void>> _connecting;

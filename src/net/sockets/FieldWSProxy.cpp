@@ -1,5 +1,6 @@
 #include "net/sockets/FieldWSProxy.h"
 
+#include "model/field/FieldPlayerVO.h"
 #include "model/player/PlayerState.h"
 #include "net/NetEnvironment.h"
 #include "net/http/AppLoader.h"
@@ -29,7 +30,7 @@ FieldWSProxy::FieldWSProxy() {
     _handlers = {
         {Sync,
          [](const value& info) {
-             SocketInfo::Array(info, "players");
+             VO::FieldPlayerVOs::CreateAndUpdateAndCleanUp(SocketInfo::Array(info, "players"));
              if (auto* field = Field()) field->UpdateFieldPlayers();
          }},
         {SyncInfo, [](const value&) {}},

@@ -187,7 +187,8 @@ TEST_F(BattleWSProxyTest, TwoFramesArrivingTogetherAreHandledInTwoFrames) {
 TEST_F(BattleWSProxyTest, InfoTypesCallTheBattleScene) {
     const object bi{{"speed2x", true}, {"pause", false}, {"pause_type", 0}, {"remain_sec", 120}};
     const object paused{{"speed2x", true}, {"pause", true}, {"pause_type", 2}, {"remain_sec", 90}};
-    const object player{{"id", 8}, {"name", "Mika"}};
+    const object player{{"player_id", 8}, {"limit_point", 50}, {"name", "Mika"}, {"units", array{}}};
+    const std::string playerText = boost::json::serialize(player);
     struct Case {
         const char* type;
         value info;
@@ -195,7 +196,7 @@ TEST_F(BattleWSProxyTest, InfoTypesCallTheBattleScene) {
     };
     const Case cases[] = {
         {"sync_all", object{{"player_infos", array{player}}, {"battle_info", bi}},
-         {R"(SyncAll [{"id":8,"name":"Mika"}])", "SetPause 0 0", "ChangeGameSpeed 1", "SetRemainSec 120"}},
+         {"SyncAll [" + playerText + "]", "SetPause 0 0", "ChangeGameSpeed 1", "SetRemainSec 120"}},
         {"battle_info", object{{"battle_info", paused}}, {"SetPause 1 2", "SetRemainSec 90"}},
         {"sync_unit", object{{"a", 1}}, {R"(SyncUnit {"a":1})"}},
         {"failed", object{{"actor", {{"b", 2}}}}, {R"(SyncUnit {"b":2})"}},
@@ -207,11 +208,11 @@ TEST_F(BattleWSProxyTest, InfoTypesCallTheBattleScene) {
         {"hp_burst", object{{"f", 1}}, {R"(HpBurst {"f":1})"}},
         {"buff_notify", object{{"g", 1}}, {R"(BuffNotify {"g":1})"}},
         {"battle_result", object{{"won", true}, {"timeup", false}, {"surrender", true}}, {"BattleResult 101"}},
-        {"change_mode", array{player}, {R"(ChangeMode [{"id":8,"name":"Mika"}])"}},
+        {"change_mode", array{player}, {"ChangeMode [" + playerText + "]"}},
         {"battle_message", "ボス出現", {"ShowSmokeMsg ボス出現"}},
         {"gush_enemy", object{{"h", 1}}, {R"(GushEnemy {"h":1})"}},
         {"joined", object{{"player", player}, {"out_party_units", array{}}},
-         {R"(SyncAll [{"id":8,"name":"Mika"}])", "OpenAnnotation Mikaが参戦！"}},
+         {"SyncAll [" + playerText + "]", "OpenAnnotation Mikaが参戦！"}},
         {"stamp", object{{"stamp_name", "hello"}, {"player_id", 9}}, {"ShowStamp 9 hello"}},
         {"log", object{{"lines", array{"a", "b"}}},
          {"AddBattleLog a", "AddResultLog a", "AddBattleLog b", "AddResultLog b"}},
@@ -265,6 +266,10 @@ TEST_F(BattleWSProxyTest, MessagesThatCannotBeHandledAreDropped) {
         {R"({"data":{}})", "not contain info_type."},
         {R"({"data":{"info_type":"dance"}})", "handlerDictionary, not contain: dance"},
         {R"({"data":{"info_type":"stamp","info":{"stamp_name":"x"}}})", "stamp dropped"},
+        {R"({"data":{"info_type":"sync_all","info":{"player_infos":[null],"battle_info":{"speed2x":true,"pause":false,"pause_type":0,"remain_sec":1}}}})",
+         "sync_all dropped"},
+        {R"({"data":{"info_type":"sync_all","info":{"player_infos":[],"battle_info":{"pause":false}}}})", "sync_all dropped"},
+        {R"({"data":{"info_type":"joined","info":{"player":{"name":"x"},"out_party_units":null}}})", "joined dropped"},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(Handle(c.text).empty()) << c.text;

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "model/field/FieldPlayerVO.h"
+#include "model/master/MasterTestData.h"
 #include "net/sockets/HomeWSProxy.h"
 #include "net/sockets/SocketFixture.h"
 
@@ -132,6 +134,7 @@ TEST_F(FieldWSProxyTest, InfoTypesReachTheFieldAndClearTheirWait) {
         {"cheered", {{"player_id", 12}}, false, 0, 0, 0},
         {"cheered", {{"player_id", 12}}, true, 0, 1, 0},
         {"sync", {{"players", boost::json::array{}}}, false, 0, 0, 1},
+        {"sync", {{"nobody", 1}}, false, 0, 0, 0},
     };
     for (const auto& c : cases) {
         *field = RecordingField{};
@@ -146,6 +149,37 @@ TEST_F(FieldWSProxyTest, InfoTypesReachTheFieldAndClearTheirWait) {
         for (auto& r : socket->resendCommands()) EXPECT_NE(r.infoType, c.info_type) << "the wait is cleared";
     }
     EXPECT_EQ(field->cheered, std::vector<int>{});
+}
+
+TEST_F(FieldWSProxyTest, SyncKeepsThePlayerRegistryToTheListedPlayers) {
+    namespace VO = Quillmere::Voranth2::VO;
+    pumpHook.Reset();
+    VO::MasterVO::Instance()->BuildMasters(SampleMasters());
+    auto player = [](int id) { return boost::json::object{{"id", id}, {"name", "p"}, {"asset_name", "pc_1"}}; };
+    auto sync = [](boost::json::value players) {
+        return boost::json::serialize(
+            boost::json::object{{"data", {{"info_type", "sync"}, {"info", {{"players", std::move(players)}}}}}});
+    };
+    auto ids = [] {
+        std::vector<int> found;
+        for (auto& p : VO::FieldPlayerVOs::List()) found.push_back(p->id);
+        return found;
+    };
+    socket->EnqueueMessage(sync(boost::json::array{player(1), player(2)}));
+    socket->HandleMessage();
+    auto first = VO::FieldPlayerVOs::FindByID(1);
+    socket->EnqueueMessage(sync(boost::json::array{player(1), player(3)}));
+    socket->HandleMessage();
+    EXPECT_EQ(ids(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(VO::FieldPlayerVOs::FindByID(1), first) << "a listed player keeps its object";
+    EXPECT_EQ(field->playerUpdates, 2) << "the avatars follow";
+
+    socket->EnqueueMessage(sync(boost::json::array{player(4), nullptr}));
+    socket->HandleMessage();
+    EXPECT_EQ(ids(), (std::vector<int>{1, 3})) << "a null row fails the message and changes nothing";
+    EXPECT_EQ(field->playerUpdates, 2);
+    VO::FieldPlayerVOs::Destroy();
+    VO::MasterVO::ResetInstance();
 }
 
 TEST_F(FieldWSProxyTest, UnreadableMessagesAreDroppedAndTheNextIsHandled) {
