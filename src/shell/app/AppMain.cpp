@@ -29,6 +29,7 @@ struct Statics {
     Proxy::WebSocket::HomeWSProxy homeWSProxy;
     Core::AssetLoader assetLoader;
     Core::LocalSaveData::LoginKey loginKey;
+    ::Quillmere::Voranth2::Tips tips;
     double realtimeSinceStartup = 0.0;
     AppMain::MessagePumps pumps{[this] { fayeProxy.HandleMessage(); }, [this] { battleWSProxy.HandleMessage(); },
                                 [this] { fieldWSProxy.HandleMessage(); }};
@@ -99,6 +100,7 @@ Proxy::WebSocket::HomeWSProxy& AppMain::HomeWSProxy() { return S().homeWSProxy; 
 Core::AssetLoader& AppMain::AssetLoader() { return S().assetLoader; }
 const std::shared_ptr<VO::MyPlayerVO>& AppMain::MyPlayerVO() { return VO::PlayerState::MyPlayer(); }
 Core::LocalSaveData::LoginKey& AppMain::LoginKey() { return S().loginKey; }
+::Quillmere::Voranth2::Tips& AppMain::Tips() { return S().tips; }
 double AppMain::RealtimeSinceStartup() { return S().realtimeSinceStartup; }
 
 void AppMain::ResetStatics() {
