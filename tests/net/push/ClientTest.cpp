@@ -310,6 +310,22 @@ TEST_F(ClientTest, RepliesInOneTextAndTextsThatAreNotArrays) {
     EXPECT_TRUE(sink->Any("[WebSocekt:OnMessage] received data is not array "));
 }
 
+TEST_F(ClientTest, ADroppedConnectionSendsWhatStillWaitsAtOnceOnANewOne) {
+    auto client = NewClient(PeerUrl());
+    bool confirmed = false;
+    std::vector<std::string> triggers;
+    client->onTrigger = [&](const std::string& e) { triggers.push_back(e); };
+    client->Subscribe("/chat/drop", nullptr, [&] { confirmed = true; });
+    ASSERT_TRUE(PumpUntil([&] { return confirmed && PeerCount("/meta/connect") == 1; }));
+    server->Control("POST", "bayeux/send", R"({"close":true})");
+    ASSERT_TRUE(PumpUntil([&] { return PeerCount("/meta/connect") == 2; })) << "the held connect, at once";
+    size_t upgrades = 0;
+    for (auto& r : server->Requests()) upgrades += r.kind == "upgrade" && r.path == "/bayeux";
+    EXPECT_EQ(upgrades, 2u);
+    EXPECT_EQ(PeerCount("/meta/handshake"), 1u) << "the old client id is kept";
+    EXPECT_NE(std::find(triggers.begin(), triggers.end(), "transport:down"), triggers.end());
+}
+
 TEST_F(ClientTest, DisposeStopsEverything) {
     auto client = NewClient(PeerUrl());
     bool confirmed = false;
