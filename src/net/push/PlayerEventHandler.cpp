@@ -3,8 +3,10 @@
 #include <boost/json.hpp>
 
 #include "model/field/PlayerMissionVO.h"
+#include "model/player/AchievementVOs.h"
 #include "model/player/NoticeIconVO.h"
 #include "model/social/ChatMessageVO.h"
+#include "net/NetEnvironment.h"
 #include "net/push/PushEvent.h"
 #include "platform/log/Log.h"
 
@@ -26,6 +28,11 @@ void PlayerEventHandler::HandlePlayerEvent(const boost::json::value& json) {
     }
     if (event->command_type == "update_player_mission") {
         VO::CurrentPlayerMissionVO::Update(info);
+        return;
+    }
+    if (event->command_type == "update_daily_achievements") {
+        VO::AchievementVOs::Update(info);
+        if (auto screens = NetEnvironment::Instance().pushScreens) screens->UpdateDailyMissionList();
         return;
     }
     if (event->command_type == "update_notice_icons") {

@@ -2,6 +2,7 @@
 
 #include "model/field/PlayerMissionVO.h"
 #include "model/field/QuestVO.h"
+#include "model/player/AchievementVOs.h"
 #include "model/player/PlayerState.h"
 #include "model/social/MatchingVO.h"
 #include "net/NetEnvironment.h"
@@ -125,6 +126,34 @@ TEST_F(EventHandlersTest, RecruitmentsThePlayerMayNotSeeAreDropped) {
         handler.HandleMatchingEvent(c.message);
         EXPECT_EQ(VO::MatchingVOs::List().size(), c.expected) << c.name;
     }
+}
+
+class CountingScreens : public Quillmere::Voranth2::NetPushScreens {
+public:
+    int daily = 0;
+    void UpdateHomeBanner(const value&) override {}
+    void UpdateFieldNotifications(const value&) override {}
+    void UpdateDailyMissionList() override { ++daily; }
+};
+
+TEST_F(EventHandlersTest, DailyAchievementsUpdateTheRegistryThenTheDailyList) {
+    PlayerEventHandler player;
+    auto achievement = [](int id, int code, int status) {
+        return object{{"id", id}, {"achievement_code", code}, {"status", status}, {"kind_count", 1}, {"completed_at_str", ""}};
+    };
+    VO::AchievementVOs::Update(array{achievement(1, 10, 1), achievement(2, 20, 1)});
+    auto pushed = [&](value info) {
+        player.HandlePlayerEvent(object{{"data", {{"command_type", "update_daily_achievements"}, {"info", std::move(info)}}}});
+    };
+    pushed(array{achievement(3, 20, 2)});
+    EXPECT_EQ(VO::AchievementVOs::Count(), 2) << "only the registry, no daily list exists";
+    EXPECT_EQ(VO::AchievementVOs::FindByAchievementCode(20)->status, VO::AchievementVO::STATUS::Achieved);
+
+    auto screens = std::make_shared<CountingScreens>();
+    NetEnvironment::Instance().pushScreens = screens;
+    pushed(array{achievement(4, 30, 1)});
+    EXPECT_EQ(VO::AchievementVOs::Count(), 3);
+    EXPECT_EQ(screens->daily, 1) << "the daily list rebuilds after the registry";
 }
 
 TEST_F(EventHandlersTest, PersonalChatAndTheBoardMissionReachTheirStreams) {
