@@ -46,8 +46,9 @@ VORANTH2_FUZZ_TARGET(push) {
         if (mode & 2) client->Unsubscribe("/system");
         // A minute of silence: keep-alives and resends on their schedule, never a flood.
         const size_t before = sockets->sent.size();
-        for (int s = 0; s < 60; ++s) {
-            Platform::Loop::Instance().Advance(1.0);
+        Platform::Loop::Instance().setFrameSeconds(0.5);
+        for (int s = 0; s < 120; ++s) {
+            Platform::Loop::Instance().Step();
             client->HandleMessage();
         }
         VoranthFuzz::Check(sockets->sent.size() - before <= 200, "the push client flooded a silent server");

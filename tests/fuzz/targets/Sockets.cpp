@@ -92,8 +92,12 @@ void Drive(std::deque<std::string> frames, Open open) {
         }
         // Ten more seconds: the resend check runs, and only on its own schedule.
         const size_t before = sockets->sent.size();
-        Platform::Loop::Instance().Advance(10.0);
-        socket->HandleMessage();
+        Platform::Loop::Instance().setFrameSeconds(0.5);
+        for (int i = 0; i < 20; ++i) {
+            Platform::Loop::Instance().Step();
+            socket->HandleMessage();
+        }
+        // Resends at 4 and 8 s of the two waiting commands, nothing more.
         VoranthFuzz::Check(sockets->sent.size() - before <= 8, "a socket re-sent faster than its schedule");
         socket->Finish();
         Platform::Loop::Instance().Step(2);
