@@ -95,7 +95,7 @@ function battle(spec, player) {
     enemies: enemies.map((e, i) => ({ id: e.id, battle_index: e.battle_index, code: e.code, name: spec.enemies[i].name })),
   } };
   const result = {
-    battle_result: { won: true, back_to: 2, rank: 1, rank_exp: 30, item_resource: { results: [] },
+    battle_result: { won: true, back_to: 2, achievement: null, rank: 1, rank_exp: 30, item_resource: { results: [] },
       units: party.map((u) => ({ id: u.id, exp: 20 })), player_id: player.id, player_label: label('') },
     apply_units: [],
     ap: null,

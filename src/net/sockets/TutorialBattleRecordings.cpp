@@ -57,7 +57,7 @@ std::vector<std::shared_ptr<BattleData>> TutorialBattleServer::Recordings() {
             R"rec({"data":{"info_type":"battle_result","info":{"won":true,"timeup":false,"surrender":false}},"time":1767225611840})rec",
             R"rec({"data":{"info_type":"battle_finished","info":{}},"time":1767225612140})rec",
         };
-        d->result_msg = R"rec({"battle_result":{"won":true,"back_to":2,"rank":1,"rank_exp":30,"item_resource":{"results":[]},"units":[{"id":101,"exp":20},{"id":102,"exp":20}],(TempPlayerID),"player_label":"(TempPlayerName)"},"apply_units":[],"ap":null,"quest":null})rec";
+        d->result_msg = R"rec({"battle_result":{"won":true,"back_to":2,"achievement":null,"rank":1,"rank_exp":30,"item_resource":{"results":[]},"units":[{"id":101,"exp":20},{"id":102,"exp":20}],(TempPlayerID),"player_label":"(TempPlayerName)"},"apply_units":[],"ap":null,"quest":null})rec";
         list.push_back(std::move(d));
     }
     {
@@ -167,7 +167,7 @@ std::vector<std::shared_ptr<BattleData>> TutorialBattleServer::Recordings() {
             R"rec({"data":{"info_type":"battle_result","info":{"won":true,"timeup":false,"surrender":false}},"time":1767225643576})rec",
             R"rec({"data":{"info_type":"battle_finished","info":{}},"time":1767225643876})rec",
         };
-        d->result_msg = R"rec({"battle_result":{"won":true,"back_to":2,"rank":1,"rank_exp":30,"item_resource":{"results":[]},"units":[{"id":101,"exp":20},{"id":102,"exp":20},{"id":103,"exp":20}],(TempPlayerID),"player_label":"(TempPlayerName)"},"apply_units":[],"ap":null,"quest":null})rec";
+        d->result_msg = R"rec({"battle_result":{"won":true,"back_to":2,"achievement":null,"rank":1,"rank_exp":30,"item_resource":{"results":[]},"units":[{"id":101,"exp":20},{"id":102,"exp":20},{"id":103,"exp":20}],(TempPlayerID),"player_label":"(TempPlayerName)"},"apply_units":[],"ap":null,"quest":null})rec";
         list.push_back(std::move(d));
     }
     return list;

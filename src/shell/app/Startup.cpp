@@ -6,6 +6,7 @@
 #include "model/ModelEnvironment.h"
 #include "net/NetEnvironment.h"
 #include "shell/app/AppMain.h"
+#include "shell/app/RootSockets.h"
 #include "shell/scenes/RootLayout.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/WindowServices.h"
@@ -28,6 +29,8 @@ void Startup::Start() {
     Core::CoreEnvironment::Instance().windows = windows;
     NetEnvironment::Instance().windows = windows;
     NetEnvironment::Instance().itemDialogs = std::make_shared<Scenes::Shared::Window::ItemDialogService>();
+    NetEnvironment::Instance().fieldSockets = std::make_shared<RootFieldSockets>();
+    NetEnvironment::Instance().push = std::make_shared<RootPush>();
     auto& model = ModelEnvironment::Instance();
     model.windows = windows;
     model.gameProxyMasters = std::make_shared<RootGameMasters>();
@@ -40,6 +43,8 @@ std::vector<std::string> Startup::MissingServices() {
     if (!net.windows) missing.push_back("net windows");
     if (!net.app) missing.push_back("net application");
     if (!net.itemDialogs) missing.push_back("net item dialogs");
+    if (!net.fieldSockets) missing.push_back("net field sockets");
+    if (!net.push) missing.push_back("net push");
     auto& model = ModelEnvironment::Instance();
     if (!model.gameProxyMasters) missing.push_back("model master download");
     if (!model.windows) missing.push_back("model windows");
