@@ -175,6 +175,7 @@ void UnitProxy::UnsetPassiveAbility(const VO::UnitVO& unitVO, std::shared_ptr<VO
 
 void UnitProxy::Possession(std::shared_ptr<VO::UnitVO> unitVO, const VO::UnitVO& fromUnitVO, Callback callback,
                            AppLoader::ErrorCallback errorCallback) {
+    if (!unitVO) return;  // no unit to change
     const int from = fromUnitVO.id;
     loader().PostJSON(
         UnitPath(unitVO->id, "/possession.json"), Body({{"from_unit_id", from}}),
@@ -187,6 +188,7 @@ void UnitProxy::Possession(std::shared_ptr<VO::UnitVO> unitVO, const VO::UnitVO&
 
 void UnitProxy::Unpossession(std::shared_ptr<VO::UnitVO> unitVO, Callback callback,
                              AppLoader::ErrorCallback errorCallback) {
+    if (!unitVO) return;  // no unit to change
     loader().PostJSON(
         UnitPath(unitVO->id, "/unpossession.json"), Body(),
         [unitVO, callback](const boost::json::value&) {
@@ -198,6 +200,7 @@ void UnitProxy::Unpossession(std::shared_ptr<VO::UnitVO> unitVO, Callback callba
 
 void UnitProxy::ResetHairColor(std::shared_ptr<VO::UnitVO> unitVO, Callback callback,
                                AppLoader::ErrorCallback errorCallback) {
+    if (!unitVO) return;  // no unit to change
     loader().PostJSON(
         UnitPath(unitVO->id, "/reset_hair_color.json"), Body(),
         [unitVO, callback](const boost::json::value&) {
@@ -209,6 +212,7 @@ void UnitProxy::ResetHairColor(std::shared_ptr<VO::UnitVO> unitVO, Callback call
 
 void UnitProxy::ChangeUnitBookmark(std::shared_ptr<VO::UnitVO> unitVO, UnitCallback callback,
                                    AppLoader::ErrorCallback errorCallback) {
+    if (!unitVO) return;  // no unit to change
     loader().PostJSON(
         UnitPath(unitVO->id, "/change_unit_bookmark.json"), Body(),
         [unitVO, callback](const boost::json::value&) {
