@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/physics/Collider.h"
+
+namespace Platform {
+
+// Triangles in the object's local space; rays meet the faces from either side, overlaps
+// use the box around them.
+class MeshCollider : public Cloneable<MeshCollider, Collider> {
+public:
+    std::vector<glm::vec3> vertices;
+    std::vector<int> triangles;  // three vertex indices each
+
+    Shape WorldShape() const override;
+
+protected:
+    std::optional<ShapeMath::Hit> RaycastShape(const Ray& ray, float maxDistance) const override;
+};
+
+}  // namespace Platform
