@@ -3,23 +3,76 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/Bounds.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/UiEvent.h"
 
 namespace Platform {
 
 // Draws its object; as state: whether it is enabled (the component's flag), its sorting
-// layer and order, and its material.
+// layer and order, its material, and its box. It is visible while enabled on an active
+// object and its box meets the view of a camera that shows its layer; the render pass at
+// the end of each frame tells it when that changes ("OnBecameVisible" and
+// "OnBecameInvisible", sent to its object and raised on the events).
 class Renderer : public Cloneable<Renderer> {
 public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    Bounds localBounds{glm::vec3(0.0f), glm::vec3(1.0f)};  // in the object's space
 
-    const std::shared_ptr<Material>& material() const { return _material; }
-    void setMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    UiEvent<> onBecameVisible;
+    UiEvent<> onBecameInvisible;
+
+    Renderer() = default;
+    // A copy shares the original's material and makes its own instance when asked.
+    Renderer(const Renderer& other)
+        : Cloneable(other), sortingLayerName(other.sortingLayerName), sortingOrder(other.sortingOrder),
+          localBounds(other.localBounds), _shared(other._shared) {}
+
+    // The renderer's own instance of its material, copied from the shared one on first use.
+    const std::shared_ptr<Material>& material();
+    const std::shared_ptr<Material>& sharedMaterial() const { return _shared; }
+    // Shares `material` and drops the renderer's own instance.
+    void setMaterial(std::shared_ptr<Material> material) {
+        _shared = std::move(material);
+        _instance.reset();
+    }
+    void setSharedMaterial(std::shared_ptr<Material> material) { setMaterial(std::move(material)); }
+    bool hasMaterialInstance() const { return static_cast<bool>(_instance); }
+
+    // The world box around localBounds.
+    Bounds bounds() const;
+    bool isVisible() const { return _visible; }
+    // Marks the visibility; raises the change when it differs (the render pass calls it).
+    void SetVisible(bool visible);
+
+protected:
+    void OnDisable() override { SetVisible(false); }
+    void OnEnable() override;
 
 private:
-    std::shared_ptr<Material> _material;
+    std::shared_ptr<Material> _shared;
+    std::shared_ptr<Material> _instance;
+    bool _visible = false;
+};
+
+// A renderer whose mesh bends with its bones.
+class SkinnedMeshRenderer : public Cloneable<SkinnedMeshRenderer, Renderer> {
+public:
+    std::string rootBone;
+    bool updateWhenOffscreen = false;
+};
+
+class MeshRenderer : public Cloneable<MeshRenderer, Renderer> {};
+
+// A flat picture in the world, drawn in sorting-layer order.
+class SpriteRenderer : public Cloneable<SpriteRenderer, Renderer> {
+public:
+    std::shared_ptr<const Texture> sprite;
+    glm::vec4 color{1.0f};
+    bool flipX = false;
+    bool flipY = false;
 };
 
 }  // namespace Platform
