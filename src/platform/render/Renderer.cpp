@@ -8,7 +8,7 @@
 
 namespace Platform {
 
-const std::shared_ptr<Material>& Renderer::material() {
+const std::shared_ptr<Material>& Renderer::materialInstance() {
     if (!_instance && _shared) {
         _instance = std::make_shared<Material>(*_shared);
         _instance->setName(_shared->name() + " (Instance)");

@@ -30,9 +30,12 @@ public:
         : Cloneable(other), sortingLayerName(other.sortingLayerName), sortingOrder(other.sortingOrder),
           localBounds(other.localBounds), _shared(other._shared) {}
 
-    // The renderer's own instance of its material, copied from the shared one on first use.
-    const std::shared_ptr<Material>& material();
+    // The material drawn with: the renderer's own instance once made, else the shared one.
+    const std::shared_ptr<Material>& material() const { return _instance ? _instance : _shared; }
     const std::shared_ptr<Material>& sharedMaterial() const { return _shared; }
+    // The renderer's own instance of its material, copied from the shared one on first use,
+    // so that changing it changes no other renderer.
+    const std::shared_ptr<Material>& materialInstance();
     // Shares `material` and drops the renderer's own instance.
     void setMaterial(std::shared_ptr<Material> material) {
         _shared = std::move(material);

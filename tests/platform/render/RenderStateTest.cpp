@@ -42,9 +42,11 @@ TEST_F(RenderFixture, MaterialInstancesAreTheRenderersOwn) {
     a->setMaterial(shared);
     b->setMaterial(shared);
     EXPECT_FALSE(a->hasMaterialInstance());
-    auto mine = a->material();
+    EXPECT_EQ(a->material(), shared);
+    auto mine = a->materialInstance();
     EXPECT_NE(mine, shared);
-    EXPECT_EQ(a->material(), mine) << "asked twice, one instance";
+    EXPECT_EQ(a->materialInstance(), mine) << "asked twice, one instance";
+    EXPECT_EQ(a->material(), mine);
     EXPECT_EQ(mine->shader()->name(), "Custom/Outline");
     mine->SetFloat("_Strength", 1.0f);
     mine->SetTextureOffset("_MainTex", {0.25f, 0.5f});
@@ -62,7 +64,7 @@ TEST_F(RenderFixture, MaterialInstancesAreTheRenderersOwn) {
     auto copy = Instantiate(a->object());
     auto copied = copy->GetComponent<SkinnedMeshRenderer>();
     EXPECT_EQ(copied->sharedMaterial(), shared);
-    EXPECT_NE(copied->material(), mine) << "a copied renderer makes its own instance";
+    EXPECT_NE(copied->materialInstance(), mine) << "a copied renderer makes its own instance";
 }
 
 TEST_F(RenderFixture, RenderersHearWhenTheyEnterAndLeaveTheView) {
