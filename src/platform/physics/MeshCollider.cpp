@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/render/MeshFilter.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
@@ -12,6 +13,15 @@ glm::mat4 WorldMatrix(const Component& c) {
     return o ? o->transform().localToWorldMatrix() : glm::mat4(1.0f);
 }
 }  // namespace
+
+void MeshCollider::OnEnable() {
+    if (vertices.empty())
+        if (auto filter = GetComponent<MeshFilter>(); filter && filter->sharedMesh) {
+            vertices = filter->sharedMesh->vertices;
+            triangles = filter->sharedMesh->triangles;
+        }
+    Collider::OnEnable();
+}
 
 Shape MeshCollider::WorldShape() const {
     const glm::mat4 m = WorldMatrix(*this);

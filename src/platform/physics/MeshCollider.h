@@ -7,7 +7,7 @@
 namespace Platform {
 
 // Triangles in the object's local space; rays meet the faces from either side, overlaps
-// use the box around them.
+// use the box around them. One enabled without triangles takes its object's mesh filter's.
 class MeshCollider : public Cloneable<MeshCollider, Collider> {
 public:
     std::vector<glm::vec3> vertices;
@@ -16,6 +16,7 @@ public:
     Shape WorldShape() const override;
 
 protected:
+    void OnEnable() override;
     std::optional<ShapeMath::Hit> RaycastShape(const Ray& ray, float maxDistance) const override;
 };
 
