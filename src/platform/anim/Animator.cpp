@@ -308,8 +308,8 @@ void Animator::Advance(float seconds) {
     for (const auto& e : events) onEvent.Invoke(e);
     for (const auto& x : exits) onStateExit.Invoke(x.layer, x.left);
     if (destroyed() || !_controller) return;  // a listener may take the animator away
-    auto o = object();
-    if (o && !(_deltaPosition == glm::vec3(0.0f) && _deltaRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f))) {
+    PlaceRootBone();
+    if (auto o = object()) {
         if (!o->SendMessage("OnAnimatorMove") && applyRootMotion && !destroyed()) {
             o->transform().setPosition(o->transform().position() + _deltaPosition);
             o->transform().setRotation(_deltaRotation * o->transform().rotation());
@@ -357,6 +357,22 @@ bool Animator::Culled() const {
     return true;
 }
 
+void Animator::PlaceRootBone() {
+    if (_layers.empty()) return;
+    auto bone = _rootBone.get();
+    if (!bone || bone->name() != rootBoneName) {
+        bone = rootBone();
+        _rootBone = bone;
+    }
+    if (!bone) return;
+    const auto& run = _layers[0];
+    const AnimatorStateSpec* def = Spec(0, run.current.state);
+    if (!def) return;
+    const float t = run.current.time;
+    const float pass = def->loop ? t - std::floor(t) : std::clamp(t, 0.0f, 1.0f);
+    bone->transform().setLocalPosition(def->rootMotion * (pass * def->length));
+}
+
 std::shared_ptr<SceneObject> Animator::rootBone() const {
     auto o = object();
     if (!o) return nullptr;
@@ -395,6 +411,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnCloned(const CloneMap& map) {
+    _rootBone.reset();  // the copy finds its own bone
     _pendingExits.clear();
     _wasDisabled = false;
 }

@@ -67,9 +67,11 @@ public:
     // while none of the renderers at or below the object is visible.
     enum class CullingMode { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
     CullingMode cullingMode = CullingMode::AlwaysAnimate;
-    // The base layer's root motion (taken from the bone named `rootBoneName`) moves the
-    // object after each update, unless a component of the object handles
-    // "OnAnimatorMove", which then moves it as it likes from deltaPosition/deltaRotation.
+    // The base layer's root motion: the bone named `rootBoneName` below the object stands
+    // where the playing state's motion has carried it in the current pass (back at its
+    // origin when a pass or a state starts). After each update "OnAnimatorMove" goes to
+    // the object; when no component handles it and `applyRootMotion` is set, the object
+    // itself moves by deltaPosition and turns by deltaRotation.
     bool applyRootMotion = false;
     std::string rootBoneName = "Reference";
     glm::vec3 deltaPosition() const { return _deltaPosition; }  // world space, last update
@@ -173,8 +175,11 @@ private:
     glm::vec3 _deltaPosition{0.0f};
     glm::quat _deltaRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
+    Ref<SceneObject> _rootBone;
+
     bool Culled() const;
     void RootMotion(float seconds, const std::vector<float>& fades);
+    void PlaceRootBone();
 };
 
 }  // namespace Platform

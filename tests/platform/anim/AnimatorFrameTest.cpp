@@ -131,7 +131,17 @@ TEST_F(AnimatorFrameFixture, RootMotionMovesTheModelUnlessAComponentTakesIt) {
     EXPECT_EQ(model->transform().position(), before);
     EXPECT_NEAR(glm::length(animator->deltaPosition()), 0.2f, 1e-4f);
 
+    // The bone stands where the walk has carried it in this pass: 0.8 s into a 1 s loop.
+    auto bone = model->FindChild("Armature/Reference");
+    EXPECT_NEAR(glm::length(bone->transform().localPosition() - glm::vec3(0, 0, 1.6f)), 0.0f, 1e-3f);
+    Loop::Instance().Step(3);  // past the end of the pass: back near the origin
+    EXPECT_NEAR(glm::length(bone->transform().localPosition() - glm::vec3(0, 0, 0.2f)), 0.0f, 1e-3f);
+    animator->Play("Idle");
+    Loop::Instance().Step();
+    EXPECT_EQ(bone->transform().localPosition(), glm::vec3(0.0f)) << "a state without motion";
+
     DestroyImmediate(taker);
+    animator->Play("Walk");
     animator->applyRootMotion = false;
     Loop::Instance().Step(3);
     EXPECT_EQ(model->transform().position(), before);
