@@ -9,7 +9,7 @@ namespace Platform {
 
 void AxisState::Update(float deltaTime) {
     if (!inputAxisName.empty()) inputAxisValue = Input::GetAxis(inputAxisName);
-    if (std::isfinite(inputAxisValue) && std::isfinite(deltaTime)) value += inputAxisValue * maxSpeed * deltaTime;
+    if (std::isfinite(inputAxisValue) && std::isfinite(deltaTime)) value += (invertInput ? -inputAxisValue : inputAxisValue) * maxSpeed * deltaTime;
     if (!std::isfinite(value)) value = minValue;
     const float range = maxValue - minValue;
     if (wrap && range > 0.0f) {

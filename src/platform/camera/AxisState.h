@@ -14,6 +14,7 @@ struct AxisState {
     float maxSpeed = 0.0f;
     std::string inputAxisName;
     float inputAxisValue = 0.0f;  // read from the input axis each frame when it has a name
+    bool invertInput = false;
 
     // Moves the value by the input for `deltaTime`.
     void Update(float deltaTime);

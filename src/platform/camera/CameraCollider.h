@@ -23,6 +23,7 @@ public:
     float minimumDistanceFromTarget = 0.1f;
     float cameraRadius = 0.1f;
     Strategy strategy = Strategy::PullCameraForward;
+    float smoothingTime = 0.0f;
     float damping = 0.0f;
     float dampingWhenOccluded = 0.0f;
     float optimalTargetDistance = 0.0f;

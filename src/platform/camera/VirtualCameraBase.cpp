@@ -25,6 +25,8 @@ void VirtualCameraBase::OnEnable() {
     _serial = r.nextSerial++;
 }
 
+void VirtualCameraBase::MoveToTopOfPrioritySubqueue() { _serial = Registry().nextSerial++; }
+
 void VirtualCameraBase::OnDisable() {
     std::erase_if(Registry().enabled, [&](const auto& w) { return w.expired() || w.lock().get() == this; });
 }

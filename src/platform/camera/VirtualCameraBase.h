@@ -25,6 +25,8 @@ public:
     // Enabled rigs, in the order they were enabled.
     static std::vector<std::shared_ptr<VirtualCameraBase>> enabledRigs();
     uint64_t activationSerial() const { return _serial; }
+    // Puts this rig first among those of its priority, as if it was enabled last.
+    void MoveToTopOfPrioritySubqueue();
 
 protected:
     VirtualCameraBase() = default;

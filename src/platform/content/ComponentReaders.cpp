@@ -398,6 +398,7 @@ Readers BuiltIn() {
             Read(*ao, "value", a.value);
             Read(*ao, "maxSpeed", a.maxSpeed);
             Read(*ao, "inputAxisName", a.inputAxisName);
+            Read(*ao, "invertInput", a.invertInput);
         };
         axis(f->xAxis, Object(o, "xAxis"));
         axis(f->yAxis, Object(o, "yAxis"));
@@ -410,6 +411,7 @@ Readers BuiltIn() {
         Read(o, "distanceLimit", c->distanceLimit);
         Read(o, "minimumDistanceFromTarget", c->minimumDistanceFromTarget);
         Read(o, "cameraRadius", c->cameraRadius);
+        Read(o, "smoothingTime", c->smoothingTime);
         Read(o, "damping", c->damping);
         Read(o, "dampingWhenOccluded", c->dampingWhenOccluded);
         Read(o, "optimalTargetDistance", c->optimalTargetDistance);

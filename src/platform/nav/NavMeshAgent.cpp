@@ -66,13 +66,32 @@ void NavMeshAgent::OnEnable() {
 
 void NavMeshAgent::Place() {
     auto o = object();
-    if (o && updatePosition) o->transform().setPosition(_position + glm::vec3(0.0f, baseOffset, 0.0f));
+    if (o && updatePosition) {
+        o->transform().setPosition(_position + glm::vec3(0.0f, baseOffset, 0.0f));
+        _placed = o->transform().position();
+    }
+}
+
+void NavMeshAgent::FollowTransform() {
+    auto o = object();
+    if (!o || !updatePosition || !_onMesh) return;
+    const glm::vec3 now = o->transform().position();
+    if (glm::length(now - _placed) <= 1e-5f) return;
+    NavMeshHit hit;
+    if (NavMesh::SamplePosition(now - glm::vec3(0, baseOffset, 0), hit, NavMesh::kStartReach)) _position = hit.position;
+    _placed = now;
+}
+
+bool NavMeshAgent::CalculatePath(const glm::vec3& target, NavMeshPath& path) {
+    path.ClearCorners();
+    if (!isActiveAndEnabled() || !_onMesh) return false;
+    FollowTransform();
+    return NavMesh::CalculatePath(_position, target, NavMesh::kAllAreas, path);
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
-    if (!isActiveAndEnabled() || !_onMesh) return false;
     NavMeshPath path;
-    if (!NavMesh::CalculatePath(_position, target, NavMesh::kAllAreas, path)) return false;
+    if (!CalculatePath(target, path)) return false;
     _destination = path.corners.back();
     _path = std::move(path);
     _corner = 1;
@@ -127,6 +146,7 @@ void NavMeshAgent::Turn(const glm::vec3& direction, float deltaTime) {
 }
 
 void NavMeshAgent::Steer(float deltaTime) {
+    FollowTransform();
     if (!_hasPath || isStopped || !(deltaTime > 0.0f)) {
         if (!_hasPath || isStopped) {
             _velocity = glm::vec3(0.0f);

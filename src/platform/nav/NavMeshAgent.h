@@ -32,6 +32,8 @@ public:
 
     // Plans a path there from where the agent stands; false when none can be made.
     bool SetDestination(const glm::vec3& target);
+    // A path from where the agent stands to `target`, without walking it.
+    bool CalculatePath(const glm::vec3& target, NavMeshPath& path);
     glm::vec3 destination() const { return _destination; }
     bool hasPath() const { return _hasPath; }
     bool pathPending() const { return false; }  // paths are planned at once
@@ -58,9 +60,12 @@ protected:
 
 private:
     void Place();
+    // Someone else moved the object (a joystick walk): the agent follows it onto the surface.
+    void FollowTransform();
     void Turn(const glm::vec3& direction, float deltaTime);
 
     glm::vec3 _position{0.0f};
+    glm::vec3 _placed{0.0f};  // where the agent last put its object
     glm::vec3 _destination{0.0f};
     glm::vec3 _velocity{0.0f};
     float _speedNow = 0.0f;

@@ -65,6 +65,7 @@ TEST_F(RigFixture, TheLiveRigFollowsPriority) {
         {"live one disabled", [&] { a->object()->SetActive(false); }, "b", 2},
         {"back again", [&] { a->object()->SetActive(true); }, "a", 1},
         {"lowered below", [&] { a->priority = 0; }, "b", 2},
+        {"put on top of its equals", [&] { a->priority = 20; a->MoveToTopOfPrioritySubqueue(); }, "a", 1},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.name);
@@ -74,7 +75,7 @@ TEST_F(RigFixture, TheLiveRigFollowsPriority) {
         EXPECT_EQ(brain->activeVirtualCamera()->object()->name(), s.live);
         EXPECT_NEAR(cameraObject->transform().position().x, s.x, 1e-5f) << "a cut places the camera at once";
     }
-    EXPECT_EQ(activations, (std::vector<std::string>{"a<-", "b<a", "a<b", "b<a", "a<b", "b<a"}));
+    EXPECT_EQ(activations, (std::vector<std::string>{"a<-", "b<a", "a<b", "b<a", "a<b", "b<a", "a<b"}));
 }
 
 TEST_F(RigFixture, AnEasedBlendMovesTheCameraOverItsTime) {

@@ -197,6 +197,20 @@ TEST_F(NavFixture, StoppingDistanceResetPathAndWarp) {
     EXPECT_NEAR(glm::length(agent->destination() - glm::vec3(20, 0, 1)), 0.0f, 1e-4f);
 }
 
+TEST_F(NavFixture, AnAgentFollowsItsObjectWhenSomethingElseMovesIt) {
+    auto walker = SceneObject::Create("walker");
+    walker->transform().setPosition({1, 0, 1});
+    auto agent = walker->AddComponent<NavMeshAgent>();
+    walker->transform().setPosition({9, 0.2f, 9});  // a joystick step, as the actor makes it
+    NavMeshPath path;
+    ASSERT_TRUE(agent->CalculatePath({9, 0, 1}, path));
+    ExpectCorners(path.corners, {{9, 0, 9}, {9, 0, 1}});
+    EXPECT_FALSE(agent->hasPath()) << "calculating walks nothing";
+    ASSERT_TRUE(agent->SetDestination({1, 0, 9}));
+    Loop::Instance().Step(200);
+    EXPECT_NEAR(glm::length(walker->transform().position() - glm::vec3(1, 0, 9)), 0.0f, 1e-3f);
+}
+
 TEST_F(NavFixture, ASurfaceComponentAddsItsPolygonsWhileActive) {
     NavMesh::RemoveAllNavMeshData();
     auto data = std::make_shared<NavMeshData>(RingWithIsland());
