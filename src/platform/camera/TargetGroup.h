@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
 
@@ -32,6 +33,9 @@ public:
 
 protected:
     void LateUpdate() override { DoUpdate(); }
+    void OnCloned(const CloneMap& map) override {
+        for (auto& t : targets) map.Remap(t.target);
+    }
 };
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/camera/DollyPath.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Ref.h"
 
 namespace Platform {
@@ -14,6 +15,10 @@ public:
     float pathPosition = 0.0f;
     glm::vec3 pathOffset{0.0f};
 
+protected:
+    void OnCloned(const CloneMap& map) override { map.Remap(path); }
+
+public:
     // Nothing without a path.
     std::optional<glm::vec3> Position() const {
         auto p = path.get();

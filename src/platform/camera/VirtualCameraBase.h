@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/camera/CameraState.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
@@ -39,6 +40,11 @@ protected:
     glm::quat AimRotation(const glm::vec3& from) const;
     void OnEnable() override;
     void OnDisable() override;
+    // A copied rig follows the copies of targets inside the copied tree.
+    void OnCloned(const CloneMap& map) override {
+        map.Remap(follow);
+        map.Remap(lookAt);
+    }
 
 private:
     uint64_t _serial = 0;

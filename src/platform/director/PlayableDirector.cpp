@@ -55,6 +55,13 @@ void PlayableDirector::OnEnable() {
     if (playOnAwake) Play();
 }
 
+void PlayableDirector::OnCloned(const CloneMap& map) {
+    for (auto& [name, b] : _bindings) {
+        map.Remap(b.component);
+        map.Remap(b.object);
+    }
+}
+
 void PlayableDirector::OnDisable() {
     if (_started) Stop();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/director/TimelineAsset.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
@@ -61,6 +62,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnCloned(const CloneMap& map) override;
 
 private:
     struct Binding {

@@ -149,6 +149,24 @@ TEST_F(RigFixture, FollowLookAtDollyAndTargetGroup) {
     ExpectNear(groupObject->transform().position(), {5, 0, 5});  // a destroyed target drops out
 }
 
+TEST_F(RigFixture, ACopiedRigFollowsTheCopiesOfItsOwnTargets) {
+    auto unit = SceneObject::Create("unit");
+    auto centre = SceneObject::Create("centre", unit);
+    centre->transform().setLocalPosition({0, 1, 0});
+    auto outside = SceneObject::Create("outside");
+    auto rigObject = SceneObject::Create("rig", unit);
+    auto rig = rigObject->AddComponent<VirtualCamera>();
+    rig->follow = centre;
+    rig->lookAt = outside;
+    auto group = unit->AddComponent<TargetGroup>(2);
+    group->targets[0].target = centre;
+    auto copy = Instantiate(unit);
+    auto copiedRig = copy->FindChild("rig")->GetComponent<VirtualCamera>();
+    EXPECT_EQ(copiedRig->follow.get(), copy->FindChild("centre"));
+    EXPECT_EQ(copiedRig->lookAt.get(), outside) << "a target outside the copy stays";
+    EXPECT_EQ(copy->GetComponent<TargetGroup>()->targets[0].target.get(), copy->FindChild("centre"));
+}
+
 TEST_F(RigFixture, FreeLookOrbitsByItsAxes) {
     auto hero = SceneObject::Create("hero");
     hero->transform().setPosition({0, 0, 0});
