@@ -32,13 +32,14 @@ private:
             auto a = w.lock();
             return !a || a->destroyed();
         });
-        const auto agents = _agents;
+        std::vector<std::shared_ptr<NavMeshAgent>> live;
+        for (const auto& w : _agents)
+            if (auto a = w.lock(); a && a->isActiveAndEnabled()) live.push_back(std::move(a));
         const float dt = Loop::Instance().deltaTime();
-        for (const auto& w : agents) {
-            auto a = w.lock();
-            if (!a || !a->isActiveAndEnabled()) continue;
+        for (const auto& a : live) {
+            if (a->destroyed() || !a->isActiveAndEnabled()) continue;
             try {
-                a->Steer(dt);
+                a->Steer(dt, live);
             } catch (...) {
                 UnhandledError::Report(std::current_exception());
             }
@@ -145,7 +146,31 @@ void NavMeshAgent::Turn(const glm::vec3& direction, float deltaTime) {
     o->transform().setRotation(glm::angleAxis(glm::radians(have + diff), glm::vec3(0, 1, 0)));
 }
 
-void NavMeshAgent::Steer(float deltaTime) {
+std::optional<glm::vec3> NavMeshAgent::Avoid(const glm::vec3& step,
+                                             const std::vector<std::shared_ptr<NavMeshAgent>>& others) const {
+    if (obstacleAvoidanceType == ObstacleAvoidanceType::NoObstacleAvoidance) return std::nullopt;
+    const glm::vec3 flatStep = Flat(step);
+    const float stepLength = glm::length(flatStep);
+    if (stepLength <= 0.0f) return std::nullopt;
+    for (const auto& other : others) {
+        if (other.get() == this || other->destroyed() || !other->isActiveAndEnabled() || !other->_onMesh) continue;
+        if (avoidancePriority < other->avoidancePriority) continue;  // the other gives way
+        const glm::vec3 d = Flat(other->_position - _position);
+        const float reach = radius + other->radius;
+        if (glm::dot(d, flatStep) <= 0.0f || glm::length(d) >= reach + stepLength) continue;
+        if (glm::length(Flat(other->_position - (_position + step))) >= reach) continue;
+        // To the right of the way, as far as the step would have gone.
+        const glm::vec3 side = glm::vec3(flatStep.z, 0.0f, -flatStep.x);
+        NavMeshHit hit;
+        if (NavMesh::SamplePosition(_position + side, hit, 0.05f) &&
+            glm::length(Flat(other->_position - hit.position)) > glm::length(d) - 1e-4f)
+            return hit.position - _position;
+        return glm::vec3(0.0f);  // boxed in: wait this frame
+    }
+    return std::nullopt;
+}
+
+void NavMeshAgent::Steer(float deltaTime, const std::vector<std::shared_ptr<NavMeshAgent>>& others) {
     FollowTransform();
     if (!_hasPath || isStopped || !(deltaTime > 0.0f)) {
         if (!_hasPath || isStopped) {
@@ -172,6 +197,25 @@ void NavMeshAgent::Steer(float deltaTime) {
     }
     float step = _speedNow * deltaTime;
     const glm::vec3 before = _position;
+    if (!others.empty() && _corner < _path.corners.size()) {
+        const glm::vec3 leg = _path.corners[_corner] - _position;
+        const float legLength = glm::length(leg);
+        if (legLength > 0.0f)
+            if (auto aside = Avoid(leg / legLength * std::min(step, legLength), others)) {
+                _position += *aside;
+                _velocity = *aside / deltaTime;
+                Turn(*aside, deltaTime);
+                Place();
+                // The corners hold from the path's own points only: plan again from here.
+                const glm::vec3 target = _destination;
+                NavMeshPath path;
+                if (NavMesh::CalculatePath(_position, target, NavMesh::kAllAreas, path)) {
+                    _path = std::move(path);
+                    _corner = 1;
+                }
+                return;
+            }
+    }
     const bool arrives = step >= toGo - kArrive;
     if (arrives) step = toGo;
     glm::vec3 heading(0.0f);

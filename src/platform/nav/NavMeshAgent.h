@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "platform/nav/NavMeshPath.h"
@@ -14,6 +18,10 @@ enum class ObstacleAvoidanceType { NoObstacleAvoidance, LowQuality, MedQuality, 
 // to `speed` (changing speed by at most `acceleration` per second, slowing down for the
 // end when `autoBraking`), turns at `angularSpeed` degrees per second, and stops once
 // within `stoppingDistance` of the end. The object stands `baseOffset` above the surface.
+// With avoidance on, a step that would run into another agent (within the sum of their
+// radii) turns aside to the right, when the surface allows it, and the path is planned
+// again from there; of two agents the one with the lower `avoidancePriority` number keeps
+// its way.
 class NavMeshAgent : public Cloneable<NavMeshAgent> {
 public:
     float speed = 3.5f;
@@ -52,8 +60,8 @@ public:
     // The agent's place on the surface (the object stands baseOffset above it).
     glm::vec3 nextPosition() const { return _position; }
 
-    // One frame of steering (the frame loop calls it).
-    void Steer(float deltaTime);
+    // One frame of steering among the other agents (the frame loop calls it).
+    void Steer(float deltaTime, const std::vector<std::shared_ptr<NavMeshAgent>>& others = {});
 
 protected:
     void OnEnable() override;
@@ -63,6 +71,8 @@ private:
     // Someone else moved the object (a joystick walk): the agent follows it onto the surface.
     void FollowTransform();
     void Turn(const glm::vec3& direction, float deltaTime);
+    // The step turned aside when it runs into another agent; nullopt when it needs none.
+    std::optional<glm::vec3> Avoid(const glm::vec3& step, const std::vector<std::shared_ptr<NavMeshAgent>>& others) const;
 
     glm::vec3 _position{0.0f};
     glm::vec3 _placed{0.0f};  // where the agent last put its object

@@ -211,6 +211,48 @@ TEST_F(NavFixture, AnAgentFollowsItsObjectWhenSomethingElseMovesIt) {
     EXPECT_NEAR(glm::length(walker->transform().position() - glm::vec3(1, 0, 9)), 0.0f, 1e-3f);
 }
 
+TEST_F(NavFixture, AgentsWithAvoidanceStepAsideAndBothArrive) {
+    struct Case {
+        const char* name;
+        ObstacleAvoidanceType avoidance;
+        bool keepApart;
+    };
+    const Case cases[] = {
+        {"with avoidance", ObstacleAvoidanceType::GoodQuality, true},
+        {"without", ObstacleAvoidanceType::NoObstacleAvoidance, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto make = [&](const char* name, glm::vec3 at) {
+            auto o = SceneObject::Create(name);
+            o->transform().setPosition(at);
+            auto a = o->AddComponent<NavMeshAgent>();
+            a->obstacleAvoidanceType = c.avoidance;
+            a->radius = 0.4f;
+            a->speed = 2.0f;
+            return a;
+        };
+        auto a = make("a", {1, 0, 1});
+        auto b = make("b", {9, 0, 1});
+        ASSERT_TRUE(a->SetDestination({9, 0, 1}));
+        ASSERT_TRUE(b->SetDestination({1, 0, 1}));
+        float closest = 100.0f;
+        for (int frame = 0; frame < 600 && (a->hasPath() || b->hasPath()); ++frame) {
+            Loop::Instance().Step();
+            const glm::vec3 d = a->nextPosition() - b->nextPosition();
+            closest = std::min(closest, glm::length(glm::vec2(d.x, d.z)));
+        }
+        EXPECT_FALSE(a->hasPath());
+        EXPECT_FALSE(b->hasPath());
+        EXPECT_NEAR(glm::length(a->nextPosition() - glm::vec3(9, 0, 1)), 0.0f, 1e-3f);
+        EXPECT_NEAR(glm::length(b->nextPosition() - glm::vec3(1, 0, 1)), 0.0f, 1e-3f);
+        if (c.keepApart) EXPECT_GE(closest, 0.75f);
+        else EXPECT_LT(closest, 0.1f) << "they walk through each other";
+        DestroyImmediate(a->object());
+        DestroyImmediate(b->object());
+    }
+}
+
 TEST_F(NavFixture, ASurfaceComponentAddsItsPolygonsWhileActive) {
     NavMesh::RemoveAllNavMeshData();
     auto data = std::make_shared<NavMeshData>(RingWithIsland());
