@@ -36,6 +36,8 @@ function main() {
         control.handle(state, req, res, url, body);
         return;
       }
+      // how many requests this connection has carried, this one included
+      req.socket.requestsCarried = (req.socket.requestsCarried || 0) + 1;
       state.log.add(req, url, body);
       // A scripted reply wins over the game's own answer, so tests can fake any transport fault.
       if (!state.script.has(req, url) && state.game.answer(req, res, url, body)) return;

@@ -192,7 +192,8 @@ void TestServer::SetReply(const CannedReply& reply) {
     json::array headers;
     for (const auto& [n, v] : reply.headers) headers.push_back(json::array{json::string(n), json::string(v)});
     json::object scripted{{"method", reply.method}, {"path", reply.path},       {"status", reply.status},
-                      {"headers", headers},     {"delayMs", reply.delayMs}, {"drop", reply.drop},
+                      {"headers", headers},     {"delayMs", reply.delayMs}, {"drop", reply.drop}, {"dropReused", reply.dropReused},
+                      {"repeat", reply.repeat}, {"chunked", reply.chunked}, {"tail", reply.tail},
                       {"bodyBase64", Base64Encode(reply.body)}};
     Control("POST", "reply", json::serialize(scripted));
 }

@@ -20,6 +20,11 @@ struct CannedReply {
     std::string body;    // raw bytes
     int delayMs = 0;
     bool drop = false;  // close the connection instead of answering
+    // Close unanswered only a request arriving on a connection that already carried one.
+    bool dropReused = false;
+    int repeat = 1;        // the body sent that many times over,
+    std::string tail = {};  // and then this text
+    bool chunked = false;  // no Content-Length: the body goes in chunks
 };
 
 // What the server received: an HTTP request, a WebSocket upgrade or a socket text.

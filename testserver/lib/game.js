@@ -83,6 +83,19 @@ class Game {
     const p = url.pathname;
     const player = { id: 7, name: 'Tester', display_id: '123456789', rank: 3, favorite_unit_code: 1001,
       player_ch: '/player/7', ap: 10, money: 500 };
+    // Another player's profile: 8 is in a guild, 9 has a null guild list, others none.
+    const other = req.method === 'GET' && /^\/api\/players\/(\d+)\.json$/.exec(p);
+    if (other) {
+      const id = Number(other[1]);
+      const body = { player: { id, name: `Player ${id}`, display_id: String(100000000 + id), rank: 5,
+        favorite_unit_code: 1001, player_ch: `/player/${id}` } };
+      if (id === 8) {
+        body.guilds = [{ id: 3, name: 'Northwind', level: 2, exp: 40, comment: 'hello', description: 'a guild',
+          guild_members: [{ id: 1, role: 1, player_id: 8, name: 'Player 8', rank: 5 }] }];
+      }
+      if (id === 9) body.guilds = null;
+      return body;
+    }
     switch (`${req.method} ${p}`) {
       case 'GET /access_points':
         return Object.assign({ api_url: origin }, this.accessPoint);

@@ -1,6 +1,8 @@
 'use strict';
 // Canned HTTP answers set by tests: per method and path, a status, headers (a list of
-// name/value pairs, so one name may repeat), a body, a delay, or a dropped connection.
+// name/value pairs, so one name may repeat), a body, a delay, or a dropped connection
+// (always, or only for a request that arrives on a connection that already served one);
+// a body may be sent several times over (large replies) and without a Content-Length.
 
 class ReplyScript {
   constructor() { this.replies = new Map(); }
@@ -25,6 +27,10 @@ class ReplyScript {
       body,
       delayMs: scripted.delayMs || 0,
       drop: !!scripted.drop,
+      dropReused: !!scripted.dropReused,
+      repeat: Number.isInteger(scripted.repeat) && scripted.repeat > 1 ? scripted.repeat : 1,
+      chunked: !!scripted.chunked,
+      tail: Buffer.from(typeof scripted.tail === 'string' ? scripted.tail : '', 'utf8'),
     });
   }
 
@@ -44,7 +50,7 @@ class ReplyScript {
       return;
     }
     const send = () => {
-      if (reply.drop) {
+      if (reply.drop || (reply.dropReused && req.socket.requestsCarried > 1)) {
         req.socket.destroy();
         return;
       }
@@ -54,9 +60,30 @@ class ReplyScript {
         flat.push(name, value);
         if (name.toLowerCase() === 'content-length') hasLength = true;
       }
-      if (!hasLength) flat.push('Content-Length', String(reply.body.length));
+      if (!hasLength && !reply.chunked) flat.push('Content-Length', String(reply.body.length * reply.repeat + reply.tail.length));
       res.writeHead(reply.status, flat);
-      res.end(req.method === 'HEAD' ? undefined : reply.body);
+      if (req.method === 'HEAD') {
+        res.end();
+        return;
+      }
+      // The body `repeat` times and then the tail, as fast as the client reads it.
+      let left = reply.repeat;
+      const pump = () => {
+        while (left > 0) {
+          left -= 1;
+          if (left === 0) {
+            res.write(reply.body);
+            res.end(reply.tail);
+            return;
+          }
+          if (!res.write(reply.body)) {
+            res.once('drain', pump);
+            return;
+          }
+        }
+      };
+      res.on('close', () => { left = 0; });
+      pump();
     };
     if (reply.delayMs > 0) {
       const timer = setTimeout(send, reply.delayMs);

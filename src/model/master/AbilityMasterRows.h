@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/units/StatusVO.h"
+#include "model/master/StatusVO.h"
 
 // Master rows of active, passive and awakening abilities.
 namespace Quillmere::Voranth2::VO {

@@ -10,7 +10,7 @@
 
 #include "model/master/ItemBackedMasterRow.h"
 #include "model/master/ItemMasterVO.h"
-#include "model/units/StatusVO.h"
+#include "model/master/StatusVO.h"
 
 // Master rows of equipment.
 namespace Quillmere::Voranth2::VO {

@@ -9,7 +9,7 @@
 
 #include "model/master/ItemBackedMasterRow.h"
 #include "model/master/ItemMasterVO.h"
-#include "model/units/StatusVO.h"
+#include "model/master/StatusVO.h"
 
 // Master rows of runes.
 namespace Quillmere::Voranth2::VO {

@@ -4,7 +4,7 @@
 
 #include "core/util/UtilsJson.h"
 #include "model/master/MasterVO.h"
-#include "model/player/SaturatingInt.h"
+#include "model/SaturatingInt.h"
 
 namespace Quillmere::Voranth2::VO {
 

@@ -12,7 +12,7 @@
 #include "model/player/ItemVOs.h"
 #include "model/player/PlayerState.h"
 #include "model/player/RuneVOs.h"
-#include "model/player/SaturatingInt.h"
+#include "model/SaturatingInt.h"
 #include "model/units/UnitVOs.h"
 #include "platform/log/Log.h"
 
@@ -111,14 +111,14 @@ void ItemResourceVO::Receive() const {
 
 ItemResourceVO::Step ItemResourceVO::ReceiveEquipment(const ItemResourceResultVO& row) {
     // A null record would map onto a blank piece of id 0.
-    JsonRead::Object(row.result);
+    RegistrySync::Record(row.result);
     auto piece = EquipmentVO::CreateAndUpdate(row.result, nullptr);
     if (row.num > 0) return [piece] { EquipmentVOs::Add(piece); };
     return [id = piece->id] { EquipmentVOs::Del(id); };
 }
 
 ItemResourceVO::Step ItemResourceVO::ReceiveRune(const ItemResourceResultVO& row) {
-    JsonRead::Object(row.result);
+    RegistrySync::Record(row.result);
     auto rune = RuneVO::CreateAndUpdate(row.result, nullptr);
     if (row.num > 0) return [rune] { RuneVOs::Add(rune); };
     return [id = rune->id] { RuneVOs::Del(id); };
@@ -140,7 +140,7 @@ ItemResourceVO::Step ItemResourceVO::ReceiveItem(const ItemResourceResultVO& row
     auto& count = it->second;
     if (!count) {
         // Not held: the server's row, with its count rather than the change.
-        JsonRead::Object(row.result);
+        RegistrySync::Record(row.result);
         auto stack = ItemVO::Create(row.result);
         count = std::make_shared<int>(stack->num);
         return [stack] { ItemVOs::Add(stack); };

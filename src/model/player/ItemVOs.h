@@ -2,7 +2,7 @@
 
 #include <boost/json/fwd.hpp>
 
-#include "model/player/ItemVO.h"
+#include "model/master/ItemVO.h"
 #include "model/player/Registry.h"
 
 namespace Quillmere::Voranth2::VO {

@@ -14,7 +14,7 @@
 // Three ways to take a reply array: Synchronise (replace in place, append new keys,
 // remove absent keys), Upsert (update held rows in place or append, never remove) and
 // ReplaceAll. Each reads the reply whole before the list changes: an element that fails
-// to read leaves the registry exactly as it was.
+// to read, a null one included, leaves the registry exactly as it was.
 
 #include <boost/json.hpp>
 
@@ -36,6 +36,14 @@ using RowList = std::vector<std::shared_ptr<Row>>;
 
 namespace RegistrySync {
 
+// A reply row must be an object: a null element (or any other non-object) is a bad row
+// (InvalidCastException), never a blank record. The registries, the reward path and the
+// proxies' lists share this one rule.
+inline const boost::json::value& Record(const boost::json::value& element) {
+    Core::Util::JsonRead::Object(element);
+    return element;
+}
+
 // One row per element of a reply array, in element order; InvalidCastException when
 // `array` is not an array. Whatever `build` raises propagates.
 template <class Row, class Build>
@@ -43,7 +51,7 @@ RowList<Row> BuildAll(const boost::json::value& array, Build&& build) {
     const auto& elements = Core::Util::JsonRead::Array(array);
     RowList<Row> rows;
     rows.reserve(elements.size());
-    for (const auto& element : elements) rows.push_back(std::shared_ptr<Row>(build(element)));
+    for (const auto& element : elements) rows.push_back(std::shared_ptr<Row>(build(Record(element))));
     return rows;
 }
 
@@ -148,7 +156,7 @@ protected:
         };
         std::vector<Pending> pending;
         for (const auto& element : Core::Util::JsonRead::Array(array)) {
-            const auto key = keyOfJson(element);
+            const auto key = keyOfJson(RegistrySync::Record(element));
             auto staged = std::find_if(pending.begin(), pending.end(),
                                        [&](const Pending& p) { return keyOf(*p.next) == key; });
             if (staged != pending.end()) {

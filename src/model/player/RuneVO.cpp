@@ -5,7 +5,7 @@
 #include "core/util/JsonRead.h"
 #include "core/util/UtilsJson.h"
 #include "model/master/MasterVO.h"
-#include "model/player/SaturatingInt.h"
+#include "model/SaturatingInt.h"
 
 namespace Quillmere::Voranth2::VO {
 

@@ -6,6 +6,7 @@
 
 #include "core/util/JsonRead.h"
 #include "core/util/UtilsJson.h"
+#include "model/player/Registry.h"
 #include "model/units/UnitVO.h"
 
 namespace Quillmere::Voranth2::VO {
@@ -21,7 +22,7 @@ std::shared_ptr<PartyVO> PartyVO::Create(const boost::json::value& json) {
 
 std::vector<std::shared_ptr<PartyUnitVO>> PartyVO::BuildPartyUnitVOs(const boost::json::value& json) {
     std::vector<std::shared_ptr<PartyUnitVO>> slots;
-    for (const auto& element : JsonRead::Array(json)) slots.push_back(PartyUnitVO::Create(element));
+    for (const auto& element : JsonRead::Array(json)) slots.push_back(PartyUnitVO::Create(RegistrySync::Record(element)));
     return slots;
 }
 
@@ -44,12 +45,14 @@ std::vector<int> PartyVO::unitIds() const {
     return ids;
 }
 
-int PartyVO::emptyUnitIndex() const {
+std::optional<int> PartyVO::FreeUnitIndex() const {
     for (int i = 0; i < PARTY_UNIT_NUM; ++i)
         if (std::none_of(partyUnitVOs.begin(), partyUnitVOs.end(), [&](const auto& s) { return s->unit_index == i; }))
             return i;
-    return 0;
+    return std::nullopt;
 }
+
+int PartyVO::emptyUnitIndex() const { return FreeUnitIndex().value_or(0); }
 
 std::string PartyVO::id() const { return std::to_string(kind) + "-" + std::to_string(index); }
 
@@ -62,13 +65,17 @@ std::shared_ptr<PartyVO> PartyVO::Clone() const {
 }
 
 void PartyVO::AddUnitVO(const UnitVO& unitVO) {
-    const int free = emptyUnitIndex();
+    // With every position taken there is nowhere to go: a full party stays as it is
+    // (emptyUnitIndex's 0 would put a second unit at position 0).
+    const auto free = FreeUnitIndex();
+    if (!free) return;
     for (const auto& slot : partyUnitVOs)
         if (slot->unit_id == unitVO.id) {
-            slot->unit_index = free;
+            slot->unit_index = *free;
             return;
         }
-    partyUnitVOs.push_back(PartyUnitVO::Create(unitVO.id, free));
+    if (partyUnitVOs.size() >= static_cast<size_t>(PARTY_UNIT_NUM)) return;
+    partyUnitVOs.push_back(PartyUnitVO::Create(unitVO.id, *free));
 }
 
 void PartyVO::RemoveUnitVO(const UnitVO& unitVO) {

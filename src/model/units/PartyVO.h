@@ -4,6 +4,7 @@
 #include <boost/json/fwd.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct PartyVO {
     std::string id() const;
     std::shared_ptr<PartyVO> Clone() const;
     // A unit already placed moves to the first free position; another is appended there.
+    // A party with no free position is left as it is.
     void AddUnitVO(const UnitVO& unitVO);
     // Removes the unit's slot and closes the gap in the positions after it.
     void RemoveUnitVO(const UnitVO& unitVO);
@@ -47,6 +49,10 @@ struct PartyVO {
     bool IsLessMpUnit(int percent) const;
     // True also for a party without owned units.
     bool IsFullMpAllUnits() const;
+
+private:
+    // The smallest position no slot uses; none when all four are used.
+    std::optional<int> FreeUnitIndex() const;
 };
 
 BOOST_DESCRIBE_STRUCT(PartyVO, (), (kind, index, partyUnitVOs))

@@ -6,6 +6,7 @@
 
 #include "core/util/JsonRead.h"
 #include "model/player/PlayerRegistries.h"
+#include "model/player/Registry.h"
 #include "model/units/UnitVO.h"
 
 namespace Quillmere::Voranth2::VO {
@@ -37,10 +38,9 @@ void PartyVOs::Reset() {
 }
 
 void PartyVOs::Create(const boost::json::value& json) {
-    const auto& array = Core::Util::JsonRead::Array(json);
-    auto& list = List();
-    list.clear();
-    for (const auto& element : array) list.push_back(PartyVO::Create(element));
+    // Read whole first: a bad party leaves the held list as it was.
+    auto parties = RegistrySync::BuildAll<PartyVO>(json, [](const boost::json::value& e) { return PartyVO::Create(e); });
+    List() = std::move(parties);
 }
 
 void PartyVOs::Add(std::shared_ptr<PartyVO> partyVO) {

@@ -23,8 +23,8 @@ public:
     // The kind whose parties GetPartyVOFor searches.
     static PartyVO::KINDS& SelectedPartyKind();
 
-    // Empties List, then appends a party per element in order; a party that fails to read
-    // stops there with the parties before it kept.
+    // List becomes one party per element, in order; a party that fails to read (a null
+    // one included) fails the whole reply and leaves List as it was.
     static void Create(const boost::json::value& json);
     static void Add(std::shared_ptr<PartyVO> partyVO);
     static void Remove(int kind, int index);

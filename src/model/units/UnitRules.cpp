@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/player/SaturatingInt.h"
+#include "model/SaturatingInt.h"
 
 namespace Quillmere::Voranth2::VO::UnitRules {
 

@@ -13,7 +13,7 @@
 #include "model/player/EquipmentVOs.h"
 #include "model/player/ItemVOs.h"
 #include "model/player/RuneVOs.h"
-#include "model/player/SaturatingInt.h"
+#include "model/SaturatingInt.h"
 #include "model/units/PartyVOs.h"
 #include "model/units/UnitRules.h"
 #include "model/units/UnitVOs.h"
@@ -258,7 +258,10 @@ int UnitVO::getTotalStatus(std::string_view key, bool minningFlg) const {
     int total = 0;
     auto add = [&](int value) { total = SaturatingInt::Add(total, value); };
     try {
-        add(StatOf(Require(unit_master(), "unit master", unit_code).base_attr, key));
+        // A master row without its base stats fails as a passive ability without them does.
+        const auto& master = Require(unit_master(), "unit master", unit_code);
+        if (!master.base_attr) throw MasterDataException("no base stats for unit " + std::to_string(unit_code));
+        add(master.base_attr->Get(key));
         add(StatOf(unit_level_attr_master()->statusVO, key));
         add(StatOf(unit_grade_attr_master()->statusVO, key));
         add(StatOf(unit_enhancement_attr_master()->statusVO, key));

@@ -6,6 +6,7 @@
 
 #include "BuildSettings.h"
 #include "net/NetEnvironment.h"
+#include "net/http/CookieJar.h"
 #include "net/http/ServerConfig.h"
 #include "platform/codec/Aes128Cbc.h"
 #include "platform/codec/Base64.h"
@@ -45,19 +46,14 @@ void OpenConfirm(const std::string& title, const std::string& text, std::functio
     if (auto* w = Windows()) w->OpenConfirm(title, text, std::move(onConfirm));
 }
 
+CookieJar::TimePoint Now() { return std::chrono::floor<std::chrono::seconds>(Platform::WallClock::Now()); }
+
 int64_t ScaledMilliseconds() { return static_cast<int64_t>(Platform::Loop::Instance().time() * 1000.0); }
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-std::string Trim(const std::string& text) {
-    size_t b = text.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    size_t e = text.find_last_not_of(" \t");
-    return text.substr(b, e - b + 1);
 }
 
 // The host name of an absolute address, lower case, without port or user; "" otherwise.
@@ -122,17 +118,6 @@ struct AppLoader::Request {
     bool retry = false;
     bool isShowModal = true;
     bool isShowImage = true;
-};
-
-struct AppLoader::CookieJar {
-    // Per host, the name=value pairs in the order first set.
-    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> hosts;
-
-    std::vector<std::pair<std::string, std::string>>* Find(const std::string& host) {
-        for (auto& [h, pairs] : hosts)
-            if (h == host) return &pairs;
-        return nullptr;
-    }
 };
 
 struct AppLoader::OwnRunner {
@@ -248,10 +233,12 @@ Platform::Routine AppLoader::Run(std::shared_ptr<Request> request) {
         address += ParamsToString(request->param);
     }
     http.url = address;
+    http.maxBodyBytes = kMaxBodyBytes;
     const std::string host = HostOf(address);
     http.headers.push_back({"Tessel-App", "voranth-mirrask"});
     http.headers.push_back({"Content-Type", "application/json; charaset=UTF-8"});
-    if (auto cookie = CookieFor(host); !cookie.empty()) http.headers.push_back({"Cookie", cookie});
+    const bool https = Lower(address.substr(0, 8)) == "https://";
+    if (auto cookie = CookieFor(host, https); !cookie.empty()) http.headers.push_back({"Cookie", cookie});
     // Bodies stay out of the log: they carry passwords and login keys as well as tokens.
     Platform::Log::Info("[AppLoader] " + http.method + " " + address);
 
@@ -281,10 +268,14 @@ Platform::Routine AppLoader::Run(std::shared_ptr<Request> request) {
     Platform::HttpResponse response = operation->response();
     operation.reset();
     ParseCookie(host, response);
-    if (response.ok())
+    if (response.ok()) {
         BuildResponse(*request, response);
-    else
+    } else if (response.result == Platform::HttpResult::TooLarge) {
+        Platform::Log::Warning("[AppLoader] reply to " + request->url + " too large: " + response.error);
+        OpenConfirm("エラー", kBadData, nullptr);
+    } else {
         OnTransportError(*request, response);
+    }
 }
 
 void AppLoader::OpenTimeout(std::shared_ptr<Request> request) {
@@ -446,48 +437,12 @@ std::string AppLoader::ParamsToString(const std::optional<Params>& param) {
 }
 
 void AppLoader::ParseCookie(const std::string& host, const Platform::HttpResponse& response) {
-    static const std::vector<std::string> kAttributes = {"path",   "expires",  "domain",  "max-age",
-                                                         "secure", "httponly", "samesite"};
-    for (const auto& header : response.Headers("set-cookie")) {
-        std::vector<std::pair<std::string, std::string>> pairs;
-        size_t start = 0;
-        while (start <= header.size()) {
-            size_t semi = header.find(';', start);
-            std::string part = Trim(header.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
-            start = semi == std::string::npos ? header.size() + 1 : semi + 1;
-            if (part.empty()) continue;
-            size_t eq = part.find('=');
-            std::string name = Trim(part.substr(0, eq));
-            if (std::find(kAttributes.begin(), kAttributes.end(), Lower(name)) != kAttributes.end()) continue;
-            pairs.emplace_back(name, eq == std::string::npos ? std::string() : part.substr(eq));
-        }
-        auto* stored = _cookies->Find(host);
-        if (pairs.empty()) {
-            if (stored) stored->clear();
-            continue;
-        }
-        if (!stored) {
-            _cookies->hosts.emplace_back(host, std::vector<std::pair<std::string, std::string>>{});
-            stored = &_cookies->hosts.back().second;
-        }
-        for (auto& [name, value] : pairs) {
-            auto it = std::find_if(stored->begin(), stored->end(), [&](const auto& p) { return p.first == name; });
-            if (it != stored->end())
-                it->second = std::move(value);
-            else
-                stored->emplace_back(std::move(name), std::move(value));
-        }
-    }
+    const auto now = Now();
+    for (const auto& header : response.Headers("set-cookie")) _cookies->Set(host, header, now);
 }
 
-std::string AppLoader::CookieFor(const std::string& host) const {
-    std::string text;
-    if (auto* stored = _cookies->Find(host))
-        for (const auto& [name, value] : *stored) {
-            if (!text.empty()) text += "; ";
-            text += name + value;
-        }
-    return text;
+std::string AppLoader::CookieFor(const std::string& host, bool https) const {
+    return _cookies->HeaderFor(host, https, Now());
 }
 
 int64_t AppLoader::ClientTime() {

@@ -22,6 +22,8 @@ namespace Quillmere::Voranth2 {
 
 // The error of a rejected promise or faulted task of the sender: the text its error
 // callback would have received.
+class CookieJar;
+
 class AppLoaderException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -41,7 +43,7 @@ public:
     static constexpr int STATUS_UNDER_MAINTENANCE = 102;
     static constexpr int _timeout = 60000;
     static constexpr const char* _message = "通信中";
-    // What an enciphered body may inflate to at most.
+    // What a reply body, downloaded or inflated from an enciphered one, may be at most.
     static constexpr size_t kMaxBodyBytes = 64u << 20;
 
     using Callback = std::function<void(const boost::json::value& json)>;
@@ -126,8 +128,9 @@ public:
     static std::string ParamsToString(const std::optional<Params>& param);
     // Folds the "set-cookie" headers of a reply from `host` into the stored cookie.
     void ParseCookie(const std::string& host, const Platform::HttpResponse& response);
-    // The "Cookie" header value for a request to `host`; empty when none goes there.
-    std::string CookieFor(const std::string& host) const;
+    // The "Cookie" header value for a request to `host` (over https or not); empty when
+    // none goes there.
+    std::string CookieFor(const std::string& host, bool https) const;
     // Seconds from 1970-01-01 08:00:00 UTC to now on the device clock.
     static int64_t ClientTime();
 
@@ -150,7 +153,6 @@ private:
         };
     }
 
-    struct CookieJar;
     std::unique_ptr<CookieJar> _cookies;
     struct OwnRunner;
     std::unique_ptr<OwnRunner> _runner;

@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include "core/util/JsonRead.h"
+#include "model/player/Registry.h"
 #include "net/proxies/PlayerID.h"
 
 namespace Quillmere::Voranth2::Proxy {
@@ -20,7 +21,13 @@ void PlayerProxy::Login(std::function<void(int)> callback) {
     loader().PostJSON("/api/players/login.json", Body(), [callback](const boost::json::value& body) {
         const std::string clientId = JsonRead::String(JsonRead::At(body, "client_id"));
         const int state = JsonRead::Int(JsonRead::At(body, "current_state"));
-        UpdateSelfPlayerVO(JsonRead::At(body, "player"));
+        const auto& player = JsonRead::At(body, "player");
+        // Another player on this device: nothing of the one held before may show to them.
+        if (const auto* id = JsonRead::Find(player, "id"); id && !id->is_null()) {
+            const int held = myPlayerVO()->id;
+            if (held != 0 && JsonRead::Int(*id) != held) VO::ResetPlayerState();
+        }
+        UpdateSelfPlayerVO(player);
         AppLoader::Instance().client_id = clientId;
         callback(state);
     });
@@ -31,6 +38,22 @@ void PlayerProxy::LoadSelf(std::function<void()> callback) {
         UpdateSelfPlayerVO(body);
         if (callback) callback();
     });
+}
+
+void PlayerProxy::LoadOther(
+    int playerId,
+    std::function<void(std::shared_ptr<VO::PlayerVO>, std::vector<std::shared_ptr<VO::GuildVO>>)> callback) {
+    loader().GetJSON("/api/players/" + std::to_string(playerId) + ".json", std::nullopt,
+                     [callback](const boost::json::value& body) {
+                         auto player = VO::PlayerVO::Create(JsonRead::At(body, "player"));
+                         std::vector<std::shared_ptr<VO::GuildVO>> guilds;
+                         if (const auto* list = JsonRead::Find(body, "guilds"); list && !list->is_null()) {
+                             for (const auto& element : JsonRead::Array(*list))
+                                 guilds.push_back(
+                                     VO::GuildVO::CreateAndUpdate(VO::RegistrySync::Record(element), nullptr));
+                         }
+                         callback(std::move(player), std::move(guilds));
+                     });
 }
 
 void PlayerProxy::LoadOtherFromDisplayId(

@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/player/PlayerVO.h"
+#include "model/social/GuildVO.h"
 #include "model/units/UnitVO.h"
 #include "net/proxies/BaseProxy.h"
 
@@ -15,9 +17,14 @@ namespace Quillmere::Voranth2::Proxy {
 class PlayerProxy : public BaseProxy {
 public:
     // The player login: applies the player, stores the client id, then calls back with
-    // the reply's current_state.
+    // the reply's current_state. A player other than the one held clears the held
+    // player's state first.
     void Login(std::function<void(int current_state)> callback);
     void LoadSelf(std::function<void()> callback = nullptr);
+    // Another player's profile and guilds (an empty list when the reply has none).
+    void LoadOther(int playerId, std::function<void(std::shared_ptr<VO::PlayerVO> player,
+                                                    std::vector<std::shared_ptr<VO::GuildVO>> guilds)>
+                                     callback);
     void LoadOtherFromDisplayId(int displayId,
                                 std::function<void(std::shared_ptr<VO::PlayerVO> player,
                                                    std::shared_ptr<VO::UnitVO> supportUnit)>

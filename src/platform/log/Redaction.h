@@ -5,7 +5,8 @@
 namespace Platform {
 
 // Masks secret values in a log line: the values of client_id, clientId,
-// authenticity_token, any "...token" key, and cookies (as JSON members, key=value
+// authenticity_token, any "...token" key, any "...password" key, uuid, login_key and
+// loginKey, and cookies (as JSON members, key=value
 // pairs, "key: value" text, form fields and Cookie / Set-Cookie headers). One linear
 // pass, so whole reply bodies can go through it.
 class Redaction {

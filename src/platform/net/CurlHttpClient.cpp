@@ -41,6 +41,8 @@ struct Transfer {
     std::weak_ptr<HttpOperation> op;
     std::string body;  // must outlive the transfer: curl reads it in place
     HttpResponse response;
+    size_t maxBodyBytes = 0;
+    bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -51,6 +53,10 @@ struct Transfer {
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
+    if (t->maxBodyBytes && size * count > t->maxBodyBytes - t->response.body.size()) {
+        t->tooLarge = true;
+        return 0;  // stops the transfer
+    }
     t->response.body.append(data, size * count);
     return size * count;
 }
@@ -141,6 +147,7 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request, HttpOpe
     }
     t->op = op;
     t->body = std::move(request.body);
+    t->maxBodyBytes = request.maxBodyBytes;
     CURL* e = t->easy;
 
     curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
@@ -152,6 +159,9 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request, HttpOpe
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    // A declared length beyond the cap is refused before any of the body arrives.
+    if (t->maxBodyBytes)
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBodyBytes));
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
@@ -168,6 +178,11 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request, HttpOpe
     } else {
         curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
     }
+
+    // libcurl sends a request again on a new connection when a reused one dies before the
+    // reply starts; for anything but a read that could apply it twice. A fresh connection
+    // is never retried, so a changing request reaches the server at most once per Send.
+    if (method != "GET" && method != "HEAD") curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
 
     for (const auto& h : request.headers) {
         // "Name;" is curl's way to send a header with an empty value.
@@ -213,7 +228,11 @@ void CurlHttpClient::Poll() {
         Transfer& t = *it->second;
         HttpResponse response = std::move(t.response);
         const CURLcode code = msg->data.result;
-        if (code != CURLE_OK) {
+        if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            response.body.clear();
+            response.result = HttpResult::TooLarge;
+            response.error = "reply body beyond " + std::to_string(t.maxBodyBytes) + " bytes";
+        } else if (code != CURLE_OK) {
             response.result = HttpResult::ConnectionError;
             response.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(code));
         } else {

@@ -10,7 +10,7 @@ namespace Platform {
 
 // HTTP on libcurl's multi interface. Nothing blocks: each frame the loop's EarlyUpdate
 // hook calls Poll(), which moves every transfer on and completes the finished ones.
-// TLS peer and host-name checks are always on.
+// TLS peer and host-name checks are always on. Only reads share kept-alive connections.
 class CurlHttpClient final : public IHttpClient {
 public:
     struct Options {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct HttpRequest {
     std::string url;
     std::vector<HttpHeader> headers;
     std::string body;
+    // The most reply body bytes to take in; beyond it the transfer stops as TooLarge.
+    // 0: no cap.
+    size_t maxBodyBytes = 0;
 };
 
 }  // namespace Platform

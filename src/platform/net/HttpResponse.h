@@ -14,6 +14,7 @@ enum class HttpResult {
     ConnectionError,  // no reply: refused, reset, TLS verification failed, ...
     ProtocolError,    // a reply with a status of 400 or more; the body is still there
     Aborted,          // cancelled by the caller or by the client going away
+    TooLarge,         // the body went beyond the request's cap; the transfer was stopped
 };
 
 struct HttpResponse {

@@ -60,12 +60,21 @@ glm::mat4 Camera::worldToCameraMatrix() const {
     return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(cameraToWorld);
 }
 
-glm::vec2 Camera::screenSize() const {
+glm::vec2 Camera::screenPixels() const {
     if (pixelScreenSize.x > 0.0f && pixelScreenSize.y > 0.0f) return pixelScreenSize;
     const auto& facts = Device::Facts();
     return facts.screenWidth > 0 && facts.screenHeight > 0
                ? glm::vec2(static_cast<float>(facts.screenWidth), static_cast<float>(facts.screenHeight))
                : glm::vec2(1280.0f, 720.0f);
+}
+
+glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& point) const {
+    const glm::vec2 screen = screenPixels();
+    const glm::vec2 viewport0(rect.x * screen.x, rect.y * screen.y);
+    const glm::vec2 viewportSize(rect.z * screen.x, rect.w * screen.y);
+    if (viewportSize.x <= 0.0f || viewportSize.y <= 0.0f) return {0.0f, 0.0f, point.z};
+    const glm::vec2 fraction = (glm::vec2(point) - viewport0) / viewportSize;
+    return {fraction.x, fraction.y, point.z};
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
@@ -78,7 +87,7 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
-    const glm::vec2 screen = screenSize();
+    const glm::vec2 screen = screenPixels();
     const glm::vec3 v = WorldToViewportPoint(world);
     const glm::vec2 viewport0(rect.x * screen.x, rect.y * screen.y);
     const glm::vec2 viewportSize(rect.z * screen.x, rect.w * screen.y);
@@ -97,11 +106,8 @@ Ray Camera::ViewportPointToRay(const glm::vec3& viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec3& screen) const {
-    const glm::vec2 size = screenSize();
-    const glm::vec2 viewport0(rect.x * size.x, rect.y * size.y);
-    const glm::vec2 viewportSize(rect.z * size.x, rect.w * size.y);
-    if (viewportSize.x <= 0.0f || viewportSize.y <= 0.0f) return Ray(glm::vec3(0.0f), glm::vec3(0.0f));
-    const glm::vec2 v = (glm::vec2(screen) - viewport0) / viewportSize;
+    if (!(rect.z > 0.0f && rect.w > 0.0f)) return Ray(glm::vec3(0.0f), glm::vec3(0.0f));  // no viewport, no ray
+    const glm::vec3 v = ScreenToViewportPoint(screen);
     return ViewportPointToRay({v.x, v.y, 0.0f});
 }
 

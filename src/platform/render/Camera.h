@@ -40,12 +40,15 @@ public:
 
     glm::mat4 projectionMatrix() const;
     glm::mat4 worldToCameraMatrix() const;
-    // The screen size in use: pixelScreenSize, else the device's, else 1280 x 720.
-    glm::vec2 screenSize() const;
+    // The pixel size of the screen the camera draws to: pixelScreenSize, else the
+    // device's, else 1280 x 720.
+    glm::vec2 screenPixels() const;
     // Pixels from the screen's lower-left corner; z is the depth in front of the camera.
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     // 0 to 1 across the camera's viewport; z as above.
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+    // A screen point (pixels) as a fraction of the camera's viewport, 0 to 1 inside it.
+    glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
     // From the near plane through the pixel (z ignored).
     Ray ScreenPointToRay(const glm::vec3& screen) const;
     Ray ViewportPointToRay(const glm::vec3& viewport) const;

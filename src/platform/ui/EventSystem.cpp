@@ -129,6 +129,9 @@ PointerResult EventSystem::PointerDown(const std::shared_ptr<SceneObject>& targe
     _data = PointerEventData{};
     _data.position = _data.pressPosition = ScreenPositionOf(*target);
     _data.pointerEnter = aim.receiver;
+    if (auto canvas = Canvas::RootCanvasOf(*aim.receiver);
+        canvas && canvas->renderMode == Canvas::RenderMode::ScreenSpaceCamera)
+        _data.pressEventCamera = canvas->worldCamera.get();
     _data.clickCount = 1;
     _held = true;
     auto down = HandlerObject<PointerDownHandler>(aim.receiver);

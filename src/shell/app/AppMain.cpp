@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "core/analytics/AttributionManager.h"
+#include "model/ModelEnvironment.h"
 #include "model/player/PlayerState.h"
 #include "net/NetEnvironment.h"
 #include "platform/device/Application.h"
@@ -10,6 +11,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "shell/app/OpenWebview.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -113,6 +115,9 @@ void AppMain::Awake() {
     Platform::Application::SetNeverSleep(true);
     auto& env = NetEnvironment::Instance();
     if (!env.app) env.app = std::make_shared<RootApplication>();
+    auto& model = ModelEnvironment::Instance();
+    if (!model.openWebview) model.openWebview = std::make_shared<Common::OpenWebview>();
+    if (!model.openBrowser) model.openBrowser = std::make_shared<Common::OpenBrowser>();
     S();
 }
 

@@ -154,7 +154,7 @@ TEST_F(MasterStore, GroupedRowsKeepTableOrder) {
 
     auto levels = MasterVO::GetUnitLevelAttrDic(1);
     ASSERT_TRUE(levels);
-    EXPECT_EQ(levels->size(), 3u);
+    EXPECT_EQ(levels->size(), 5u);  // a row for every level of the level masters
     EXPECT_EQ(levels->at(3)->statusVO->hp, 40);
     EXPECT_EQ(MasterVO::GetUnitGradeAttrDic(1)->at(2)->statusVO->p_offense, 10);
     EXPECT_EQ(MasterVO::GetUnitEnhancementAttrDic(1)->at(2)->statusVO->agility, 4);

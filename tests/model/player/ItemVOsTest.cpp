@@ -123,6 +123,34 @@ TEST_F(ItemVOsTest, UpdateKeysByItemCodeAndAppliesNothingFromABadReply) {
     EXPECT_EQ(ItemVOs::Count(), 0);
 }
 
+TEST_F(ItemVOsTest, ANullRowInAnUpdateRefusesTheReplyInEveryRegistry) {
+    ItemVOs::Update(JsonRead::Parse(R"([{"id": 1, "item_code": 20, "num": 6}])"));
+    EquipmentVOs::Update(JsonRead::Parse(R"([{"id": 5, "equipment_code": 500}])"));
+    RuneVOs::Update(JsonRead::Parse(R"([{"id": 7, "rune_code": 600}])"));
+    const auto items = ItemVOs::List();
+    const auto pieces = EquipmentVOs::List();
+    const auto runes = RuneVOs::List();
+    struct Case {
+        const char* name;
+        void (*update)(const boost::json::value&);
+        const char* reply;
+    } cases[] = {
+        {"items, null alone", &ItemVOs::Update, "[null]"},
+        {"items, null after a good row", &ItemVOs::Update, R"([{"id": 1, "item_code": 20, "num": 9}, null])"},
+        {"equipment, null alone", &EquipmentVOs::Update, "[null]"},
+        {"equipment, null before a good row", &EquipmentVOs::Update, R"([null, {"id": 6, "equipment_code": 500}])"},
+        {"runes, null alone", &RuneVOs::Update, "[null]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(c.update(JsonRead::Parse(c.reply)), InvalidCastException);
+        EXPECT_EQ(ItemVOs::List(), items);
+        EXPECT_EQ(items[0]->num, 6);
+        EXPECT_EQ(EquipmentVOs::List(), pieces);
+        EXPECT_EQ(RuneVOs::List(), runes);
+    }
+}
+
 TEST_F(ItemVOsTest, StackKeepsTheMasterRowItFirstFound) {
     auto stack = ItemVO::Create(JsonRead::Parse(R"({"id": 1, "item_code": 20, "num": 2})"));
     EXPECT_EQ(stack->name(), "Potion");

@@ -130,6 +130,53 @@ TEST_F(RegistryTest, ReplyWithABadElementChangesNothing) {
     }
 }
 
+// Rows read leniently, as the by-name mapping does: a null element would map onto a
+// blank row if the registry let it through.
+class LenientRows : public Registry<LenientRows, Row> {
+public:
+    static std::shared_ptr<Row> Build(const boost::json::value& json, std::shared_ptr<Row> row = nullptr) {
+        if (!row) row = std::make_shared<Row>();
+        if (auto* v = JsonRead::Find(json, "id")) row->id = JsonRead::Int(*v);
+        if (auto* v = JsonRead::Find(json, "key")) row->key = JsonRead::String(*v);
+        return row;
+    }
+    static void Update(const boost::json::value& json) {
+        Synchronise(json, [](const auto& e) { return Build(e); }, [](const Row& row) { return row.key; });
+    }
+    static void Replace(const boost::json::value& json) { ReplaceAll(json, [](const auto& e) { return Build(e); }); }
+    static void Merge(const boost::json::value& json) {
+        Upsert(
+            json, [](const boost::json::value& e) { return JsonRead::Find(e, "id") ? JsonRead::Int(e.at("id")) : 0; },
+            [](const boost::json::value& e, std::shared_ptr<Row> row) { return Build(e, std::move(row)); },
+            [](const Row& row) { return row.id; });
+    }
+};
+
+TEST_F(RegistryTest, ANullElementRefusesTheWholeReplyInEveryWayOfTakingIt) {
+    struct Case {
+        const char* name;
+        void (*take)(const boost::json::value&);
+    } ways[] = {
+        {"synchronise", &LenientRows::Update},
+        {"replace all", &LenientRows::Replace},
+        {"upsert", &LenientRows::Merge},
+    };
+    for (const char* reply : {R"([null])", R"([{"id":2,"key":"B"},null])", R"([null,{"id":2,"key":"B"}])",
+                              R"([{"id":1,"key":"A"},[]])", R"([7])"}) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + " " + reply);
+            LenientRows::Clear();
+            LenientRows::Add(MakeRow(1, "A"));
+            auto held = LenientRows::List()[0];
+            EXPECT_THROW(way.take(JsonRead::Parse(reply)), InvalidCastException);
+            ASSERT_EQ(LenientRows::Count(), 1);
+            EXPECT_EQ(LenientRows::List()[0], held);
+            EXPECT_EQ(held->key, "A");
+            EXPECT_EQ(held->id, 1);
+        }
+    }
+}
+
 TEST_F(RegistryTest, AddDelAndFinders) {
     Rows::Add(MakeRow(1, "A", 5));
     Rows::Add(nullptr);

@@ -94,12 +94,48 @@ TEST_F(PartyTest, ReadingTheServerList) {
     PartyVOs::Remove(0, 2);
     EXPECT_TRUE(PartyVOs::List().empty());
 
-    // A party without its slot array stops the load; the parties before it stay.
-    json::object broken{{"kind", 0}, {"index", 1}};
-    EXPECT_THROW(PartyVOs::Create(json::array{PartyJson(0, {}), broken}), KeyNotFoundException);
-    EXPECT_EQ(PartyVOs::List().size(), 1u);
     json::object notArray{{"kind", 0}, {"index", 1}, {"party_units", nullptr}};
     EXPECT_THROW(PartyVO::Create(notArray), InvalidCastException);
+}
+
+TEST_F(PartyTest, AReplyWithABadPartyLeavesTheHeldPartiesAsTheyWere) {
+    PartyVOs::Create(json::array{PartyJson(0, {{11, 0}}), PartyJson(1, {{21, 0}})});
+    const auto held = PartyVOs::List();
+    json::object nullSlot = PartyJson(2, {{31, 0}});
+    nullSlot["party_units"].as_array().push_back(nullptr);
+    struct Case {
+        const char* name;
+        json::value reply;
+        bool keyMissing;  // else a value of the wrong kind
+    } cases[] = {
+        {"a party without its slot array", json::array{PartyJson(2, {}), json::object{{"kind", 0}, {"index", 1}}}, true},
+        {"a slot array that is null", json::array{PartyJson(2, {}), json::object{{"kind", 0}, {"index", 1}, {"party_units", nullptr}}}, false},
+        {"a null party", json::array{PartyJson(2, {}), nullptr}, false},
+        {"a null slot", json::array{nullSlot}, false},
+        {"no array at all", json::object{}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.keyMissing)
+            EXPECT_THROW(PartyVOs::Create(c.reply), KeyNotFoundException);
+        else
+            EXPECT_THROW(PartyVOs::Create(c.reply), InvalidCastException);
+        EXPECT_EQ(PartyVOs::List(), held);
+    }
+}
+
+TEST_F(PartyTest, AFullPartyStaysAtFour) {
+    auto party = PartyVO::Create(PartyJson(0, {{11, 0}, {12, 1}, {13, 2}, {14, 3}}));
+    const auto before = Slots(*party);
+    party->AddUnitVO(UnitWithId(15));
+    EXPECT_EQ(Slots(*party), before) << "no fifth unit";
+    party->AddUnitVO(UnitWithId(13));
+    EXPECT_EQ(Slots(*party), before) << "a placed unit has no free position to move to";
+
+    // Four slots whose positions repeat: still full.
+    party = PartyVO::Create(PartyJson(0, {{11, 0}, {12, 0}, {13, 1}, {14, 2}}));
+    party->AddUnitVO(UnitWithId(15));
+    EXPECT_EQ(party->partyUnitVOs.size(), 4u);
 }
 
 TEST_F(PartyTest, UnitPlacesAcrossParties) {

@@ -85,6 +85,7 @@ TEST_F(UnitVOTest, BadUnitObjectsChangeNothing) {
         {"an array with one element without id", json::array{json::object{{"id", 7}, {"level", 9}}, json::object{}}},
         {"a null ability list", json::object{{"id", 7}, {"level", 9}, {"all_passive_abilities", nullptr}}},
         {"a wrong kind of value", json::array{json::object{{"id", 7}, {"level", 9}}, json::object{{"id", 8}, {"level", "x"}}}},
+        {"a null unit after a good one", json::array{json::object{{"id", 7}, {"level", 9}}, nullptr}},
     };
     for (const auto& c : cases) {
         EXPECT_ANY_THROW(UnitVOs::CreateAndUpdate(c.reply)) << c.what;
@@ -173,6 +174,32 @@ TEST_F(UnitVOTest, TotalsOverEverySource) {
     for (int id : {0, 55}) {
         unit->possession_unit_id = id;
         EXPECT_EQ(unit->possession_unit(), nullptr) << id;
+    }
+}
+
+TEST_F(UnitVOTest, AMissingBaseStatBlockFailsTheTotalsWhereverItIsMissing) {
+    struct Case {
+        const char* name;
+        bool unitHasBase;
+        bool passiveHasBase;
+    } cases[] = {
+        {"the unit master's", false, true},
+        {"a placed passive ability's", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetPlayerState();
+        Table("unit_masters")[0] = VoranthTest::UnitMaster(1, 12, Stats());
+        auto& unitRow = Table("unit_masters")[0].as_object();
+        if (!c.unitHasBase) unitRow.erase("unit_base_attr_master");
+        auto passive = VoranthTest::PassiveMaster(401, Stats({{"hp", 5}}));
+        if (!c.passiveHasBase) passive.erase("passive_ability_base_attr_master");
+        Table("passive_ability_masters") = json::array{passive};
+        Load();
+        auto unit = Own(7, 1, {{"all_passive_abilities", json::array{Passive(1, 401, true)}}});
+        EXPECT_THROW(unit->max_hp(), MasterDataException);
+        EXPECT_THROW(unit->total_mining_count(), MasterDataException);
+        EXPECT_THROW(unit->power(), MasterDataException);
     }
 }
 

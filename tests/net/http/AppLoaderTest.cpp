@@ -5,6 +5,7 @@
 #include <chrono>
 #include <mutex>
 
+#include "net/http/CookieJar.h"
 #include "net/support/NetFixture.h"
 #include "platform/device/WallClock.h"
 #include "platform/log/Log.h"
@@ -121,28 +122,96 @@ Platform::HttpResponse WithCookies(std::vector<std::string> values) {
     return r;
 }
 
+Platform::WallClock::TimePoint At(int year, unsigned month, unsigned day, int hour = 0) {
+    using namespace std::chrono;
+    return time_point_cast<Platform::WallClock::TimePoint::duration>(
+        sys_days{std::chrono::year{year} / month / day} + hours(hour));
+}
+
 TEST_F(AppLoaderTest, CookieRule) {
+    Platform::WallClock::SetNow(At(2026, 3, 1, 12));
     struct Case {
         std::vector<std::vector<std::string>> replies;
-        std::string cookie;
+        std::string https;  // what goes to the same host over https
+        std::string http;   // and over plain http
     } cases[] = {
-        {{{"a=1; path=/"}}, "a=1"},
-        {{{"a=1; path=/x; b=2"}}, "a=1; b=2"},
+        {{{"a=1; path=/"}}, "a=1", "a=1"},
+        {{{"a=1; path=/x; b=2"}}, "a=1; b=2", "a=1; b=2"},
         {{{"a=1; Path=/; Expires=Wed, 21 Oct 2015 07:28:00 GMT; Domain=x; Max-Age=5; Secure; HttpOnly; SameSite=Lax"}},
-         "a=1"},
-        {{{"a=1"}, {"b=2"}}, "a=1; b=2"},
-        {{{"a=1", "b=2"}}, "a=1; b=2"},
-        {{{"a=1; b=2"}, {"a=3"}}, "a=3; b=2"},
-        {{{"a=1"}, {"path=/"}}, ""},
-        {{{"a=1"}, {}}, "a=1"},
-        {{{"x=y"}, {"a=1; path=/"}}, "x=y; a=1"},
+         "a=1", ""},
+        {{{"a=1"}, {"b=2"}}, "a=1; b=2", "a=1; b=2"},
+        {{{"a=1", "b=2"}}, "a=1; b=2", "a=1; b=2"},
+        {{{"a=1; b=2"}, {"a=3"}}, "a=3; b=2", "a=3; b=2"},
+        {{{"a=1"}, {"path=/"}}, "", ""},
+        {{{"a=1"}, {}}, "a=1", "a=1"},
+        {{{"x=y"}, {"a=1; path=/"}}, "x=y; a=1", "x=y; a=1"},
+        // Secure: never over plain http, whatever the letter case.
+        {{{"s=1; secure"}, {"p=2"}}, "s=1; p=2", "p=2"},
+        {{{"s=1; Secure"}, {"s=3"}}, "s=3", "s=3"},
+        // Expired: dropped, and a cookie already held goes with it.
+        {{{"a=1"}, {"a=; Expires=Thu, 01 Jan 1970 00:00:00 GMT"}}, "", ""},
+        {{{"a=1; b=2"}, {"a=gone; expires=Sun, 01-Mar-26 11:59:59 GMT"}}, "b=2", "b=2"},
+        {{{"a=1"}, {"a=2; Max-Age=0"}}, "", ""},
+        {{{"a=1"}, {"a=2; Max-Age=-1"}}, "", ""},
+        {{{"a=1; Expires=Sun, 01 Mar 2026 12:00:01 GMT"}}, "a=1", "a=1"},
+        {{{"a=1; Expires=Wed, 21 Oct 2015 07:28:00 GMT; Max-Age=60"}}, "a=1", "a=1"},
+        {{{"a=1; Expires=not a date"}}, "a=1", "a=1"},
+        {{{"a=1; Max-Age=99999999999999999999"}}, "a=1", "a=1"},
+        // A quoted value keeps its ";" and its quotes.
+        {{{R"(q="x;y=z"; path=/)"}}, R"(q="x;y=z")", R"(q="x;y=z")"},
+        {{{R"(q="a; b"; Secure)"}, {"n=1"}}, R"(q="a; b"; n=1)", "n=1"},
+        {{{R"(q="open;ended)"}}, R"(q="open;ended)", R"(q="open;ended)"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.replies.front().empty() ? "" : c.replies.front().front());
         AppLoader fresh;
         for (const auto& reply : c.replies) fresh.ParseCookie("game.test", WithCookies(reply));
-        EXPECT_EQ(fresh.CookieFor("game.test"), c.cookie) << c.cookie;
-        EXPECT_EQ(fresh.CookieFor("other.test"), "");
+        EXPECT_EQ(fresh.CookieFor("game.test", true), c.https);
+        EXPECT_EQ(fresh.CookieFor("game.test", false), c.http);
+        EXPECT_EQ(fresh.CookieFor("other.test", true), "");
     }
+}
+
+TEST_F(AppLoaderTest, ACookieStopsGoingWhenItsTimeIsUp) {
+    Platform::WallClock::SetNow(At(2026, 3, 1, 12));
+    AppLoader fresh;
+    fresh.ParseCookie("game.test", WithCookies({"a=1; Max-Age=60", "b=2; Expires=Sun, 01 Mar 2026 13:00:00 GMT", "c=3"}));
+    EXPECT_EQ(fresh.CookieFor("game.test", true), "a=1; b=2; c=3");
+    Platform::WallClock::SetNow(At(2026, 3, 1, 12) + std::chrono::seconds(61));
+    EXPECT_EQ(fresh.CookieFor("game.test", true), "b=2; c=3");
+    Platform::WallClock::SetNow(At(2026, 3, 1, 13));
+    EXPECT_EQ(fresh.CookieFor("game.test", true), "c=3");
+}
+
+TEST_F(AppLoaderTest, HttpDatesInTheirSpellings) {
+    using std::chrono::seconds;
+    const auto base = std::chrono::time_point_cast<seconds>(At(2015, 10, 21, 7)) + std::chrono::minutes(28);
+    struct Case {
+        const char* text;
+        std::optional<Quillmere::Voranth2::CookieJar::TimePoint> at;
+    } cases[] = {
+        {"Wed, 21 Oct 2015 07:28:00 GMT", base},
+        {"Wednesday, 21-Oct-15 07:28:00 GMT", base},
+        {"Wed Oct 21 07:28:00 2015", base},
+        {"21 oct 2015 7:28:0", base},
+        {"Thu, 01 Jan 1970 00:00:00 GMT", Quillmere::Voranth2::CookieJar::TimePoint{}},
+        {"Wed, 31 Feb 2015 07:28:00 GMT", std::nullopt},
+        {"Wed, 21 Oct 2015 25:28:00 GMT", std::nullopt},
+        {"Wed, 21 Oct 2015", std::nullopt},
+        {"", std::nullopt},
+        {"tomorrow", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Quillmere::Voranth2::CookieJar::ParseDate(c.text), c.at) << c.text;
+}
+
+TEST_F(AppLoaderTest, ASecureCookieNeverGoesOverPlainHttp) {
+    Envelope({{"path", "/api/games/server_config.json"}, {"setCookie", {"_s=abc; path=/; Secure", "_p=1"}}});
+    Outcome out;
+    loader().GetJSON("/api/games/server_config.json", std::nullopt, out.ok());
+    ASSERT_TRUE(PumpUntil([&] { return out.successes == 1; }));
+    loader().PostJSON("/api/players/login.json", nullptr, out.ok());
+    ASSERT_TRUE(PumpUntil([&] { return out.successes == 2; }));
+    EXPECT_EQ(RequestsTo("/api/players/login.json").at(0).Header("Cookie"), "_p=1");
 }
 
 TEST_F(AppLoaderTest, StoredCookieGoesToTheHostThatSetItOnLaterRequests) {
@@ -158,6 +227,52 @@ TEST_F(AppLoaderTest, StoredCookieGoesToTheHostThatSetItOnLaterRequests) {
     EXPECT_EQ(RequestsTo("/api/games/server_config.json").at(0).Header("Cookie"), "");
     EXPECT_EQ(RequestsTo("/api/players/login.json").at(0).Header("Cookie"), "_s=abc");
     EXPECT_EQ(RequestsTo("/api/players.json").at(0).Header("Cookie"), "");
+}
+
+TEST_F(AppLoaderTest, APostReachesTheServerOncePerAttemptEvenWhenAKeptAliveConnectionDies) {
+    // The server closes, unanswered, a purchase that arrives on a connection that already
+    // carried a request, and counts what it received.
+    VoranthTest::CannedReply buy;
+    buy.method = "POST";
+    buy.path = "/api/shop/buy.json";
+    buy.body = R"({"response":{"head":{"status":0},"body":{"bought":1}}})";
+    buy.dropReused = true;
+    server->SetReply(buy);
+    Outcome out;
+    loader().GetJSON("/api/games/server_config.json", std::nullopt, out.ok());
+    ASSERT_TRUE(PumpUntil([&] { return out.successes == 1; }));
+    loader().PostJSON("/api/shop/buy.json", nullptr, out.ok(), out.fail());
+    ASSERT_TRUE(PumpUntil([&] { return out.successes == 2 || !windows->windows.empty(); }));
+    EXPECT_EQ(RequestsTo("/api/shop/buy.json").size(), 1u);
+    EXPECT_EQ(out.successes, 2);
+    EXPECT_TRUE(windows->windows.empty());
+}
+
+TEST_F(AppLoaderTest, AReplyBeyondTheBodyCapIsBadData) {
+    // A good envelope after 65 MiB of blanks, chunked so the size shows only while it
+    // arrives; then the same with its length declared.
+    for (bool chunked : {true, false}) {
+        SCOPED_TRACE(chunked ? "chunked" : "declared length");
+        windows->windows.clear();
+        VoranthTest::CannedReply reply;
+        reply.method = "GET";
+        reply.path = "/api/huge.json";
+        reply.body = std::string(1u << 20, ' ');
+        reply.repeat = 65;
+        reply.tail = R"({"response":{"head":{"status":0},"body":{"ok":1}}})";
+        reply.chunked = chunked;
+        server->SetReply(reply);
+        Outcome out;
+        loader().GetJSON("/api/huge.json", std::nullopt, out.ok(), out.fail());
+        ASSERT_TRUE(PumpUntilWindow());
+        EXPECT_EQ(windows->windows[0].title, "エラー");
+        EXPECT_EQ(windows->windows[0].text, "受信データが正しくありません。");
+        windows->Yes();
+        PumpFor(std::chrono::milliseconds(50));
+        EXPECT_EQ(out.successes, 0);
+        EXPECT_TRUE(out.errors.empty());
+        EXPECT_EQ(app->returnToTitle, 0);
+    }
 }
 
 // --- envelope statuses ----------------------------------------------------------------

@@ -2,13 +2,23 @@
 
 #include <boost/json.hpp>
 
+#include <chrono>
+#include <map>
+#include <mutex>
+
 #include "core/save/LoginKey.h"
+#include "model/player/EquipmentVOs.h"
+#include "model/player/ItemVOs.h"
 #include "model/player/PlayerState.h"
+#include "model/player/RuneVOs.h"
+#include "model/units/PartyVOs.h"
+#include "model/units/UnitVOs.h"
 #include "net/proxies/PlayerCreationProxy.h"
 #include "net/proxies/PlayerID.h"
 #include "net/proxies/PlayerProxy.h"
 #include "net/proxies/UserProxy.h"
 #include "net/support/NetFixture.h"
+#include "platform/log/Log.h"
 #include "platform/sdk/AttributionSdk.h"
 
 using namespace VoranthTest;
@@ -73,6 +83,49 @@ TEST_F(AccountProxiesTest, PlayerLoginStoresTheClientIdBeforeItsCallback) {
     EXPECT_EQ(Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID, "123456789");
 }
 
+TEST_F(AccountProxiesTest, ADifferentPlayerSigningInFindsNothingOfTheOneBefore) {
+    using namespace Quillmere::Voranth2::VO;
+    struct Case {
+        const char* name;
+        int nextId;
+        bool kept;
+    } cases[] = {
+        {"the same player again", 7, true},
+        {"another player", 8, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetPlayerState();
+        server->Control("POST", "reset");
+        bool done = false;
+        PlayerProxy().Login([&](int) { done = true; });
+        ASSERT_TRUE(PumpUntil([&] { return done; }));
+        ASSERT_EQ(PlayerState::MyPlayer()->id, 7);
+        ItemVOs::Add(std::make_shared<ItemVO>(ItemVO{}));
+        EquipmentVOs::Add(std::make_shared<EquipmentVO>());
+        RuneVOs::Add(std::make_shared<RuneVO>());
+        UnitVOs::Add(std::make_shared<UnitVO>());
+        PartyVOs::Add(PartyVO::Create(0, PartyVO::KINDS::MAIN));
+        const auto held = PlayerState::MyPlayer();
+
+        Envelope({{"path", "/api/players/login.json"},
+                  {"body", {{"client_id", "c2"}, {"current_state", 1}, {"player", {{"id", c.nextId}, {"name", "Next"}}}}}});
+        done = false;
+        PlayerProxy().Login([&](int) { done = true; });
+        ASSERT_TRUE(PumpUntil([&] { return done; }));
+        EXPECT_EQ(PlayerState::MyPlayer(), held) << "the one own-player object";
+        EXPECT_EQ(PlayerState::MyPlayer()->id, c.nextId);
+        EXPECT_EQ(PlayerState::MyPlayer()->name, "Next");
+        const int expected = c.kept ? 1 : 0;
+        EXPECT_EQ(ItemVOs::Count(), expected);
+        EXPECT_EQ(EquipmentVOs::Count(), expected);
+        EXPECT_EQ(RuneVOs::Count(), expected);
+        EXPECT_EQ(UnitVOs::Count(), expected);
+        EXPECT_EQ(static_cast<int>(PartyVOs::List().size()), expected);
+        EXPECT_EQ(PlayerState::MyPlayer()->money, c.kept ? 500 : 0) << "the own values go too";
+    }
+}
+
 TEST_F(AccountProxiesTest, PlayerUpdatesAndCreation) {
     bool fav = false, named = false, linked = false;
     int state = -1;
@@ -125,6 +178,59 @@ TEST_F(AccountProxiesTest, LinkageCheckAndPlayerSearch) {
     EXPECT_EQ(other->display_id, "987");
     ASSERT_TRUE(support);
     EXPECT_EQ(support->id, 31);
+}
+
+TEST_F(AccountProxiesTest, AnotherPlayersProfileComesWithItsGuilds) {
+    using Guilds = std::vector<std::shared_ptr<Quillmere::Voranth2::VO::GuildVO>>;
+    struct Seen {
+        std::shared_ptr<Quillmere::Voranth2::VO::PlayerVO> player;
+        Guilds guilds;
+    };
+    std::map<int, Seen> seen;
+    // 8 is in a guild; 9's reply has a null guild list; 10's has none.
+    for (int id : {8, 9, 10})
+        PlayerProxy().LoadOther(id, [&seen, id](auto p, Guilds g) { seen[id] = {p, std::move(g)}; });
+    ASSERT_TRUE(PumpUntil([&] { return seen.size() == 3; }));
+
+    auto sent = RequestsTo("/api/players/8.json");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "GET");
+    EXPECT_EQ(seen[8].player->id, 8);
+    EXPECT_EQ(seen[8].player->name, "Player 8");
+    EXPECT_EQ(seen[8].player->display_id, "100000008");
+    ASSERT_EQ(seen[8].guilds.size(), 1u);
+    const auto& guild = *seen[8].guilds[0];
+    EXPECT_EQ(guild.id, 3);
+    EXPECT_EQ(guild.name, "Northwind");
+    EXPECT_EQ(guild.level, 2);
+    EXPECT_EQ(guild.exp, 40);
+    EXPECT_EQ(guild.comment, "hello");
+    EXPECT_EQ(guild.description, "a guild");
+    for (int id : {9, 10}) {
+        EXPECT_EQ(seen[id].player->id, id);
+        EXPECT_TRUE(seen[id].guilds.empty()) << id;
+    }
+    // The own player is not touched.
+    EXPECT_EQ(PlayerState::MyPlayer()->id, 0);
+}
+
+TEST_F(AccountProxiesTest, AProfileWithANullGuildIsRefusedWithOneLoggedError) {
+    std::mutex m;
+    int errors = 0;
+    auto hook = Platform::Log::OnMessageReceivedThreaded(
+        [&](const std::string&, const std::string&, Platform::LogType type) {
+            std::lock_guard<std::mutex> lock(m);
+            if (type == Platform::LogType::Error) ++errors;
+        });
+    Envelope({{"path", "/api/players/11.json"},
+              {"body", {{"player", {{"id", 11}, {"name", "x"}}}, {"guilds", boost::json::array{{{"id", 1}}, nullptr}}}}});
+    bool called = false;
+    PlayerProxy().LoadOther(11, [&](auto, auto) { called = true; });
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/players/11.json").empty(); }));
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_FALSE(called);
+    std::lock_guard<std::mutex> lock(m);
+    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(AccountProxiesTest, LinkFailuresReachTheWrappedErrorCallback) {

@@ -14,6 +14,7 @@
 #include "net/NetEnvironment.h"
 #include "net/http/AppLoader.h"
 #include "net/http/ServerConfig.h"
+#include "platform/device/WallClock.h"
 #include "platform/loop/RoutineRunner.h"
 #include "platform/net/IHttpClient.h"
 #include "platform/sdk/AttributionSdk.h"
@@ -113,6 +114,7 @@ protected:
         LoopTest::TearDown();
     }
     static void ResetAll() {
+        Platform::WallClock::Reset();
         Quillmere::Voranth2::NetEnvironment::Reset();
         Quillmere::Voranth2::AppLoader::Reset();
         Quillmere::Voranth2::ServerConfig::Reset();

@@ -321,6 +321,63 @@ TEST_F(CurlHttpClientTest, DownloadsBinaryBytesWhole) {
     EXPECT_EQ(r.body, image);
 }
 
+TEST_F(CurlHttpClientTest, AChangingRequestReachesTheServerOnceWhenAReusedConnectionDies) {
+    // The server closes, unanswered, any such request that arrives on a connection that
+    // already carried one; libcurl must not quietly send it again on a new connection.
+    for (const std::string method : {"POST", "PUT", "PATCH", "DELETE"}) {
+        SCOPED_TRACE(method);
+        server.Reset();
+        server.SetReply(Reply("/warm", "warm"));
+        auto buy = Reply("/api/buy", "bought");
+        buy.method = method;
+        buy.dropReused = true;
+        server.SetReply(buy);
+
+        ASSERT_EQ(Fetch(Get(server.HttpUrl("/warm"))).body, "warm");  // leaves a kept-alive connection
+        HttpRequest request;
+        request.method = method;
+        request.url = server.HttpUrl("/api/buy");
+        request.body = R"({"item":1})";
+        auto r = Fetch(request);
+
+        int received = 0;
+        for (const auto& q : server.Requests())
+            if (q.path == "/api/buy") ++received;
+        EXPECT_EQ(received, 1);
+        EXPECT_EQ(r.result, HttpResult::Success);
+        EXPECT_EQ(r.body, "bought");
+    }
+}
+
+TEST_F(CurlHttpClientTest, ABodyBeyondTheCapStopsTheTransfer) {
+    struct Case {
+        const char* name;
+        int repeat;
+        bool chunked;
+        HttpResult result;
+    } cases[] = {
+        {"declared length at the cap", 10, false, HttpResult::Success},
+        {"chunked at the cap", 10, true, HttpResult::Success},
+        {"declared length one piece over", 11, false, HttpResult::TooLarge},
+        {"chunked one piece over", 11, true, HttpResult::TooLarge},
+        {"chunked far over", 5000, true, HttpResult::TooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reply = Reply("/big", std::string(1000, 'x'));
+        reply.repeat = c.repeat;
+        reply.chunked = c.chunked;
+        server.SetReply(reply);
+        auto request = Get(server.HttpUrl("/big"));
+        request.maxBodyBytes = 10000;
+        auto r = Fetch(request);
+        EXPECT_EQ(r.result, c.result) << r.error;
+        EXPECT_EQ(r.body.size(), c.result == HttpResult::Success ? 10000u : 0u);
+        EXPECT_EQ(r.ok(), c.result == HttpResult::Success);
+        EXPECT_EQ(r.error.empty(), c.result == HttpResult::Success);
+    }
+}
+
 class DefaultHttpClientTest : public VoranthTest::LoopTest {
 protected:
     void TearDown() override {

@@ -1,4 +1,4 @@
-#include "model/units/StatusVO.h"
+#include "model/master/StatusVO.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/player/ItemVO.h"
+#include "model/master/ItemVO.h"
 
 #include <boost/json.hpp>
 

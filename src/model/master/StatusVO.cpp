@@ -1,4 +1,4 @@
-#include "model/units/StatusVO.h"
+#include "model/master/StatusVO.h"
 
 #include <boost/mp11.hpp>
 
@@ -6,7 +6,7 @@
 
 #include "core/util/JsonErrors.h"
 #include "core/util/Utils.h"
-#include "model/player/SaturatingInt.h"
+#include "model/SaturatingInt.h"
 
 namespace Quillmere::Voranth2::VO {
 
