@@ -8,12 +8,39 @@
 
 namespace Platform {
 
+namespace {
+const std::shared_ptr<Material>& NoMaterial() {
+    static const std::shared_ptr<Material> none;
+    return none;
+}
+}  // namespace
+
+const std::shared_ptr<Material>& Renderer::sharedMaterial() const { return _shared.empty() ? NoMaterial() : _shared.front(); }
+
+const std::shared_ptr<Material>& Renderer::material() const {
+    return hasMaterialInstance() ? _instances.front() : sharedMaterial();
+}
+
+void Renderer::setMaterial(std::shared_ptr<Material> material) {
+    _shared.clear();
+    _shared.push_back(std::move(material));
+    _instances.clear();
+}
+
+std::vector<std::shared_ptr<Material>> Renderer::materialInstances() {
+    _instances.resize(_shared.size());
+    for (size_t i = 0; i < _shared.size(); ++i)
+        if (!_instances[i] && _shared[i]) {
+            _instances[i] = std::make_shared<Material>(*_shared[i]);
+            _instances[i]->setName(_shared[i]->name() + " (Instance)");
+        }
+    return _instances;
+}
+
 const std::shared_ptr<Material>& Renderer::materialInstance() {
-    if (!_instance && _shared) {
-        _instance = std::make_shared<Material>(*_shared);
-        _instance->setName(_shared->name() + " (Instance)");
-    }
-    return _instance ? _instance : _shared;
+    if (_shared.empty() || !_shared.front()) return NoMaterial();
+    materialInstances();
+    return _instances.front();
 }
 
 Bounds Renderer::bounds() const {

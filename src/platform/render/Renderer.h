@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/Bounds.h"
 #include "platform/render/Material.h"
@@ -25,24 +26,31 @@ public:
     UiEvent<> onBecameInvisible;
 
     Renderer() = default;
-    // A copy shares the original's material and makes its own instance when asked.
+    // A copy shares the original's materials and makes its own instances when asked.
     Renderer(const Renderer& other)
         : Cloneable(other), sortingLayerName(other.sortingLayerName), sortingOrder(other.sortingOrder),
           localBounds(other.localBounds), _shared(other._shared) {}
 
-    // The material drawn with: the renderer's own instance once made, else the shared one.
-    const std::shared_ptr<Material>& material() const { return _instance ? _instance : _shared; }
-    const std::shared_ptr<Material>& sharedMaterial() const { return _shared; }
+    // The first material slot. The material drawn with: the renderer's own instance once
+    // made, else the shared one.
+    const std::shared_ptr<Material>& material() const;
+    const std::shared_ptr<Material>& sharedMaterial() const;
     // The renderer's own instance of its material, copied from the shared one on first use,
     // so that changing it changes no other renderer.
     const std::shared_ptr<Material>& materialInstance();
-    // Shares `material` and drops the renderer's own instance.
-    void setMaterial(std::shared_ptr<Material> material) {
-        _shared = std::move(material);
-        _instance.reset();
-    }
+    // Shares `material` in the only slot and drops the renderer's own instances.
+    void setMaterial(std::shared_ptr<Material> material);
     void setSharedMaterial(std::shared_ptr<Material> material) { setMaterial(std::move(material)); }
-    bool hasMaterialInstance() const { return static_cast<bool>(_instance); }
+    bool hasMaterialInstance() const { return !_instances.empty() && _instances.front(); }
+
+    // Every slot.
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return _shared; }
+    void setSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+        _shared = std::move(materials);
+        _instances.clear();
+    }
+    // The renderer's own instance for every slot.
+    std::vector<std::shared_ptr<Material>> materialInstances();
 
     // The world box around localBounds.
     Bounds bounds() const;
@@ -55,8 +63,8 @@ protected:
     void OnEnable() override;
 
 private:
-    std::shared_ptr<Material> _shared;
-    std::shared_ptr<Material> _instance;
+    std::vector<std::shared_ptr<Material>> _shared;
+    std::vector<std::shared_ptr<Material>> _instances;  // by slot, made on first use
     bool _visible = false;
 };
 

@@ -61,6 +61,20 @@ TEST_F(RenderFixture, MaterialInstancesAreTheRenderersOwn) {
     EXPECT_TRUE(mine->HasProperty("_MainTex"));
     EXPECT_FALSE(mine->HasProperty("_Other"));
 
+    // Several slots: each gets its own instance.
+    auto second = std::make_shared<Material>("outline");
+    b->setSharedMaterials({shared, second});
+    auto both = b->materialInstances();
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_NE(both[0], shared);
+    EXPECT_NE(both[1], second);
+    EXPECT_EQ(both[1]->name(), "outline (Instance)");
+    EXPECT_EQ(b->material(), both[0]);
+    EXPECT_EQ(b->materialInstances(), both) << "made once";
+    auto empty = SceneObject::Create("empty")->AddComponent<MeshRenderer>();
+    EXPECT_EQ(empty->material(), nullptr);
+    EXPECT_EQ(empty->materialInstance(), nullptr);
+
     auto copy = Instantiate(a->object());
     auto copied = copy->GetComponent<SkinnedMeshRenderer>();
     EXPECT_EQ(copied->sharedMaterial(), shared);
