@@ -465,7 +465,7 @@ Readers BuiltIn() {
         else if (wrap == "Loop") d->extrapolationMode = DirectorWrapMode::Loop;
         else if (!wrap.empty() && wrap != "None") throw TemplateError("a director's wrap mode is not known");
         if (const auto* a = Object(o, "playableAsset")) {
-            auto asset = std::make_shared<TimelineAsset>();
+            auto asset = std::make_shared<PlayableAsset>();
             Read(*a, "name", asset->name);
             Read(*a, "duration", asset->duration);
             if (const auto* outs = Array(*a, "outputs"))

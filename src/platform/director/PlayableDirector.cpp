@@ -91,7 +91,7 @@ void PlayableDirector::Play() {
     Raise(played);
 }
 
-void PlayableDirector::Play(std::shared_ptr<const TimelineAsset> asset) {
+void PlayableDirector::Play(std::shared_ptr<const PlayableAsset> asset) {
     if (asset != playableAsset && _started) Stop();
     playableAsset = std::move(asset);
     Play();

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/director/TimelineAsset.h"
+#include "platform/director/PlayableAsset.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -23,7 +23,7 @@ enum class PlayState { Paused, Playing };
 // becomes enabled.
 class PlayableDirector : public Cloneable<PlayableDirector> {
 public:
-    std::shared_ptr<const TimelineAsset> playableAsset;
+    std::shared_ptr<const PlayableAsset> playableAsset;
     DirectorUpdateMode timeUpdateMode = DirectorUpdateMode::GameTime;
     DirectorWrapMode extrapolationMode = DirectorWrapMode::None;
     bool playOnAwake = true;
@@ -43,7 +43,7 @@ public:
     bool isPlaying() const { return _state == PlayState::Playing; }
 
     void Play();
-    void Play(std::shared_ptr<const TimelineAsset> asset);
+    void Play(std::shared_ptr<const PlayableAsset> asset);
     void Pause();
     void Resume();
     // Back to the start; raises `stopped` when it was playing or paused.

@@ -9,8 +9,8 @@ using namespace Platform;
 
 namespace {
 
-std::shared_ptr<TimelineAsset> Show(double seconds) {
-    auto a = std::make_shared<TimelineAsset>();
+std::shared_ptr<PlayableAsset> Show(double seconds) {
+    auto a = std::make_shared<PlayableAsset>();
     a->name = "skill1";
     a->duration = seconds;
     a->outputs = {{"UnitAnimation", "Animation"}, {"Camera", "Camera"}};

@@ -9,7 +9,7 @@ namespace Platform {
 
 // A sequenced show: its length and the named streams (tracks) whose output a director
 // binds to objects of the scene.
-class TimelineAsset : public Asset {
+class PlayableAsset : public Asset {
 public:
     struct Output {
         std::string streamName;
