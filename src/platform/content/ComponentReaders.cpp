@@ -13,6 +13,9 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/content/TemplateJson.h"
 #include "platform/director/PlayableDirector.h"
+#include "platform/input/TapGesture.h"
+#include "platform/input/TransformGesture.h"
+#include "platform/input/VirtualJoystick.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/nav/NavMeshSurface.h"
@@ -475,6 +478,24 @@ Readers BuiltIn() {
                 }
             d->playableAsset = asset;
         }
+    };
+    r["TapGesture"] = [](SceneObject& s, const object& o, const TemplateContext&) {
+        auto g = s.AddComponent<TapGesture>();
+        Read(o, "screenArea", g->screenArea);
+        Read(o, "distanceLimit", g->distanceLimit);
+        Read(o, "timeLimit", g->timeLimit);
+    };
+    r["TransformGesture"] = [](SceneObject& s, const object& o, const TemplateContext&) {
+        auto g = s.AddComponent<TransformGesture>();
+        Read(o, "screenArea", g->screenArea);
+        Read(o, "screenTransformThreshold", g->screenTransformThreshold);
+        Read(o, "maxPointers", g->maxPointers);
+        if (g->maxPointers < 1) throw TemplateError("a transform gesture follows at least one finger");
+    };
+    r["VirtualJoystick"] = [](SceneObject& s, const object& o, const TemplateContext&) {
+        auto j = s.AddComponent<VirtualJoystick>();
+        Read(o, "centre", j->centre);
+        Read(o, "radius", j->radius);
     };
     return r;
 }

@@ -7,6 +7,7 @@
 #include "platform/assets/AssetSystem.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/FreeLook.h"
+#include "platform/content/ComponentReaders.h"
 #include "platform/content/TemplateJson.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -173,6 +174,26 @@ TEST_F(TemplateFixture, TheFieldLoadsAdditivelyWithItsSurfaceGroundAndColliders)
 
     ASSERT_TRUE(SceneManager::Instance().UnloadScene(field));
     EXPECT_EQ(NavMesh::surfaceCount(), 0) << "the surface goes with its scene";
+}
+
+TEST_F(TemplateFixture, GameCodeAddsItsOwnComponentTypes) {
+    struct Plate : Cloneable<Plate> {
+        float shadowSize = 0.0f;
+        std::string role;
+    };
+    ComponentReaders::Register("ModelValues", [](SceneObject& o, const boost::json::object& fields, const TemplateContext&) {
+        auto p = o.AddComponent<Plate>();
+        TemplateJson::Read(fields, "shadowSize", p->shadowSize);
+        TemplateJson::Read(fields, "role", p->role);
+    });
+    auto asset = TemplateAsset::Parse(R"({"name": "unit", "components": [
+        {"type": "ModelValues", "shadowSize": 1.5, "role": "sword"},
+        {"type": "TapGesture", "distanceLimit": 12}]})");
+    auto unit = asset->Instantiate();
+    auto plate = unit->GetComponent<Plate>();
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->shadowSize, 1.5f);
+    EXPECT_EQ(plate->role, "sword");
 }
 
 TEST_F(TemplateFixture, ABrokenTemplateIsRefusedWholeAndLeavesNothingBuilt) {
