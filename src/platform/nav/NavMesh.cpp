@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/nav/NavMeshCarving.h"
 #include "platform/nav/NavPolygonSet.h"
 #include "platform/scene/PerLoop.h"
 
@@ -68,7 +69,8 @@ bool NavMesh::SamplePosition(const glm::vec3& source, NavMeshHit& hit, float max
     return true;
 }
 
-bool NavMesh::CalculatePath(const glm::vec3& source, const glm::vec3& target, int areaMask, NavMeshPath& path) {
+bool NavMesh::CalculatePath(const glm::vec3& source, const glm::vec3& target, int areaMask, NavMeshPath& path,
+                            float clearance) {
     path.ClearCorners();
     int startPoly = -1;
     glm::vec3 start;
@@ -78,7 +80,9 @@ bool NavMesh::CalculatePath(const glm::vec3& source, const glm::vec3& target, in
     const int endPoly = set->Nearest(target, std::numeric_limits<float>::max(), end);
     if (endPoly < 0) return false;
     set->FindPath(startPoly, start, endPoly, end, path);
-    return path.status != NavMeshPathStatus::PathInvalid;
+    if (path.status == NavMeshPathStatus::PathInvalid) return false;
+    NavMeshCarving::Carve(path, clearance);
+    return true;
 }
 
 }  // namespace Platform

@@ -28,8 +28,10 @@ public:
     static bool SamplePosition(const glm::vec3& source, NavMeshHit& hit, float maxDistance, int areaMask = kAllAreas);
     // A path from the surface point under `source` to the one nearest `target` on the same
     // surface; partial when the two are not connected. False (path invalid) when `source`
-    // is off every surface.
-    static bool CalculatePath(const glm::vec3& source, const glm::vec3& target, int areaMask, NavMeshPath& path);
+    // is off every surface. The path goes round carving obstacles, keeping `clearance`
+    // (an agent's radius) from them.
+    static bool CalculatePath(const glm::vec3& source, const glm::vec3& target, int areaMask, NavMeshPath& path,
+                              float clearance = 0.0f);
 };
 
 }  // namespace Platform

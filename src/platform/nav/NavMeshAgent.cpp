@@ -87,7 +87,7 @@ bool NavMeshAgent::CalculatePath(const glm::vec3& target, NavMeshPath& path) {
     path.ClearCorners();
     if (!isActiveAndEnabled() || !_onMesh) return false;
     FollowTransform();
-    return NavMesh::CalculatePath(_position, target, NavMesh::kAllAreas, path);
+    return NavMesh::CalculatePath(_position, target, NavMesh::kAllAreas, path, radius);
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
@@ -209,7 +209,7 @@ void NavMeshAgent::Steer(float deltaTime, const std::vector<std::shared_ptr<NavM
                 // The corners hold from the path's own points only: plan again from here.
                 const glm::vec3 target = _destination;
                 NavMeshPath path;
-                if (NavMesh::CalculatePath(_position, target, NavMesh::kAllAreas, path)) {
+                if (NavMesh::CalculatePath(_position, target, NavMesh::kAllAreas, path, radius)) {
                     _path = std::move(path);
                     _corner = 1;
                 }

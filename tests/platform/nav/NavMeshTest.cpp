@@ -4,6 +4,7 @@
 
 #include "../scene/SceneTestSupport.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshObstacle.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/scene/SceneObject.h"
 
@@ -251,6 +252,60 @@ TEST_F(NavFixture, AgentsWithAvoidanceStepAsideAndBothArrive) {
         DestroyImmediate(a->object());
         DestroyImmediate(b->object());
     }
+}
+
+TEST_F(NavFixture, PathsGoRoundCarvingObstacles) {
+    auto npc = SceneObject::Create("npc");
+    npc->transform().setPosition({5, 0, 1});
+    auto obstacle = npc->AddComponent<NavMeshObstacle>();
+    obstacle->shape = NavMeshObstacle::Shape::Box;
+    obstacle->size = {1, 1, 1};
+    obstacle->carving = true;
+    struct Case {
+        const char* name;
+        glm::vec3 from, to;
+        float clearance;
+        NavMeshPathStatus status;
+        std::vector<glm::vec3> corners;  // empty: only checked to keep clear
+    };
+    const Case cases[] = {
+        {"a leg that misses it", {1, 0, 3}, {3, 0, 3}, 0.0f, NavMeshPathStatus::PathComplete, {{1, 0, 3}, {3, 0, 3}}},
+        {"round its nearer corners", {1, 0, 1.2f}, {9, 0, 1.2f}, 0.0f, NavMeshPathStatus::PathComplete,
+         {{1, 0, 1.2f}, {4.5f, 0, 1.5f}, {5.5f, 0, 1.5f}, {9, 0, 1.2f}}},
+        {"kept an agent's radius away", {1, 0, 1.2f}, {9, 0, 1.2f}, 0.3f, NavMeshPathStatus::PathComplete, {}},
+        {"an end inside it moves to its edge", {1, 0, 1}, {5, 0, 1}, 0.0f, NavMeshPathStatus::PathComplete,
+         {{1, 0, 1}, {4.5f, 0, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavMeshPath path;
+        ASSERT_TRUE(NavMesh::CalculatePath(c.from, c.to, NavMesh::kAllAreas, path, c.clearance));
+        EXPECT_EQ(path.status, c.status);
+        if (!c.corners.empty()) {
+            ASSERT_EQ(path.corners.size(), c.corners.size());
+            for (size_t i = 0; i < c.corners.size(); ++i)
+                EXPECT_NEAR(glm::length(path.corners[i] - c.corners[i]), 0.0f, 0.01f) << "corner " << i;
+        }
+        // No leg passes through the grown footprint.
+        const float half = 0.5f + c.clearance;
+        for (size_t i = 1; i < path.corners.size(); ++i)
+            for (int k = 1; k < 20; ++k) {
+                const glm::vec3 p = glm::mix(path.corners[i - 1], path.corners[i], static_cast<float>(k) / 20.0f);
+                EXPECT_FALSE(std::abs(p.x - 5.0f) < half - 0.01f && std::abs(p.z - 1.0f) < half - 0.01f)
+                    << "leg " << i << " at " << p.x << "," << p.z;
+            }
+    }
+    // Across the whole strip below the hole there is no way round it: the path stops in front.
+    obstacle->size = {1, 1, 5};
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({1, 0, 1}, {9, 0, 1}, NavMesh::kAllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
+    ASSERT_EQ(path.corners.size(), 2u);
+    EXPECT_NEAR(path.corners.back().x, 4.5f, 0.01f);
+    // Switched off, it carves nothing.
+    obstacle->carving = false;
+    ASSERT_TRUE(NavMesh::CalculatePath({1, 0, 1.2f}, {9, 0, 1.2f}, NavMesh::kAllAreas, path));
+    EXPECT_EQ(path.corners.size(), 2u);
 }
 
 TEST_F(NavFixture, ASurfaceComponentAddsItsPolygonsWhileActive) {
