@@ -13,6 +13,7 @@
 #include "net/proxies/PlayerCreationProxy.h"
 #include "net/proxies/PlayerProxy.h"
 #include "net/proxies/UserProxy.h"
+#include "platform/async/Promise.h"
 #include "platform/scene/Component.h"
 #include "shell/scenes/Tips.h"
 
@@ -56,6 +57,11 @@ public:
     };
     static MessagePumps& messagePumps();
     static void ResetStatics();
+
+    // The login's preloading: the character model of every unit master row into the unit
+    // actors' shared loader; resolves once all are in (a missing model loads its default).
+    static Platform::Promise<void> LoadAllPcModel();
+    static std::vector<std::string> AllPcModelAddresses();
 
     static AppLoader& loader() { return AppLoader::Instance(); }
     static ServerConfig& serverConfig() { return ServerConfig::Instance(); }
