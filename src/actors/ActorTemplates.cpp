@@ -2,6 +2,7 @@
 
 #include "actors/ActorFace.h"
 #include "actors/AnimEventTransfer.h"
+#include "actors/SceneEffects.h"
 #include "actors/UnitActor.h"
 #include "platform/content/ComponentReaders.h"
 #include "platform/content/TemplateJson.h"
@@ -64,6 +65,20 @@ void ActorTemplates::Register() {
         Read(o, "notifyStart", e->notifyStart);
         Read(o, "notifyMove", e->notifyMove);
         Read(o, "notifyExit", e->notifyExit);
+    });
+    ComponentReaders::Register("FootPrintController", [](Platform::SceneObject& obj, const boost::json::object&,
+                                                         const Platform::TemplateContext&) {
+        obj.AddComponent<FootPrintController>();
+    });
+    ComponentReaders::Register("FieldObjectBlink", [](Platform::SceneObject& obj, const boost::json::object& o,
+                                                      const Platform::TemplateContext&) {
+        Read(o, "Blink", obj.AddComponent<FieldObjectBlink>()->Blink);
+    });
+    ComponentReaders::Register("CircleRolling", [](Platform::SceneObject& obj, const boost::json::object& o,
+                                                   const Platform::TemplateContext&) {
+        auto c = obj.AddComponent<CircleRolling>();
+        Read(o, "isSpeedUp", c->isSpeedUp);
+        Read(o, "isRotateDirection", c->isRotateDirection);
     });
 }
 
