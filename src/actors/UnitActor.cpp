@@ -219,9 +219,13 @@ void UnitActor::PlayAnimation(const std::string& requested, std::function<void()
     std::weak_ptr<Component> weak = weak_from_this();
     auto completion = [this, weak, wasAttack, callback = std::move(callback)] {
         if (weak.expired() || IsDestroyed) return;
-        if (auto animator = this->animator(); animator && currentLayer != 0) {
+        if (auto animator = this->animator()) {
             const auto now = Torv::ActorUtil::HashToState(animator->GetCurrentAnimatorStateInfo(currentLayer).shortNameHash);
-            if (now && UnitConstants::IsStateName(*now)) SwitchEquipment(*now);
+            // The "Normal" layer (index 0) is always bare-handed; elsewhere an unknown state keeps what is held.
+            if (currentLayer == 0)
+                SwitchBareHand();
+            else if (now && UnitConstants::IsStateName(*now))
+                SwitchEquipment(*now);
         }
         if (wasAttack) Show(AttackEffect, false);
         if (callback) callback();

@@ -227,6 +227,20 @@ TEST_F(UnitActorTest, AFishingMotionHandsTheWeaponsBackWhenItEnds) {
     EXPECT_EQ(Held(*actor), "R+L");
 }
 
+TEST_F(UnitActorTest, ACompletionForAStateOutsideTheRegistryNeverRuns) {
+    auto actor = Player();
+    ASSERT_TRUE(actor);
+    Torv::ActorUtil::ResetStatics();  // as if the root had not registered the unit states
+    int done = 0;
+    actor->PlayAnimation(S::attack_1, [&] { ++done; });
+    Step(90);
+    EXPECT_EQ(done, 0);
+    Torv::ActorUtil::AddStateHash("attack_1");
+    actor->PlayAnimation(S::attack_1, [&] { ++done; });
+    Step(90);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(UnitActorTest, ADestroyedActorIgnoresRequestsAndReleasesWhatItMade) {
     auto actor = Player();
     ASSERT_TRUE(actor);
