@@ -117,6 +117,32 @@ TEST_F(ActorTestFixture, TheFirstRootMotionDeltaOfANewMotionIsTheBonesWholeOffse
     EXPECT_FALSE(animator->GetBool("moving"));
 }
 
+TEST_F(ActorTestFixture, RootMotionSkipsTheFirstDeltaAndANewMotionStartsFromTheOrigin) {
+    // The bone is moved by hand here: the animator drives another bone.
+    animator->rootBoneName = "Elsewhere";
+    auto reference = root->FindChild("Reference");
+    auto move = [&](float z) {
+        reference->transform().setLocalPosition({0, 0, z});
+        root->SendMessage("OnAnimatorMove");
+        const glm::vec3 m = actor->movePos;
+        actor->ApplyPosition();
+        return m.z;
+    };
+    EXPECT_FLOAT_EQ(move(1.0f), 0.0f);  // only recorded
+    EXPECT_FLOAT_EQ(move(1.5f), 0.5f);
+    actor->PlayMotion("idle", 0.1f);
+    EXPECT_FLOAT_EQ(move(2.0f), 2.0f);  // the whole offset from the origin
+    EXPECT_FLOAT_EQ(move(0.0f), 0.0f);  // a loop's jump back to the origin is dropped
+    EXPECT_FLOAT_EQ(move(0.25f), 0.25f);
+    EXPECT_FLOAT_EQ(move(0.5f), 0.25f);
+    // Redirected along a direction and scaled.
+    actor->PlayMotionWithReference("walk", {1, 0, 0}, 2.0f, 0.1f);
+    reference->transform().setLocalPosition({0, 0, 0.5f});
+    root->SendMessage("OnAnimatorMove");
+    EXPECT_NEAR(actor->movePos.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(actor->movePos.z, 0.0f, 1e-5f);
+}
+
 TEST_F(ActorTestFixture, JointsFallBackToTheActorAndBoundsStartAtATenth) {
     EXPECT_EQ(actor->GetJointHip(), root);
     EXPECT_EQ(actor->GetJointHandR(), root);
