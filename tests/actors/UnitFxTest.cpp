@@ -129,6 +129,44 @@ TEST_F(UnitFxTest, StoppingALoopLetsItsParticlesRunOutBeforeItGoes) {
     EXPECT_TRUE(unit->attachedFx().empty());
 }
 
+TEST_F(UnitFxTest, AnEffectAtATargetAddsTheTargetsPlacementToTheTemplates) {
+    auto target = SceneObject::Create("target");
+    target->transform().setPosition({2, 0, 3});
+    target->transform().setLocalEulerAngles({0, 90, 0});
+    std::shared_ptr<SingleUnitFx> made;
+    SingleUnitFx::Create("e_test_single", unit->object(), target, "impact",
+                         [&](const std::shared_ptr<SingleUnitFx>& fx) { made = fx; }, nullptr);
+    for (int i = 0; i < 5 && !made; ++i) Step();
+    ASSERT_TRUE(made);
+    // The template stands 0.5 up.
+    const glm::vec3 p = made->object()->transform().localPosition();
+    EXPECT_NEAR(p.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(p.y, 0.5f, 1e-5f);
+    EXPECT_NEAR(p.z, 3.0f, 1e-5f);
+    EXPECT_NEAR(made->object()->transform().localEulerAngles().y, 90.0f, 1e-3f);
+    UnitFx::SetScale(made, 2.0f);
+    EXPECT_EQ(made->object()->transform().localScale(), glm::vec3(2.0f));
+    for (const auto& ps : made->GetComponentsInChildren<Platform::ParticleSystem>(true))
+        EXPECT_EQ(ps->scalingMode, Platform::ParticleSystemScalingMode::Hierarchy);
+}
+
+TEST_F(UnitFxTest, ALoadedTemplateMakesItsEffectAtOnceNamedAfterIt) {
+    std::shared_ptr<Platform::TemplateAsset> loaded;
+    Scenes::SceneLoader::Instance()->AssetLoader().LoadAsset<Platform::TemplateAsset>(
+        ActorTest::Address("fx", "e_test_loop"), [&](std::shared_ptr<Platform::TemplateAsset> t) { loaded = t; });
+    for (int i = 0; i < 5 && !loaded; ++i) Step();
+    ASSERT_TRUE(loaded);
+    std::shared_ptr<LoopUnitFx> made;
+    LoopUnitFx::Create(loaded, "e_test_loop", unit->object(), "stance", [&](const std::shared_ptr<LoopUnitFx>& fx) { made = fx; });
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->object()->name(), "stance(e_test_loop)");
+    Step();
+    EXPECT_EQ(unit->attachedFx().size(), 1u);
+    // The unit's effects go with it.
+    Platform::DestroyImmediate(unit->object());
+    EXPECT_TRUE(made->destroyed());
+}
+
 TEST_F(UnitFxTest, AnEffectWhoseUnitGoesWhileItLoadsIsNotMade) {
     bool called = false;
     SingleUnitFx::Create("e_test_single", unit->object(), "late", [&](const std::shared_ptr<SingleUnitFx>&) { called = true; },
