@@ -19,6 +19,7 @@
 #include "net/sockets/BattleWSProxy.h"
 #include "net/sockets/FieldWSProxy.h"
 #include "net/sockets/HomeWSProxy.h"
+#include "platform/async/Promise.h"
 #include "platform/scene/Component.h"
 #include "shell/scenes/Tips.h"
 
@@ -71,6 +72,11 @@ public:
     };
     static MessagePumps& messagePumps();
     static void ResetStatics();
+
+    // The login's preloading: the character model of every unit master row into the unit
+    // actors' shared loader; resolves once all are in (a missing model loads its default).
+    static Platform::Promise<void> LoadAllPcModel();
+    static std::vector<std::string> AllPcModelAddresses();
 
     static AppLoader& loader() { return AppLoader::Instance(); }
     static ServerConfig& serverConfig() { return ServerConfig::Instance(); }
