@@ -5,6 +5,10 @@
 #include "platform/scene/Component.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
+class FieldPlayer;
+}
+
+namespace Quillmere::Voranth2::Scenes::Field {
 
 // The field's touch input, as far as the shared windows lock it: a counted lock.
 class InputController : public Platform::Cloneable<InputController> {
@@ -19,6 +23,11 @@ public:
     }
     int locks() const { return _locks; }
     bool IsLocked() const { return _locks > 0; }
+
+    // The avatar the input drives: the own one once it exists.
+    std::weak_ptr<FieldPlayer> targetFieldPlayer;
+    // Walking on by itself from a previous field; cleared on a first entry.
+    bool IsAutoMove = false;
 
 protected:
     void Awake() override;

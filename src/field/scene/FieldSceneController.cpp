@@ -1,0 +1,430 @@
+#include "field/scene/FieldSceneController.h"
+
+#include <array>
+
+#include "core/assets/AssetAddressPaths.h"
+#include "core/util/UtilsDelay.h"
+#include "field/InputController.h"
+#include "field/players/FieldPlayer.h"
+#include "net/proxies/CurrentData.h"
+#include "net/proxies/FieldProxy.h"
+#include "net/proxies/QuestProxy.h"
+#include "net/sockets/FieldWSProxy.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "shell/app/AppMain.h"
+#include "shell/scenes/SceneLoader.h"
+
+namespace Quillmere::Voranth2::Scenes::Field {
+
+namespace {
+std::weak_ptr<FieldSceneController>& Current() {
+    static std::weak_ptr<FieldSceneController> current;
+    return current;
+}
+
+// The home's loader is the default way out of a field.
+void LoadHome() {
+    if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync("Home", false);
+}
+
+void LoadField(FieldSceneController::State state, int quest_id) {
+    FieldSceneController::_initState() = state;
+    FieldSceneController::_quest_id() = quest_id;
+    if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync("Field", true);
+}
+}  // namespace
+
+const char* FieldSceneController::StateName(State state) {
+    static constexpr std::array<const char*, 22> names{
+        "TutorialFieldStart", "HomeStart",      "TownStart",          "QuestStart",
+        "JoinRaidField",      "FieldReload",    "FieldInitialize",    "LoadAddressedAsset",
+        "CreateFieldObject",  "SetupUI",        "BeforeEnterFieldStory", "AfterEnterFieldStory",
+        "BeforeReadyTutorialStory", "BeforeReadyStory", "LoginMenu", "AutoBattleStart",
+        "Ready",              "QuestAchieve",   "Encount",            "Leave",
+        "Error",              "Finish"};
+    const auto i = static_cast<size_t>(state);
+    return i < names.size() ? names[i] : "";
+}
+
+FieldSceneController::FieldSceneController() : afterLeavedCallback(LoadHome) {}
+FieldSceneController::~FieldSceneController() = default;
+
+std::shared_ptr<FieldSceneController> FieldSceneController::Instance() {
+    auto held = Current().lock();
+    return held && !held->destroyed() ? held : nullptr;
+}
+
+bool& FieldSceneController::TransitionToBattle() {
+    static bool value = false;
+    return value;
+}
+
+Platform::Subject<std::shared_ptr<VO::FieldVO>>& FieldSceneController::OnEnterFieldAsObservable() {
+    static Platform::Subject<std::shared_ptr<VO::FieldVO>> subject;
+    return subject;
+}
+
+Platform::Subject<std::shared_ptr<VO::FieldVO>>& FieldSceneController::OnExitFieldAsObservable() {
+    static Platform::Subject<std::shared_ptr<VO::FieldVO>> subject;
+    return subject;
+}
+
+FieldSceneController::State& FieldSceneController::_initState() {
+    static State state = State::QuestStart;
+    return state;
+}
+
+int& FieldSceneController::_quest_id() {
+    static int id = 0;
+    return id;
+}
+
+void FieldSceneController::ResetStatics() {
+    _initState() = State::QuestStart;
+    _quest_id() = 0;
+    TransitionToBattle() = false;
+}
+
+void FieldSceneController::LoadTownField() { LoadField(State::TownStart, 0); }
+void FieldSceneController::LoadQuestField(int quest_id) { LoadField(State::QuestStart, quest_id); }
+void FieldSceneController::LoadJoinRaidField(int quest_id) { LoadField(State::JoinRaidField, quest_id); }
+void FieldSceneController::FieldReloadScene() {
+    auto quest = CurrentQuest();
+    LoadField(State::FieldReload, quest ? quest->id : 0);
+}
+
+namespace {
+void GoField(std::function<void()> loader) {
+    auto field = FieldSceneController::Instance();
+    auto fieldVO = AppMain::CurrentFieldVO();
+    if (!field || !fieldVO) {
+        loader();
+        return;
+    }
+    std::weak_ptr<FieldSceneController> weak = field;
+    field->LeaveMyFieldPlayer([weak, fieldVO, loader] {
+        if (fieldVO->IsHome()) {
+            loader();
+            return;
+        }
+        if (auto self = weak.lock()) self->afterLeavedCallback = loader;
+        Proxy::FieldProxy().Leave();
+    });
+}
+}  // namespace
+
+void FieldSceneController::GoTownField() { GoField(LoadTownField); }
+void FieldSceneController::GoQuestField(const std::shared_ptr<VO::QuestVO>& quest) {
+    const int id = quest ? quest->id : 0;
+    GoField([id] { LoadQuestField(id); });
+}
+void FieldSceneController::GoRaidQuestField(int quest_id) {
+    GoField([quest_id] { LoadJoinRaidField(quest_id); });
+}
+
+bool FieldSceneController::IsReady() {
+    auto field = Instance();
+    return field && field->CurrentState() == State::Ready;
+}
+
+bool FieldSceneController::IsAutoBattle() {
+    auto field = Instance();
+    const auto& me = myPlayerVO();
+    return field && me && me->auto_battle_flg && field->CurrentState() == State::AutoBattleStart;
+}
+
+bool FieldSceneController::CanFieldPlayersUpdateEntry() {
+    auto field = Instance();
+    return field && static_cast<int>(field->CurrentState()) > static_cast<int>(State::BeforeEnterFieldStory);
+}
+
+std::shared_ptr<VO::QuestVO> FieldSceneController::CurrentQuest() {
+    const auto& me = myPlayerVO();
+    if (!me || me->current_quest_code == 0) return nullptr;
+    return VO::QuestVOs::FindByQuestCode(me->current_quest_code);
+}
+
+void FieldSceneController::LockInput() {
+    if (auto input = InputController::Instance()) input->Lock();
+}
+void FieldSceneController::UnLockInput() {
+    if (auto input = InputController::Instance()) input->UnLock();
+}
+
+std::weak_ptr<FieldSceneController> FieldSceneController::Weak() {
+    return std::static_pointer_cast<FieldSceneController>(shared_from_this());
+}
+
+void FieldSceneController::ChangeState(State state) {
+    if (!fsm) return;
+    // Named before the change runs: a handler that changes on at once names its own state.
+    const std::string name = sceneName() + "(" + StateName(state) + ")";
+    if (auto go = object()) go->setName(name);
+    Platform::Log::Info(name);
+    fsm->ChangeState(state);
+}
+
+void FieldSceneController::ChangeCurrentStateNextFrame(State state) {
+    auto weak = Weak();
+    Core::Util::Utils::NextFrameCall([weak, state] {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(state);
+    });
+}
+
+FieldSceneController::State FieldSceneController::CurrentState() const {
+    return fsm ? fsm->State() : _initState();
+}
+
+std::shared_ptr<FieldPlayer> FieldSceneController::MyFieldPlayer() {
+    auto input = InputController::Instance();
+    return input ? input->targetFieldPlayer.lock() : nullptr;
+}
+
+void FieldSceneController::LeaveApi() {
+    if (!AppMain::CurrentFieldVO()) return;
+    LeaveMyFieldPlayer([] { Proxy::FieldProxy().Leave(); });
+}
+
+void FieldSceneController::LeaveMyFieldPlayer(std::function<void()> action) {
+    auto player = MyFieldPlayer();
+    if (!player) {
+        if (action) action();
+        return;
+    }
+    std::weak_ptr<FieldPlayer> weak = player;
+    if (auto go = player->object()) Platform::Destroy(go);
+    Core::Util::Utils::NextFrameCall([weak, action] {
+        if (action) action();
+    });
+}
+
+void FieldSceneController::HideMaskImage() {
+    if (maskImage) maskImage->SetActive(false);
+}
+
+void FieldSceneController::Awake() {
+    SceneController::Awake();
+    Current() = std::static_pointer_cast<FieldSceneController>(shared_from_this());
+    maskImage = Platform::SceneObject::Create("maskImage", object());
+    maskImage->SetActive(true);
+    fsm = std::make_unique<Platform::StateMachine<State>>(shared_from_this());
+    BindStates();
+    ChangeState(_initState());
+}
+
+void FieldSceneController::Update() {
+    SceneController::Update();
+    if (!viewedReadyStory) {
+        if (auto input = InputController::Instance()) {
+            auto target = input->targetFieldPlayer.lock();
+            if (target && !target->destroyed() && target->IsReady()) {
+                viewedReadyStory = true;
+                ChangeState(State::BeforeReadyStory);
+            }
+        }
+    }
+    CheckNetwork();
+}
+
+void FieldSceneController::OnDestroy() {
+    SceneController::OnDestroy();
+    fsm.reset();
+    if (Current().lock().get() == this) Current().reset();
+}
+
+void FieldSceneController::BindStates() {
+    auto weak = Weak();
+    auto on = [weak](void (FieldSceneController::*handler)()) {
+        return [weak, handler] {
+            if (auto self = weak.lock()) (self.get()->*handler)();
+        };
+    };
+    auto& m = *fsm;
+    m.OnEnter(State::HomeStart, on(&FieldSceneController::HomeStart_Enter));
+    m.OnEnter(State::TownStart, [weak] {
+        if (auto self = weak.lock()) {
+            self->FirstFieldIn();
+            self->JoinThen(Proxy::FieldProxy().JoinTown());
+        }
+    });
+    m.OnEnter(State::QuestStart, [weak] {
+        if (auto self = weak.lock()) {
+            self->FirstFieldIn();
+            self->JoinThen(Proxy::QuestProxy().StartField(_quest_id()));
+        }
+    });
+    m.OnEnter(State::JoinRaidField, [weak] {
+        if (auto self = weak.lock()) {
+            self->FirstFieldIn();
+            self->JoinThen(Proxy::QuestProxy().JoinRaidField(_quest_id()));
+        }
+    });
+    m.OnEnter(State::FieldReload, [weak] {
+        if (auto self = weak.lock()) {
+            self->IsReload = true;
+            self->JoinThen(Proxy::FieldProxy().Reload());
+        }
+    });
+    m.OnEnter(State::FieldInitialize, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto field = AppMain::CurrentFieldVO()) self->PlayBGM(field->bgm_asset_name());
+        self->ChangeState(State::LoadAddressedAsset);
+    });
+    m.OnEnter(State::LoadAddressedAsset, on(&FieldSceneController::LoadAddressedAsset_Enter));
+    m.OnExit(State::LoadAddressedAsset, on(&FieldSceneController::LoadAddressedAsset_Exit));
+    m.OnEnter(State::CreateFieldObject, on(&FieldSceneController::CreateFieldObject_Enter));
+    m.OnEnter(State::SetupUI, on(&FieldSceneController::SetupUI_Enter));
+    m.OnExit(State::SetupUI, [weak]() -> Platform::Routine {
+        if (auto self = weak.lock()) return self->SetupUI_Exit();
+        return {};
+    });
+    m.OnEnter(State::BeforeEnterFieldStory, on(&FieldSceneController::BeforeEnterFieldStory_Enter));
+    m.OnEnter(State::BeforeReadyTutorialStory, on(&FieldSceneController::BeforeReadyTutorialStory_Enter));
+    m.OnEnter(State::BeforeReadyStory, on(&FieldSceneController::BeforeReadyStory_Enter));
+    m.OnEnter(State::LoginMenu, on(&FieldSceneController::LoginMenu_Enter));
+    m.OnEnter(State::AutoBattleStart, on(&FieldSceneController::AutoBattleStart_Enter));
+    m.OnEnter(State::Ready, on(&FieldSceneController::Ready_Enter));
+    m.OnUpdate(State::Ready, on(&FieldSceneController::Ready_Update));
+    m.OnEnter(State::QuestAchieve, on(&FieldSceneController::QuestAchieve_Enter));
+    m.OnEnter(State::Encount, [weak]() -> Platform::Routine {
+        if (auto self = weak.lock()) return self->Encount_Enter();
+        return {};
+    });
+    m.OnEnter(State::Leave, on(&FieldSceneController::Leave_Enter));
+    m.OnEnter(State::Error, [weak] {
+        if (auto self = weak.lock()) self->_inErrorNextFrame = false;
+    });
+    m.OnUpdate(State::Error, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        // Entered this frame: Finish comes on the next.
+        if (!self->_inErrorNextFrame) {
+            self->_inErrorNextFrame = true;
+            return;
+        }
+        self->ChangeState(State::Finish);
+    });
+    m.OnEnter(State::Finish, on(&FieldSceneController::Finish_Enter));
+}
+
+void FieldSceneController::FirstFieldIn() {
+    if (auto input = InputController::Instance()) input->IsAutoMove = false;
+    IsReload = false;
+}
+
+void FieldSceneController::JoinThen(Platform::Promise<void> join) {
+    auto weak = Weak();
+    // A rejected join was shown by the sender; the scene stays where it is.
+    join.Then([weak] {
+        if (auto self = weak.lock(); self && !self->destroyed())
+            self->ChangeCurrentStateNextFrame(State::FieldInitialize);
+    });
+}
+
+void FieldSceneController::HomeStart_Enter() { IsReload = false; }
+
+void FieldSceneController::LoadAddressedAsset_Enter() {
+    auto field = AppMain::CurrentFieldVO();
+    const std::string address = Core::AssetAddressPaths::GetFieldSceneAssetAddress(field ? field->asset_name() : "");
+    auto weak = Weak();
+    SceneLoader::LoadScene(address, Platform::LoadSceneMode::Additive)
+        .Then([weak](const std::shared_ptr<Platform::Scene>& scene) {
+            auto self = weak.lock();
+            if (!self || self->destroyed()) return;
+            self->LoadSceneCallback(scene);
+            self->ChangeState(State::CreateFieldObject);
+        })
+        .Catch([weak](std::exception_ptr) {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Error);
+        });
+}
+
+void FieldSceneController::LoadSceneCallback(const std::shared_ptr<Platform::Scene>& scene) {
+    if (!scene) return;
+    for (const auto& root : scene->rootObjects()) {
+        if (root && root->name() == "FootPrintPlane") {
+            FootprintPlaneTemplate = root;
+            break;
+        }
+    }
+    Platform::SceneManager::Instance().SetActiveScene(scene);
+}
+
+void FieldSceneController::LoadAddressedAsset_Exit() {
+    FieldCamera = Platform::SceneManager::Instance().FindWithTag("FieldCamera");
+}
+
+void FieldSceneController::CreateFieldObject_Enter() {
+    FieldObjectLayer = Platform::SceneObject::Create("FieldObjectLayer");
+    AppMain::FieldWSProxy().SendSyncStartCommand();
+    ChangeCurrentStateNextFrame(State::SetupUI);
+}
+
+void FieldSceneController::SetupUI_Enter() { ChangeState(State::BeforeEnterFieldStory); }
+
+Platform::Routine FieldSceneController::SetupUI_Exit() { co_return; }
+
+void FieldSceneController::BeforeEnterFieldStory_Enter() { ChangeState(State::AfterEnterFieldStory); }
+
+void FieldSceneController::BeforeReadyTutorialStory_Enter() { ChangeState(State::AfterEnterFieldStory); }
+
+void FieldSceneController::BeforeReadyStory_Enter() {
+    const auto& me = myPlayerVO();
+    if (me && me->auto_battle_flg) {
+        ChangeState(State::AutoBattleStart);
+        return;
+    }
+    ChangeState(State::LoginMenu);
+}
+
+void FieldSceneController::LoginMenu_Enter() { ChangeState(State::Ready); }
+
+void FieldSceneController::AutoBattleStart_Enter() {
+    LockInput();
+    ChangeState(State::Ready);
+    UnLockInput();
+}
+
+void FieldSceneController::Ready_Enter() { OnEnterFieldAsObservable().OnNext(AppMain::CurrentFieldVO()); }
+
+void FieldSceneController::Ready_Update() {
+    if (Leaved) {
+        ChangeState(State::Leave);
+        return;
+    }
+    const auto& me = myPlayerVO();
+    auto quest = CurrentQuest();
+    if (!(me && me->auto_battle_flg) && quest && quest->can_achieve && !quest->achieved_flg) {
+        ChangeState(State::QuestAchieve);
+        return;
+    }
+}
+
+void FieldSceneController::QuestAchieve_Enter() { LockInput(); }
+
+Platform::Routine FieldSceneController::Encount_Enter() {
+    LockInput();
+    TransitionToBattle() = true;
+    co_return;
+}
+
+void FieldSceneController::Leave_Enter() {
+    LockInput();
+    ChangeState(State::Finish);
+}
+
+void FieldSceneController::Finish_Enter() {
+    TransitionToBattle() = false;
+    AppMain::FieldWSProxy().Finish();
+    // Copied: the callback may load another scene and destroy this one.
+    auto callback = afterLeavedCallback;
+    auto fieldVO = AppMain::CurrentFieldVO();
+    if (callback) callback();
+    OnExitFieldAsObservable().OnNext(fieldVO);
+}
+
+}  // namespace Quillmere::Voranth2::Scenes::Field

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/field/FieldVO.h"
+#include "model/field/QuestVO.h"
+#include "platform/async/Promise.h"
+#include "platform/fsm/StateMachine.h"
+#include "platform/loop/Routine.h"
+#include "platform/rx/Subject.h"
+#include "shell/scenes/SceneController.h"
+
+namespace Quillmere::Voranth2::Scenes::Field {
+
+class FieldPlayer;
+
+// The shared 3D field's scene controller: joins the field, loads its map and shared
+// assets, places its objects and HUD, and keeps it playable in Ready until the player
+// leaves to another field, the home or a battle. The home and tutorial fields derive from
+// it and replace single state handlers.
+class FieldSceneController : public SceneController {
+public:
+    enum class State {
+        TutorialFieldStart = 0,
+        HomeStart = 1,
+        TownStart = 2,
+        QuestStart = 3,
+        JoinRaidField = 4,
+        FieldReload = 5,
+        FieldInitialize = 6,
+        LoadAddressedAsset = 7,
+        CreateFieldObject = 8,
+        SetupUI = 9,
+        BeforeEnterFieldStory = 10,
+        AfterEnterFieldStory = 11,
+        BeforeReadyTutorialStory = 12,
+        BeforeReadyStory = 13,
+        LoginMenu = 14,
+        AutoBattleStart = 15,
+        Ready = 16,
+        QuestAchieve = 17,
+        Encount = 18,
+        Leave = 19,
+        Error = 20,
+        Finish = 21,
+    };
+    static const char* StateName(State state);
+
+    FieldSceneController();
+    ~FieldSceneController() override;
+
+    // The running field scene controller, or null.
+    static std::shared_ptr<FieldSceneController> Instance();
+    static bool& TransitionToBattle();
+    static Platform::Subject<std::shared_ptr<VO::FieldVO>>& OnEnterFieldAsObservable();
+    static Platform::Subject<std::shared_ptr<VO::FieldVO>>& OnExitFieldAsObservable();
+    // What the next field scene starts in and joins; written by the loaders.
+    static State& _initState();
+    static int& _quest_id();
+    static void ResetStatics();
+
+    // Static entries.
+    static void LoadTownField();
+    static void LoadQuestField(int quest_id);
+    static void LoadJoinRaidField(int quest_id);
+    static void FieldReloadScene();
+    static void GoTownField();
+    static void GoQuestField(const std::shared_ptr<VO::QuestVO>& quest);
+    static void GoRaidQuestField(int quest_id);
+    static bool IsReady();
+    static bool IsAutoBattle();
+    static bool CanFieldPlayersUpdateEntry();
+
+    DisplayType displayType() const override { return DisplayType::Field; }
+    std::string sceneName() const override { return "Field"; }
+
+    void ChangeState(State state);
+    void ChangeCurrentStateNextFrame(State state);
+    State CurrentState() const;
+
+    void LeaveApi();
+    void LeaveMyFieldPlayer(std::function<void()> action);
+    void HideMaskImage();
+
+    bool Leaved = false;
+    bool IsReload = false;
+    bool viewedReadyStory = false;
+    std::function<void()> afterLeavedCallback;
+    std::shared_ptr<Platform::SceneObject> FieldCamera;
+    std::shared_ptr<Platform::SceneObject> FootprintPlaneTemplate;
+    std::shared_ptr<Platform::SceneObject> FieldObjectLayer;
+
+    virtual std::shared_ptr<FieldPlayer> MyFieldPlayer();
+    virtual void CheckNetwork() {}
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // The handlers that derived scenes replace.
+    virtual void HomeStart_Enter();
+    virtual void CreateFieldObject_Enter();
+    virtual void SetupUI_Enter();
+    virtual void BeforeEnterFieldStory_Enter();
+    virtual void BeforeReadyTutorialStory_Enter();
+    virtual void BeforeReadyStory_Enter();
+    virtual void LoginMenu_Enter();
+    virtual void AutoBattleStart_Enter();
+    virtual void Ready_Enter();
+    virtual void Ready_Update();
+
+    // The player's current quest, or null.
+    static std::shared_ptr<VO::QuestVO> CurrentQuest();
+    static void LockInput();
+    static void UnLockInput();
+
+private:
+    void BindStates();
+    void FirstFieldIn();
+    void JoinThen(Platform::Promise<void> join);
+    void LoadAddressedAsset_Enter();
+    void LoadAddressedAsset_Exit();
+    void LoadSceneCallback(const std::shared_ptr<Platform::Scene>& scene);
+    Platform::Routine SetupUI_Exit();
+    void QuestAchieve_Enter();
+    Platform::Routine Encount_Enter();
+    void Leave_Enter();
+    void Finish_Enter();
+    std::weak_ptr<FieldSceneController> Weak();
+
+    std::unique_ptr<Platform::StateMachine<State>> fsm;
+    std::shared_ptr<Platform::SceneObject> maskImage;
+    bool _inErrorNextFrame = false;
+};
+
+}  // namespace Quillmere::Voranth2::Scenes::Field
