@@ -4,7 +4,7 @@
 
 #include "platform/scene/Component.h"
 
-namespace Quillmere::Voranth2::Scenes::Field {
+namespace Quillmere::Voranth2 {
 class FieldPlayer;
 }
 

@@ -6,7 +6,15 @@
 #include "core/util/UtilsDelay.h"
 #include "field/InputController.h"
 #include "field/players/FieldPlayer.h"
+#include "field/players/FieldPlayers.h"
+#include "model/field/FieldPlayerVO.h"
+#include "field/scene/FieldAlias.h"
+#include "field/scene/Gimmicks.h"
+#include "net/proxies/BattleProxy.h"
 #include "net/proxies/CurrentData.h"
+#include "net/proxies/FieldActionProxy.h"
+#include "net/proxies/MatchingProxy.h"
+#include "model/player/PlayerState.h"
 #include "net/proxies/FieldProxy.h"
 #include "net/proxies/QuestProxy.h"
 #include "net/sockets/FieldWSProxy.h"
@@ -232,6 +240,9 @@ void FieldSceneController::Update() {
 void FieldSceneController::OnDestroy() {
     SceneController::OnDestroy();
     fsm.reset();
+    FieldPlayers::Destroy();
+    VO::FieldPlayerVOs::Destroy();
+    Gimmicks::Destroy();
     if (Current().lock().get() == this) Current().reset();
 }
 
@@ -360,7 +371,8 @@ void FieldSceneController::LoadAddressedAsset_Exit() {
 
 void FieldSceneController::CreateFieldObject_Enter() {
     FieldObjectLayer = Platform::SceneObject::Create("FieldObjectLayer");
-    AppMain::FieldWSProxy().SendSyncStartCommand();
+    if (auto field = AppMain::CurrentFieldVO()) Gimmicks::Create(field->field_objects, FieldObjectLayer);
+    FieldAlias::fieldWSProxy().SendSyncStartCommand();
     ChangeCurrentStateNextFrame(State::SetupUI);
 }
 
@@ -419,12 +431,106 @@ void FieldSceneController::Leave_Enter() {
 
 void FieldSceneController::Finish_Enter() {
     TransitionToBattle() = false;
-    AppMain::FieldWSProxy().Finish();
+    FieldAlias::fieldWSProxy().Finish();
     // Copied: the callback may load another scene and destroy this one.
     auto callback = afterLeavedCallback;
     auto fieldVO = AppMain::CurrentFieldVO();
     if (callback) callback();
     OnExitFieldAsObservable().OnNext(fieldVO);
 }
+
+void FieldSceneController::ChangeStateEncount(const std::shared_ptr<VO::FieldEncountMasterVO>& vo) {
+    if (!vo || !(IsReady() || IsAutoBattle())) return;
+    LockInput();
+    auto weak = Weak();
+    Proxy::BattleProxy()
+        .FieldEncount(*vo)
+        .Then([weak] {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Encount);
+            UnLockInput();
+        })
+        .Catch([weak](std::exception_ptr) {
+            // No battle: the player walks again.
+            UnLockInput();
+            if (auto self = weak.lock(); self && !self->destroyed())
+                if (auto me = self->MyFieldPlayer()) me->ChangeStateReady();
+        });
+}
+
+bool FieldSceneController::JoinBattle(const std::shared_ptr<FieldPlayer>& targetPlayer,
+                                      const std::shared_ptr<FieldPlayer>& joinPlayer) {
+    // A chased player without an avatar has no battle to join.
+    if (!IsReady() || !targetPlayer || !targetPlayer->IsPossibleJoinBattle()) return false;
+    auto weak = Weak();
+    std::weak_ptr<FieldPlayer> joining = joinPlayer;
+    Proxy::BattleProxy()
+        .JoinFieldEncount(targetPlayer->battle_id)
+        .Then([weak] {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Encount);
+        })
+        .Catch([joining](std::exception_ptr) {
+            if (auto p = joining.lock(); p && !p->destroyed()) p->ChangeStateReady();
+        });
+    return true;
+}
+
+Platform::Promise<void> FieldSceneController::EncountOn(Platform::Promise<boost::json::value> request) {
+    auto weak = Weak();
+    return request.Then([weak](const boost::json::value& json) {
+        const auto* obj = json.if_object();
+        if (!obj || !obj->contains("battle_info")) return;
+        Proxy::BattleProxy::ParseBattleStart(obj->at("battle_info"));
+        if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Encount);
+    });
+}
+
+Platform::Promise<void> FieldSceneController::EnemySymbol(int code) {
+    return EncountOn(Proxy::FieldActionProxy().EnemySymbol(code));
+}
+
+Platform::Promise<void> FieldSceneController::EnemyPop(int code) {
+    return EncountOn(Proxy::FieldActionProxy().EnemyPop(code));
+}
+
+Platform::Promise<void> FieldSceneController::SendGoalApi(int code) {
+    auto weak = Weak();
+    return Proxy::FieldActionProxy().Goal(code).Then([weak](const std::shared_ptr<Proxy::GoalResult>& result) {
+        if (!result) return;
+        auto self = weak.lock();
+        if (!self || self->destroyed()) return;
+        self->UpdateGimmicks(result->vos, true);
+        const auto* obj = result->json.if_object();
+        if (!obj || !obj->contains("battle_info")) return;
+        Proxy::BattleProxy::ParseBattleStart(obj->at("battle_info"));
+        self->ChangeState(State::Encount);
+    });
+}
+
+void FieldSceneController::DebugCheered(int) {
+    auto field = AppMain::CurrentFieldVO();
+    if (!field || !field->IsField()) return;
+    Proxy::FieldActionProxy().Cheered();
+}
+
+void FieldSceneController::RecruitMatching() {
+    auto field = AppMain::CurrentFieldVO();
+    const auto& me = VO::PlayerState::MyPlayer();
+    if (!field || !me || field->owner_id != me->id) return;
+    Proxy::MatchingProxy().Recruit(VO::MatchingVO::RECRUIT_TYPE::all, 1);
+}
+
+Platform::Promise<void> FieldSceneController::UpdateGimmicks(const std::vector<std::shared_ptr<VO::FieldObjectVO>>& vos,
+                                                           bool updateState) {
+    for (const auto& vo : vos) UpdateGimmick(vo, updateState);
+    return Platform::Promise<void>::Resolved();
+}
+
+Platform::Promise<void> FieldSceneController::UpdateGimmick(const std::shared_ptr<VO::FieldObjectVO>& vo, bool updateState) {
+    Gimmicks::Update(vo, updateState);
+    return Platform::Promise<void>::Resolved();
+}
+
+Platform::Promise<void> FieldSceneController::TutorialBoss(int) { return Platform::Promise<void>::Resolved(); }
+Platform::Promise<void> FieldSceneController::UpdateTutorialFieldObjects() { return Platform::Promise<void>::Resolved(); }
 
 }  // namespace Quillmere::Voranth2::Scenes::Field

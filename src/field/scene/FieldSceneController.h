@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "model/field/FieldObjectVO.h"
 #include "model/field/FieldVO.h"
 #include "model/field/QuestVO.h"
 #include "platform/async/Promise.h"
@@ -13,9 +14,11 @@
 #include "platform/rx/Subject.h"
 #include "shell/scenes/SceneController.h"
 
-namespace Quillmere::Voranth2::Scenes::Field {
-
+namespace Quillmere::Voranth2 {
 class FieldPlayer;
+}
+
+namespace Quillmere::Voranth2::Scenes::Field {
 
 // The shared 3D field's scene controller: joins the field, loads its map and shared
 // assets, places its objects and HUD, and keeps it playable in Ready until the player
@@ -93,6 +96,19 @@ public:
     std::shared_ptr<Platform::SceneObject> FootprintPlaneTemplate;
     std::shared_ptr<Platform::SceneObject> FieldObjectLayer;
 
+    // What the field server reports and the roads into a battle.
+    void ChangeStateEncount(const std::shared_ptr<VO::FieldEncountMasterVO>& vo);
+    bool JoinBattle(const std::shared_ptr<FieldPlayer>& targetPlayer, const std::shared_ptr<FieldPlayer>& joinPlayer);
+    Platform::Promise<void> EnemySymbol(int field_object_code);
+    Platform::Promise<void> EnemyPop(int field_object_code);
+    Platform::Promise<void> SendGoalApi(int field_object_code);
+    void DebugCheered(int from_player_id);
+    void RecruitMatching();
+    Platform::Promise<void> UpdateGimmicks(const std::vector<std::shared_ptr<VO::FieldObjectVO>>& vos, bool updateState);
+    Platform::Promise<void> UpdateGimmick(const std::shared_ptr<VO::FieldObjectVO>& vo, bool updateState);
+    virtual Platform::Promise<void> TutorialBoss(int enemy_group_code);
+    virtual Platform::Promise<void> UpdateTutorialFieldObjects();
+
     virtual std::shared_ptr<FieldPlayer> MyFieldPlayer();
     virtual void CheckNetwork() {}
 
@@ -130,6 +146,7 @@ private:
     Platform::Routine Encount_Enter();
     void Leave_Enter();
     void Finish_Enter();
+    Platform::Promise<void> EncountOn(Platform::Promise<boost::json::value> request);
     std::weak_ptr<FieldSceneController> Weak();
 
     std::unique_ptr<Platform::StateMachine<State>> fsm;

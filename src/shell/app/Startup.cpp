@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/CoreEnvironment.h"
+#include "field/scene/FieldNetEvents.h"
 #include "model/ModelEnvironment.h"
 #include "net/NetEnvironment.h"
 #include "shell/app/AppMain.h"
@@ -31,6 +32,7 @@ void Startup::Start() {
     NetEnvironment::Instance().itemDialogs = std::make_shared<Scenes::Shared::Window::ItemDialogService>();
     NetEnvironment::Instance().fieldSockets = std::make_shared<RootFieldSockets>();
     NetEnvironment::Instance().push = std::make_shared<RootPush>();
+    NetEnvironment::Instance().field = std::make_shared<Scenes::Field::FieldNetEvents>();
     auto& model = ModelEnvironment::Instance();
     model.windows = windows;
     model.gameProxyMasters = std::make_shared<RootGameMasters>();
@@ -45,6 +47,7 @@ std::vector<std::string> Startup::MissingServices() {
     if (!net.itemDialogs) missing.push_back("net item dialogs");
     if (!net.fieldSockets) missing.push_back("net field sockets");
     if (!net.push) missing.push_back("net push");
+    if (!net.field) missing.push_back("net field");
     auto& model = ModelEnvironment::Instance();
     if (!model.gameProxyMasters) missing.push_back("model master download");
     if (!model.windows) missing.push_back("model windows");

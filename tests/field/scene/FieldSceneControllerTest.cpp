@@ -8,6 +8,10 @@
 #include "core/CoreEnvironment.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "core/sound/SESoundAssets.h"
+#include "core/util/SceneObjectExtensions.h"
+#include "platform/ui/EventSystem.h"
+#include "windows/core/WindowBase.h"
+#include "windows/core/WindowManager.h"
 #include "core/sound/SoundManager.h"
 #include "field/InputController.h"
 #include "field/players/FieldPlayer.h"
@@ -24,24 +28,12 @@
 
 using namespace VoranthTest;
 using namespace Quillmere::Voranth2;
-using Avatar = Quillmere::Voranth2::Scenes::Field::FieldPlayer;
+using Avatar = Quillmere::Voranth2::FieldPlayer;
 using Quillmere::Voranth2::Scenes::Field::FieldSceneController;
 using Quillmere::Voranth2::Scenes::Field::InputController;
 using State = FieldSceneController::State;
 
 namespace {
-
-class CurrentFieldId : public NetField {
-public:
-    int64_t currentFieldId() override {
-        auto field = Proxy::CurrentData::CurrentFieldVO();
-        return field ? field->id : 0;
-    }
-    bool HasCurrentField() override { return FieldSceneController::Instance() != nullptr; }
-    void SetLeaved() override {}
-    void DebugCheered(int) override {}
-    void UpdateFieldPlayers() override {}
-};
 
 // A field scene on the executable's own services against the stand-in, with the town's and
 // the quest field's maps as scenes and the field input with an avatar the test makes ready.
@@ -50,7 +42,6 @@ protected:
     void SetUp() override {
         ProxyTest::SetUp();
         Startup::Start();
-        NetEnvironment::Instance().field = std::make_shared<CurrentFieldId>();
         VO::QuestVOs::Update(scenario.at("quests"));
         loader().client_id = "c1";
         for (const char* asset : {"bg_02002_d", "bg_01003_n"}) {
@@ -87,6 +78,28 @@ protected:
         FieldSceneController::_initState() = state;
         FieldSceneController::_quest_id() = quest_id;
         return Platform::SceneObject::Create("Field")->AddComponent<FieldSceneController>();
+    }
+    // A field in Ready with its own avatar ready.
+    std::shared_ptr<FieldSceneController> ReadyField(State state, int quest_id = 0) {
+        auto field = Start(state, quest_id);
+        EXPECT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+        avatar->SetReady(true);
+        EXPECT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
+        return field;
+    }
+    // One event from the stand-in's field socket to every open connection.
+    void FieldEvent(const char* type, boost::json::object info) {
+        boost::json::object message{{"data", {{"info_type", type}, {"info", std::move(info)}}}, {"time", 1}};
+        server->Control("POST", "sockets/send",
+                        boost::json::serialize(boost::json::object{{"path", "/field"},
+                                                                   {"messages", boost::json::array{message}}}));
+    }
+    static std::vector<std::shared_ptr<Scenes::Shared::Window::WindowBase>> Windows() {
+        std::vector<std::shared_ptr<Scenes::Shared::Window::WindowBase>> found;
+        if (auto m = Scenes::Shared::Window::WindowManager::instance())
+            for (const auto& child : m->object()->children())
+                if (auto w = child->GetComponent<Scenes::Shared::Window::WindowBase>()) found.push_back(w);
+        return found;
     }
     std::vector<std::string> FieldCommands() {
         std::vector<std::string> types;
@@ -185,6 +198,99 @@ TEST_F(FieldSceneControllerTest, AMapThatCannotLoadEndsInErrorThenFinish) {
     EXPECT_EQ(t[t.size() - 2], "Field(Error)");
     EXPECT_EQ(leaves, 1);
     EXPECT_TRUE(FieldSceneController::CanFieldPlayersUpdateEntry());
+}
+
+TEST_F(FieldSceneControllerTest, AnEncounterInReadyLocksTheInputAndHandsOverToTheBattle) {
+    auto field = ReadyField(State::QuestStart, 1);
+    auto encount = std::make_shared<VO::FieldEncountMasterVO>();
+    encount->code = 501;
+    field->ChangeStateEncount(encount);
+    EXPECT_EQ(input->locks(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::Encount; }));
+    auto sent = RequestsTo("/api/battles/field_encount.json");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(boost::json::parse(sent[0].body).at("field_encount_code"), 501);
+    ASSERT_NE(AppMain::CurrentBattleVO(), nullptr);
+    EXPECT_TRUE(FieldSceneController::TransitionToBattle());
+    // The encounter's own lock is given back; the battle's hand-over keeps its own.
+    EXPECT_EQ(input->locks(), 1);
+}
+
+TEST_F(FieldSceneControllerTest, AFailedEncounterGivesBackItsLockAndTheAvatarWalksAgain) {
+    auto field = ReadyField(State::QuestStart, 1);
+    Envelope({{"path", "/api/battles/field_encount.json"}, {"status", 1}, {"message", "失敗"}});
+    avatar->SetReady(false);  // the avatar stops for the encounter
+    auto encount = std::make_shared<VO::FieldEncountMasterVO>();
+    encount->code = 501;
+    field->ChangeStateEncount(encount);
+    ASSERT_TRUE(PumpUntil([&] { return !Windows().empty(); }));
+    Platform::Loop::Instance().Advance(0.2);
+    EXPECT_TRUE(input->IsLocked());
+    auto window = Windows().front();
+    auto button = SceneObjectExtensions::FindDeep(window->object(), "CloseButton", true);
+    if (!button) button = SceneObjectExtensions::FindDeep(window->object(), "YesButton", true);
+    ASSERT_NE(button, nullptr);
+    Platform::Tap(button);
+    ASSERT_TRUE(PumpUntil([&] { return !input->IsLocked(); }));
+    EXPECT_EQ(field->CurrentState(), State::Ready);
+    EXPECT_TRUE(avatar->IsReady());
+}
+
+TEST_F(FieldSceneControllerTest, EncountersAndJoinsOutsideReadySendNothing) {
+    auto field = Start(State::QuestStart, 1);
+    ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+    auto encount = std::make_shared<VO::FieldEncountMasterVO>();
+    encount->code = 501;
+    field->ChangeStateEncount(encount);
+    auto target = Platform::SceneObject::Create("Other")->AddComponent<Avatar>();
+    target->battle_id = 42;
+    EXPECT_FALSE(field->JoinBattle(target, avatar));
+    avatar->SetReady(true);
+    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
+    // A chased player without an avatar, or one not in a battle, cannot be joined.
+    EXPECT_FALSE(field->JoinBattle(nullptr, avatar));
+    auto idle = Platform::SceneObject::Create("Idle")->AddComponent<Avatar>();
+    EXPECT_FALSE(field->JoinBattle(idle, avatar));
+    PumpFor(std::chrono::milliseconds(50));
+    EXPECT_TRUE(RequestsTo("/api/battles/field_encount.json").empty());
+    EXPECT_TRUE(RequestsTo("/api/battles/join_field_encount.json").empty());
+    EXPECT_FALSE(input->IsLocked());
+
+    EXPECT_TRUE(field->JoinBattle(target, avatar));
+    ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::Encount; }));
+    auto sent = RequestsTo("/api/battles/join_field_encount.json");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(boost::json::parse(sent[0].body).at("battle_id"), 42);
+}
+
+TEST_F(FieldSceneControllerTest, TheSocketsEventsReachTheRunningField) {
+    struct Case {
+        State start;
+        int quest_id;
+        size_t cheeredPosts;
+    };
+    for (const Case& c : {Case{State::TownStart, 0, 0u}, Case{State::QuestStart, 1, 1u}}) {
+        SCOPED_TRACE(FieldSceneController::StateName(c.start));
+        server->Control("POST", "reset");
+        auto field = ReadyField(c.start, c.quest_id);
+        // Events go to the connections open when they are sent.
+        ASSERT_TRUE(PumpUntil([&] {
+            auto sent = FieldCommands();
+            return std::find(sent.begin(), sent.end(), "join") != sent.end();
+        }));
+        PumpFor(std::chrono::milliseconds(20));
+        int leaves = 0;
+        field->afterLeavedCallback = [&] { ++leaves; };
+        FieldEvent("cheered", {{"player_id", 9}});
+        if (c.cheeredPosts) ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/field_actions/cheered.json").empty(); }));
+        else PumpFor(std::chrono::milliseconds(100));
+        EXPECT_EQ(RequestsTo("/api/field_actions/cheered.json").size(), c.cheeredPosts);
+        FieldEvent("leaved", boost::json::object{});
+        ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::Finish; }));
+        EXPECT_EQ(leaves, 1);
+        Platform::DestroyImmediate(field->object());
+        avatar->SetReady(false);
+    }
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ protected:
 TEST_F(StartupTest, InstallsEveryUpwardInterfaceAndBuildsTheRootOnce) {
     EXPECT_EQ(Startup::MissingServices(),
               (std::vector<std::string>{"core windows", "net windows", "net application", "net item dialogs",
-                                        "net field sockets", "net push",
+                                        "net field sockets", "net push", "net field",
                                         "model master download", "model windows", "model web view", "model browser",
                                         "model tutorial battle mode", "window layer"}));
     Startup::Start();

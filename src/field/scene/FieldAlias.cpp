@@ -1,0 +1,20 @@
+#include "field/scene/FieldAlias.h"
+
+#include "field/InputController.h"
+#include "field/scene/FieldSceneController.h"
+#include "net/sockets/HomeWSProxy.h"
+#include "shell/app/AppMain.h"
+
+namespace Quillmere::Voranth2::Scenes::Field {
+
+std::shared_ptr<FieldSceneController> FieldAlias::currentField() { return FieldSceneController::Instance(); }
+std::shared_ptr<VO::FieldVO> FieldAlias::currentFieldVO() { return AppMain::CurrentFieldVO(); }
+std::shared_ptr<InputController> FieldAlias::inputController() { return InputController::Instance(); }
+
+Proxy::WebSocket::FieldWSProxy& FieldAlias::fieldWSProxy() {
+    auto field = currentFieldVO();
+    if (field && (field->IsTown() || field->IsField())) return AppMain::FieldWSProxy();
+    return AppMain::HomeWSProxy();
+}
+
+}  // namespace Quillmere::Voranth2::Scenes::Field
