@@ -23,6 +23,8 @@ public:
     }
     int locks() const { return _locks; }
     bool IsLocked() const { return _locks > 0; }
+    // Taking input (not locked).
+    bool IsReady() const { return !IsLocked(); }
 
     // The avatar the input drives: the own one once it exists.
     std::weak_ptr<FieldPlayer> targetFieldPlayer;

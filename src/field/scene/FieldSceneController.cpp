@@ -186,10 +186,7 @@ FieldSceneController::State FieldSceneController::CurrentState() const {
     return fsm ? fsm->State() : _initState();
 }
 
-std::shared_ptr<FieldPlayer> FieldSceneController::MyFieldPlayer() {
-    auto input = InputController::Instance();
-    return input ? input->targetFieldPlayer.lock() : nullptr;
-}
+std::shared_ptr<FieldPlayer> FieldSceneController::MyFieldPlayer() { return FieldPlayers::GetMyFieldPlayer(); }
 
 void FieldSceneController::LeaveApi() {
     if (!AppMain::CurrentFieldVO()) return;
@@ -202,11 +199,18 @@ void FieldSceneController::LeaveMyFieldPlayer(std::function<void()> action) {
         if (action) action();
         return;
     }
-    std::weak_ptr<FieldPlayer> weak = player;
-    if (auto go = player->object()) Platform::Destroy(go);
-    Core::Util::Utils::NextFrameCall([weak, action] {
+    player->Leave();
+    std::weak_ptr<FieldPlayer> leaving = player;
+    auto wait = [](std::weak_ptr<FieldPlayer> leaving, std::function<void()> action) -> Platform::Routine {
+        while (true) {
+            auto p = leaving.lock();
+            if (!p || p->destroyed()) break;
+            p.reset();
+            co_await Platform::NextFrame();
+        }
         if (action) action();
-    });
+    };
+    _routines.Start(wait(leaving, std::move(action)));
 }
 
 void FieldSceneController::HideMaskImage() {
@@ -218,6 +222,7 @@ void FieldSceneController::Awake() {
     Current() = std::static_pointer_cast<FieldSceneController>(shared_from_this());
     maskImage = Platform::SceneObject::Create("maskImage", object());
     maskImage->SetActive(true);
+    playerLayer = Platform::SceneObject::Create("PlayerLayer", object());
     fsm = std::make_unique<Platform::StateMachine<State>>(shared_from_this());
     BindStates();
     ChangeState(_initState());
@@ -464,7 +469,7 @@ bool FieldSceneController::JoinBattle(const std::shared_ptr<FieldPlayer>& target
     auto weak = Weak();
     std::weak_ptr<FieldPlayer> joining = joinPlayer;
     Proxy::BattleProxy()
-        .JoinFieldEncount(targetPlayer->battle_id)
+        .JoinFieldEncount(targetPlayer->battle_id())
         .Then([weak] {
             if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Encount);
         })

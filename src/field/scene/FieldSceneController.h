@@ -11,6 +11,7 @@
 #include "platform/async/Promise.h"
 #include "platform/fsm/StateMachine.h"
 #include "platform/loop/Routine.h"
+#include "platform/loop/RoutineRunner.h"
 #include "platform/rx/Subject.h"
 #include "shell/scenes/SceneController.h"
 
@@ -110,6 +111,10 @@ public:
     virtual Platform::Promise<void> UpdateTutorialFieldObjects();
 
     virtual std::shared_ptr<FieldPlayer> MyFieldPlayer();
+    // Parent of the avatars.
+    std::shared_ptr<Platform::SceneObject> PlayerLayer() const { return playerLayer; }
+    // The enemy symbols are spawned later; nothing to advance yet.
+    void UpdateEnemySymbolManager() {}
     virtual void CheckNetwork() {}
 
 protected:
@@ -151,7 +156,9 @@ private:
 
     std::unique_ptr<Platform::StateMachine<State>> fsm;
     std::shared_ptr<Platform::SceneObject> maskImage;
+    std::shared_ptr<Platform::SceneObject> playerLayer;
     bool _inErrorNextFrame = false;
+    Platform::RoutineRunner _routines;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Field

@@ -15,6 +15,7 @@
 #include "core/sound/SoundManager.h"
 #include "field/InputController.h"
 #include "field/players/FieldPlayer.h"
+#include "field/players/FieldPlayers.h"
 #include "model/ModelEnvironment.h"
 #include "model/field/QuestVO.h"
 #include "model/master/MasterVO.h"
@@ -36,7 +37,7 @@ using State = FieldSceneController::State;
 namespace {
 
 // A field scene on the executable's own services against the stand-in, with the town's and
-// the quest field's maps as scenes and the field input with an avatar the test makes ready.
+// the quest field's maps as scenes, the field input, and the avatars from the stand-in's "sync".
 class FieldSceneControllerTest : public ProxyTest {
 protected:
     void SetUp() override {
@@ -52,8 +53,6 @@ protected:
                 });
         }
         input = Platform::SceneObject::Create("InputController")->AddComponent<InputController>();
-        avatar = Platform::SceneObject::Create("MyPlayer")->AddComponent<Avatar>();
-        input->targetFieldPlayer = avatar;
         hook = Platform::Log::OnMessageReceivedThreaded(
             [this](const std::string& text, const std::string&, Platform::LogType) {
                 std::lock_guard lock(mutex);
@@ -79,11 +78,27 @@ protected:
         FieldSceneController::_quest_id() = quest_id;
         return Platform::SceneObject::Create("Field")->AddComponent<FieldSceneController>();
     }
+    static boost::json::object Row(int id, double x, double z, int battle_id = 0) {
+        return {{"id", id},       {"name", "P" + std::to_string(id)}, {"rank", 1}, {"asset_name", "pc_1010"},
+                {"weapon_asset_name", "wp_1010"}, {"pos_x", x}, {"pos_y", 0}, {"pos_z", z},
+                {"direction", 0}, {"battle_id", battle_id}, {"join_condition", 1}, {"motion", 0}};
+    }
+    // A "sync" from the stand-in with these rows, once the field socket has joined.
+    void Sync(boost::json::array rows) {
+        ASSERT_TRUE(PumpUntil([&] {
+            auto sent = FieldCommands();
+            return std::find(sent.begin(), sent.end(), "join") != sent.end();
+        }));
+        PumpFor(std::chrono::milliseconds(20));
+        FieldEvent("sync", {{"players", std::move(rows)}});
+    }
     // A field in Ready with its own avatar ready.
-    std::shared_ptr<FieldSceneController> ReadyField(State state, int quest_id = 0) {
+    std::shared_ptr<FieldSceneController> ReadyField(State state, int quest_id = 0, boost::json::array others = {}) {
         auto field = Start(state, quest_id);
         EXPECT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
-        avatar->SetReady(true);
+        boost::json::array rows{Row(7, 0, 0)};
+        for (auto& r : others) rows.push_back(r);
+        Sync(rows);
         EXPECT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
         return field;
     }
@@ -114,7 +129,6 @@ protected:
     }
 
     std::shared_ptr<InputController> input;
-    std::shared_ptr<Avatar> avatar;
     Platform::HookHandle hook;
     std::mutex mutex;
     std::vector<std::string> trace;
@@ -149,7 +163,7 @@ TEST_F(FieldSceneControllerTest, ATownVisitRunsFromTheJoinToReadyAndAcceptsAvata
     EXPECT_EQ(field->CurrentState(), State::AfterEnterFieldStory);
     int entered = 0;
     auto sub = FieldSceneController::OnEnterFieldAsObservable().Subscribe([&](const auto&) { ++entered; });
-    avatar->SetReady(true);
+    Sync({Row(7, 0, 0)});
     ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
     EXPECT_EQ(field->object()->name(), "Field(Ready)");
     EXPECT_EQ(entered, 1);
@@ -167,10 +181,7 @@ TEST_F(FieldSceneControllerTest, ALeavedFieldFinishesOnceAndNeverStartsTheQuestA
     quest->achieved_flg = false;
     VO::PlayerState::MyPlayer()->current_quest_code = quest->quest_code;
     VO::PlayerState::MyPlayer()->auto_battle_flg = true;  // keeps Ready from achieving before the leave
-    auto field = Start(State::TownStart);
-    ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
-    avatar->SetReady(true);
-    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
+    auto field = ReadyField(State::TownStart);
     int leaves = 0, exits = 0;
     field->afterLeavedCallback = [&] { ++leaves; };
     auto sub = FieldSceneController::OnExitFieldAsObservable().Subscribe([&](const auto&) { ++exits; });
@@ -219,7 +230,9 @@ TEST_F(FieldSceneControllerTest, AnEncounterInReadyLocksTheInputAndHandsOverToTh
 TEST_F(FieldSceneControllerTest, AFailedEncounterGivesBackItsLockAndTheAvatarWalksAgain) {
     auto field = ReadyField(State::QuestStart, 1);
     Envelope({{"path", "/api/battles/field_encount.json"}, {"status", 1}, {"message", "失敗"}});
-    avatar->SetReady(false);  // the avatar stops for the encounter
+    auto avatar = FieldPlayers::GetMyFieldPlayer();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_TRUE(avatar->ChangeStateEncount());  // the avatar stops for the encounter
     auto encount = std::make_shared<VO::FieldEncountMasterVO>();
     encount->code = 501;
     field->ChangeStateEncount(encount);
@@ -242,14 +255,21 @@ TEST_F(FieldSceneControllerTest, EncountersAndJoinsOutsideReadySendNothing) {
     auto encount = std::make_shared<VO::FieldEncountMasterVO>();
     encount->code = 501;
     field->ChangeStateEncount(encount);
-    auto target = Platform::SceneObject::Create("Other")->AddComponent<Avatar>();
-    target->battle_id = 42;
+    Sync({Row(7, 0, 0), Row(8, 2, 0, 42), Row(9, 3, 0)});
+    ASSERT_TRUE(PumpUntil([&] {
+        auto t = FieldPlayers::FindById(8);
+        return t && t->CurrentState() == Avatar::State::Battle;
+    }));
+    auto target = FieldPlayers::FindById(8);
+    auto idle = FieldPlayers::FindById(9);
+    auto avatar = FieldPlayers::GetMyFieldPlayer();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(idle, nullptr);
+    ASSERT_FALSE(FieldSceneController::IsReady());
     EXPECT_FALSE(field->JoinBattle(target, avatar));
-    avatar->SetReady(true);
     ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
     // A chased player without an avatar, or one not in a battle, cannot be joined.
     EXPECT_FALSE(field->JoinBattle(nullptr, avatar));
-    auto idle = Platform::SceneObject::Create("Idle")->AddComponent<Avatar>();
     EXPECT_FALSE(field->JoinBattle(idle, avatar));
     PumpFor(std::chrono::milliseconds(50));
     EXPECT_TRUE(RequestsTo("/api/battles/field_encount.json").empty());
@@ -273,12 +293,6 @@ TEST_F(FieldSceneControllerTest, TheSocketsEventsReachTheRunningField) {
         SCOPED_TRACE(FieldSceneController::StateName(c.start));
         server->Control("POST", "reset");
         auto field = ReadyField(c.start, c.quest_id);
-        // Events go to the connections open when they are sent.
-        ASSERT_TRUE(PumpUntil([&] {
-            auto sent = FieldCommands();
-            return std::find(sent.begin(), sent.end(), "join") != sent.end();
-        }));
-        PumpFor(std::chrono::milliseconds(20));
         int leaves = 0;
         field->afterLeavedCallback = [&] { ++leaves; };
         FieldEvent("cheered", {{"player_id", 9}});
@@ -289,7 +303,6 @@ TEST_F(FieldSceneControllerTest, TheSocketsEventsReachTheRunningField) {
         ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::Finish; }));
         EXPECT_EQ(leaves, 1);
         Platform::DestroyImmediate(field->object());
-        avatar->SetReady(false);
     }
 }
 

@@ -1,0 +1,306 @@
+#include "field/players/FieldPlayer.h"
+
+#include <array>
+#include <random>
+#include <utility>
+
+#include "core/util/UtilsDelay.h"
+#include "field/InputController.h"
+#include "field/scene/FieldAlias.h"
+#include "field/scene/FieldSceneController.h"
+#include "model/player/PlayerState.h"
+#include "model/units/UnitVOs.h"
+#include "net/proxies/FieldActionProxy.h"
+#include "net/sockets/FieldWSProxy.h"
+#include "platform/loop/Loop.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "shell/app/AppMain.h"
+
+namespace Quillmere::Voranth2 {
+
+using AnimState = Common::UnitConstants::AnimState;
+using VO::FieldMotion;
+using Scenes::Field::FieldSceneController;
+
+namespace {
+// Motion to animation, in the order the reported motion is looked up: the first motion
+// whose animation matches is the one sent.
+constexpr std::array<std::pair<FieldMotion, AnimState>, 16> motionDictionary{{
+    {FieldMotion::MINING, AnimState::mine},
+    {FieldMotion::HARVESTING, AnimState::harvest},
+    {FieldMotion::FELLING, AnimState::fell},
+    {FieldMotion::FISHING, AnimState::fish},
+    {FieldMotion::CHEERING, AnimState::cheer},
+    {FieldMotion::BOW, AnimState::bow},
+    {FieldMotion::POINT, AnimState::point},
+    {FieldMotion::WAVE, AnimState::wave},
+    {FieldMotion::DADA, AnimState::dada},
+    {FieldMotion::HAPPY, AnimState::happy},
+    {FieldMotion::BASHFULLY, AnimState::bashfully},
+    {FieldMotion::UMBRELLA, AnimState::umbrella_lp},
+    {FieldMotion::SITTING, AnimState::MP_Recovery_1},
+    {FieldMotion::STANDING, AnimState::idle},
+    {FieldMotion::PRODUCE, AnimState::craft_1},
+    {FieldMotion::NONE, AnimState::idle},
+}};
+
+AnimState AnimOf(FieldMotion motion) {
+    for (const auto& [m, a] : motionDictionary)
+        if (m == motion) return a;
+    return AnimState::idle;
+}
+
+int DrawOneToNine() {
+    static std::mt19937 engine{std::random_device{}()};
+    return std::uniform_int_distribution<int>(1, 9)(engine);
+}
+}  // namespace
+
+const char* FieldPlayer::StateName(State state) {
+    static constexpr std::array<const char*, 14> names{"None",         "Init",          "Pop",        "Ready",
+                                                       "Sitting",      "Cheering",      "Produce",    "Encount",
+                                                       "TappedAction", "GimmickAction", "PlayMotion", "Battle",
+                                                       "Leave",        "Finish"};
+    const auto i = static_cast<size_t>(state);
+    return i < names.size() ? names[i] : "";
+}
+
+std::shared_ptr<FieldPlayer> FieldPlayer::Create(const std::shared_ptr<VO::FieldPlayerVO>& vo) {
+    auto field = FieldSceneController::Instance();
+    auto parent = field ? field->PlayerLayer() : nullptr;
+    auto go = Platform::SceneObject::Create(vo ? vo->name : std::string("FieldPlayer"), parent);
+    auto player = go->AddComponent<FieldPlayer>();
+    player->fieldPlayerVO = vo;
+    player->ChangeState(State::Init);
+    return player;
+}
+
+bool FieldPlayer::CanMove() const {
+    const auto s = CurrentState();
+    return s == State::Ready || s == State::Sitting || s == State::Produce;
+}
+
+bool FieldPlayer::CanEncount() const {
+    const auto s = CurrentState();
+    return s == State::Ready || s == State::Sitting;
+}
+
+std::weak_ptr<FieldPlayer> FieldPlayer::Weak() { return std::static_pointer_cast<FieldPlayer>(shared_from_this()); }
+
+void FieldPlayer::Awake() {
+    fsm = std::make_unique<Platform::StateMachine<State>>(shared_from_this());
+    BindStates();
+}
+
+void FieldPlayer::OnDestroy() {
+    fsm.reset();
+    if (model) Platform::Destroy(model);
+}
+
+void FieldPlayer::ChangeState(State state) {
+    if (!fsm) return;
+    if (auto go = object())
+        go->setName((fieldPlayerVO ? fieldPlayerVO->name : std::string()) + "(" + StateName(state) + ")");
+    fsm->ChangeState(state);
+}
+
+bool FieldPlayer::ChangeStateEncount() {
+    if (!CanEncount()) return false;
+    ChangeState(State::Encount);
+    return true;
+}
+
+void FieldPlayer::BindStates() {
+    auto weak = Weak();
+    auto on = [weak](void (FieldPlayer::*handler)()) {
+        return [weak, handler] {
+            if (auto self = weak.lock()) (self.get()->*handler)();
+        };
+    };
+    auto& m = *fsm;
+    m.OnEnter(State::Init, on(&FieldPlayer::Init_Enter));
+    m.OnExit(State::Init, [] {
+        if (auto field = FieldSceneController::Instance()) field->HideMaskImage();
+    });
+    m.OnEnter(State::Pop, [weak]() -> Platform::Routine {
+        if (auto self = weak.lock()) return self->Pop_Enter();
+        return {};
+    });
+    m.OnEnter(State::Ready, on(&FieldPlayer::Ready_Enter));
+    m.OnUpdate(State::Ready, on(&FieldPlayer::Ready_Update));
+    m.OnExit(State::Ready, [weak] {
+        if (auto self = weak.lock(); self && self->IsMyPlayer()) self->SendMoveCommand(true);
+    });
+    m.OnEnter(State::Sitting, on(&FieldPlayer::Sitting_Enter));
+    m.OnUpdate(State::Sitting, on(&FieldPlayer::Sitting_Update));
+    m.OnExit(State::Sitting, on(&FieldPlayer::Sitting_Exit));
+    m.OnUpdate(State::Battle, [weak] {
+        if (auto self = weak.lock(); self && self->fieldPlayerVO && !self->fieldPlayerVO->IsBattle())
+            self->ChangeState(State::Ready);
+    });
+    m.OnEnter(State::Leave, [weak]() -> Platform::Routine {
+        if (auto self = weak.lock()) return self->Leave_Enter();
+        return {};
+    });
+    m.OnEnter(State::Finish, on(&FieldPlayer::Finish_Enter));
+}
+
+void FieldPlayer::Init_Enter() {
+    // The model is a plain object until character models are loaded for the field.
+    if (model) Platform::Destroy(model);
+    model = Platform::SceneObject::Create("Model", object());
+    SetupModel();
+}
+
+void FieldPlayer::SetupModel() {
+    glm::vec3 start{0.0f};
+    if (IsMyPlayer()) {
+        if (auto field = AppMain::CurrentFieldVO(); field && field->field_player) start = field->field_player->pos;
+    } else if (fieldPlayerVO) {
+        start = fieldPlayerVO->pos;
+    }
+    pos = fieldPlayerVO ? fieldPlayerVO->pos : start;
+    model->transform().setLocalPosition(start);
+    model->transform().setLocalEulerAngles({0.0f, fieldPlayerVO ? static_cast<float>(fieldPlayerVO->direction) : 0.0f, 0.0f});
+    _lastModelPosition = start;
+    model->setLayer(IsMyPlayer() ? 10 : 11);
+    if (IsMyPlayer())
+        if (auto input = Scenes::Field::InputController::Instance()) input->targetFieldPlayer = Weak();
+    auto field = FieldSceneController::Instance();
+    const bool reload = field && field->IsReload;
+    if (!reload && (stateAfterSetupModel != State::Pop || IsMyPlayer())) {
+        ChangeState(stateAfterSetupModel);
+    } else {
+        stateAfterSetupModel = State::Ready;
+        ChangeState(State::Ready);
+    }
+}
+
+Platform::Routine FieldPlayer::Pop_Enter() {
+    auto weak = Weak();
+    SetObjectActive(false);
+    // "UnitPop" plays at the model's root while the avatar is hidden.
+    for (int i = 0; i < EntryFrame; ++i) co_await Platform::NextFrame();
+    auto self = weak.lock();
+    if (!self || self->destroyed()) co_return;
+    self->SetObjectActive(true);
+    if (self->fieldPlayerVO) self->fieldPlayerVO->SetInstance(weak);
+    self->ChangeState(State::Ready);
+}
+
+void FieldPlayer::SetObjectActive(bool active) {
+    if (model) model->SetActive(active);
+}
+
+void FieldPlayer::Ready_Enter() {
+    stoppedTime = 0.0f;
+    if (fieldPlayerVO) fieldPlayerVO->SetInstance(Weak());
+}
+
+bool FieldPlayer::IsMoved() {
+    if (!model) return false;
+    const auto now = model->transform().localPosition();
+    const bool moved = now != _lastModelPosition;
+    _lastModelPosition = now;
+    return moved;
+}
+
+void FieldPlayer::Ready_Update() {
+    if (!fieldPlayerVO) return;
+    if (IsMyPlayer()) {
+        if (IsMoved()) {
+            SendMoveCommand(false);
+            if (auto field = FieldSceneController::Instance()) field->UpdateEnemySymbolManager();
+            stoppedTime = 0.0f;
+        } else {
+            auto input = Scenes::Field::InputController::Instance();
+            auto field = AppMain::CurrentFieldVO();
+            if (input && input->IsReady() && !(field && field->IsTutorial())) {
+                stoppedTime += Platform::Loop::Instance().deltaTime();
+                if (stoppedTime > StartBreakTime) {
+                    ChangeState(State::Sitting);
+                    return;
+                }
+            }
+        }
+        return;
+    }
+    if (fieldPlayerVO->pos != pos) {
+        pos = fieldPlayerVO->pos;
+        if (model) model->transform().setLocalPosition(pos);
+    }
+    if (fieldPlayerVO->IsBattle()) ChangeState(State::Battle);
+}
+
+void FieldPlayer::SendMoveCommand(bool force) {
+    const double now = AppMain::RealtimeSinceStartup();
+    if (!force && now < lastSendMoveInterval + SendMoveInterval) return;
+    if (!fieldPlayerVO || !model) return;
+    const auto p = model->transform().localPosition();
+    fieldPlayerVO->pos = p;
+    fieldPlayerVO->pos_x = p.x;
+    fieldPlayerVO->pos_y = p.y;
+    fieldPlayerVO->pos_z = p.z;
+    fieldPlayerVO->direction = model->transform().localEulerAngles().y;
+    Scenes::Field::FieldAlias::fieldWSProxy().SendMoveCommand(static_cast<float>(fieldPlayerVO->direction), p.x, p.y,
+                                                             p.z);
+    lastSendMoveInterval = now;
+}
+
+void FieldPlayer::PlayAnimation(AnimState animState) {
+    if (IsMyPlayer()) {
+        for (const auto& [motion, anim] : motionDictionary) {
+            if (anim != animState) continue;
+            auto target = targetFieldPlayer.lock();
+            Scenes::Field::FieldAlias::fieldWSProxy().SendMotionCommand(static_cast<int>(motion),
+                                                                       target ? target->id() : 0);
+            break;
+        }
+    }
+}
+
+void FieldPlayer::Sitting_Enter() {
+    auto anim = AnimOf(FieldMotion::SITTING);
+    // Without a favourite among the player's units the plain pose is kept.
+    const auto& me = VO::PlayerState::MyPlayer();
+    std::shared_ptr<VO::UnitVO> favourite;
+    if (me)
+        for (const auto& unit : VO::UnitVOs::List())
+            if (unit && unit->unit_code == me->favorite_unit_code) {
+                favourite = unit;
+                break;
+            }
+    if (favourite && favourite->grade > 6 && DrawOneToNine() <= 5) anim = AnimOf(FieldMotion::UMBRELLA);
+    PlayAnimation(anim);
+    progressTime = 0.0f;
+}
+
+void FieldPlayer::Sitting_Update() {
+    if (IsMoved()) ChangeState(State::Ready);
+    progressTime += Platform::Loop::Instance().deltaTime();
+    if (progressTime > RecoveryInterval) progressTime = 0.0f;
+}
+
+void FieldPlayer::Sitting_Exit() {
+    auto field = AppMain::CurrentFieldVO();
+    if (field && field->IsField()) Proxy::FieldActionProxy().Standing();
+    Scenes::Field::FieldAlias::fieldWSProxy().SendMotionCommand(static_cast<int>(FieldMotion::NONE));
+}
+
+Platform::Routine FieldPlayer::Leave_Enter() {
+    auto weak = Weak();
+    PlayAnimation(AnimState::idle);
+    // "UnitLeave" plays while the avatar fades.
+    for (int i = 0; i < ExitFrame; ++i) co_await Platform::NextFrame();
+    if (auto self = weak.lock(); self && !self->destroyed()) self->SetObjectActive(false);
+    co_await Platform::WaitForSeconds(2.0);
+    if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Finish);
+}
+
+void FieldPlayer::Finish_Enter() {
+    if (fieldPlayerVO) fieldPlayerVO->SetInstance({});
+    if (auto go = object()) Platform::Destroy(go);
+}
+
+}  // namespace Quillmere::Voranth2
