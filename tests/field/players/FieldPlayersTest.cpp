@@ -1,0 +1,151 @@
+#include "field/players/FieldPlayers.h"
+
+#include "field/FieldFixture.h"
+#include "model/field/FieldPlayerVO.h"
+
+using namespace FieldTest;
+
+namespace {
+
+using FieldPlayersTest = FieldFixture;
+
+TEST_F(FieldPlayersTest, RowsAreAdmittedNearestFirstUpToFiftyListedAndTheOwnOneAlways) {
+    auto field = ReadyField(State::TownStart);
+    // 55 others, farthest first in the message, and the own row last: the own avatar and the
+    // 49 nearest others are listed.
+    boost::json::array rows;
+    for (int i = 55; i >= 1; --i) rows.push_back(Row(100 + i, i, 0));
+    rows.push_back(Row(7, 0, 0));
+    Sync(rows);
+    ASSERT_TRUE(PumpUntil([&] { return FieldPlayers::List().size() == 50; })) << FieldPlayers::List().size();
+    PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(FieldPlayers::List().size(), 50u);
+    ASSERT_NE(FieldPlayers::GetMyFieldPlayer(), nullptr);
+    for (int i = 1; i <= 55; ++i) EXPECT_EQ(FieldPlayers::FindById(100 + i) != nullptr, i <= 49) << i;
+    // Another player shows up at once in Ready, without the entrance.
+    EXPECT_EQ(FieldPlayers::FindById(101)->CurrentState(), Avatar::State::Ready);
+
+    // Three nearest leave: their avatars play out, and the waiting rows come in with the next sync.
+    boost::json::array fewer;
+    for (int i = 55; i >= 4; --i) fewer.push_back(Row(100 + i, i, 0));
+    fewer.push_back(Row(7, 0, 0));
+    auto leaving = FieldPlayers::FindById(101);
+    FieldEvent("sync", {{"players", fewer}});
+    ASSERT_TRUE(PumpUntil([&] { return leaving->CurrentState() == Avatar::State::Leave; }));
+    EXPECT_EQ(FieldPlayers::FindById(101), nullptr);
+    EXPECT_EQ(FieldPlayers::List().size(), 47u);
+    EXPECT_EQ(FieldPlayers::FindById(150), nullptr);
+    FieldEvent("sync", {{"players", fewer}});
+    ASSERT_TRUE(PumpUntil([&] { return FieldPlayers::List().size() == 50; }));
+    for (int i = 50; i <= 52; ++i) EXPECT_NE(FieldPlayers::FindById(100 + i), nullptr) << i;
+    EXPECT_EQ(FieldPlayers::FindById(153), nullptr);
+
+    auto& loop = Platform::Loop::Instance();
+    loop.setFrameSeconds(1.0 / 60);
+    loop.Step(Avatar::ExitFrame - 2);
+    EXPECT_TRUE(leaving->model->activeSelf());
+    loop.Step(3);
+    EXPECT_FALSE(leaving->model->activeSelf());
+    loop.Advance(1.8);
+    EXPECT_FALSE(leaving->destroyed());
+    loop.Advance(0.3);
+    EXPECT_TRUE(leaving->destroyed());
+}
+
+TEST_F(FieldPlayersTest, TheOwnAvatarPopsForNinetyFramesExceptOnAReload) {
+    auto field = Start(State::TownStart);
+    ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+    Sync({Row(7, 0, 0)});
+    ASSERT_TRUE(PumpUntil([&] { return FieldPlayers::GetMyFieldPlayer() != nullptr; }));
+    auto me = FieldPlayers::GetMyFieldPlayer();
+    EXPECT_EQ(me->CurrentState(), Avatar::State::Pop);
+    EXPECT_FALSE(me->model->activeSelf());
+    auto& loop = Platform::Loop::Instance();
+    loop.Step(Avatar::EntryFrame - 2);
+    EXPECT_EQ(me->CurrentState(), Avatar::State::Pop);
+    loop.Step(3);
+    EXPECT_EQ(me->CurrentState(), Avatar::State::Ready);
+    EXPECT_TRUE(me->model->activeSelf());
+    Platform::DestroyImmediate(field->object());
+
+    auto reload = Start(State::FieldReload);
+    ASSERT_TRUE(PumpUntil([&] { return reload->CurrentState() == State::AfterEnterFieldStory; }));
+    Sync({Row(7, 0, 0)});
+    ASSERT_TRUE(PumpUntil([&] { return FieldPlayers::GetMyFieldPlayer() != nullptr; }));
+    EXPECT_EQ(FieldPlayers::GetMyFieldPlayer()->CurrentState(), Avatar::State::Ready);
+}
+
+TEST_F(FieldPlayersTest, AWalkingOwnAvatarReportsItsPlaceAtMostEveryHalfSecondAndOnceOnLeavingReady) {
+    auto field = ReadyField(State::QuestStart, 1);
+    auto me = FieldPlayers::GetMyFieldPlayer();
+    ASSERT_NE(me, nullptr);
+    const size_t before = SentOf("move").size();
+    auto& loop = Platform::Loop::Instance();
+    for (int frame = 0; frame < 120; ++frame) {
+        auto p = me->model->transform().localPosition();
+        me->model->transform().setLocalPosition(p + glm::vec3(0.05f, 0, 0));
+        loop.Step(1);
+    }
+    auto moves = SentOf("move");
+    ASSERT_GE(moves.size() - before, 3u);
+    ASSERT_LE(moves.size() - before, 5u);
+    for (size_t i = before + 1; i < moves.size(); ++i) EXPECT_GE(moves[i].at - moves[i - 1].at, 0.5 - 1e-6);
+    EXPECT_NEAR(moves.back().command.at("pos_x").to_number<double>(),
+                me->model->transform().localPosition().x, 1.6);
+
+    // Leaving Ready reports at once, whatever the interval.
+    const size_t walked = moves.size();
+    me->ChangeStateEncount();
+    EXPECT_EQ(SentOf("move").size(), walked + 1);
+}
+
+TEST_F(FieldPlayersTest, StandingStillSitsAfterFiveSecondsAndStandingUpReportsIt) {
+    struct Case {
+        State start;
+        int quest_id;
+        size_t standingPosts;
+    };
+    for (const Case& c : {Case{State::TownStart, 0, 0u}, Case{State::QuestStart, 1, 1u}}) {
+        SCOPED_TRACE(FieldSceneController::StateName(c.start));
+        server->Control("POST", "reset");
+        {
+            std::lock_guard lock(mutex);
+            sent.clear();
+        }
+        auto field = ReadyField(c.start, c.quest_id);
+        auto me = FieldPlayers::GetMyFieldPlayer();
+        ASSERT_NE(me, nullptr);
+        auto& loop = Platform::Loop::Instance();
+        loop.Advance(4.8);
+        EXPECT_EQ(me->CurrentState(), Avatar::State::Ready);
+        loop.Advance(0.4);
+        ASSERT_EQ(me->CurrentState(), Avatar::State::Sitting);
+        // No favourite unit: the plain pose.
+        auto motions = SentOf("motion");
+        ASSERT_FALSE(motions.empty());
+        EXPECT_EQ(motions.back().command.at("motion"), 21);
+
+        me->model->transform().setLocalPosition({1, 0, 1});
+        loop.Step(2);
+        EXPECT_EQ(me->CurrentState(), Avatar::State::Ready);
+        motions = SentOf("motion");
+        EXPECT_EQ(motions.back().command.at("motion"), 0);
+        if (c.standingPosts) ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/field_actions/standing.json").empty(); }));
+        else PumpFor(std::chrono::milliseconds(100));
+        EXPECT_EQ(RequestsTo("/api/field_actions/standing.json").size(), c.standingPosts);
+        Platform::DestroyImmediate(field->object());
+    }
+}
+
+TEST_F(FieldPlayersTest, TheIdlePoseIsReportedAsStanding) {
+    auto field = ReadyField(State::TownStart);
+    auto me = FieldPlayers::GetMyFieldPlayer();
+    ASSERT_NE(me, nullptr);
+    me->PlayAnimation(Common::UnitConstants::AnimState::idle);
+    auto motions = SentOf("motion");
+    ASSERT_FALSE(motions.empty());
+    EXPECT_EQ(motions.back().command.at("motion"), 22);
+    EXPECT_FALSE(motions.back().command.contains("target_player_id"));
+}
+
+}  // namespace
