@@ -11,6 +11,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "model/master/MasterRowReading.h"
 #include "model/master/MasterTables.h"
 #include "model/master/MasterVO.h"
 
@@ -124,13 +125,18 @@ void Skip(od::value v, int depth) {
 class RowScratch {
 public:
     RowScratch() : stack_(json::storage_ptr(), stackBuffer_.data(), stackBuffer_.size()) {}
-    json::value Build(od::value v, int depth) {
+    // Starts a new row: what the last one used is given back.
+    json::value_stack& Start() {
         // A new arena on the same buffer (cheaper and surer than releasing the old one).
         sp_ = json::storage_ptr();
         arena_.emplace(rowBuffer_.data(), rowBuffer_.size());
         sp_ = json::storage_ptr(&*arena_);
         stack_.reset(sp_);
-        Push(v, stack_, depth);
+        return stack_;
+    }
+    const json::storage_ptr& Storage() const { return sp_; }
+    json::value Build(od::value v, int depth) {
+        Push(v, Start(), depth);
         return stack_.release();
     }
 
@@ -143,14 +149,163 @@ private:
 };
 
 template <class T>
+using PlainSetter = void (*)(T&, const json::value&, std::string_view);
+
+template <class T>
+concept HasMappedPart = requires { T::MappedPart(); };
+
+// The keys a row type takes straight from the text: its int, bool, string and double
+// members (and those of its mapped part), each converted by the mapper's own rules.
+template <class T>
+const std::unordered_map<std::string_view, std::array<PlainSetter<T>, 2>>& PlainSetters() {
+    static const auto table = [] {
+        std::unordered_map<std::string_view, std::array<PlainSetter<T>, 2>> setters;
+        auto add = [&](std::string_view name, PlainSetter<T> setter) {
+            auto& slot = setters[name];
+            (slot[0] ? slot[1] : slot[0]) = setter;
+        };
+        boost::mp11::mp_for_each<Core::Util::detail::PublicMembers<T>>([&](auto d) {
+            using D = decltype(d);
+            using M = std::remove_reference_t<decltype(std::declval<T&>().*D::pointer)>;
+            if constexpr (Core::Util::detail::kPlainMember<M>)
+                add(D::name, +[](T& row, const json::value& v, std::string_view key) {
+                    Core::Util::detail::Json2voAssign<M>(row.*D::pointer, v, key);
+                });
+        });
+        if constexpr (HasMappedPart<T>) {
+            using Part = typename std::remove_reference_t<decltype(std::declval<T&>().*T::MappedPart())>::element_type;
+            boost::mp11::mp_for_each<Core::Util::detail::PublicMembers<Part>>([&](auto d) {
+                using D = decltype(d);
+                using M = std::remove_reference_t<decltype(std::declval<Part&>().*D::pointer)>;
+                if constexpr (Core::Util::detail::kPlainMember<M>)
+                    add(D::name, +[](T& row, const json::value& v, std::string_view key) {
+                        auto& part = row.*T::MappedPart();
+                        if (!part) part = std::make_shared<Part>();
+                        Core::Util::detail::Json2voAssign<M>((*part).*D::pointer, v, key);
+                    });
+            });
+        }
+        return setters;
+    }();
+    return table;
+}
+
+// Whether T's factory starts from MasterRowReading::Mapped (found on its first row): only
+// then can the reader fill the plain keys itself and hand the factory the rest.
+enum class RowKind { Unknown, StartsFromMapped, Other };
+template <class T>
+RowKind& KindOf() {
+    static RowKind kind = RowKind::Unknown;
+    return kind;
+}
+
+// Sets the prepared row for the factory call and always clears it afterwards.
+template <class T>
+struct PreparedScope {
+    explicit PreparedScope(std::shared_ptr<T> row) { MasterRowReading::PreparedRow<T>() = std::move(row); }
+    ~PreparedScope() { MasterRowReading::PreparedRow<T>() = nullptr; }
+    bool Taken() const { return !MasterRowReading::PreparedRow<T>(); }
+};
+
+// A scalar of the text as the DOM value the mapper takes.
+json::value ScalarOf(od::value& v, od::json_type type, const json::storage_ptr& sp) {
+    switch (type) {
+        case od::json_type::string: return json::value(json::string_view(std::string_view(v.get_string())), sp);
+        case od::json_type::boolean: return json::value(bool(v.get_bool()));
+        default: {
+            od::number n;
+            if (v.get_number().get(n) == simdjson::SUCCESS) {
+                switch (n.get_number_type()) {
+                    case od::number_type::signed_integer: return json::value(n.get_int64());
+                    case od::number_type::unsigned_integer: return json::value(n.get_uint64());
+                    case od::number_type::floating_point_number: return json::value(n.get_double());
+                }
+            }
+            return json::value(double(v.get_double()));
+        }
+    }
+}
+
+// The rows of one table mostly list their keys in the same order: the setter found for the
+// key at each position is kept, and tried first for the next row.
+template <class T>
+class SetterCache {
+public:
+    using Setters = std::array<PlainSetter<T>, 2>;
+    // Null when no plain member takes the key.
+    const Setters* Find(size_t position, std::string_view key, bool keyLivesOn) {
+        if (position < seen_.size() && seen_[position].key == key) return seen_[position].setters;
+        const auto& table = PlainSetters<T>();
+        auto it = table.find(key);
+        const Setters* found = it == table.end() ? nullptr : &it->second;
+        if (keyLivesOn) {
+            if (position >= seen_.size()) seen_.resize(position + 1);
+            seen_[position] = {key, found};
+        }
+        return found;
+    }
+
+private:
+    struct Seen {
+        std::string_view key;
+        const Setters* setters = nullptr;
+    };
+    std::vector<Seen> seen_;
+};
+
+template <class T>
+std::shared_ptr<T> ReadRow(od::value v, RowScratch& scratch, SetterCache<T>& cache, int depth) {
+    auto& kind = KindOf<T>();
+    if (v.type() != od::json_type::object || kind == RowKind::Other) return T::Create(scratch.Build(v, depth));
+    if (kind == RowKind::Unknown) {
+        auto fresh = std::make_shared<T>();
+        PreparedScope<T> scope(fresh);
+        auto row = T::Create(scratch.Build(v, depth));
+        kind = scope.Taken() && row == fresh ? RowKind::StartsFromMapped : RowKind::Other;
+        return row;
+    }
+    // The plain keys go straight onto the row; the rest (nested values, enumerations, keys
+    // no plain member takes) into a small object for the factory.
+    auto row = std::make_shared<T>();
+    auto& stack = scratch.Start();
+    size_t rest = 0;
+    size_t position = 0;
+    std::string unescaped;
+    for (auto entry : v.get_object()) {
+        od::field field = std::move(entry);
+        std::string_view key = KeyOf(field, unescaped);
+        od::value value = field.value();
+        od::json_type type = value.type();
+        // Keys read in place point into the text, which outlives the table.
+        const auto* setters = cache.Find(position++, key, key.data() != unescaped.data());
+        if (setters &&
+            (type == od::json_type::number || type == od::json_type::string || type == od::json_type::boolean)) {
+            json::value scalar = ScalarOf(value, type, scratch.Storage());
+            for (auto setter : *setters)
+                if (setter) setter(*row, scalar, key);
+            continue;
+        }
+        stack.push_key(key);
+        Push(value, stack, depth + 1);
+        ++rest;
+    }
+    stack.push_object(rest);
+    json::value others = stack.release();
+    PreparedScope<T> scope(row);
+    auto made = T::Create(others);
+    if (made != row) throw MasterDataException("the row factory did not start from the prepared row");
+    return made;
+}
+
+template <class T>
 MasterList<T> ReadRows(od::value v, std::string_view key, RowScratch& scratch) {
     if (v.type() != od::json_type::array) throw MasterDataException("master data " + Quoted(key) + " is not an array");
     auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
     size_t index = 0;
+    SetterCache<T> cache;
     for (auto element : v.get_array()) {
         try {
-            json::value row = scratch.Build(element.value(), 3);
-            list->push_back(T::Create(row));
+            list->push_back(ReadRow<T>(element.value(), scratch, cache, 3));
         } catch (const simdjson::simdjson_error& e) {
             throw MasterDataException("master data " + Quoted(key) + " row " + std::to_string(index) +
                                       ": not JSON: " + e.what());
