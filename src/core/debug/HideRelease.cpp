@@ -2,6 +2,7 @@
 
 #include "core/save/DebugStatus.h"
 #include "platform/device/Device.h"
+#include "platform/log/Log.h"
 
 namespace Quillmere::Core {
 
@@ -27,8 +28,15 @@ void HideRelease::Start() {
     auto o = object();
     if (!o) return;
     List().emplace_back(o);
-    bool developmentBuild = Platform::Device::Facts().isDevelopmentBuild;
-    if (!developmentBuild && !LocalSaveData::DebugStatus::Instance().DebugMenuEnable) o->SetActive(false);
+    if (Platform::Device::Facts().isDevelopmentBuild) return;
+    // Hidden unless the switch can be read and is on, whatever the store does.
+    bool debugMenu = false;
+    try {
+        debugMenu = LocalSaveData::DebugStatus::Instance().DebugMenuEnable;
+    } catch (const std::exception& e) {
+        Platform::Log::Warning(std::string("debug switches cannot be read: ") + e.what());
+    }
+    if (!debugMenu) o->SetActive(false);
 }
 
 }  // namespace Quillmere::Core

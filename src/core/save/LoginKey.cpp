@@ -8,12 +8,16 @@ namespace Quillmere::Core::LocalSaveData {
 namespace {
 bool Linked(const std::optional<std::string>& token) { return token.has_value() && !token->empty(); }
 
-// Every change is saved at once, so a linked account survives a crash right after.
+// Every change is saved at once, so a linked account survives a crash right after. The
+// change is tried on a copy first: a text the store cannot take (not UTF-8) fails here and
+// leaves the cached record as it was, so later saves still work.
 template <class Change>
 void SaveChange(Change change) {
     auto& record = LoginID::Instance();
-    change(record);
-    record.Save();
+    LoginID changed = record;
+    change(changed);
+    changed.Save();
+    record = std::move(changed);
 }
 }  // namespace
 

@@ -136,10 +136,10 @@ I ReadInteger(std::string_view member, const boost::json::value& json) {
 }
 
 // A number beyond the member's range has no value of its type (the conversion would be
-// undefined); the client never writes one.
+// undefined, and beyond a double's it reads as an infinity); the client never writes one.
 template <class F>
 F NarrowFloating(std::string_view member, double value) {
-    if (std::isfinite(value) && std::abs(value) > static_cast<double>(std::numeric_limits<F>::max()))
+    if (!std::isfinite(value) || std::abs(value) > static_cast<double>(std::numeric_limits<F>::max()))
         throw RecordJsonError("saved member '" + std::string(member) + "' is out of range");
     return static_cast<F>(value);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/save/RecordJson.h"
 #include "core/save/SaveCipher.h"
@@ -27,7 +28,8 @@ namespace Quillmere::Core::LocalSaveData {
 template <class T>
 class SavableSingleton {
 public:
-    // A reference stays valid until Reset of this type.
+    // A reference stays valid for the rest of the process, also after Reset: the forgotten
+    // record lives on outside the cache, and saving it still writes the entry.
     static T& Instance() {
         auto& cached = Cached();
         if (!cached) {
@@ -47,14 +49,17 @@ public:
     // Deletes the entry (not flushed) and forgets the cached record, which may be this one.
     void Reset() {
         Platform::KeyValueStore::Current().Delete(GetSaveKey());
-        Cached().reset();
+        auto& cached = Cached();
+        if (cached) Retired().push_back(std::move(cached));
+        cached.reset();
     }
 
     static std::string GetSaveKey() { return T::kSaveKey; }
     static std::string Encrypt(const std::string& text) { return SaveCipher::Encrypt(text); }
     static std::string Decrypt(const std::string& text) { return SaveCipher::Decrypt(text); }
 
-    // Forgets the cached record without touching the store.
+    // Forgets the cached record without touching the store (a fresh start for tests; no
+    // reference to the record may be held across it).
     static void ForgetCached() { Cached().reset(); }
 
     bool operator==(const SavableSingleton&) const = default;
@@ -63,6 +68,11 @@ private:
     static std::shared_ptr<T>& Cached() {
         static std::shared_ptr<T> instance;
         return instance;
+    }
+    // Records that left the cache; callers may still hold references to them.
+    static std::vector<std::shared_ptr<T>>& Retired() {
+        static std::vector<std::shared_ptr<T>> records;
+        return records;
     }
 
     // Anything unreadable gives the defaults; the entry stays until the next Save.

@@ -7,6 +7,52 @@
 #include "core/sound/SEData.h"
 #include "platform/scene/Component.h"
 
+// Every interface sound: the scene's field name and the method that plays it, in one table.
+#define QUILLMERE_SE_SOUND_FIELDS(X) \
+    X(se_decide, PlaySEDecide)\
+    X(se_cancel, PlaySECancel)\
+    X(se_page, PlaySEPage)\
+    X(se_tap, PlaySETap)\
+    X(se_titletap, PlaySETitleTap)\
+    X(se_chara_mine, PlaySECharaMine)\
+    X(se_chara_harvest, PlaySECharaHarvest)\
+    X(se_chara_fishing, PlaySECharaFishing)\
+    X(se_chara_fell, PlaySECharaFell)\
+    X(se_chara_open, PlaySECharaOpen)\
+    X(se_chara_rest, PlaySECharaRest)\
+    X(se_loginbonus, PlaySELoginBonus)\
+    X(se_reward, PlaySEReward)\
+    X(se_newmap, PlaySENewMap)\
+    X(se_rankup, PlaySERankup)\
+    X(se_notice, PlaySENotice)\
+    X(se_questcomplete, PlaySEQuestComplete)\
+    X(se_storycomplete, PlaySEStoryComplete)\
+    X(se_product, PlaySEProduct)\
+    X(se_battle_result_lose, PlaySEResultLose)\
+    X(se_battle_result_win, PlaySEResultWin)\
+    X(se_battle_ogipoint, PlaySEOgipoint)\
+    X(se_battle_ogipointmax, PlaySEOgipointMax)\
+    X(se_battle_ogi, PlaySEOgi)\
+    X(se_battle_ogiff_01, PlaySEOgiFF01)\
+    X(se_battle_ogiff_02, PlaySEOgiFF02)\
+    X(se_encount, PlaySEEncount)\
+    X(se_battlein, PlaySEBattleIn)\
+    X(se_bossappear, PlaySEBossAppear)\
+    X(se_summon_01, PlaySESummon01)\
+    X(se_summon_02, PlaySESummon02)\
+    X(se_summon_appear_01, PlaySESummonAppear01)\
+    X(se_summon_appear_02, PlaySESummonAppear02)\
+    X(se_summon_appear_new, PlaySESummonAppearNew)\
+    X(se_summon_appear_point, PlaySESummonAppearPoint)\
+    X(se_summon_appear_result, PlaySESummonResult)\
+    X(se_nyukon, PlaySENyukon)\
+    X(se_levelup, PlaySELevelUp)\
+    X(se_statusup, PlaySEStatusUp)\
+    X(se_mitama, PlaySEMitama)\
+    X(se_hono, PlaySEHono)\
+    X(se_equipon, PlaySEEquipOn)\
+    X(se_equipoff, PlaySEEquipOff)
+
 namespace Quillmere::Core::Sound {
 
 // The interface sounds almost every screen makes, authored once with the scene and
@@ -22,146 +68,34 @@ public:
     SESoundAssets(const SESoundAssets&) = delete;
     SESoundAssets& operator=(const SESoundAssets&) = delete;
 
+    // One row of the table: the field's name, the field, and the method that plays it.
+    struct Field {
+        std::string_view name;
+        std::shared_ptr<SEData> SESoundAssets::*data;
+        void (SESoundAssets::*play)();
+    };
+#define QUILLMERE_SE_SOUND_COUNT(field, play) +1
+    static constexpr size_t kFieldCount = 0 QUILLMERE_SE_SOUND_FIELDS(QUILLMERE_SE_SOUND_COUNT);
+#undef QUILLMERE_SE_SOUND_COUNT
+    static const std::array<Field, kFieldCount>& Fields();
+
     // Scene authoring: puts `data` into the field named `fieldName`; false for an unknown name.
     bool Assign(std::string_view fieldName, std::shared_ptr<SEData> data);
-    static constexpr std::array<std::string_view, 43> fieldNames = {
-        "se_decide",
-        "se_cancel",
-        "se_page",
-        "se_tap",
-        "se_titletap",
-        "se_chara_mine",
-        "se_chara_harvest",
-        "se_chara_fishing",
-        "se_chara_fell",
-        "se_chara_open",
-        "se_chara_rest",
-        "se_loginbonus",
-        "se_reward",
-        "se_newmap",
-        "se_rankup",
-        "se_notice",
-        "se_questcomplete",
-        "se_storycomplete",
-        "se_product",
-        "se_battle_result_lose",
-        "se_battle_result_win",
-        "se_battle_ogipoint",
-        "se_battle_ogipointmax",
-        "se_battle_ogi",
-        "se_battle_ogiff_01",
-        "se_battle_ogiff_02",
-        "se_encount",
-        "se_battlein",
-        "se_bossappear",
-        "se_summon_01",
-        "se_summon_02",
-        "se_summon_appear_01",
-        "se_summon_appear_02",
-        "se_summon_appear_new",
-        "se_summon_appear_point",
-        "se_summon_appear_result",
-        "se_nyukon",
-        "se_levelup",
-        "se_statusup",
-        "se_mitama",
-        "se_hono",
-        "se_equipon",
-        "se_equipoff",
-    };
 
-    void PlaySEDecide();
-    void PlaySECancel();
-    void PlaySEPage();
-    void PlaySETap();
-    void PlaySETitleTap();
-    void PlaySELoginBonus();
-    void PlaySEReward();
-    void PlaySENewMap();
-    void PlaySERankup();
-    void PlaySECharaMine();
-    void PlaySECharaHarvest();
-    void PlaySECharaFishing();
-    void PlaySECharaFell();
-    void PlaySECharaOpen();
-    void PlaySECharaRest();
-    void PlaySEQuestComplete();
-    void PlaySEStoryComplete();
-    void PlaySENotice();
-    void PlaySEProduct();
-    void PlaySEResultLose();
-    void PlaySEResultWin();
-    void PlaySEOgipoint();
-    void PlaySEOgipointMax();
-    void PlaySEOgi();
-    void PlaySEOgiFF01();
-    void PlaySEOgiFF02();
-    void PlaySEEncount();
-    void PlaySEBattleIn();
-    void PlaySEBossAppear();
-    void PlaySESummon01();
-    void PlaySESummon02();
-    void PlaySESummonAppear01();
-    void PlaySESummonAppear02();
-    void PlaySESummonAppearNew();
-    void PlaySESummonAppearPoint();
-    void PlaySESummonResult();
-    void PlaySENyukon();
-    void PlaySELevelUp();
-    void PlaySEStatusUp();
-    void PlaySEMitama();
-    void PlaySEHono();
-    void PlaySEEquipOn();
-    void PlaySEEquipOff();
+#define QUILLMERE_SE_SOUND_PLAY(field, play) void play() { PlayField(field); }
+    QUILLMERE_SE_SOUND_FIELDS(QUILLMERE_SE_SOUND_PLAY)
+#undef QUILLMERE_SE_SOUND_PLAY
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    std::shared_ptr<SEData> se_decide;
-    std::shared_ptr<SEData> se_cancel;
-    std::shared_ptr<SEData> se_page;
-    std::shared_ptr<SEData> se_tap;
-    std::shared_ptr<SEData> se_titletap;
-    std::shared_ptr<SEData> se_chara_mine;
-    std::shared_ptr<SEData> se_chara_harvest;
-    std::shared_ptr<SEData> se_chara_fishing;
-    std::shared_ptr<SEData> se_chara_fell;
-    std::shared_ptr<SEData> se_chara_open;
-    std::shared_ptr<SEData> se_chara_rest;
-    std::shared_ptr<SEData> se_loginbonus;
-    std::shared_ptr<SEData> se_reward;
-    std::shared_ptr<SEData> se_newmap;
-    std::shared_ptr<SEData> se_rankup;
-    std::shared_ptr<SEData> se_notice;
-    std::shared_ptr<SEData> se_questcomplete;
-    std::shared_ptr<SEData> se_storycomplete;
-    std::shared_ptr<SEData> se_product;
-    std::shared_ptr<SEData> se_battle_result_lose;
-    std::shared_ptr<SEData> se_battle_result_win;
-    std::shared_ptr<SEData> se_battle_ogipoint;
-    std::shared_ptr<SEData> se_battle_ogipointmax;
-    std::shared_ptr<SEData> se_battle_ogi;
-    std::shared_ptr<SEData> se_battle_ogiff_01;
-    std::shared_ptr<SEData> se_battle_ogiff_02;
-    std::shared_ptr<SEData> se_encount;
-    std::shared_ptr<SEData> se_battlein;
-    std::shared_ptr<SEData> se_bossappear;
-    std::shared_ptr<SEData> se_summon_01;
-    std::shared_ptr<SEData> se_summon_02;
-    std::shared_ptr<SEData> se_summon_appear_01;
-    std::shared_ptr<SEData> se_summon_appear_02;
-    std::shared_ptr<SEData> se_summon_appear_new;
-    std::shared_ptr<SEData> se_summon_appear_point;
-    std::shared_ptr<SEData> se_summon_appear_result;
-    std::shared_ptr<SEData> se_nyukon;
-    std::shared_ptr<SEData> se_levelup;
-    std::shared_ptr<SEData> se_statusup;
-    std::shared_ptr<SEData> se_mitama;
-    std::shared_ptr<SEData> se_hono;
-    std::shared_ptr<SEData> se_equipon;
-    std::shared_ptr<SEData> se_equipoff;
+    static void PlayField(const std::shared_ptr<SEData>& data);
+
+#define QUILLMERE_SE_SOUND_MEMBER(field, play) std::shared_ptr<SEData> field;
+    QUILLMERE_SE_SOUND_FIELDS(QUILLMERE_SE_SOUND_MEMBER)
+#undef QUILLMERE_SE_SOUND_MEMBER
 };
 
 }  // namespace Quillmere::Core::Sound

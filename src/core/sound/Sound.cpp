@@ -9,22 +9,11 @@
 namespace Quillmere::Core::Sound {
 
 namespace {
-// Counts the caller as a user of the data's template while it looks for a source, so
-// cutting another copy of the same data cannot give the template back mid-way.
-class TemplateHold {
-public:
-    explicit TemplateHold(std::shared_ptr<SoundData> data) : _data(std::move(data)) {
-        if (auto* manager = SoundManager::Instance()) manager->RetainAsset(_data);
-    }
-    ~TemplateHold() {
-        if (auto* manager = SoundManager::Instance()) manager->ReleaseAsset(_data);
-    }
-    TemplateHold(const TemplateHold&) = delete;
-    TemplateHold& operator=(const TemplateHold&) = delete;
-
-private:
-    std::shared_ptr<SoundData> _data;
-};
+// A lease on the data's template (none without a manager).
+SoundManager::Lease LeaseOf(const std::shared_ptr<SoundData>& data) {
+    auto* manager = SoundManager::Instance();
+    return manager ? manager->LeaseAsset(data) : nullptr;
+}
 }  // namespace
 
 Sound::Sound(std::shared_ptr<SoundData> data, const std::shared_ptr<SoundChannelLists>& lists)
@@ -41,7 +30,9 @@ float Sound::volume() { return (_data ? _data->originalVolume() : 0.0f) * fading
 
 void Sound::Play(float fromSec) {
     auto self = shared_from_this();
-    TemplateHold hold(_data);
+    // Held while a source is found, so cutting another copy of the same data cannot give
+    // the template back mid-way.
+    auto hold = LeaseOf(_data);
     StopFadingIfPossible();
     setFadingVolumeMultiplier(1.0f);
     FindSourceAndPlay(fromSec);
@@ -69,10 +60,7 @@ void Sound::PlayOnAudioSource(const std::shared_ptr<Platform::AudioSource>& sour
         AppendTo(l->playing);
     }
     _state = State::Playing;
-    if (!_holdsAsset) {
-        _holdsAsset = true;
-        if (auto* manager = SoundManager::Instance()) manager->RetainAsset(_data);
-    }
+    if (!_lease) _lease = LeaseOf(_data);
 }
 
 void Sound::Pause() {
@@ -96,7 +84,9 @@ void Sound::Pause() {
 void Sound::UnPause() {
     if (state() != State::Pause) return;
     auto self = shared_from_this();
-    TemplateHold hold(_data);
+    // Held while a source is found, so cutting another copy of the same data cannot give
+    // the template back mid-way.
+    auto hold = LeaseOf(_data);
     for (const auto& tween : {_fadeInTween, _fadeOutTween}) {
         if (!tween) continue;
         if (tween->IsBackwards())
@@ -104,8 +94,10 @@ void Sound::UnPause() {
         else
             tween->Play();
     }
-    const float fromSec = static_cast<float>(_pausedSamplePoint) /
-                          static_cast<float>(Platform::AudioSettings::outputSampleRate());
+    // Positions count the clip's own samples, so its own rate turns them into seconds.
+    const auto clip = _data ? _data->audioClip() : nullptr;
+    const int rate = clip && clip->frequency() > 0 ? clip->frequency() : Platform::AudioSettings::outputSampleRate();
+    const float fromSec = static_cast<float>(static_cast<double>(_pausedSamplePoint) / rate);
     FindSourceAndPlay(fromSec);
     if (!_source) {
         // No source to be had: it joins the playing list so the next upkeep stops it
@@ -136,16 +128,18 @@ void Sound::Stop() {
         RemoveFrom(l->paused);
     }
     _state = State::Stop;
-    if (_holdsAsset) {
-        _holdsAsset = false;
-        if (auto* manager = SoundManager::Instance()) manager->ReleaseAsset(_data);
-    }
+    // Last: dropping the lease may give the template back.
+    auto lease = std::move(_lease);
+    _lease = nullptr;
+    lease.reset();
 }
 
 void Sound::FadeIn(float duration, float fromSec) {
     auto self = shared_from_this();
     {
-        TemplateHold hold(_data);
+        // Held while a source is found, so cutting another copy of the same data cannot give
+    // the template back mid-way.
+    auto hold = LeaseOf(_data);
         FindSourceAndPlay(fromSec);
     }
     StopFadingIfPossible();

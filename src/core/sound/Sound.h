@@ -88,8 +88,8 @@ private:
     Platform::TweenConfig<float> _fadeOutTweenConfig{0.0f, false, Platform::Ease::Linear};
     std::shared_ptr<Platform::Tween> _fadeInTween;
     std::shared_ptr<Platform::Tween> _fadeOutTween;
-    // Whether this sound counts as a user of its data's template.
-    bool _holdsAsset = false;
+    // This sound's lease on its data's template, from its start until its stop.
+    std::shared_ptr<void> _lease;
 };
 
 }  // namespace Quillmere::Core::Sound

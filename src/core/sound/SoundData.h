@@ -41,6 +41,17 @@ public:
     int loopEndSamplePoint() const { return loop() ? _loopEndSamplePoint : -1; }
     void SetLoopPoints(int startSample, int endSample);
 
+    // The lease that the sounds now using this data share (see SoundManager::LeaseAsset);
+    // expired when none does. A copy of the data starts without one.
+    class LeaseSlot {
+    public:
+        LeaseSlot() = default;
+        LeaseSlot(const LeaseSlot&) {}
+        LeaseSlot& operator=(const LeaseSlot&) { return *this; }
+        std::weak_ptr<void> lease;
+    };
+    LeaseSlot& leaseSlot() { return _leaseSlot; }
+
 protected:
     std::shared_ptr<Platform::AudioClip> _audioClip;
     float _originalVolume = 1.0f;
@@ -50,6 +61,7 @@ protected:
 
 private:
     std::string _templateName;
+    LeaseSlot _leaseSlot;
 };
 
 }  // namespace Quillmere::Core::Sound

@@ -112,7 +112,9 @@ void SoundManager::LoadSE(const std::string& name) {
 
 void SoundManager::PlayBGM(const std::string& name) {
     StartLoad<BGMPlayer>(name, bgmPlayer(), AssetAddressPaths::BgmAssetPath(),
-                         [name](const std::shared_ptr<BGMPlayer>& channel) {
+                         [this, name](const std::shared_ptr<BGMPlayer>& channel) {
+                             // Held across the stop, which may drop the last sound of this same music.
+                             auto hold = LeaseAsset(channel->RegisteredData(name));
                              channel->StopAll();
                              channel->Play(name);
                          });
@@ -170,10 +172,12 @@ void SoundManager::PlayVoice(const std::string& assetAddress, float fadein) {
     std::weak_ptr<bool> alive = _alive;
     _assetLoader->LoadAsset<SoundTemplate>(assetAddress, [this, alive, fadein](std::shared_ptr<SoundTemplate> loaded) {
         if (alive.expired()) return;
+        // Held across the stop, which may drop the last voice of this same template.
+        auto data = loaded ? loaded->soundData : nullptr;
+        if (data) Remember(loaded);
+        auto hold = LeaseAsset(data);
         StopVoice();
-        if (!loaded || !loaded->soundData) return;
-        Remember(loaded);
-        auto data = loaded->soundData;
+        if (!data) return;
         if (auto channel = voicePlayer()) {
             channel->AddSoundData(data);
             channel->FadeIn(data->audioName(), fadein);
@@ -216,17 +220,39 @@ void SoundManager::Stop() {
     StopJingle();
 }
 
-void SoundManager::RetainAsset(const std::shared_ptr<SoundData>& soundData) {
-    if (soundData) ++_assetUsers[soundData.get()];
+namespace {
+// Gives the data's template back when the last user drops it.
+class TemplateLease {
+public:
+    TemplateLease(SoundManager* manager, std::weak_ptr<bool> alive, std::weak_ptr<SoundData> data)
+        : _manager(manager), _alive(std::move(alive)), _data(std::move(data)) {}
+    ~TemplateLease() {
+        auto alive = _alive.lock();
+        auto data = _data.lock();
+        if (alive && *alive && data) _manager->ReleaseAsset(data);
+    }
+    TemplateLease(const TemplateLease&) = delete;
+    TemplateLease& operator=(const TemplateLease&) = delete;
+
+private:
+    SoundManager* _manager;
+    std::weak_ptr<bool> _alive;
+    std::weak_ptr<SoundData> _data;
+};
+}  // namespace
+
+SoundManager::Lease SoundManager::LeaseAsset(const std::shared_ptr<SoundData>& soundData) {
+    if (!soundData) return nullptr;
+    auto& slot = soundData->leaseSlot();
+    if (auto held = slot.lease.lock()) return held;
+    auto lease = std::make_shared<TemplateLease>(this, _alive, soundData);
+    slot.lease = lease;
+    return lease;
 }
 
 void SoundManager::ReleaseAsset(const std::shared_ptr<SoundData>& soundData) {
     if (!soundData) return;
-    auto it = _assetUsers.find(soundData.get());
-    if (it != _assetUsers.end()) {
-        if (--it->second > 0) return;
-        _assetUsers.erase(it);
-    }
+    if (!soundData->leaseSlot().lease.expired()) return;  // still in use
     auto held = _templates.find(soundData.get());
     if (held == _templates.end()) return;
     auto soundTemplate = held->second.lock();
@@ -235,8 +261,8 @@ void SoundManager::ReleaseAsset(const std::shared_ptr<SoundData>& soundData) {
 }
 
 int SoundManager::AssetUsers(const std::shared_ptr<SoundData>& soundData) const {
-    auto it = _assetUsers.find(soundData.get());
-    return it == _assetUsers.end() ? 0 : it->second;
+    if (!soundData) return 0;
+    return static_cast<int>(soundData->leaseSlot().lease.use_count());
 }
 
 std::shared_ptr<Platform::AudioMixerGroup> SoundManager::GetAudioMixerGroup(const std::string& target) const {

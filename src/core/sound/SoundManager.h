@@ -70,12 +70,15 @@ public:
     // Music, effects and jingles; voices are left alone.
     void Stop();
 
-    // Counts one more sound playing or paused from `soundData`.
-    void RetainAsset(const std::shared_ptr<SoundData>& soundData);
-    // A sound of `soundData` stopped; the template goes back to the loader once the last
-    // one has.
+    // A lease on the template `soundData` came with: every user of the data (a playing or
+    // paused sound, a stop-then-play in progress) holds one, and the template goes back to
+    // the loader when the last one is dropped. Null for no data.
+    using Lease = std::shared_ptr<void>;
+    Lease LeaseAsset(const std::shared_ptr<SoundData>& soundData);
+    // Gives the template of `soundData` back to the loader, unless a lease still holds it;
+    // data the loader does not hold is left alone.
     void ReleaseAsset(const std::shared_ptr<SoundData>& soundData);
-    // Sounds counted on `soundData`.
+    // Users holding a lease on `soundData`.
     int AssetUsers(const std::shared_ptr<SoundData>& soundData) const;
     std::shared_ptr<Platform::AudioMixerGroup> GetAudioMixerGroup(const std::string& target) const;
 
@@ -103,7 +106,6 @@ private:
     std::shared_ptr<SEPlayer> _sePlayer;
     std::shared_ptr<JinglePlayer> _jinglePlayer;
     std::shared_ptr<VoicePlayer> _voicePlayer;
-    std::map<const SoundData*, int> _assetUsers;
     // Routines that go on once per fixed step; each answers true when it is done.
     std::vector<std::function<bool()>> _fixedRoutines;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

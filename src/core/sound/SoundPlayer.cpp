@@ -173,4 +173,9 @@ std::shared_ptr<Sound> SoundPlayer::FirstNamed(const SoundList& list, const std:
     return nullptr;
 }
 
+std::shared_ptr<SoundData> SoundPlayer::RegisteredData(const std::string& name) const {
+    auto it = _nameToSoundData.find(name);
+    return it == _nameToSoundData.end() ? nullptr : it->second;
+}
+
 }  // namespace Quillmere::Core::Sound

@@ -24,6 +24,8 @@ public:
     virtual int polyphony() const { return 2; }
     virtual void AddSoundData(const std::shared_ptr<SoundData>& data);
     virtual bool IsLoading(const std::string& name) const;
+    // The data registered under `name`, or null.
+    std::shared_ptr<SoundData> RegisteredData(const std::string& name) const;
     // Registered with a usable clip; an unusable entry is dropped.
     virtual bool IsLoaded(const std::string& name);
     virtual bool IsPlaying(const std::string& name);

@@ -14,9 +14,8 @@ void Draggable::Awake() {
     auto trigger = self->GetComponent<Platform::EventTrigger>();
     if (!trigger) trigger = self->AddComponent<Platform::EventTrigger>();
     Platform::Ref<Draggable> me = std::static_pointer_cast<Draggable>(shared_from_this());
-    // The press carries no camera of its own here: the pointer is read in screen space.
-    trigger->AddListener(Platform::EventTriggerType::BeginDrag, [me](Platform::PointerEventData&) {
-        if (auto d = me.get()) d->StartDrag(nullptr);
+    trigger->AddListener(Platform::EventTriggerType::BeginDrag, [me](Platform::PointerEventData& event) {
+        if (auto d = me.get()) d->StartDrag(event.pressEventCamera);
     });
     trigger->AddListener(Platform::EventTriggerType::Drag, [](Platform::PointerEventData&) {});
 }
@@ -52,7 +51,15 @@ glm::vec3 Draggable::GetPositionFromScreenPoint(glm::vec2 p) {
     auto self = object();
     auto parent = self ? self->parent() : nullptr;
     const float planeZ = parent ? parent->transform().position().z : 0.0f;
-    const glm::vec3 hit(p, planeZ);
+    glm::vec3 hit(p, planeZ);
+    // Through the pressing camera onto the parent's rectangle: a canvas drawn by a camera
+    // fills that camera's viewport, not the whole screen.
+    auto rect = parent ? parent->GetComponent<Platform::RectTransform>() : nullptr;
+    if (!rect) rect = LayoutRect();
+    auto camera = _eventCamera.get();
+    glm::vec3 onPlane;
+    if (rect && Platform::RectTransform::ScreenPointToWorldPointInRectangle(*rect, p, camera.get(), onPlane))
+        hit = glm::vec3(glm::vec2(onPlane), planeZ);
     auto knob = _knob.get();
     const glm::vec3 knobWorld = knob ? knob->transform().position() : transform().position();
     return hit + (transform().position() - knobWorld);

@@ -91,8 +91,7 @@ void LongPressableButton::SetButton() {
         [this] {
             _buttonStatus = BUTTON_STATUS::PLUS_BUTTON;
             isActivePlusButton = false;
-            OnPointerUP(_callback, _countNum);
-            ResetPress();
+            if (EndPress(_countNum)) ResetPress();
         });
     minusButtonEvent = ListenToPresses(
         minusButton.get(),
@@ -104,8 +103,7 @@ void LongPressableButton::SetButton() {
         [this] {
             _buttonStatus = BUTTON_STATUS::MINUS_BUTTON;
             isActiveMinusButton = false;
-            OnPointerUP(_callback, _countNum);
-            ResetPress();
+            if (EndPress(_countNum)) ResetPress();
         });
 }
 
@@ -127,8 +125,11 @@ void LongPressableButton::AdjustmentMinusButtonUI(bool changeStatus) { Adjust(mi
 void LongPressableButton::Update() {
     timeLeft -= Platform::Time::deltaTime() * timeControl;
     if (timeLeft > 0.0f) return;
+    auto keep = shared_from_this();
     if (isActivePlusButton) PlusStep();
+    if (destroyed()) return;  // a limit's callback may close the stepper's window
     if (isActiveMinusButton) MinusStep();
+    if (destroyed()) return;
     timeLeft = 1.0f;
 }
 
@@ -172,14 +173,25 @@ void LongPressableButton::StopAtLimit(int limit, bool plusEnabled) {
     plusButtonStatus = plusEnabled;
     minusButtonStatus = !plusEnabled;
     _countNum = limit;
-    OnPointerUP(_callback, limit);
+    if (!EndPress(limit)) return;
     SetUIStatus();
     ResetPress();
 }
 
-void LongPressableButton::OnPointerUP(const std::function<void(int)>& callback, int n) {
+void LongPressableButton::OnPointerUP(std::function<void(int)> callback, int n) {
     _isPressButton = false;
     if (callback) callback(n);
+}
+
+bool LongPressableButton::EndPress(int n) {
+    // The callback may destroy this stepper (closing its window): it runs on a copy, a
+    // disable it causes reports nothing again, and nothing here is touched once it is gone.
+    if (_endingPress) return true;
+    auto keep = shared_from_this();
+    _endingPress = true;
+    OnPointerUP(_callback, n);
+    _endingPress = false;
+    return !destroyed();
 }
 
 void LongPressableButton::ResetPress() {
@@ -201,8 +213,8 @@ void LongPressableButton::SetUIStatus() {
 }
 
 void LongPressableButton::OnDisable() {
-    OnPointerUP(_callback, _countNum);
-    ResetPress();
+    if (_endingPress) return;  // the press end under way reports and resets
+    if (EndPress(_countNum)) ResetPress();
 }
 
 }  // namespace Quillmere::Core

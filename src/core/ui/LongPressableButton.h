@@ -57,7 +57,9 @@ private:
     void MinusStep();
     void Stepped();
     void StopAtLimit(int limit, bool plusEnabled);
-    void OnPointerUP(const std::function<void(int)>& callback, int n);
+    void OnPointerUP(std::function<void(int)> callback, int n);
+    // Press end through the callback; false when the callback destroyed this stepper.
+    bool EndPress(int n);
     void ResetPress();
     void SetUIStatus();
     static void UpdateStatus(const std::function<void()>& callback) {
@@ -65,6 +67,7 @@ private:
     }
 
     int _countNum = 0;
+    bool _endingPress = false;
     BUTTON_STATUS _buttonStatus = BUTTON_STATUS::MINUS_BUTTON;
     bool _isPressButton = false;
 

@@ -12,7 +12,9 @@ void TapEffectCanvas::Update() {
     if (touch.phase != Platform::TouchPhase::Began) return;
     auto rect = GetComponent<Platform::RectTransform>();
     glm::vec2 local;
-    if (!rect || !Platform::RectTransform::ScreenPointToLocalPointInRectangle(*rect, touch.position, local)) return;
+    auto camera = menuCamera.get();
+    if (!rect || !Platform::RectTransform::ScreenPointToLocalPointInRectangle(*rect, touch.position, camera.get(), local))
+        return;
     if (!canvasEffectTemplate) return;
     auto effect = Platform::Instantiate(canvasEffectTemplate, object(), false);
     if (!effect) return;

@@ -29,7 +29,8 @@
 //   bool         must be a boolean, else InvalidCastException
 //   std::string  must be a string, else InvalidCastException
 //   double       a 32-bit integer or a double is stored; a longer integer, string or bool
-//                leaves the member unchanged (with a development diagnostic)
+//                leaves the member unchanged (with a development diagnostic); a number
+//                beyond a double's range is InvalidCastException
 //   enumeration  read as int (same failure as int); any number is stored, named or not
 //   float        never written (development diagnostic)
 //   other types  (int64_t, lists, dates, nested records) left to the object's own factory
@@ -40,6 +41,7 @@
 #include <boost/json.hpp>
 #include <boost/mp11.hpp>
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -61,6 +63,12 @@ inline constexpr unsigned kPublicMembers =
 template <class T>
 using PublicMembers = boost::describe::describe_members<T, kPublicMembers>;
 
+// A number written beyond a double's range reads as an infinity; it is not a value.
+inline double FiniteDouble(double d) {
+    if (!std::isfinite(d)) throw InvalidCastException("JSON number out of range");
+    return d;
+}
+
 template <class M>
 void Json2voAssign(M& member, const boost::json::value& v, std::string_view key) {
     if constexpr (std::is_same_v<M, int>) {
@@ -73,7 +81,7 @@ void Json2voAssign(M& member, const boost::json::value& v, std::string_view key)
         if (JsonRead::IsInt(v))
             member = JsonRead::Int(v);
         else if (v.is_double())
-            member = v.get_double();
+            member = FiniteDouble(v.get_double());
         else
             Utils::Log("[json2vo] parse error key: " + std::string(key));
     } else if constexpr (std::is_enum_v<M>) {

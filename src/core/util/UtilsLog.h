@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace Quillmere::Core::LocalDebug {
 class Logger;
@@ -13,13 +14,15 @@ enum class LogLevel { INFO = 0, WARN = 1, ERROR = 2 };
 // The debug log panel, when one is in the scene. The log calls below do not consult it.
 inline std::weak_ptr<LocalDebug::Logger> logger;
 
-// The framework's log calls. They write nothing: callers must not depend on any effect,
-// and nothing passed here (replies, keys, tokens) can leak into a log.
+// Writes to the process log in a development build only; a release build drops it, so
+// nothing passed here (replies, keys, tokens) reaches a player's log.
+void WriteDevelopmentLog(const std::string& message, LogLevel level);
+
+// The framework's log calls: development diagnostics, never to be relied on for effect.
 template <class Message>
 void Log(const Message& msg, LogLevel level = LogLevel::INFO, bool doNotShowOnPanel = false) {
-    (void)msg;
-    (void)level;
     (void)doNotShowOnPanel;
+    WriteDevelopmentLog(std::string(msg), level);
 }
 
 template <class Message>

@@ -4,19 +4,20 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/audio/AudioSettings.h"
 #include "platform/loop/Loop.h"
 
 namespace Platform {
 
 double AudioSource::Now() const { return Loop::Instance().unscaledTime(); }
 
+double AudioSource::Rate() const { return _clip && _clip->frequency() > 0 ? _clip->frequency() : 0.0; }
+
 void AudioSource::Sync() const {
     if (!_playing) return;
     double now = Now();
     double elapsed = now - _anchor;
     _anchor = now;
-    if (elapsed > 0.0) _position += elapsed * AudioSettings::outputSampleRate();
+    if (elapsed > 0.0) _position += elapsed * Rate();
     const double length = _clip ? _clip->samples() : 0.0;
     if (_position >= length) {
         if (_loop && length > 0.0) {
@@ -55,10 +56,13 @@ void AudioSource::setTimeSamples(int samples) {
     _anchor = Now();
 }
 
-float AudioSource::time() const { return static_cast<float>(timeSamples()) / AudioSettings::outputSampleRate(); }
+float AudioSource::time() const {
+    const double rate = Rate();
+    return rate > 0.0 ? static_cast<float>(timeSamples() / rate) : 0.0f;
+}
 
 void AudioSource::setTime(float seconds) {
-    const double samples = std::round(static_cast<double>(seconds) * AudioSettings::outputSampleRate());
+    const double samples = std::round(static_cast<double>(seconds) * Rate());
     // Clamped before the cast, so a far time lands on the end instead of wrapping round.
     const double limit = std::numeric_limits<int>::max();
     setTimeSamples(samples > 0.0 ? static_cast<int>(std::min(samples, limit)) : 0);

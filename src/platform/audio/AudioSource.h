@@ -8,7 +8,8 @@
 namespace Platform {
 
 // A source as state. While it plays, its position advances by the loop's unscaled
-// elapsed time times the output sample rate, worked out whenever it is read, so a
+// elapsed time times the clip's own frequency (positions count the clip's samples,
+// whatever the output rate), worked out whenever it is read, so a
 // time-scale pause does not hold sounds back. A source without loop stops at the
 // clip's end and rewinds to 0; with loop it wraps.
 class AudioSource {
@@ -36,7 +37,7 @@ public:
 
     bool isPlaying() const;
     bool isPaused() const { return _paused; }
-    // Position in samples of the output rate.
+    // Position in samples of the clip.
     int timeSamples() const;
     void setTimeSamples(int samples);
     float time() const;
@@ -52,6 +53,8 @@ public:
 private:
     void Sync() const;
     double Now() const;
+    // Samples per second of the clip; 0 without one.
+    double Rate() const;
 
     std::shared_ptr<AudioClip> _clip;
     std::shared_ptr<AudioMixerGroup> _group;

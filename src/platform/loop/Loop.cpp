@@ -172,12 +172,8 @@ void Loop::RunPhase(Phase phase) {
     for (auto& hook : due) {
         if (hook->removed) continue;
         _runningHook = hook.get();
-        try {
-            hook->fn();
-        } catch (...) {
-            // One failing hook must not stop the frame, nor the frames after it.
-            UnhandledError::Report(std::current_exception());
-        }
+        // One failing hook must not stop the frame, nor the frames after it.
+        UnhandledError::Call(hook->fn);
         _runningHook = nullptr;
         if (hook->removed) hook->fn = nullptr;
     }
@@ -195,14 +191,8 @@ void Loop::DrainPosts() {
         std::lock_guard<std::mutex> lock(_postMutex);
         posts.swap(_posts);
     }
-    for (auto& p : posts) {
-        if (!p) continue;
-        try {
-            p();
-        } catch (...) {
-            UnhandledError::Report(std::current_exception());
-        }
-    }
+    for (auto& p : posts)
+        if (p) UnhandledError::Call(p);
 }
 
 void Loop::SetApplicationPaused(bool paused) {
@@ -210,7 +200,7 @@ void Loop::SetApplicationPaused(bool paused) {
     _paused = paused;
     auto listeners = _pauseListeners;
     for (auto& [id, fn] : listeners)
-        if (fn) fn(paused);
+        if (fn) UnhandledError::Call([&] { fn(paused); });
 }
 
 HookHandle Loop::OnApplicationPause(std::function<void(bool)> listener) {

@@ -24,6 +24,10 @@ public:
     glm::mat4 projectionMatrix() const;
     // Pixels from the screen's lower-left corner; z is the depth in front of the camera.
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    // A screen point (pixels) as a fraction of the camera's viewport, 0 to 1 inside it.
+    glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
+    // The pixel size of the screen the camera draws to.
+    glm::vec2 screenPixels() const;
     glm::mat4 worldToCameraMatrix() const;
 };
 

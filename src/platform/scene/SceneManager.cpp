@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/async/UnhandledError.h"
+
 namespace Platform {
 
 namespace {
@@ -308,7 +310,7 @@ void SceneManager::RunPendingStarts() {
             // One disabled before its Start waits for its next OnEnable.
             if (c->_destroyed || c->_started || !c->_live) continue;
             c->_started = true;
-            c->Start();
+            UnhandledError::Call([&] { c->Start(); });
         }
     }
 }
@@ -328,18 +330,18 @@ std::vector<std::shared_ptr<Component>> SceneManager::LiveComponents() const {
 void SceneManager::RunFixedUpdate() {
     RunPendingStarts();
     for (const auto& c : LiveComponents())
-        if (c->_live && !c->_destroyed) c->FixedUpdate();
+        if (c->_live && !c->_destroyed) UnhandledError::Call([&] { c->FixedUpdate(); });
 }
 
 void SceneManager::RunUpdate() {
     RunPendingStarts();
     for (const auto& c : LiveComponents())
-        if (c->_live && !c->_destroyed) c->Update();
+        if (c->_live && !c->_destroyed) UnhandledError::Call([&] { c->Update(); });
 }
 
 void SceneManager::RunLateUpdate() {
     for (const auto& c : LiveComponents())
-        if (c->_live && !c->_destroyed) c->LateUpdate();
+        if (c->_live && !c->_destroyed) UnhandledError::Call([&] { c->LateUpdate(); });
 }
 
 void SceneManager::RunPause(bool paused) {
@@ -352,7 +354,7 @@ void SceneManager::RunPause(bool paused) {
             return true;
         });
     for (const auto& c : live)
-        if (c->_live && !c->_destroyed) c->OnApplicationPause(paused);
+        if (c->_live && !c->_destroyed) UnhandledError::Call([&] { c->OnApplicationPause(paused); });
 }
 
 // --- destruction ---------------------------------------------------------

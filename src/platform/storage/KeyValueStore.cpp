@@ -2,7 +2,10 @@
 
 #include <mutex>
 
+#include "platform/log/Log.h"
+#include "platform/storage/MemoryStore.h"
 #include "platform/storage/SqliteStore.h"
+#include "platform/storage/StorageError.h"
 #include "platform/storage/UserDataFolder.h"
 
 namespace Platform {
@@ -16,12 +19,37 @@ std::shared_ptr<KeyValueStore>& CurrentHolder() {
     static std::shared_ptr<KeyValueStore> store;
     return store;
 }
+
+// The policy for a store that fails at opening; called with the lock held.
+std::shared_ptr<KeyValueStore> OpenDefault() {
+    const auto file = UserDataFolder::Path() / KeyValueStore::kDefaultFileName;
+    try {
+        return std::make_shared<SqliteStore>(file);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("saved data cannot be used, nothing will be kept after this run: ") + e.what());
+        return std::make_shared<MemoryStore>();
+    }
+}
 }  // namespace
 
 std::optional<std::string> KeyValueStore::Get(const std::string& key) const {
     if (auto it = _pending.find(key); it != _pending.end()) return it->second;
     if (_clearAll) return std::nullopt;
-    return ReadSaved(key);
+    if (!_inMemoryOnly) {
+        try {
+            return ReadSaved(key);
+        } catch (const StorageError& e) {
+            GiveUpStorage(e);
+        }
+    }
+    auto it = _kept.find(key);
+    if (it == _kept.end()) return std::nullopt;
+    return it->second;
+}
+
+void KeyValueStore::GiveUpStorage(const std::exception& error) const {
+    _inMemoryOnly = true;
+    Log::Error(std::string("saved data cannot be read any more, nothing will be kept after this run: ") + error.what());
 }
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) const {
@@ -49,6 +77,18 @@ void KeyValueStore::DeleteAll() {
 
 void KeyValueStore::Save() {
     if (!HasPendingChanges()) return;
+    if (_inMemoryOnly) {
+        if (_clearAll) _kept.clear();
+        for (auto& [key, value] : _pending) {
+            if (value)
+                _kept[key] = std::move(*value);
+            else
+                _kept.erase(key);
+        }
+        _pending.clear();
+        _clearAll = false;
+        return;
+    }
     Commit(_clearAll, _pending);
     _pending.clear();
     _clearAll = false;
@@ -57,8 +97,15 @@ void KeyValueStore::Save() {
 KeyValueStore& KeyValueStore::Current() {
     std::lock_guard lock(CurrentMutex());
     auto& store = CurrentHolder();
-    if (!store) store = std::make_shared<SqliteStore>(UserDataFolder::Path() / kDefaultFileName);
+    if (!store) store = OpenDefault();
     return *store;
+}
+
+bool KeyValueStore::Open() {
+    std::lock_guard lock(CurrentMutex());
+    auto& store = CurrentHolder();
+    store = OpenDefault();
+    return dynamic_cast<SqliteStore*>(store.get()) != nullptr;
 }
 
 void KeyValueStore::SetCurrent(std::shared_ptr<KeyValueStore> store) {

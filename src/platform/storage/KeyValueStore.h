@@ -9,7 +9,10 @@ namespace Platform {
 
 // String values by string key. Set, Delete and DeleteAll take effect at once for
 // readers of this store but reach disk only at Save, which writes them all or
-// nothing; changes not yet saved are lost when the process dies.
+// nothing; changes not yet saved are lost when the process dies. Storage that
+// cannot be read any more (locked or damaged under a running game) is logged once
+// and left alone: from then on the store keeps everything in memory, so entries
+// read as missing and nothing is written over what could not be read.
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
@@ -25,10 +28,17 @@ public:
     // pending when that fails.
     void Save();
     bool HasPendingChanges() const { return _clearAll || !_pending.empty(); }
+    // Whether the storage behind this store failed a read and was given up.
+    bool inMemoryOnly() const { return _inMemoryOnly; }
 
-    // The process-wide store; opens the SQLite store in the user data folder on
-    // first use unless one was installed.
+    // The process-wide store: the one opened by Open (at start-up, or on first use)
+    // unless one was installed.
     static KeyValueStore& Current();
+    // Opens the SQLite store in the user data folder as the current one. This is where
+    // a store that cannot be opened or read is met: the failure is logged once and the
+    // game goes on with an in-memory store, so every entry reads as missing and the
+    // unreadable file is never written over. True when the file store is in use.
+    static bool Open();
     static void SetCurrent(std::shared_ptr<KeyValueStore> store);
     // Drops the installed store; the next Current() opens the default again.
     static void ResetCurrent();
@@ -41,8 +51,12 @@ protected:
     virtual void Commit(bool clearAll, const Changes& changes) = 0;
 
 private:
+    void GiveUpStorage(const std::exception& error) const;
+
     Changes _pending;
     bool _clearAll = false;
+    mutable bool _inMemoryOnly = false;
+    std::map<std::string, std::string> _kept;  // saved entries once the storage is given up
 };
 
 }  // namespace Platform

@@ -7,7 +7,8 @@
 
 namespace Platform {
 
-// A store that keeps its saved entries in memory; for tests. It counts what reaches
+// A store that keeps its saved entries in memory: for tests, and the fallback when the
+// file store cannot be used. It counts what reaches
 // it so tests can tell how often a caller wrote and saved.
 class MemoryStore : public KeyValueStore {
 public:

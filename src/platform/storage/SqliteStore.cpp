@@ -93,6 +93,10 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) : _file(file), _db(s
     sqlite3_busy_timeout(_db->handle, 2000);
     Exec(_db->handle, "PRAGMA synchronous = FULL");
     Exec(_db->handle, kCreateTable);
+    // A damaged file can open and fail only at its first read; find that out here.
+    Statement check(_db->handle, "PRAGMA quick_check");
+    if (!check.Step() || check.Column(0) != "ok")
+        throw StorageError("the store " + file.string() + " is damaged: " + check.Column(0));
 }
 
 SqliteStore::~SqliteStore() = default;

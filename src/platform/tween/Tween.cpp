@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/async/UnhandledError.h"
+
 namespace Platform {
 
 Tween::Tween(double duration) : _duration(std::max(0.0, duration)) {}
@@ -75,7 +77,7 @@ void Tween::Fire(const Callback& callback) {
     if (!callback) return;
     // A copy: the callback may replace or drop itself, or kill this tween.
     Callback run = callback;
-    run();
+    UnhandledError::Call(run);
 }
 
 bool Tween::TargetAlive() const {
@@ -180,7 +182,7 @@ void Tween::KillNow() {
     _onStart = _onUpdate = _onComplete = _onKill = nullptr;
     _guard = nullptr;
     _targetAlive = nullptr;
-    if (onKill) onKill();
+    if (onKill) UnhandledError::Call(onKill);
 }
 
 void Tween::Kill(bool complete) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/async/UnhandledError.h"
+
 namespace Platform {
 
 namespace {
@@ -54,7 +56,7 @@ void TweenEngine::Update() {
     auto tweens = _tweens;
     for (auto& t : tweens) {
         if (!t->IsActive() || t->IsNested()) continue;
-        t->Update(t->IgnoresTimeScale() ? unscaled : scaled);
+        UnhandledError::Call([&] { t->Update(t->IgnoresTimeScale() ? unscaled : scaled); });
     }
     if (Holder().get() != this) return;  // reset by a callback: this engine is gone
     _tweens.erase(std::remove_if(_tweens.begin(), _tweens.end(),

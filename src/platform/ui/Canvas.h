@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/Camera.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
@@ -16,6 +18,8 @@ public:
     enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    // The camera that draws a ScreenSpaceCamera canvas; the canvas fills its viewport.
+    Ref<Camera> worldCamera;
     glm::vec2 screenSize{kDefaultScreenWidth, kDefaultScreenHeight};  // pixels
     float scaleFactor = 1.0f;
     int sortingOrder = 0;

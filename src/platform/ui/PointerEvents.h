@@ -5,6 +5,7 @@
 
 namespace Platform {
 
+class Camera;
 class SceneObject;
 
 // What the event system knows about one pointer gesture, in screen pixels.
@@ -18,6 +19,8 @@ struct PointerEventData {
     std::shared_ptr<SceneObject> pointerEnter;  // the object the pointer hit
     std::shared_ptr<SceneObject> pointerPress;  // the object that took the press
     std::shared_ptr<SceneObject> pointerDrag;   // the object that takes the drag
+    // The camera of the canvas that took the press; null for an overlay canvas.
+    std::shared_ptr<Camera> pressEventCamera;
 };
 
 // Components take pointer events by implementing these; the event system gives each event

@@ -91,18 +91,43 @@ void RectTransform::GetLocalCorners(glm::vec2 corners[4]) const {
 
 UiRect RectTransform::CanvasRect(const SceneObject& object) { return LayoutOf(object).rect; }
 
+namespace {
+// The screen point in the canvas's own pixels.
+glm::vec2 OnCanvasScreen(const Canvas& canvas, const Camera* camera, const glm::vec2& screenPoint) {
+    if (!camera || canvas.renderMode != Canvas::RenderMode::ScreenSpaceCamera) return screenPoint;
+    const glm::vec3 viewport = camera->ScreenToViewportPoint(glm::vec3(screenPoint, 0.0f));
+    return glm::vec2(viewport) * canvas.screenSize;
+}
+}  // namespace
+
 bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect, const glm::vec2& screenPoint,
                                                        glm::vec2& localPoint) {
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, nullptr, localPoint);
+}
+
+bool RectTransform::ScreenPointToWorldPointInRectangle(const RectTransform& rect, const glm::vec2& screenPoint,
+                                                       const Camera* camera, glm::vec3& worldPoint) {
     auto o = rect.object();
     if (!o) return false;
     auto canvas = Canvas::RootCanvasOf(*o);
     if (!canvas) return false;
+    worldPoint = glm::vec3(OnCanvasScreen(*canvas, camera, screenPoint), o->transform().position().z);
+    return true;
+}
+
+bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect, const glm::vec2& screenPoint,
+                                                       const Camera* camera, glm::vec2& localPoint) {
+    auto o = rect.object();
+    if (!o) return false;
+    auto canvas = Canvas::RootCanvasOf(*o);
+    if (!canvas) return false;
+    const glm::vec2 screenPointOnCanvas = OnCanvasScreen(*canvas, camera, screenPoint);
     const float factor = canvas->scaleFactor > 0.0f ? canvas->scaleFactor : 1.0f;
     const Layout layout = LayoutOf(*o);
     const glm::vec2 pivotPoint(layout.rect.x + layout.rect.width * rect.pivot.x,
                                layout.rect.y + layout.rect.height * rect.pivot.y);
     const glm::vec2 scale(layout.scale.x != 0.0f ? layout.scale.x : 1.0f, layout.scale.y != 0.0f ? layout.scale.y : 1.0f);
-    localPoint = (screenPoint / factor - pivotPoint) / scale;
+    localPoint = (screenPointOnCanvas / factor - pivotPoint) / scale;
     return true;
 }
 

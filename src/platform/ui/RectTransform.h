@@ -6,6 +6,8 @@
 
 namespace Platform {
 
+class Camera;
+
 // An axis-aligned rectangle: x, y is its lower-left corner, y pointing up.
 struct UiRect {
     float x = 0, y = 0, width = 0, height = 0;
@@ -51,6 +53,15 @@ public:
     // canvas filling the screen; false when the element is not on a canvas.
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, const glm::vec2& screenPoint,
                                                    glm::vec2& localPoint);
+    // The same seen through `camera`: a canvas that a camera draws fills the camera's
+    // viewport, so the point is taken relative to that viewport. Overlay canvases, and a
+    // null camera, read the screen point as it is.
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, const glm::vec2& screenPoint,
+                                                   const Camera* camera, glm::vec2& localPoint);
+    // The point in pixels of the canvas's own screen (where UI world positions live) under
+    // a screen point seen through `camera`, on the plane of `rect`; false off any canvas.
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, const glm::vec2& screenPoint,
+                                                   const Camera* camera, glm::vec3& worldPoint);
 };
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "core/analytics/AttributionManager.h"
+#include "model/ModelEnvironment.h"
 #include "model/player/PlayerState.h"
 #include "net/NetEnvironment.h"
 #include "platform/device/Application.h"
@@ -10,6 +11,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "shell/app/OpenWebview.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -22,6 +24,7 @@ struct Statics {
     Proxy::PlayerCreationProxy playerCreationProxy;
     Core::AssetLoader assetLoader;
     Core::LocalSaveData::LoginKey loginKey;
+    ::Quillmere::Voranth2::Tips tips;
     double realtimeSinceStartup = 0.0;
     AppMain::MessagePumps pumps;
 };
@@ -86,6 +89,7 @@ Proxy::PlayerCreationProxy& AppMain::PlayerCreationProxy() { return S().playerCr
 Core::AssetLoader& AppMain::AssetLoader() { return S().assetLoader; }
 const std::shared_ptr<VO::MyPlayerVO>& AppMain::MyPlayerVO() { return VO::PlayerState::MyPlayer(); }
 Core::LocalSaveData::LoginKey& AppMain::LoginKey() { return S().loginKey; }
+::Quillmere::Voranth2::Tips& AppMain::Tips() { return S().tips; }
 double AppMain::RealtimeSinceStartup() { return S().realtimeSinceStartup; }
 
 void AppMain::ResetStatics() {
@@ -113,6 +117,9 @@ void AppMain::Awake() {
     Platform::Application::SetNeverSleep(true);
     auto& env = NetEnvironment::Instance();
     if (!env.app) env.app = std::make_shared<RootApplication>();
+    auto& model = ModelEnvironment::Instance();
+    if (!model.openWebview) model.openWebview = std::make_shared<Common::OpenWebview>();
+    if (!model.openBrowser) model.openBrowser = std::make_shared<Common::OpenBrowser>();
     S();
 }
 

@@ -5,6 +5,7 @@
 #include "core/save/DebugStatus.h"
 #include "core/save/SavedRecordFixture.h"
 #include "platform/device/Device.h"
+#include "platform/storage/UserDataFolder.h"
 #include "platform/scene/SceneManager.h"
 
 namespace {
@@ -64,6 +65,19 @@ TEST_F(VersionAndRelease, DevelopmentObjectsHideOnlyInReleaseBuildsWithoutTheDeb
         Platform::DestroyImmediate(a);
         Platform::DestroyImmediate(b);
     }
+}
+
+TEST_F(VersionAndRelease, AReleaseBuildHidesWhateverTheStoreDoes) {
+    // A folder where the store file belongs: it can be neither opened nor made.
+    const auto data = dir.path() / "data";
+    std::filesystem::create_directories(data / Platform::KeyValueStore::kDefaultFileName);
+    Platform::UserDataFolder::SetPath(data);
+    Platform::KeyValueStore::ResetCurrent();
+    Platform::Device::Mutable().isDevelopmentBuild = false;
+    auto a = Marked("DebugButton");
+    EXPECT_NO_THROW(Platform::Loop::Instance().Step());
+    EXPECT_FALSE(a->activeSelf());
+    Platform::UserDataFolder::Reset();
 }
 
 TEST_F(VersionAndRelease, ChangeActiveShowsAndHidesEveryRegisteredObjectStillThere) {

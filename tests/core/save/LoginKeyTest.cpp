@@ -111,3 +111,23 @@ TEST_F(LoginKeyTest, TouchStoresTheDevicesLocalTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoginKeyTest, ATextThatIsNotUtf8ChangesNothingAndLaterSavesStillWork) {
+    LoginKey key;
+    key.BuildPortalToken("portal-1");
+    const std::string bad = "tok\xff\xfe";
+    EXPECT_ANY_THROW(key.BuildPortalToken(bad));
+    EXPECT_ANY_THROW(key.BuildLineToken(bad));
+    EXPECT_ANY_THROW(key.SetUUID(bad));
+    EXPECT_EQ(LoginID::Instance().portal_token, "portal-1");
+    EXPECT_EQ(LoginID::Instance().line_token, std::nullopt);
+    EXPECT_EQ(LoginID::Instance().uuid, std::nullopt);
+    key.SetUUID("u-good");
+    SavedRecords::ForgetAllCached();
+    EXPECT_EQ(LoginID::Instance().uuid, "u-good");
+    EXPECT_EQ(LoginID::Instance().portal_token, "portal-1");
+}
+
+}  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "BuildSettings.h"
@@ -13,6 +16,7 @@
 #include "core/save/SortStatus.h"
 #include "core/save/TemporaryLoginKey.h"
 #include "platform/codec/Base64.h"
+#include "platform/storage/UserDataFolder.h"
 #include "core/save/SavedRecordFixture.h"
 #include "support/RunCommand.h"
 
@@ -231,7 +235,7 @@ TEST_F(SavedRecordsTest, UnreadableEntriesGiveDefaultsWithOneLogLineAndStayUntil
 }
 
 TEST_F(SavedRecordsTest, ANumberBeyondTheFloatRangeIsUnreadable) {
-    for (const char* number : {"1e300", "-3.5e38", "1e39"}) {
+    for (const char* number : {"1e300", "-3.5e38", "1e39", "1e400", "-1e400"}) {
         SavedRecords::ForgetAllCached();
         logLines.clear();
         memory->Set(BattleConfig::GetSaveKey(),
@@ -261,6 +265,37 @@ TEST_F(SavedRecordsTest, SavingAnotherObjectLeavesTheCacheAlone) {
     EXPECT_EQ(SortStatus::Instance().unit_sort_type, 0);
     SavedRecords::ForgetAllCached();
     EXPECT_EQ(SortStatus::Instance().unit_sort_type, 9);
+}
+
+TEST_F(SavedRecordsTest, AReferenceTakenBeforeResetStaysUsableAndOutOfTheCache) {
+    auto& settings = Settings::Instance();
+    settings.Reset();
+    settings.chatSetting = true;
+    settings.Save();
+    auto& fresh = Settings::Instance();
+    EXPECT_NE(&fresh, &settings) << "the reset record is not cached again";
+    EXPECT_TRUE(fresh.chatSetting) << "its save reached the store";
+    settings.joinBattleSetting = 2;
+    EXPECT_EQ(fresh.joinBattleSetting, 0);
+}
+
+TEST_F(SavedRecordsTest, WithAStoreThatCannotBeOpenedRecordsReadAsDefaultsAndSavesStayInMemory) {
+    const auto data = dir.path() / "data";
+    std::filesystem::create_directories(data);
+    const auto file = data / Platform::KeyValueStore::kDefaultFileName;
+    const std::string garbage(4096, '\x5a');
+    std::ofstream(file, std::ios::binary) << garbage;
+    Platform::UserDataFolder::SetPath(data);
+    EXPECT_FALSE(Platform::KeyValueStore::Open());
+    EXPECT_TRUE(Settings::Instance() == Settings{});
+    EXPECT_TRUE(LoginID::Instance() == LoginID{});
+    Settings::Instance().chatSetting = true;
+    EXPECT_NO_THROW(Settings::Instance().Save());
+    SavedRecords::ForgetAllCached();
+    EXPECT_TRUE(Settings::Instance().chatSetting) << "the run goes on with what it saved";
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+    Platform::UserDataFolder::Reset();
 }
 
 TEST_F(SavedRecordsTest, ClearingTheStoreKeepsCachedRecordsAndTheirNextSave) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <string_view>
+
 #include "SoundFixture.h"
 #include "core/sound/JingleData.h"
 #include "core/sound/SEContainer.h"
@@ -130,6 +134,26 @@ TEST_F(SESoundAssetsTest, PlayMethodsPlayTheirFieldOnTheEffectChannel) {
     EXPECT_FALSE(assets->Assign("se_unknown", MakeSE("x")));
     Platform::DestroyImmediate(assets->object());
     EXPECT_EQ(SESoundAssets::Instance(), nullptr);
+}
+
+TEST_F(SESoundAssetsTest, EveryFieldOfTheTableIsAssignedByNameAndPlayedByItsMethod) {
+    auto assets = Platform::SceneObject::Create("SESoundAssets")->AddComponent<SESoundAssets>();
+    const auto& fields = SESoundAssets::Fields();
+    EXPECT_EQ(fields.size(), 43u);
+    std::set<std::string_view> names;
+    for (const auto& field : fields) {
+        SCOPED_TRACE(std::string(field.name));
+        EXPECT_TRUE(names.insert(field.name).second) << "named twice";
+        EXPECT_EQ(field.name.substr(0, 3), "se_");
+        const std::string clip = "clip_" + std::string(field.name);
+        ASSERT_TRUE(assets->Assign(field.name, MakeSE(clip)));
+        ((*assets).*field.play)();
+        EXPECT_TRUE(manager->sePlayer()->IsPlaying(clip));
+        StopAllChannels();
+    }
+    // The names the scenes are authored with, first and last.
+    EXPECT_EQ(fields.front().name, "se_decide");
+    EXPECT_EQ(fields.back().name, "se_equipoff");
 }
 
 TEST_F(SESoundAssetsTest, TwoDecidesInOneFrameFollowThePolyphony) {

@@ -267,6 +267,38 @@ TEST_F(SoundManagerTest, EachVoiceArrivalStopsTheVoicesSoTheLastArrivalPlays) {
     EXPECT_TRUE(voices->playingSoundList().empty());
 }
 
+TEST_F(SoundManagerTest, AskingAgainForAPlayingTrackOrVoiceKeepsItSounding) {
+    const std::string track = "bgm_home_01";
+    manager->PlayBGM(track);
+    Step(3);
+    auto bgm = manager->bgmPlayer();
+    ASSERT_TRUE(bgm->IsPlaying(track));
+    manager->PlayBGM(track);
+    Step(3);
+    EXPECT_TRUE(bgm->IsPlaying(track)) << "the music went silent";
+    EXPECT_TRUE(bgm->IsLoaded(track));
+    EXPECT_EQ(AssetSystem::Instance().RefCount(BGM(track)), 1);
+    auto playing = bgm->playingSoundList().front();
+    EXPECT_EQ(playing->source()->clip()->loadState(), Platform::AudioDataLoadState::Loaded);
+
+    const auto voice = SoundTemplateCatalog::Address("Voice", "a_summon");
+    auto voices = manager->voicePlayer();
+    manager->PlayVoice(voice, 0.0f);
+    Step(2);
+    ASSERT_TRUE(voices->IsPlaying("a_summon"));
+    manager->PlayVoice(voice, 0.0f);
+    Step(2);
+    EXPECT_TRUE(voices->IsPlaying("a_summon")) << "the voice went silent";
+    EXPECT_EQ(voices->playingSoundList().size(), 1u);
+    EXPECT_EQ(voices->playingSoundList().front()->source()->clip()->loadState(), Platform::AudioDataLoadState::Loaded);
+    EXPECT_EQ(AssetSystem::Instance().RefCount(voice), 1);
+    // Once the last one stops, the template goes back.
+    manager->StopVoice();
+    manager->StopBGM();
+    EXPECT_EQ(AssetSystem::Instance().RefCount(voice), 0);
+    EXPECT_EQ(AssetSystem::Instance().RefCount(BGM(track)), 0);
+}
+
 TEST_F(SoundManagerTest, MixerGroupsAreFoundByTarget) {
     EXPECT_EQ(manager->GetAudioMixerGroup("Voice")->name(), "Voice");
     EXPECT_EQ(manager->GetAudioMixerGroup("Jingle"), nullptr);

@@ -88,7 +88,8 @@ TEST_F(SoundInstanceTest, PauseAndUnPauseContinueAtThePausedSample) {
     auto sound = bgm->Play("song");
     Step(10);
     const int position = sound->source()->timeSamples();
-    EXPECT_NEAR(position, 0.2 * 44100, 1.0);
+    // The clip's own samples (48 kHz), whatever the output rate.
+    EXPECT_NEAR(position, 0.2 * data->audioClip()->frequency(), 1.0);
     sound->Pause();
     EXPECT_TRUE(sound->isPause());
     EXPECT_EQ(sound->source(), nullptr);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "support/TestEnvironment.h"
 
 using namespace Quillmere::Core;
@@ -72,6 +75,35 @@ TEST_F(DraggableTest, CancelPutsTheElementBack) {
     // A start handler may cancel: no subscriptions then.
     drag->onStartDrag.AddListener([this](glm::vec2) { drag->Cancel(); });
     drag->StartDrag(nullptr);
+    EXPECT_FALSE(drag->dragging());
+}
+
+TEST_F(DraggableTest, ADragOnACameraCanvasLandsUnderThePointerThroughThatCamera) {
+    // The canvas fills the camera's viewport, the middle 80 % of a 2400-wide screen.
+    auto canvasObject = element->parent();
+    auto canvas = canvasObject->GetComponent<Platform::Canvas>();
+    auto camera = SceneObject::Create("MenuCamera")->AddComponent<Platform::Camera>();
+    camera->pixelScreenSize = {2400.0f, 1080.0f};
+    camera->rect = {0.1f, 0.0f, 0.8f, 1.0f};
+    canvas->renderMode = Platform::Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->screenSize = {1920.0f, 1080.0f};
+    canvas->worldCamera = camera;
+    element->AddComponent<Platform::Image>();
+    auto& events = Platform::EventSystem::Current();
+    events.pixelDragThreshold = 0;
+    Input::SetMouseButton(0, true);
+    Input::SetMousePosition({1440.0f, 540.0f});
+    ASSERT_EQ(events.PointerDown(element), Platform::PointerResult::Delivered);
+    events.PointerMove({1.0f, 0.0f});
+    ASSERT_TRUE(drag->dragging());
+    // 1440 on the screen is (1440 - 240) / 1920 of the canvas: 1200; the knob sits 10 right.
+    EXPECT_EQ(element->transform().position(), glm::vec3(1190.0f, 540.0f, 0.0f));
+    Input::SetMousePosition({240.0f, 0.0f});
+    Platform::Loop::Instance().Step();
+    EXPECT_EQ(element->transform().position(), glm::vec3(-10.0f, 0.0f, 0.0f));
+    Input::SetMouseButton(0, false);
+    events.PointerUp();
+    Platform::Loop::Instance().Step();
     EXPECT_FALSE(drag->dragging());
 }
 

@@ -171,3 +171,44 @@ TEST_F(LongPressableButtonTest, DisablingEndsThePress) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window holding a stepper closes from the stepper's own callback: on the finger
+// lifting, and on reaching a limit while held.
+TEST_F(LongPressableButtonTest, ACallbackThatDestroysTheStepperEndsThePressOnce) {
+    for (const bool atLimit : {false, true}) {
+        SCOPED_TRACE(atLimit ? "at the limit" : "on lift");
+        SetUp();
+        auto window = SceneObject::Create("Window");
+        auto minusObject = MakeButton("Minus", 0, window);
+        auto plusObject = MakeButton("Plus", 300, window);
+        window->AddComponent<Platform::Canvas>();
+        std::weak_ptr<LongPressableButton> weak;
+        {
+            auto own = window->AddComponent<LongPressableButton>();
+            own->minusButton = minusObject->GetComponent<Platform::Button>();
+            own->plusButton = plusObject->GetComponent<Platform::Button>();
+            own->Initialize(atLimit ? 3 : 1000, 0, 0, [this, &window](int n) {
+                reported.push_back(n);
+                if (window) Platform::DestroyImmediate(window);
+                window.reset();
+            });
+            weak = own;
+        }
+        // Only the scene holds the window now; the event system holds the pressed button.
+        Platform::EventSystem::Current().PointerDown(plusObject);
+        minusObject.reset();
+        plusObject.reset();
+        Platform::Loop::Instance().Step(atLimit ? 4 : 2);
+        if (!atLimit) Lift();
+        Platform::Loop::Instance().Step(2);
+        EXPECT_EQ(reported, (std::vector<int>{atLimit ? 3 : 2}));
+        EXPECT_TRUE(weak.expired());
+        Lift();
+        Platform::Loop::Instance().Step();
+        reported.clear();
+    }
+}
+
+}  // namespace

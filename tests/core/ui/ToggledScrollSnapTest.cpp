@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestEnvironment.h"
 
@@ -104,6 +106,31 @@ TEST_F(ToggledScrollSnapTest, ClearThenNewPagesUseTheirOwnIndexes) {
     EXPECT_EQ(snap->CurrentPage(), 1);
     toggle0->setIsOn(true);
     EXPECT_EQ(snap->CurrentPage(), 0);
+}
+
+TEST_F(ToggledScrollSnapTest, ASwipeAcrossTheViewTurnsThePagesToggleOn) {
+    // A 200-wide view over three 200-wide pages.
+    auto viewRect = view->GetComponent<Platform::RectTransform>();
+    viewRect->sizeDelta = {200.0f, 300.0f};
+    view->AddComponent<Platform::Image>();
+    auto contentRect = content->GetComponent<Platform::RectTransform>();
+    contentRect->anchorMin = contentRect->anchorMax = contentRect->pivot = {0.0f, 0.5f};
+    contentRect->sizeDelta = {600.0f, 300.0f};
+    view->GetComponent<Platform::ScrollRect>()->vertical = false;
+    for (int i = 0; i < 3; ++i) pages->Add(i);
+    group->toggles()[0]->setIsOn(true);
+    Platform::Loop::Instance().Step();
+    auto& events = Platform::EventSystem::Current();
+    events.pixelDragThreshold = 0;
+    events.Drag(view, {-150.0f, 0.0f}, 5);
+    Platform::Loop::Instance().Step();
+    EXPECT_EQ(snap->CurrentPage(), 1);
+    EXPECT_EQ(States(), (std::vector<bool>{false, true, false}));
+    events.Drag(view, {-150.0f, 0.0f}, 5);
+    events.Drag(view, {150.0f, 0.0f}, 5);
+    Platform::Loop::Instance().Step();
+    EXPECT_EQ(States(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(pages->currentPage(), pages->pages()[1]);
 }
 
 TEST_F(ToggledScrollSnapTest, DisposeEndsEveryLink) {

@@ -94,6 +94,27 @@ TEST_F(TouchViewComponentsTest, TapEffectOnlyOnANewTouchWhileEnabled) {
     EXPECT_EQ(effects(), 0);
 }
 
+TEST_F(TouchViewComponentsTest, TapEffectLandsUnderTheTouchSeenThroughTheMenuCamera) {
+    auto tap = AddTapEffectCanvas();
+    // The menu camera draws the 1920 x 1080 canvas over the middle 80 % (2400 x 1350 pixels)
+    // of a 3000-wide screen: 1.25 screen pixels to a canvas unit.
+    auto cameraObject = SceneObject::Create("MenuCamera");
+    auto camera = cameraObject->AddComponent<Platform::Camera>();
+    camera->pixelScreenSize = {3000.0f, 1350.0f};
+    camera->rect = {0.1f, 0.0f, 0.8f, 1.0f};
+    canvas->renderMode = Platform::Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->screenSize = {1920.0f, 1080.0f};
+    canvas->worldCamera = camera;
+    tap->menuCamera = camera;
+    Touches({{0, {1500.0f + 60.0f, 675.0f - 25.0f}, TouchPhase::Began}});
+    loop().Step();
+    ASSERT_EQ(canvasObject->childCount(), 1);
+    const glm::vec3 at = canvasObject->GetChild(0)->transform().localPosition();
+    EXPECT_NEAR(at.x, 48.0f, 1e-3f);
+    EXPECT_NEAR(at.y, -20.0f, 1e-3f);
+    EXPECT_EQ(at.z, 0.0f);
+}
+
 TEST_F(TouchViewComponentsTest, TapEffectGoesAfterItsTimeEvenWhenTheCanvasComponentGoesFirst) {
     auto tap = AddTapEffectCanvas();
     Touches({{0, {640.0f, 360.0f}, TouchPhase::Began}});

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/Device.h"
+#include "platform/log/Log.h"
+
 namespace {
 
 using namespace Quillmere::Core::Util;
@@ -67,6 +70,37 @@ TEST(Json2vo, DoubleTakesOnlyA32BitIntegerOrADouble) {
         auto vo = Map((std::string(R"({"rate":)") + c.value + "}").c_str());
         EXPECT_DOUBLE_EQ(vo.rate, c.expected) << c.value;
     }
+}
+
+TEST(Json2vo, ANumberBeyondADoublesRangeIsRefused) {
+    for (const char* number : {"1e400", "-1e400"}) {
+        SampleVO vo;
+        EXPECT_THROW(Utils::json2vo(vo, json::parse(std::string(R"({"rate":)") + number + "}")), InvalidCastException)
+            << number;
+        EXPECT_DOUBLE_EQ(vo.rate, -1.0) << number;
+    }
+}
+
+TEST(Json2vo, DiagnosticsAreLoggedInADevelopmentBuildOnly) {
+    Platform::Log::Reset();
+    Platform::Log::SetStderrEnabled(false);
+    std::vector<std::string> lines;
+    auto handle = Platform::Log::OnMessageReceivedThreaded(
+        [&](const std::string& message, const std::string&, Platform::LogType) { lines.push_back(message); });
+    for (bool development : {true, false}) {
+        SCOPED_TRACE(development);
+        lines.clear();
+        Platform::Device::Mutable().isDevelopmentBuild = development;
+        Map(R"({"rate":"3","scale":2.0})");
+        if (development)
+            EXPECT_EQ(lines, (std::vector<std::string>{"[json2vo] parse error key: rate",
+                                                       "[json2vo] not supported key:scale fieldType:float"}));
+        else
+            EXPECT_TRUE(lines.empty());
+    }
+    handle.Reset();
+    Platform::Device::Reset();
+    Platform::Log::Reset();
 }
 
 TEST(Json2vo, EnumerationTakesAnyNumberEvenUnnamed) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSettings.h"
@@ -30,9 +31,9 @@ protected:
     }
 };
 
-TEST_F(AudioSourceTest, PositionAdvancesByUnscaledTimeTimesOutputRate) {
+TEST_F(AudioSourceTest, PositionAdvancesByUnscaledTimeTimesTheClipsRate) {
     AudioSource source;
-    source.setClip(AudioClip::Create("a", 10000));
+    source.setClip(AudioClip::Create("a", 10000, 1000));
     source.Play();
     Loop::Instance().Step(3);
     EXPECT_EQ(source.timeSamples(), 300);
@@ -43,9 +44,34 @@ TEST_F(AudioSourceTest, PositionAdvancesByUnscaledTimeTimesOutputRate) {
     EXPECT_FLOAT_EQ(source.time(), 0.5f);
 }
 
+TEST_F(AudioSourceTest, AClipLastsItsOwnLengthWhateverTheOutputRate) {
+    struct Case {
+        int outputRate;
+        int clipRate;
+    };
+    for (const Case& c : {Case{48000, 44100}, Case{44100, 48000}, Case{48000, 48000}, Case{22050, 44100}}) {
+        SCOPED_TRACE(std::to_string(c.outputRate) + " / " + std::to_string(c.clipRate));
+        Loop::Reset();
+        Loop::Instance().setFrameSeconds(0.01);
+        AudioSettings::setOutputSampleRate(c.outputRate);
+        AudioSource source;
+        source.setClip(AudioClip::Create("one second", c.clipRate, c.clipRate));
+        source.Play();
+        Loop::Instance().Step(50);
+        EXPECT_NEAR(source.time(), 0.5f, 1e-3f);
+        EXPECT_NEAR(source.timeSamples(), c.clipRate / 2, 1);
+        Loop::Instance().Step(49);
+        EXPECT_TRUE(source.isPlaying()) << "stopped before its end";
+        Loop::Instance().Step(2);
+        EXPECT_FALSE(source.isPlaying());
+        source.setTime(0.25f);
+        EXPECT_EQ(source.timeSamples(), c.clipRate / 4);
+    }
+}
+
 TEST_F(AudioSourceTest, PauseKeepsThePositionAndUnPauseContinues) {
     AudioSource source;
-    source.setClip(AudioClip::Create("a", 10000));
+    source.setClip(AudioClip::Create("a", 10000, 1000));
     source.Play();
     Loop::Instance().Step(2);
     source.Pause();
@@ -69,7 +95,7 @@ TEST_F(AudioSourceTest, EndOfClipStopsOrWraps) {
         Loop::Reset();
         Loop::Instance().setFrameSeconds(0.1);
         AudioSource source;
-        source.setClip(AudioClip::Create("a", 500));
+        source.setClip(AudioClip::Create("a", 500, 1000));
         source.setLoop(c.loop);
         source.Play();
         Loop::Instance().Step(6);
@@ -82,7 +108,7 @@ TEST_F(AudioSourceTest, StopRewindsAndPlayWithoutClipDoesNothing) {
     AudioSource source;
     source.Play();
     EXPECT_FALSE(source.isPlaying());
-    source.setClip(AudioClip::Create("a", 10000));
+    source.setClip(AudioClip::Create("a", 10000, 1000));
     source.setTimeSamples(4000);
     source.Play();
     EXPECT_EQ(source.timeSamples(), 4000);
@@ -93,7 +119,7 @@ TEST_F(AudioSourceTest, StopRewindsAndPlayWithoutClipDoesNothing) {
 
 TEST_F(AudioSourceTest, SettersClampToTheirRanges) {
     AudioSource source;
-    source.setClip(AudioClip::Create("a", 100));
+    source.setClip(AudioClip::Create("a", 100, 1000));
     source.setVolume(1.5f);
     EXPECT_FLOAT_EQ(source.volume(), 1.0f);
     source.setVolume(-1.0f);

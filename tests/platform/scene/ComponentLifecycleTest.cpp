@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "SceneTestSupport.h"
+#include "platform/loop/RecordedErrors.h"
+#include "platform/async/UnhandledError.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
 
@@ -148,4 +153,53 @@ TEST_F(ComponentLifecycle, AFreshLoopStartsAnEmptyWorld) {
     Take();
     Loop::Instance().Step();
     EXPECT_TRUE(Take().empty());
+}
+
+namespace {
+// Logs like a Recorder, and throws from the one call it is told to.
+class Thrower : public SceneTest::Recorder {
+public:
+    using Recorder::Recorder;
+    std::string throwIn;
+
+protected:
+    void Check(const std::string& call) const {
+        Write(call);
+        if (call == throwIn) throw std::runtime_error(label + " failed in " + call);
+    }
+    void Start() override { Check("Start"); }
+    void FixedUpdate() override { Check("FixedUpdate"); }
+    void Update() override { Check("Update"); }
+    void LateUpdate() override { Check("LateUpdate"); }
+};
+}  // namespace
+
+TEST_F(ComponentLifecycle, OneThrowingCallIsReportedAndEveryOtherComponentStillRuns) {
+    for (const std::string call : {"Start", "FixedUpdate", "Update", "LateUpdate"}) {
+        SCOPED_TRACE(call);
+        VoranthTest::RecordedErrors errors(&UnhandledError::SetHandler);
+        auto first = SceneObject::Create("first");
+        auto thrower = first->AddComponent<Thrower>(log, "bad");
+        thrower->throwIn = call;
+        Record(first, "a");
+        auto second = SceneObject::Create("second");
+        Record(second, "b");
+        Take();
+        Loop::Instance().Step();
+        const Log firstFrame = Take();
+        for (const std::string label : {"a", "b"})
+            for (const std::string c : {"Start", "FixedUpdate", "Update", "LateUpdate"})
+                EXPECT_NE(std::find(firstFrame.begin(), firstFrame.end(), label + "." + c), firstFrame.end())
+                    << label << "." << c;
+        EXPECT_EQ(errors.messages, (std::vector<std::string>{"bad failed in " + call}));
+        // The thrower keeps its later frames, as do the others.
+        Loop::Instance().Step();
+        const Log secondFrame = Take();
+        for (const std::string label : {"bad", "a", "b"})
+            EXPECT_NE(std::find(secondFrame.begin(), secondFrame.end(), label + ".Update"), secondFrame.end()) << label;
+        EXPECT_EQ(std::count(secondFrame.begin(), secondFrame.end(), "bad.Start"), 0);
+        DestroyImmediate(first);
+        DestroyImmediate(second);
+        Take();
+    }
 }

@@ -3,8 +3,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <memory>
+#include <fcntl.h>
 
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/log/Log.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/MemoryStore.h"
 #include "platform/storage/SqliteStore.h"
@@ -203,6 +212,182 @@ TEST_F(CurrentStore, DefaultIsTheSqliteFileInTheUserDataFolder) {
     KeyValueStore::ResetCurrent();
     SqliteStore direct(dir.path() / "data" / KeyValueStore::kDefaultFileName);
     EXPECT_EQ(direct.Get("x"), "y");
+}
+
+namespace {
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Holds a lock on the whole store file from another process until destroyed.
+class LockingProcess {
+public:
+    explicit LockingProcess(const std::filesystem::path& file) {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        _child = fork();
+        if (_child == 0) {
+            close(ready[0]);
+            // A write lock over the whole file, as a writer in the middle of a save holds.
+            int fd = ::open(file.c_str(), O_RDWR);
+            struct flock whole {};
+            whole.l_type = F_WRLCK;
+            whole.l_whence = SEEK_SET;
+            fcntl(fd, F_SETLK, &whole);
+            char c = 'x';
+            (void)!write(ready[1], &c, 1);
+            pause();
+            _exit(0);
+        }
+        close(ready[1]);
+        char c = 0;
+        (void)!read(ready[0], &c, 1);
+        close(ready[0]);
+    }
+    ~LockingProcess() {
+        if (_child <= 0) return;
+        kill(_child, SIGKILL);
+        int status = 0;
+        waitpid(_child, &status, 0);
+    }
+
+private:
+    pid_t _child = -1;
+};
+}  // namespace
+
+TEST_F(CurrentStore, AStoreThatCannotBeUsedIsLoggedOnceAndReplacedInMemoryWithoutTouchingTheFile) {
+    struct Case {
+        const char* name;
+        // Makes the user data folder unusable; returns the path whose bytes must not change.
+        std::function<std::filesystem::path(const std::filesystem::path& data)> spoil;
+        bool needsNonRoot = false;
+    };
+    auto storeFile = [](const std::filesystem::path& data) { return data / KeyValueStore::kDefaultFileName; };
+    const Case cases[] = {
+        {"random bytes",
+         [&](const auto& data) {
+             std::filesystem::create_directories(data);
+             std::string noise;
+             for (int i = 0; i < 8192; ++i) noise += static_cast<char>((i * 131 + 7) % 251);
+             WriteAll(storeFile(data), noise);
+             return storeFile(data);
+         }},
+        {"truncated store",
+         [&](const auto& data) {
+             {
+                 SqliteStore store(storeFile(data));
+                 for (int k = 0; k < 200; ++k) store.Set("k" + std::to_string(k), std::string(500, 'v'));
+                 store.Save();
+             }
+             auto bytes = ReadAll(storeFile(data));
+             WriteAll(storeFile(data), bytes.substr(0, bytes.size() / 2));
+             return storeFile(data);
+         }},
+        {"a folder at the path",
+         [&](const auto& data) {
+             std::filesystem::create_directories(storeFile(data) / "inside");
+             return storeFile(data) / "inside";
+         }},
+        {"a file where the folder goes",
+         [&](const auto& data) {
+             WriteAll(data, "not a folder");
+             return data;
+         }},
+        {"unreadable folder",
+         [&](const auto& data) {
+             std::filesystem::create_directories(data);
+             ::chmod(data.c_str(), 0);
+             return data;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsNonRoot && geteuid() == 0) continue;  // root reads any folder
+        VoranthTest::TempDir dir;
+        const auto data = dir.path() / "data";
+        Platform::UserDataFolder::SetPath(data);
+        const auto kept = c.spoil(data);
+        const auto before = std::filesystem::is_regular_file(kept) ? ReadAll(kept) : std::string();
+        Platform::Log::Reset();
+        Platform::Log::SetStderrEnabled(false);
+        std::vector<std::string> lines;
+        auto handle = Platform::Log::OnMessageReceivedThreaded(
+            [&](const std::string& m, const std::string&, Platform::LogType) { lines.push_back(m); });
+
+        EXPECT_FALSE(KeyValueStore::Open());
+        auto& store = KeyValueStore::Current();
+        EXPECT_FALSE(store.Has("k1"));
+        store.Set("x", "y");
+        EXPECT_NO_THROW(store.Save());
+        EXPECT_EQ(KeyValueStore::Current().Get("x"), "y");
+        EXPECT_EQ(lines.size(), 1u);
+        handle.Reset();
+        Platform::Log::Reset();
+        if (std::filesystem::is_regular_file(kept)) {
+            EXPECT_EQ(ReadAll(kept), before) << "the file was written over";
+        }
+        ::chmod(data.c_str(), 0700);
+        KeyValueStore::ResetCurrent();
+    }
+}
+
+TEST_F(CurrentStore, AStoreLockedByAnotherProcessIsReplacedInMemory) {
+    VoranthTest::TempDir dir;
+    Platform::UserDataFolder::SetPath(dir.path());
+    const auto file = dir.path() / KeyValueStore::kDefaultFileName;
+    {
+        SqliteStore store(file);
+        store.Set("a", "1");
+        store.Save();
+    }
+    {
+        LockingProcess lock(file);
+        EXPECT_FALSE(KeyValueStore::Open());
+        EXPECT_FALSE(KeyValueStore::Current().Has("a"));
+        KeyValueStore::Current().Set("a", "2");
+        EXPECT_NO_THROW(KeyValueStore::Current().Save());
+    }
+    EXPECT_EQ(SqliteStore(file).Get("a"), "1");
+    // A usable file is the store again at the next start.
+    EXPECT_TRUE(KeyValueStore::Open());
+    EXPECT_EQ(KeyValueStore::Current().Get("a"), "1");
+}
+
+TEST_F(CurrentStore, AStoreThatStopsBeingReadableUnderARunningGameGoesOnInMemory) {
+    VoranthTest::TempDir dir;
+    const auto file = dir.path() / KeyValueStore::kDefaultFileName;
+    SqliteStore store(file);
+    store.Set("a", "1");
+    store.Save();
+    Platform::Log::Reset();
+    Platform::Log::SetStderrEnabled(false);
+    std::vector<std::string> lines;
+    auto handle = Platform::Log::OnMessageReceivedThreaded(
+        [&](const std::string& m, const std::string&, Platform::LogType) { lines.push_back(m); });
+    {
+        LockingProcess lock(file);
+        EXPECT_EQ(store.Get("a"), std::nullopt);
+        EXPECT_TRUE(store.inMemoryOnly());
+        store.Set("b", "2");
+        EXPECT_NO_THROW(store.Save());
+        EXPECT_EQ(store.Get("b"), "2");
+        EXPECT_EQ(store.Get("a"), std::nullopt);
+    }
+    // Given up for the rest of the run even once readable again: no second log line, and
+    // the file keeps what it had.
+    EXPECT_EQ(store.Get("a"), std::nullopt);
+    EXPECT_EQ(lines.size(), 1u);
+    handle.Reset();
+    Platform::Log::Reset();
+    SqliteStore reopened(file);
+    EXPECT_EQ(reopened.Get("a"), "1");
+    EXPECT_FALSE(reopened.Has("b"));
 }
 
 TEST(UserDataFolder, FollowsTheDataHomeOfTheEnvironment) {

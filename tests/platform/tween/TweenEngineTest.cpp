@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "TweenFixture.h"
+#include "platform/async/UnhandledError.h"
+#include "platform/loop/RecordedErrors.h"
 
 using namespace Platform;
 
@@ -131,4 +135,25 @@ TEST_F(TweenEngineTest, ACallbackMayResetTheEngine) {
     EXPECT_FLOAT_EQ(values[0], 1.0f);
     EXPECT_NEAR(values[1], 0.25f, 1e-5f);  // ran this frame, forgotten afterwards
     EXPECT_EQ(TweenEngine::Instance().ActiveCount(), 0);
+}
+
+TEST_F(TweenEngineTest, AThrowingCallbackIsReportedAndEveryTweenStillRunsToItsEnd) {
+    VoranthTest::RecordedErrors errors(&UnhandledError::SetHandler);
+    std::vector<std::string> done;
+    auto throwsOnUpdate = Move(0);
+    throwsOnUpdate->OnUpdate([] { throw std::runtime_error("update"); }).OnComplete([&] { done.push_back("0"); });
+    auto throwsOnComplete = Move(1);
+    throwsOnComplete->OnComplete([] { throw std::runtime_error("complete"); }).OnKill([&] { done.push_back("1 kill"); });
+    auto throwsOnKill = Move(2);
+    throwsOnKill->OnKill([] { throw std::runtime_error("kill"); });
+    auto plain = Move(3);
+    plain->OnComplete([&] { done.push_back("3"); });
+    Step(4);
+    EXPECT_EQ(done, (std::vector<std::string>{"0", "1 kill", "3"}));
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(values[i], 1.0f) << i;
+    // A thrower is cleaned up like any other tween: nothing stays behind in the engine.
+    EXPECT_EQ(TweenEngine::Instance().ActiveCount(), 0);
+    EXPECT_EQ(std::count(errors.messages.begin(), errors.messages.end(), "update"), 4);
+    EXPECT_EQ(std::count(errors.messages.begin(), errors.messages.end(), "complete"), 1);
+    EXPECT_EQ(std::count(errors.messages.begin(), errors.messages.end(), "kill"), 1);
 }

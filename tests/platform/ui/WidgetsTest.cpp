@@ -2,14 +2,18 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "UiTestSupport.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollSnap.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
@@ -301,3 +305,99 @@ TEST_F(WidgetsTest, CanvasGroupAlphaMultipliesDownTheTree) {
     inner->GetComponent<CanvasGroup>()->ignoreParentGroups = true;
     EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(*leaf), 0.5f);
 }
+
+namespace {
+
+// Three 200-wide pages side by side in a 200-wide view.
+class ScrollSnapTest : public UiTest::UiFixture {
+protected:
+    void SetUp() override {
+        UiTest::UiFixture::SetUp();
+        EventSystem::Current().pixelDragThreshold = 0;
+        viewObject = Element("Pages", 100, 100, 200, 300);
+        viewObject->AddComponent<Image>();
+        auto scroll = viewObject->AddComponent<ScrollRect>();
+        scroll->vertical = false;
+        auto contentObject = Element("Content", 0, 0, 600, 300, viewObject);
+        scroll->content = contentObject->GetComponent<RectTransform>();
+        for (int i = 0; i < 3; ++i) Element("Page" + std::to_string(i), 200.0f * i, 0, 200, 300, contentObject);
+        snap = viewObject->AddComponent<ScrollSnap>();
+        snap->onPageChange.AddListener([this](int page) { reported.push_back(page); });
+        Loop::Instance().Step();
+    }
+    float Position() const { return viewObject->GetComponent<ScrollRect>()->horizontalNormalizedPosition(); }
+
+    std::shared_ptr<SceneObject> viewObject;
+    std::shared_ptr<ScrollSnap> snap;
+    std::vector<int> reported;
+};
+
+TEST_F(ScrollSnapTest, ASwipePagesAndAShortDragSettlesOnTheNearestPage) {
+    struct Case {
+        float dx;
+        int page;
+    };
+    // From page 0, one after the other.
+    const Case cases[] = {
+        {-150, 1},  // a swipe to the left: the next page
+        {-150, 2},
+        {-150, 2},  // no page beyond the last
+        {150, 1},   // to the right: back one
+        {-40, 1},   // too short: back onto the same page
+        {60, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dx);
+        EventSystem::Current().Drag(viewObject, {c.dx, 0}, 5);
+        Loop::Instance().Step(3);
+        EXPECT_EQ(snap->CurrentPage(), c.page);
+        EXPECT_NEAR(Position(), c.page / 2.0f, 1e-4f);
+    }
+    EXPECT_EQ(reported, (std::vector<int>{1, 2, 1}));
+}
+
+using CameraCanvasTest = UiTest::UiFixture;
+
+TEST_F(CameraCanvasTest, AScreenPointIsSeenThroughTheCamerasViewport) {
+    auto cameraObject = SceneObject::Create("MenuCamera");
+    auto camera = cameraObject->AddComponent<Camera>();
+    camera->pixelScreenSize = {2400, 1080};
+    camera->rect = {0.1f, 0.0f, 0.8f, 1.0f};  // bars left and right
+    canvas->screenSize = {1920, 1080};
+    canvas->worldCamera = camera;
+    auto rect = canvasObject->AddComponent<RectTransform>();
+    struct Case {
+        Canvas::RenderMode mode;
+        bool withCamera;
+        glm::vec2 screen, local;
+    };
+    const Case cases[] = {
+        {Canvas::RenderMode::ScreenSpaceCamera, true, {1200, 540}, {0, 0}},         // the middle
+        {Canvas::RenderMode::ScreenSpaceCamera, true, {240, 0}, {-960, -540}},      // the viewport's corner
+        {Canvas::RenderMode::ScreenSpaceCamera, false, {1200, 540}, {240, 0}},      // no camera: as it is
+        {Canvas::RenderMode::ScreenSpaceOverlay, true, {1200, 540}, {240, 0}},      // overlays fill the screen
+    };
+    for (const auto& c : cases) {
+        canvas->renderMode = c.mode;
+        glm::vec2 local;
+        ASSERT_TRUE(RectTransform::ScreenPointToLocalPointInRectangle(*rect, c.screen,
+                                                                      c.withCamera ? camera.get() : nullptr, local));
+        EXPECT_NEAR(local.x, c.local.x, 1e-3f) << c.screen.x;
+        EXPECT_NEAR(local.y, c.local.y, 1e-3f) << c.screen.y;
+    }
+    // The press of a camera canvas carries its camera.
+    canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    auto button = SceneObject::Create("Button", canvasObject);
+    button->AddComponent<RectTransform>();
+    button->AddComponent<Image>();
+    struct Probe : Cloneable<Probe>, PointerDownHandler {
+        std::shared_ptr<Camera> seen;
+        void OnPointerDown(PointerEventData& event) override { seen = event.pressEventCamera; }
+    };
+    auto probe = button->AddComponent<Probe>();
+    EventSystem::Current().PointerDown(button);
+    EventSystem::Current().PointerUp();
+    EXPECT_EQ(probe->seen, camera);
+}
+
+}  // namespace
