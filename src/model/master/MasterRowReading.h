@@ -39,6 +39,13 @@ std::shared_ptr<T> Mapped(const boost::json::value& json) {
     return row;
 }
 
+// Onto a given row (an update in place).
+template <class T>
+std::shared_ptr<T> Mapped(const boost::json::value& json, std::shared_ptr<T> row) {
+    Core::Util::Utils::json2vo(*row, json);
+    return row;
+}
+
 // A row whose own keys also fill a part of it: `T::MappedPart()` names the member (the
 // attribute rows' stat block). Each key is mapped once, onto the row and onto the part.
 template <class T>
