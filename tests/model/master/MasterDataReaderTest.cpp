@@ -65,8 +65,13 @@ void Dump(std::ostream& out, const T& v) {
         out << ']';
     } else if constexpr (Described<M>) {
         DumpRow(out, v);
+    } else if constexpr (requires { v.length(); v[0]; }) {
+        // Vectors, colours and rotations that a factory works out from the mapped members.
+        out << '(';
+        for (int i = 0; i < static_cast<int>(v.length()); ++i) out << v[i] << ' ';
+        out << ')';
     } else {
-        out << '?';  // platform types (vectors, colours) are made from described members
+        out << '?';
     }
 }
 
