@@ -38,8 +38,10 @@ std::string_view KeyOf(od::field& field, std::string& unescaped) {
             // Runs to the closing quote that no backslash escapes; the text is checked to hold one.
             const char* end = p;
             while (*end != '"') end += (*end == '\\') ? 2 : 1;
-            std::string token(start - 1, end + 1);
-            unescaped = std::string(json::parse(token).as_string());
+            boost::system::error_code ec;
+            auto parsed = json::parse(std::string_view(start - 1, static_cast<size_t>(end + 1 - (start - 1))), ec);
+            if (ec || !parsed.is_string()) NotJson("a key with a broken escape");
+            unescaped = std::string(parsed.get_string());
             return unescaped;
         }
         ++p;

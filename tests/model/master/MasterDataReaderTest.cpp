@@ -251,6 +251,8 @@ TEST_F(MasterReading, TextThatIsNotJsonFailsClearlyAndKeepsTheStore) {
         {"a doubled comma in a row", "{\"game_info\":{},\"item_masters\":[{\"code\":1,,\"kind\":2}]}"},
         {"a broken literal in an unread key", "{\"game_info\":{},\"x\":[tru]}"},
         {"a broken number in an unread key", "{\"game_info\":{},\"x\":[1.2.3]}"},
+        {"a key with a broken escape", "{\"game_info\":{},\"x\\q\":1}"},
+        {"a row key with a broken escape", "{\"game_info\":{},\"item_masters\":[{\"co\\de\":1}]}"},
         {"a control character in a string", "{\"game_info\":{\"a\":\"x\ty\"}}"},
         {"bytes that are not UTF-8", "{\"game_info\":{\"a\":\"\xff\xfe\"}}"},
         {"nested too deeply", deep},
