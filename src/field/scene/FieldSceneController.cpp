@@ -94,6 +94,7 @@ void FieldSceneController::ResetStatics() {
     _initState() = State::QuestStart;
     _quest_id() = 0;
     TransitionToBattle() = false;
+    InputController::IsAutoMove() = false;
 }
 
 void FieldSceneController::LoadTownField() { LoadField(State::TownStart, 0); }
@@ -328,7 +329,7 @@ void FieldSceneController::BindStates() {
 }
 
 void FieldSceneController::FirstFieldIn() {
-    if (auto input = InputController::Instance()) input->IsAutoMove = false;
+    InputController::IsAutoMove() = false;
     IsReload = false;
 }
 
