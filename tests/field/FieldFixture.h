@@ -22,6 +22,7 @@
 #include "model/master/MasterVO.h"
 #include "net/proxies/CurrentData.h"
 #include "net/support/ProxyFixture.h"
+#include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
@@ -72,6 +73,7 @@ protected:
         hook.Reset();
         if (auto field = FieldSceneController::Instance()) Platform::DestroyImmediate(field->object());
         FieldSceneController::ResetStatics();
+        Platform::Device::Reset();
         AppMain::FieldWSProxy().Finish();
         AppMain::ResetStatics();
         NetEnvironment::Reset();

@@ -23,7 +23,13 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/app/AppMain.h"
+#include "model/field/PlayerMissionVO.h"
+#include "net/NetEnvironment.h"
+#include "platform/device/Device.h"
 #include "shell/scenes/SceneLoader.h"
+#include "windows/core/ConfirmWindow.h"
+#include "windows/core/WindowManager.h"
+#include "windows/core/YesNoWindow.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
 
@@ -132,6 +138,46 @@ void FieldSceneController::GoQuestField(const std::shared_ptr<VO::QuestVO>& ques
 }
 void FieldSceneController::GoRaidQuestField(int quest_id) {
     GoField([quest_id] { LoadJoinRaidField(quest_id); });
+}
+
+void FieldSceneController::OpenConfirmGoTownField(std::function<void()> onYes) {
+    std::string text = "街へ戻りますか？";
+    if (VO::CurrentPlayerMissionVO::needsNotifyOfReset())
+        text += "\n\n<color=red>*受注中の瓦版依頼はリセットされます</color>";
+    auto window = Shared::Window::YesNoWindow::Build(
+        "確認", text,
+        [onYes] {
+            if (onYes) onYes();
+            auto field = AppMain::CurrentFieldVO();
+            if (field && field->IsTown()) return;
+            GoTownField();
+        },
+        nullptr, "はい", "いいえ", true, false);
+    if (window) Shared::Window::WindowManager::OpenWithModal(window, true);
+}
+
+namespace {
+void OpenConfirm(const std::string& text, std::function<void()> onConfirm) {
+    auto window = Shared::Window::ConfirmWindow::Build("確認", text, std::move(onConfirm));
+    if (window) Shared::Window::WindowManager::OpenWithModal(window, true);
+}
+
+bool NetworkReachable() {
+    return Platform::Device::Facts().reachability != Platform::NetworkReachability::NotReachable;
+}
+}  // namespace
+
+void FieldSceneController::CheckNetwork() {
+    if (_abortFieldScene || NetworkReachable()) return;
+    _abortFieldScene = true;
+    OpenConfirm("ネットワークが切断されたため、タイトルに戻ります。", [] {
+        if (auto& app = NetEnvironment::Instance().app) app->ReturnToTitle();
+    });
+}
+
+void FieldSceneController::OnPause(bool) {
+    if (!NetworkReachable() || FieldAlias::fieldWSProxy().IsOpen()) return;
+    OpenConfirm("フィールドの接続が切れたため、リロードします", FieldReloadScene);
 }
 
 bool FieldSceneController::IsReady() {

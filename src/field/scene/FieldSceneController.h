@@ -74,6 +74,8 @@ public:
     static void GoTownField();
     static void GoQuestField(const std::shared_ptr<VO::QuestVO>& quest);
     static void GoRaidQuestField(int quest_id);
+    // Asks whether to go back to the town and, on yes, goes there.
+    static void OpenConfirmGoTownField(std::function<void()> onYes);
     static bool IsReady();
     static bool IsAutoBattle();
     static bool CanFieldPlayersUpdateEntry();
@@ -115,7 +117,10 @@ public:
     std::shared_ptr<Platform::SceneObject> PlayerLayer() const { return playerLayer; }
     // The enemy symbols are spawned later; nothing to advance yet.
     void UpdateEnemySymbolManager() {}
-    virtual void CheckNetwork() {}
+    // Lost network: back to the title, asked once per field.
+    virtual void CheckNetwork();
+    // A field socket found closed on pause or resume offers a reload.
+    void OnPause(bool pause) override;
 
 protected:
     void Awake() override;
@@ -158,6 +163,7 @@ private:
     std::shared_ptr<Platform::SceneObject> maskImage;
     std::shared_ptr<Platform::SceneObject> playerLayer;
     bool _inErrorNextFrame = false;
+    bool _abortFieldScene = false;
     Platform::RoutineRunner _routines;
 };
 

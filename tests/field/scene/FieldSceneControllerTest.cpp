@@ -1,4 +1,6 @@
 #include "field/FieldFixture.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Text.h"
 
 using namespace FieldTest;
 
@@ -176,6 +178,68 @@ TEST_F(FieldSceneControllerTest, TheSocketsEventsReachTheRunningField) {
         EXPECT_EQ(leaves, 1);
         Platform::DestroyImmediate(field->object());
     }
+}
+
+}  // namespace
+
+namespace {
+
+using FieldWindowsTest = FieldFixture;
+
+std::string TextOf(const std::shared_ptr<Scenes::Shared::Window::WindowBase>& w, const std::string& name) {
+    auto part = SceneObjectExtensions::FindDeep(w->object(), name, true);
+    if (!part) return "<none>";
+    auto text = part->GetComponent<Platform::Text>();
+    if (!text) text = SceneObjectExtensions::FindDeep<Platform::Text>(part, "Text", true);
+    return text ? text->text : std::string("<none>");
+}
+
+TEST_F(FieldWindowsTest, GoingBackToTheTownFromTheTownOnlyRunsTheCallback) {
+    auto field = ReadyField(State::TownStart);
+    int yes = 0;
+    FieldSceneController::OpenConfirmGoTownField([&] { ++yes; });
+    ASSERT_TRUE(PumpUntil([&] { return !Windows().empty(); }));
+    Platform::Loop::Instance().Advance(0.3);
+    auto window = Windows().back();
+    EXPECT_EQ(TextOf(window, "TitleText"), "確認");
+    EXPECT_EQ(TextOf(window, "MainText"), "街へ戻りますか？");
+    EXPECT_EQ(TextOf(window, "YesButton"), "はい");
+    EXPECT_EQ(TextOf(window, "NoButton"), "いいえ");
+    Platform::Tap(SceneObjectExtensions::FindDeep(window->object(), "YesButton", true));
+    Platform::Loop::Instance().Advance(0.3);
+    EXPECT_EQ(yes, 1);
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_TRUE(RequestsTo("/api/fields/leave.json").empty());
+    EXPECT_EQ(field->CurrentState(), State::Ready);
+}
+
+TEST_F(FieldWindowsTest, LostNetworkAsksOnceAndAClosedSocketOnResumeOffersTheReload) {
+    auto field = ReadyField(State::TownStart);
+    // An open socket on resume: nothing.
+    field->OnPause(false);
+    Platform::Loop::Instance().Advance(0.3);
+    EXPECT_TRUE(Windows().empty());
+
+    Platform::Device::Mutable().reachability = Platform::NetworkReachability::NotReachable;
+    Platform::Loop::Instance().Advance(0.5);
+    auto texts = [&] {
+        std::vector<std::string> found;
+        for (const auto& w : Windows())
+            if (!w->destroyed()) found.push_back(TextOf(w, "MainText"));
+        return found;
+    };
+    EXPECT_EQ(texts(), (std::vector<std::string>{"ネットワークが切断されたため、タイトルに戻ります。"}));
+    // Without network a pause offers nothing.
+    field->OnPause(true);
+    Platform::Loop::Instance().Advance(0.3);
+    EXPECT_EQ(texts().size(), 1u);
+    Platform::Device::Mutable().reachability = Platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+
+    AppMain::FieldWSProxy().Finish();
+    field->OnPause(false);
+    Platform::Loop::Instance().Advance(0.3);
+    ASSERT_EQ(texts().size(), 2u);
+    EXPECT_EQ(texts().back(), "フィールドの接続が切れたため、リロードします");
 }
 
 }  // namespace
