@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "field/players/CameraControl.h"
 #include "field/players/FieldPlayer.h"
 #include "field/scene/FieldSceneController.h"
 #include "platform/scene/SceneObject.h"
@@ -62,6 +63,7 @@ void InputController::Update() {
     if (auto go = object())
         go->setName(std::string("InputController(") + StateName(CurrentState()) + "):LockCount(" +
                     std::to_string(_locks) + ")");
+    if (auto camera = CameraControl::Instance()) camera->StopCameraRotation();
 }
 
 void InputController::ChangeState(State state) {

@@ -6,6 +6,7 @@
 
 #include "core/util/UtilsDelay.h"
 #include "field/InputController.h"
+#include "field/players/CameraControl.h"
 #include "field/scene/FieldAlias.h"
 #include "field/scene/FieldSceneController.h"
 #include "model/player/PlayerState.h"
@@ -165,8 +166,10 @@ void FieldPlayer::SetupModel() {
     model->transform().setLocalEulerAngles({0.0f, fieldPlayerVO ? static_cast<float>(fieldPlayerVO->direction) : 0.0f, 0.0f});
     _lastModelPosition = start;
     model->setLayer(IsMyPlayer() ? 10 : 11);
-    if (IsMyPlayer())
+    if (IsMyPlayer()) {
+        if (auto camera = Scenes::Field::CameraControl::Instance()) camera->SetTarget(model);
         if (auto input = Scenes::Field::InputController::Instance()) input->targetFieldPlayer = Weak();
+    }
     auto field = FieldSceneController::Instance();
     const bool reload = field && field->IsReload;
     if (!reload && (stateAfterSetupModel != State::Pop || IsMyPlayer())) {
