@@ -13,6 +13,8 @@ void JobAttrIcon::Awake() {
 void JobAttrIcon::SetData(const VO::UnitVO& unitVO) { SetJobImage(unitVO.kind()); }
 
 void JobAttrIcon::SetJobImage(int tribeKind) {
+    // A hidden icon has not looked for its parts yet.
+    if (!Platform::IsAlive(_jobImage)) Awake();
     if (!Platform::IsAlive(_jobImage)) return;
     auto t = UITextureAssets::Instance();
     if (!t) return;

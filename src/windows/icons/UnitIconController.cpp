@@ -245,7 +245,7 @@ void UnitIconController::SetIconActive() {
             case Position::BACK: suits = _unitVO->isBackRole(); break;
             case Position::ALL: break;
         }
-        if (!suits) SetButtonActive(false);
+        SetButtonActive(suits);
         return;
     }
     SetButtonActive(true);
