@@ -129,17 +129,14 @@ TEST_F(ParameterPanelsTest, DiffStatusComparesTotalsRaw) {
 }
 
 TEST_F(ParameterPanelsTest, NextPowerRoundsHalvesToEven) {
-    struct Case {
-        int hp;
-        int expected;
-    } cases[] = {{1184, 1234}, {1185, 1236}};  // 1234.5 and 1235.5
-    for (const auto& c : cases) {
-        VoranthTest::UnitTest::SetUp();
-        Table("unit_masters")[0].as_object()["unit_base_attr_master"] =
-            VoranthTest::Stats({{"hp", c.hp}, {"p_defense", 1}});
-        Load();
-        auto unit = Own(1, 1);
-        EXPECT_EQ(UpDownParamator::CalculationNextPower(*unit, 0, 0), c.expected) << c.hp;
+    // Sums of 1234.5 and 1235.5: hp + p_defense / 2 + 50 for level 1.
+    Table("unit_masters")[0].as_object()["unit_base_attr_master"] = VoranthTest::Stats({{"hp", 1184}, {"p_defense", 1}});
+    Table("unit_masters")[1].as_object()["unit_base_attr_master"] = VoranthTest::Stats({{"hp", 1185}, {"p_defense", 1}});
+    Load();
+    const std::pair<int, int> cases[] = {{1, 1234}, {2, 1236}};
+    for (const auto& [code, expected] : cases) {
+        auto unit = Own(code, code);
+        EXPECT_EQ(UpDownParamator::CalculationNextPower(*unit, 0, 0), expected) << code;
         EXPECT_EQ(UpDownParamator::CalculationNextPower(*unit, 0, 0), unit->power());
     }
 }
