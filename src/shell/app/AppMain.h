@@ -14,6 +14,7 @@
 #include "net/proxies/PlayerProxy.h"
 #include "net/proxies/UserProxy.h"
 #include "platform/scene/Component.h"
+#include "shell/scenes/Tips.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -39,6 +40,8 @@ public:
     static Core::AssetLoader& AssetLoader();
     static const std::shared_ptr<VO::MyPlayerVO>& MyPlayerVO();
     static Core::LocalSaveData::LoginKey& LoginKey();
+    // The loading-tips picker.
+    static ::Quillmere::Voranth2::Tips& Tips();
     // Unscaled real seconds since start-up, refreshed at the start of the root's frame step.
     static double RealtimeSinceStartup();
 
