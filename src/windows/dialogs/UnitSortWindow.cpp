@@ -5,8 +5,9 @@
 #include "core/save/SortStatus.h"
 #include "core/util/UtilsText.h"
 #include "platform/log/Log.h"
+#include "windows/core/WindowManager.h"
 
-namespace Quillmere::Voranth2::Scenes::Shared {
+namespace Quillmere::Voranth2::Scenes::Shared::Window {
 
 namespace {
 using Core::LocalSaveData::SortStatus;
@@ -90,4 +91,25 @@ std::vector<std::shared_ptr<VO::UnitVO>> UnitSortWindow::GetSortedList(const std
     return sorted;
 }
 
-}  // namespace Quillmere::Voranth2::Scenes::Shared
+std::shared_ptr<UnitSortWindow> UnitSortWindow::Build() {
+    auto manager = WindowManager::instance();
+    auto source = manager ? manager->unitSortWindowTemplate : nullptr;
+    if (!source || !source->object()) return nullptr;
+    auto made = Platform::Instantiate(source->object());
+    return made ? made->GetComponent<UnitSortWindow>() : nullptr;
+}
+
+void UnitSortWindow::Initialize(std::function<void()> onDecide) {
+    _label.assign(LABEL().begin(), LABEL().end());
+    SortBase::Initialize(std::move(onDecide));
+    SetChoiceButton(SortStatus::Instance().unit_sort_type);
+}
+
+void UnitSortWindow::OnClickDecideButton() {
+    SortStatus::Instance().unit_sort_type = _sortType;
+    SortBase::OnClickDecideButton();
+}
+
+void UnitSortWindow::SetCenter() { transform().setPosition({0.0f, 0.0f, 0.0f}); }
+
+}  // namespace Quillmere::Voranth2::Scenes::Shared::Window

@@ -7,12 +7,13 @@
 
 #include "model/units/UnitVO.h"
 #include "platform/ui/Text.h"
+#include "windows/dialogs/SortBase.h"
 
-namespace Quillmere::Voranth2::Scenes::Shared {
+namespace Quillmere::Voranth2::Scenes::Shared::Window {
 
-// The unit sort keys, their labels and the order the saved choice gives a unit list. The
-// sort window offers the keys; every unit list sorts through here.
-class UnitSortWindow {
+// The window that chooses the key by which unit lists are sorted, with the saved choice
+// (SortStatus) and the sorter every unit list goes through.
+class UnitSortWindow : public Platform::Cloneable<UnitSortWindow, SortBase> {
 public:
     enum class TYPE {
         LEVEL = 0,
@@ -40,6 +41,16 @@ public:
     // A new list in the saved order: the key as saved, then power descending (none after
     // power itself), stable. A saved value that is no key gives the input back as it is.
     static std::vector<std::shared_ptr<VO::UnitVO>> GetSortedList(const std::vector<std::shared_ptr<VO::UnitVO>>& units);
+
+    UnitSortWindow() = default;
+    UnitSortWindow(const UnitSortWindow& other) = default;
+
+    // A copy of the window layer's template; null without one.
+    static std::shared_ptr<UnitSortWindow> Build();
+    void Initialize(std::function<void()> onDecide) override;
+    void OnClickDecideButton() override;
+    // Puts the window at the world origin.
+    void SetCenter();
 };
 
-}  // namespace Quillmere::Voranth2::Scenes::Shared
+}  // namespace Quillmere::Voranth2::Scenes::Shared::Window

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace Quillmere::Voranth2::Scenes::Shared;
+using namespace Quillmere::Voranth2::Scenes::Shared::Window;
 using Quillmere::Core::LocalSaveData::SortStatus;
 using Quillmere::Voranth2::VO::UnitVO;
 namespace json = boost::json;
