@@ -42,12 +42,17 @@ void AccessoryIconController::Initilize(int, int, const std::shared_ptr<VO::Equi
     auto master = equipmentVO->master();
     if (Platform::IsAlive(_chara_icon)) {
         _chara_icon->SetActive(false);
+        const int request = ++_pictureRequest;
         if (master) {
-            Platform::Ref<Platform::SceneObject> picture = _chara_icon;
+            // A reused icon may be rebound before an earlier picture arrives; only the last shows.
+            std::weak_ptr<AccessoryIconController> self =
+                std::static_pointer_cast<AccessoryIconController>(shared_from_this());
             IconTextures::Load(AppMain::AssetLoader(), master->EquipmentIconAssetAddress(), false,
-                               [picture](std::shared_ptr<const Platform::Texture> texture) {
-                                   auto target = picture.get();
-                                   if (!target) return;
+                               [self, request](std::shared_ptr<const Platform::Texture> texture) {
+                                   auto icon = self.lock();
+                                   if (!icon || icon->destroyed() || icon->_pictureRequest != request) return;
+                                   auto target = icon->_chara_icon;
+                                   if (!Platform::IsAlive(target)) return;
                                    if (auto image = target->GetComponent<Platform::RawImage>())
                                        image->texture = std::move(texture);
                                    target->SetActive(true);

@@ -61,6 +61,7 @@ protected:
 
 private:
     std::vector<Platform::HookHandle> _taps;
+    int _pictureRequest = 0;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Shared

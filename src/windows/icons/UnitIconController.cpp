@@ -200,6 +200,7 @@ void UnitIconController::ShowEmpty() {
     Show(_infoText, false);
     Show(_role_icon, false);
     Show(_rarity, false);
+    ++_faceRequest;
     if (Platform::IsAlive(_chara_icon)) {
         if (auto face = _chara_icon->GetComponent<Platform::RawImage>()) face->texture = _removeImage;
         _chara_icon->SetActive(true);
@@ -210,11 +211,15 @@ void UnitIconController::ShowEmpty() {
 void UnitIconController::SetFace(const VO::UnitVO& unit) {
     if (!Platform::IsAlive(_chara_icon)) return;
     _chara_icon->SetActive(false);
-    Platform::Ref<Platform::SceneObject> face = _chara_icon;
+    // A recycled cell may be rebound before an earlier face arrives; only the last one shows.
+    const int request = ++_faceRequest;
+    std::weak_ptr<UnitIconController> self = std::static_pointer_cast<UnitIconController>(shared_from_this());
     IconTextures::Load(AppMain::AssetLoader(), unit.FaceIconAssetAddress(), false,
-                       [face](std::shared_ptr<const Platform::Texture> texture) {
-                           auto target = face.get();
-                           if (!target) return;
+                       [self, request](std::shared_ptr<const Platform::Texture> texture) {
+                           auto cell = self.lock();
+                           if (!cell || cell->destroyed() || cell->_faceRequest != request) return;
+                           auto target = cell->_chara_icon;
+                           if (!Platform::IsAlive(target)) return;
                            if (auto image = target->GetComponent<Platform::RawImage>()) image->texture = std::move(texture);
                            target->SetActive(true);
                        });

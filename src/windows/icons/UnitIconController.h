@@ -94,6 +94,7 @@ private:
     bool _possessionFlg = false;
     bool _selectFlg = false;
     int _frameIndex = -1;
+    int _faceRequest = 0;
     std::vector<Platform::HookHandle> _clicks;
 };
 

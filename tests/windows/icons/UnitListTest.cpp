@@ -359,6 +359,21 @@ TEST_F(UnitListTest, PartyMarksFollowTheSlotBeingEdited) {
     EXPECT_FALSE(cell->_party_sub_secound_text->activeSelf());
 }
 
+TEST_F(UnitListTest, ARecycledCellShowsOnlyTheFaceOfItsLastUnit) {
+    Load();
+    auto cell = Bound(Own(1, 1), Sort::LEVEL, false, false, Position::ALL);
+    cell->Initilize(Own(2, 2), 0, nullptr, Sort::LEVEL, false, false, Position::ALL, nullptr, 0);
+    EXPECT_FALSE(cell->_chara_icon->activeSelf());
+    Step(3);
+    EXPECT_TRUE(cell->_chara_icon->activeSelf());
+    EXPECT_EQ(NameOf(cell->_chara_icon->GetComponent<Platform::RawImage>()->texture), IconTest::FaceAddress("pc_2"));
+    // Rebound as the empty cell before a face arrives: the remove picture stays.
+    cell->Initilize(Own(1, 1), 0, nullptr, Sort::LEVEL, false, false, Position::ALL, nullptr, 0);
+    cell->Initilize(nullptr, 0, nullptr, Sort::LEVEL, true, false, Position::ALL, nullptr, 0);
+    Step(3);
+    EXPECT_EQ(NameOf(cell->_chara_icon->GetComponent<Platform::RawImage>()->texture), "remove");
+}
+
 TEST_F(UnitListTest, PartyAndPossessionModesPutEmptyCellsFirst) {
     Load();
     BuildList();
