@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/anim/AnimatorController.h"
 #include "platform/ui/RawImage.h"
 #include "windows/icons/ElementalChartController.h"
 #include "windows/icons/IconTestSupport.h"
@@ -203,6 +204,31 @@ TEST_F(ParameterPanelsTest, TotalsAndResistances) {
     EXPECT_EQ(chart->_registDarkText->text, "-1");
     const float volumes[] = {0.25f, -0.015f, 0.0f, 0.0f, 0.0f, 1.0f};
     for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(chart->_raderChartCtrl->GetVolume(i), volumes[i]) << i;
+}
+
+TEST_F(ParameterPanelsTest, PanelsPlayTheirStates) {
+    Load();
+    auto unit = Own(1, 1);
+    auto root = SceneObject::Create("Panels", canvasObject);
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    for (const char* state : {"Idle", "Status_in", "Status_out", "Status_Levelup"}) controller->AddState("Base", state, 1.0f);
+    auto animator = root->AddComponent<Platform::Animator>();
+    animator->setController(controller);
+    auto totalsObject = SceneObject::Create("Totals", root);
+    totalsObject->SetActive(false);
+    auto totals = totalsObject->AddComponent<UnitParamatorController>();
+    totals->animator = animator;
+    Platform::Loop::Instance().Step();
+    auto state = [&] { return animator->GetCurrentAnimatorStateInfo(0); };
+    totalsObject->SetActive(true);
+    EXPECT_TRUE(state().IsName("Status_in"));
+    totals->setEnabled(false);
+    EXPECT_TRUE(state().IsName("Status_out"));
+
+    auto panel = UpDown();
+    panel->_anim = animator;
+    panel->SetParamator(*unit, 0, UpDownParamator::ENHANCEMENT);
+    EXPECT_TRUE(state().IsName("Status_Levelup"));
 }
 
 }  // namespace
