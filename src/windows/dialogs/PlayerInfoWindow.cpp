@@ -3,6 +3,7 @@
 #include "core/assets/AssetAddressPaths.h"
 #include "field/ChaiseController.h"
 #include "field/FieldUIManager.h"
+#include "field/InputController.h"
 #include "model/field/FieldPlayerVO.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
@@ -19,11 +20,10 @@ void Show(const std::shared_ptr<Platform::Button>& button, bool on) {
     if (Platform::IsAlive(button) && button->object()) button->object()->SetActive(on);
 }
 
-// Starts the own avatar towards `destination` on the field.
+// Starts the own avatar towards `destination`; nothing outside a field.
 void MoveOwnAvatarToward(const glm::vec3& destination) {
-    // The field's input takes over once it offers automatic moves to a point.
-    Platform::Log::Warning("the field input cannot move the avatar to (" + std::to_string(destination.x) + ", " +
-                           std::to_string(destination.y) + ", " + std::to_string(destination.z) + ") yet");
+    if (auto input = Field::InputController::Instance())
+        input->SetFirstPosToOtherPlayer(destination.x, destination.y, destination.z);
 }
 
 // The guild invitation request; `done` runs after the server has accepted it.

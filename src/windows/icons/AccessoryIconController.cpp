@@ -6,7 +6,7 @@
 #include "model/units/UnitVOs.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
-#include "shell/app/AppMain.h"
+#include "windows/icons/IconLoaders.h"
 #include "windows/icons/IconTextures.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared {
@@ -47,7 +47,7 @@ void AccessoryIconController::Initilize(int, int, const std::shared_ptr<VO::Equi
             // A reused icon may be rebound before an earlier picture arrives; only the last shows.
             std::weak_ptr<AccessoryIconController> self =
                 std::static_pointer_cast<AccessoryIconController>(shared_from_this());
-            IconTextures::Load(AppMain::AssetLoader(), master->EquipmentIconAssetAddress(), false,
+            IconTextures::Load(IconLoaders::Application(), master->EquipmentIconAssetAddress(), false,
                                [self, request](std::shared_ptr<const Platform::Texture> texture) {
                                    auto icon = self.lock();
                                    if (!icon || icon->destroyed() || icon->_pictureRequest != request) return;

@@ -1,6 +1,6 @@
 #include "windows/icons/PassiveIconController.h"
 
-#include "shell/app/AppMain.h"
+#include "windows/icons/IconLoaders.h"
 #include "windows/icons/IconTextures.h"
 #include "windows/icons/SkillStars.h"
 
@@ -52,7 +52,7 @@ void PassiveIconController::SetIcon(const std::shared_ptr<VO::PassiveAbilityMast
     if (Platform::IsAlive(_normalAbilityImage) && _normalAbilityImage->object())
         _normalAbilityImage->object()->SetActive(false);
     std::weak_ptr<PassiveIconController> self = std::static_pointer_cast<PassiveIconController>(shared_from_this());
-    IconTextures::Load(AppMain::AssetLoader(), ability->IconAssetAddress(), false,
+    IconTextures::Load(IconLoaders::Application(), ability->IconAssetAddress(), false,
                        [self, request](std::shared_ptr<const Platform::Texture> texture) {
                            auto icon = self.lock();
                            if (!icon || icon->destroyed() || icon->_request != request) return;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/sound/SESoundAssets.h"
-#include "shell/app/AppMain.h"
+#include "windows/icons/IconLoaders.h"
 #include "windows/icons/IconTextures.h"
 #include "windows/icons/SkillStars.h"
 
@@ -82,7 +82,7 @@ void SkillIconController::SetIconMaster(const std::shared_ptr<VO::ActiveAbilityM
     SetActive(_limitAbilityRoot, limit);
     SetActive(_nomalAbilityRoot, !limit);
     std::weak_ptr<SkillIconController> self = std::static_pointer_cast<SkillIconController>(shared_from_this());
-    IconTextures::Load(AppMain::AssetLoader(), ability->IconAssetAddress(), false,
+    IconTextures::Load(IconLoaders::Application(), ability->IconAssetAddress(), false,
                        [self, limit, request](std::shared_ptr<const Platform::Texture> texture) {
                            auto icon = self.lock();
                            if (!icon || icon->destroyed() || icon->_request != request) return;

@@ -2,9 +2,10 @@
 
 #include "core/sound/SESoundAssets.h"
 #include "model/units/UnitVOs.h"
+#include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
-#include "shell/app/AppMain.h"
 #include "units/PartyInfomationController.h"
+#include "windows/icons/IconLoaders.h"
 #include "windows/icons/IconTextures.h"
 #include "windows/icons/UnitIconAssets.h"
 
@@ -214,7 +215,7 @@ void UnitIconController::SetFace(const VO::UnitVO& unit) {
     // A recycled cell may be rebound before an earlier face arrives; only the last one shows.
     const int request = ++_faceRequest;
     std::weak_ptr<UnitIconController> self = std::static_pointer_cast<UnitIconController>(shared_from_this());
-    IconTextures::Load(AppMain::AssetLoader(), unit.FaceIconAssetAddress(), false,
+    IconTextures::Load(IconLoaders::Application(), unit.FaceIconAssetAddress(), false,
                        [self, request](std::shared_ptr<const Platform::Texture> texture) {
                            auto cell = self.lock();
                            if (!cell || cell->destroyed() || cell->_faceRequest != request) return;

@@ -3,6 +3,7 @@
 #include "core/assets/AssetAddressPaths.h"
 #include "field/ChaiseController.h"
 #include "field/FieldUIManager.h"
+#include "field/InputController.h"
 #include "model/field/FieldPlayerVO.h"
 #include "model/master/MasterTestData.h"
 #include "model/social/GuildVO.h"
@@ -191,6 +192,7 @@ TEST_F(ProfileWindowsTest, ChasingSetsTheTargetMovesBesideThePlayerAndOffersTheC
     auto cancel = SceneObject::Create("ChaseCancel", hudObject);
     cancel->SetActive(false);
     hud->_chaiseCancelButton = cancel->AddComponent<Platform::Button>();
+    auto input = SceneObject::Create("Input")->AddComponent<Scenes::Field::InputController>();
     Step();
 
     EXPECT_EQ(PlayerInfoWindow::ChaseDestination(42), glm::vec3(4.0f, 0.5f, -1.0f));
@@ -203,6 +205,8 @@ TEST_F(ProfileWindowsTest, ChasingSetsTheTargetMovesBesideThePlayerAndOffersTheC
     EXPECT_TRUE(chase.chaiseFlg);
     EXPECT_EQ(chase.targetPlayerId, 43);
     EXPECT_TRUE(cancel->activeSelf());
+    EXPECT_TRUE(input->autoMoving);
+    EXPECT_EQ(input->destination, glm::vec3(1.0f, 0.0f, 1.0f)) << "43 is not on this field";
     Advance(0.2);
     EXPECT_TRUE(window->destroyed());
     hud->_chaiseCancelButton->onClick.Invoke();
