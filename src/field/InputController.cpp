@@ -102,6 +102,13 @@ void InputController::ChangeStateTap(const glm::vec3& p) {
     ChangeState(State::Tap);
 }
 
+void InputController::SetFirstPosToOtherPlayer(float x, float y, float z) {
+    IsAutoMove() = true;
+    // Kept for the walk that starts when the input becomes ready.
+    destinationPosition() = {x, y, z};
+    if (IsReady() && CurrentState() != State::Tap) ChangeStateTap(destinationPosition());
+}
+
 void InputController::BeginDrag() {
     if (IsReady() && CurrentState() != State::Drag) ChangeState(State::Drag);
 }

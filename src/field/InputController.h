@@ -39,6 +39,8 @@ public:
 
     // A navigation walk to `p`.
     void ChangeStateTap(const glm::vec3& p);
+    // Chasing another player: the avatar walks there, now when it can, else once it can.
+    void SetFirstPosToOtherPlayer(float x, float y, float z);
     // A one-finger drag takes over the avatar.
     void BeginDrag();
     // Ends any walk and goes back to taking input.

@@ -45,6 +45,7 @@ class FieldFixture : public ProxyTest {
 protected:
     void SetUp() override {
         ProxyTest::SetUp();
+        FieldSceneController::ResetStatics();
         Startup::Start();
         VO::QuestVOs::Update(scenario.at("quests"));
         loader().client_id = "c1";

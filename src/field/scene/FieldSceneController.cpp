@@ -101,6 +101,7 @@ void FieldSceneController::ResetStatics() {
     _quest_id() = 0;
     TransitionToBattle() = false;
     InputController::IsAutoMove() = false;
+    InputController::destinationPosition() = {};
 }
 
 void FieldSceneController::LoadTownField() { LoadField(State::TownStart, 0); }

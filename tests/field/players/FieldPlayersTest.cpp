@@ -35,10 +35,6 @@ TEST_F(FieldPlayersTest, RowsAreAdmittedNearestFirstUpToFiftyListedAndTheOwnOneA
     EXPECT_EQ(FieldPlayers::FindById(101), nullptr);
     EXPECT_EQ(FieldPlayers::List().size(), 47u);
     EXPECT_EQ(FieldPlayers::FindById(150), nullptr);
-    FieldEvent("sync", {{"players", fewer}});
-    ASSERT_TRUE(PumpUntil([&] { return FieldPlayers::List().size() == 50; }));
-    for (int i = 50; i <= 52; ++i) EXPECT_NE(FieldPlayers::FindById(100 + i), nullptr) << i;
-    EXPECT_EQ(FieldPlayers::FindById(153), nullptr);
 
     auto& loop = Platform::Loop::Instance();
     loop.setFrameSeconds(1.0 / 60);
@@ -50,6 +46,11 @@ TEST_F(FieldPlayersTest, RowsAreAdmittedNearestFirstUpToFiftyListedAndTheOwnOneA
     EXPECT_FALSE(leaving->destroyed());
     loop.Advance(0.3);
     EXPECT_TRUE(leaving->destroyed());
+
+    FieldEvent("sync", {{"players", fewer}});
+    ASSERT_TRUE(PumpUntil([&] { return FieldPlayers::List().size() == 50; }));
+    for (int i = 50; i <= 52; ++i) EXPECT_NE(FieldPlayers::FindById(100 + i), nullptr) << i;
+    EXPECT_EQ(FieldPlayers::FindById(153), nullptr);
 }
 
 TEST_F(FieldPlayersTest, TheOwnAvatarPopsForNinetyFramesExceptOnAReload) {
