@@ -10,6 +10,7 @@
 #include "field/scene/FieldAlias.h"
 #include "field/scene/FieldSceneController.h"
 #include "model/player/PlayerState.h"
+#include "model/units/PartyVOs.h"
 #include "model/units/UnitVOs.h"
 #include "net/proxies/FieldActionProxy.h"
 #include "net/sockets/FieldWSProxy.h"
@@ -282,7 +283,11 @@ void FieldPlayer::Sitting_Enter() {
 void FieldPlayer::Sitting_Update() {
     if (IsMoved()) ChangeState(State::Ready);
     progressTime += Platform::Loop::Instance().deltaTime();
-    if (progressTime > RecoveryInterval) progressTime = 0.0f;
+    if (progressTime > RecoveryInterval) {
+        progressTime = 0.0f;
+        for (const auto& unit : VO::PartyVOs::GetAllUnitVOs())
+            if (unit) unit->RecoveryMp();
+    }
 }
 
 void FieldPlayer::Sitting_Exit() {

@@ -2,6 +2,7 @@
 
 #include "field/FieldFixture.h"
 #include "model/field/FieldPlayerVO.h"
+#include "model/units/PartyVOs.h"
 
 using namespace FieldTest;
 
@@ -125,6 +126,22 @@ TEST_F(FieldPlayersTest, StandingStillSitsAfterFiveSecondsAndStandingUpReportsIt
         auto motions = SentOf("motion");
         ASSERT_FALSE(motions.empty());
         EXPECT_EQ(motions.back().command.at("motion"), 21);
+
+        // Each 10 s of sitting gives every party unit a tenth of its MP.
+        VO::PartyVOs::Create(scenario.at("parties"));
+        auto units = VO::PartyVOs::GetAllUnitVOs();
+        ASSERT_FALSE(units.empty());
+        auto unit = units.front();
+        unit->real_mp = 0;
+        const int tenth = unit->max_mp() / 10;
+        ASSERT_GT(tenth, 0);
+        loop.Advance(9.5);  // sitting for about 9.7 s
+        EXPECT_EQ(unit->real_mp, 0);
+        loop.Advance(0.6);
+        EXPECT_EQ(unit->real_mp, tenth);
+        loop.Advance(14.6);  // about 25 s in all
+        EXPECT_EQ(unit->real_mp, 2 * tenth);
+        EXPECT_EQ(me->CurrentState(), Avatar::State::Sitting);
 
         me->model->transform().setLocalPosition({1, 0, 1});
         loop.Step(2);
