@@ -1,6 +1,9 @@
 #include "shell/app/AppMain.h"
 
 #include "BuildSettings.h"
+#include "actors/UnitActor.h"
+#include "model/ModelEnvironment.h"
+#include "model/master/MasterDataLoader.h"
 #include "core/analytics/AttributionManager.h"
 #include "model/player/PlayerState.h"
 #include "net/NetEnvironment.h"
@@ -24,6 +27,7 @@ struct Statics {
     Core::LocalSaveData::LoginKey loginKey;
     double realtimeSinceStartup = 0.0;
     AppMain::MessagePumps pumps;
+    Platform::AssetSystemSettings assetSettings;
 };
 
 std::unique_ptr<Statics>& StaticSlot() {
@@ -46,6 +50,12 @@ Cached& CachedRoot() {
     return cached;
 }
 
+// GameProxy.Masters for the data model's master-data step.
+class RootMasters : public GameProxyMasters {
+public:
+    void Masters(std::function<void()> callback) override { AppMain::GameProxy().Masters(std::move(callback)); }
+};
+
 // What the net library asks of the root: request routines run on the root object.
 class RootApplication : public NetApplication {
 public:
@@ -56,6 +66,8 @@ public:
 };
 
 }  // namespace
+
+void ResetLoginChains();
 
 const char* AppMain::STORE_URL() { return BuildSettings::kStoreUrl; }
 
@@ -91,7 +103,12 @@ double AppMain::RealtimeSinceStartup() { return S().realtimeSinceStartup; }
 void AppMain::ResetStatics() {
     StaticSlot().reset();
     CachedRoot() = Cached{};
+    ResetLoginChains();
+    VO::MasterDataLoader::Reset();
+    UnitActor::ResetAssetLoader();
 }
+
+Platform::AssetSystemSettings& AppMain::assetSystemSettings() { return S().assetSettings; }
 
 std::string AppMain::deviceModel() { return Platform::Device::Facts().deviceModel; }
 
@@ -113,6 +130,8 @@ void AppMain::Awake() {
     Platform::Application::SetNeverSleep(true);
     auto& env = NetEnvironment::Instance();
     if (!env.app) env.app = std::make_shared<RootApplication>();
+    auto& model = ModelEnvironment::Instance();
+    if (!model.gameProxyMasters) model.gameProxyMasters = std::make_shared<RootMasters>();
     S();
 }
 
@@ -129,5 +148,11 @@ void AppMain::Update() {
 }
 
 AppMain::MessagePumps& AppMain::messagePumps() { return S().pumps; }
+
+}  // namespace Quillmere::Voranth2
+
+namespace Quillmere::Voranth2 {
+
+void AppMain::OnPlayerCreationReady() { Platform::Log::Warning("[AppMain] no prologue scene is installed"); }
 
 }  // namespace Quillmere::Voranth2

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/assets/AssetLoader.h"
 #include "core/save/LoginKey.h"
@@ -13,6 +15,8 @@
 #include "net/proxies/PlayerCreationProxy.h"
 #include "net/proxies/PlayerProxy.h"
 #include "net/proxies/UserProxy.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/async/Task.h"
 #include "platform/scene/Component.h"
 
 namespace Quillmere::Voranth2 {
@@ -54,6 +58,56 @@ public:
     static MessagePumps& messagePumps();
     static void ResetStatics();
 
+    // Where the asset system finds its catalogues, files and cache (a setting of the
+    // executable; the profile comes from the server). The catalogue step uses it.
+    static Platform::AssetSystemSettings& assetSystemSettings();
+    // The key-value entry through which the asset system finds its catalogue settings file.
+    static constexpr const char* kAssetSettingsPathKey = "AssetCatalogSettingsPath";
+    static constexpr const char* kAssetRuntimePath = "aa";
+
+    // --- login chains ------------------------------------------------------------------
+    // Each returns at once; the steps run over later frames. `onFinish` runs when the chain
+    // completes; `onFailed` when a step's request or subscription failed and the chain
+    // ended (not when it went on to player creation, and not for a chain made stale by a
+    // return to the title, which ends quietly).
+    static void UuidLoginStart(std::function<void()> onFinish = nullptr, std::function<void()> onFailed = nullptr);
+    static void PrologueStart(std::function<void()> onFinish = nullptr, std::function<void()> onFailed = nullptr);
+    static void CreatePlayer(const std::string& host, std::function<void()> onFailed = nullptr);
+    // The chains' failure handler: a missing player starts player creation (which takes
+    // `onFailed` for its own failure).
+    static void OnError(std::exception_ptr ex, std::function<void()> onFailed = nullptr);
+    // Ends every chain started before now, quietly: their waiting steps are cancelled and
+    // a step that completes later goes no further. The return to the title runs it.
+    static void EndStaleChains();
+    // The end of player creation: the prologue scene, then the loading screen hidden.
+    static void OnPlayerCreationReady();
+    // Counts returns to the title; a chain started under an older count ends quietly.
+    static uint64_t chainGeneration();
+
+    // The steps, each an awaitable task that completes when its operation calls back and
+    // fails when its request (or subscription) fails.
+    static Platform::Task<void> UuidLogin();
+    static Platform::Task<void> LoadServerConfig();
+    static Platform::Task<void> InitializeAssetSystem();
+    static Platform::Task<void> CheckPlayerCreated();
+    static Platform::Task<void> GameMasters();
+    static Platform::Task<void> PcModels();
+    static Platform::Task<void> PlayerLogin();
+    static Platform::Task<void> LoadSelfParties();
+    static Platform::Task<void> LoadSelfUnits();
+    static Platform::Task<void> LoadInventory();
+    static Platform::Task<void> LoadWorldMap();
+    static Platform::Task<void> LoadQuest();
+    static Platform::Task<void> LoadPlayerMission();
+    static Platform::Task<void> LoadGuild();
+    static Platform::Task<void> LoadNoticeIcon();
+    static Platform::Task<void> LoadLoginBonusFlg();
+    static Platform::Task<void> InitializePush();
+    static Platform::Task<void> InitializeChat();
+    static Platform::Task<void> FirstDownload();
+    // Every player-character model of the unit masters, once per address, in table order.
+    static std::vector<std::string> PcModelAddresses();
+
     static AppLoader& loader() { return AppLoader::Instance(); }
     static ServerConfig& serverConfig() { return ServerConfig::Instance(); }
     static OS_TYPE OSType() { return OS_TYPE::ANDROID; }
@@ -71,6 +125,11 @@ public:
     int _current_state = 0;
 
     AppMain();
+
+    // One awaited operation: `start` gets the completion to call. Requests made inside
+    // `start` report their failures to the step.
+    using StepStart = std::function<void(std::function<void()> done)>;
+    static Platform::Task<void> Step(std::string name, StepStart start);
 
 protected:
     void Awake() override;

@@ -1,0 +1,338 @@
+// The login chains of the application root and their steps.
+#include <algorithm>
+#include <set>
+
+#include "core/assets/AssetAddressPaths.h"
+#include "core/assets/PathUtils.h"
+#include "model/master/MasterDataLoader.h"
+#include "model/master/MasterVO.h"
+#include "net/NetEnvironment.h"
+#include "platform/async/OperationCanceledException.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/log/Log.h"
+#include "platform/storage/KeyValueStore.h"
+#include "shell/app/AppMain.h"
+#include "actors/UnitActor.h"
+#include "shell/app/PlayerNotFoundException.h"
+
+namespace Quillmere::Voranth2 {
+
+namespace {
+
+// A chain started before the latest return to the title.
+struct StaleChain {};
+
+struct ChainState {
+    uint64_t generation = 0;
+    // Steps still waiting; a return to the title cancels them so their chains end.
+    std::vector<Platform::TaskCompletionSource<void>> pending;
+};
+
+ChainState& Chains() {
+    static ChainState state;
+    return state;
+}
+
+void SetInputBlocker(bool on) {
+    if (auto& windows = NetEnvironment::Instance().windows) windows->SetInputBlocker(on);
+}
+
+// Awaits a step and ends the chain quietly when a return to the title happened meanwhile.
+Platform::Task<void> Checked(uint64_t generation, Platform::Task<void> step) {
+    if (generation != Chains().generation) throw StaleChain{};
+    co_await step;
+    if (generation != Chains().generation) throw StaleChain{};
+}
+
+void Call(const std::function<void()>& f, const char* what) {
+    if (!f) return;
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Platform::Log::Error(std::string("[AppMain] ") + what + ": " + e.what());
+    }
+}
+
+enum class Ending { Completed, Stale, Failed };
+
+// Runs what follows a chain's body: the failure handler, the caller's failure action
+// (not when player creation takes over), and the input blocker off.
+Ending Finish(std::exception_ptr error, uint64_t generation, const std::function<void()>& onFailed) {
+    if (!error) return Ending::Completed;
+    try {
+        std::rethrow_exception(error);
+    } catch (const StaleChain&) {
+        return Ending::Stale;
+    } catch (const Platform::OperationCanceledException&) {
+        return Ending::Stale;
+    } catch (const PlayerNotFoundException&) {
+        if (generation != Chains().generation) return Ending::Stale;
+        AppMain::OnError(error, onFailed);
+        return Ending::Failed;
+    } catch (const std::exception& e) {
+        Platform::Log::Warning(std::string("[AppMain] login chain ended: ") + e.what());
+    } catch (...) {
+        Platform::Log::Warning("[AppMain] login chain ended");
+    }
+    if (generation != Chains().generation) return Ending::Stale;
+    AppMain::OnError(error);
+    Call(onFailed, "chain failure action");
+    return Ending::Failed;
+}
+
+Platform::Task<void> RunUuidLogin(std::function<void()> onFinish, std::function<void()> onFailed) {
+    const uint64_t g = Chains().generation;
+    const bool blocker = static_cast<bool>(onFinish);
+    if (blocker) SetInputBlocker(true);
+    std::exception_ptr error;
+    try {
+        co_await Checked(g, AppMain::UuidLogin());
+        co_await Checked(g, AppMain::LoadServerConfig());
+        co_await Checked(g, AppMain::InitializeAssetSystem());
+        co_await Checked(g, AppMain::CheckPlayerCreated());
+        co_await Checked(g, AppMain::GameMasters());
+        co_await Checked(g, AppMain::PcModels());
+        co_await Checked(g, AppMain::PlayerLogin());
+        co_await Checked(g, AppMain::LoadSelfParties());
+        co_await Checked(g, AppMain::LoadSelfUnits());
+        co_await Checked(g, AppMain::LoadInventory());
+        co_await Checked(g, AppMain::LoadWorldMap());
+        co_await Checked(g, AppMain::LoadQuest());
+        co_await Checked(g, AppMain::LoadPlayerMission());
+        co_await Checked(g, AppMain::LoadGuild());
+        co_await Checked(g, AppMain::LoadNoticeIcon());
+        co_await Checked(g, AppMain::LoadLoginBonusFlg());
+        co_await Checked(g, AppMain::InitializePush());
+        co_await Checked(g, AppMain::InitializeChat());
+        AppMain::Instance()->isExistingUser = true;
+        Call(onFinish, "login completion");
+    } catch (...) {
+        error = std::current_exception();
+    }
+    Finish(error, g, onFailed);
+    SetInputBlocker(false);
+}
+
+Platform::Task<void> RunPrologueLogin(std::function<void()> onFinish, std::function<void()> onFailed) {
+    const uint64_t g = Chains().generation;
+    if (onFinish) SetInputBlocker(true);
+    std::exception_ptr error;
+    try {
+        if (!AppMain::Instance()->isExistingUser) {
+            co_await Checked(g, AppMain::UuidLogin());
+            co_await Checked(g, AppMain::LoadServerConfig());
+            co_await Checked(g, AppMain::InitializeAssetSystem());
+            co_await Checked(g, AppMain::CheckPlayerCreated());
+            co_await Checked(g, AppMain::GameMasters());
+            co_await Checked(g, AppMain::PlayerLogin());
+            co_await Checked(g, AppMain::LoadSelfParties());
+            co_await Checked(g, AppMain::LoadSelfUnits());
+            co_await Checked(g, AppMain::LoadInventory());
+            co_await Checked(g, AppMain::LoadWorldMap());
+            co_await Checked(g, AppMain::LoadQuest());
+            co_await Checked(g, AppMain::LoadPlayerMission());
+            co_await Checked(g, AppMain::LoadGuild());
+            co_await Checked(g, AppMain::LoadNoticeIcon());
+            co_await Checked(g, AppMain::LoadLoginBonusFlg());
+            co_await Checked(g, AppMain::InitializePush());
+            co_await Checked(g, AppMain::InitializeChat());
+            AppMain::Instance()->isExistingUser = true;
+        }
+        Call(onFinish, "login completion");
+    } catch (...) {
+        error = std::current_exception();
+    }
+    Finish(error, g, onFailed);
+    SetInputBlocker(false);
+}
+
+Platform::Task<void> RunCreatePlayer(std::function<void()> onFailed) {
+    const uint64_t g = Chains().generation;
+    SetInputBlocker(true);
+    std::exception_ptr error;
+    try {
+        co_await Checked(g, AppMain::InitializeAssetSystem());
+        co_await Checked(g, AppMain::FirstDownload());
+        co_await Checked(g, AppMain::GameMasters());
+    } catch (...) {
+        error = std::current_exception();
+    }
+    SetInputBlocker(false);
+    if (error) {
+        Finish(error, g, onFailed);
+        co_return;
+    }
+    AppMain::OnPlayerCreationReady();
+}
+
+}  // namespace
+
+void ResetLoginChains() {
+    auto pending = std::move(Chains().pending);
+    Chains() = ChainState{};
+    // Whatever still waits from the old state ends quietly.
+    for (auto& step : pending) step.TrySetCanceled();
+}
+
+uint64_t AppMain::chainGeneration() { return Chains().generation; }
+
+void AppMain::EndStaleChains() {
+    ++Chains().generation;
+    auto pending = std::move(Chains().pending);
+    Chains().pending.clear();
+    for (auto& step : pending) step.TrySetCanceled();
+}
+
+Platform::Task<void> AppMain::Step(std::string name, StepStart start) {
+    Platform::TaskCompletionSource<void> source;
+    auto& pending = Chains().pending;
+    pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                 [](const auto& s) { return s.Task().IsCompleted(); }),
+                  pending.end());
+    pending.push_back(source);
+    {
+        auto watch = loader().WatchFailures([source, name] {
+            source.TrySetException(std::make_exception_ptr(ChainStepFailedException(name)));
+        });
+        try {
+            start([source] { source.TrySetResult(); });
+        } catch (...) {
+            source.TrySetException(std::current_exception());
+        }
+    }
+    co_await source.Task();
+}
+
+void AppMain::UuidLoginStart(std::function<void()> onFinish, std::function<void()> onFailed) {
+    RunUuidLogin(std::move(onFinish), std::move(onFailed)).Forget();
+}
+
+void AppMain::PrologueStart(std::function<void()> onFinish, std::function<void()> onFailed) {
+    RunPrologueLogin(std::move(onFinish), std::move(onFailed)).Forget();
+}
+
+void AppMain::CreatePlayer(const std::string& host, std::function<void()> onFailed) {
+    serverConfig().apiUrl = host;
+    RunCreatePlayer(std::move(onFailed)).Forget();
+}
+
+void AppMain::OnError(std::exception_ptr ex, std::function<void()> onFailed) {
+    if (!ex) return;
+    try {
+        std::rethrow_exception(ex);
+    } catch (const PlayerNotFoundException&) {
+        CreatePlayer(serverConfig().apiUrl.value_or(""), std::move(onFailed));
+    } catch (...) {
+    }
+}
+
+// --- steps ---------------------------------------------------------------------------
+
+Platform::Task<void> AppMain::UuidLogin() {
+    return Step("UuidLogin", [](auto done) { UserProxy().Login(done); });
+}
+
+Platform::Task<void> AppMain::LoadServerConfig() {
+    return Step("LoadServerConfig", [](auto done) { GameProxy().LoadServerConfigs(done); });
+}
+
+Platform::Task<void> AppMain::InitializeAssetSystem() {
+    const std::string profile = serverConfig().aaProfile.value_or("default");
+    const std::string path = PathUtils::Combine({kAssetRuntimePath, profile, AAPlatform, "settings.json"});
+    auto& store = Platform::KeyValueStore::Current();
+    store.Set(kAssetSettingsPathKey, path);
+    try {
+        store.Save();
+    } catch (const std::exception& e) {
+        Platform::Log::Warning(std::string("[AppMain] catalogue location not saved: ") + e.what());
+    }
+    auto settings = assetSystemSettings();
+    settings.profile = profile;
+    return Step("InitializeAssetSystem", [settings](auto done) {
+        std::string error;
+        if (!Platform::AssetSystem::Instance().Initialize(settings, &error))
+            Platform::Log::Warning("[AppMain] asset catalogue not read: " + error);
+        // Finished, whether it read or not: on a later frame, as the platform reports it.
+        Platform::Loop::Instance().NextFrame(done);
+    });
+}
+
+Platform::Task<void> AppMain::CheckPlayerCreated() {
+    auto state = std::make_shared<int>(0);
+    co_await Step("CheckPlayerCreated", [state](auto done) {
+        PlayerCreationProxy().CheckPlayerCreated([state, done](int s) {
+            *state = s;
+            done();
+        });
+    });
+    if (*state != PlayerCreationProxy().STATE_CREATED) throw PlayerNotFoundException();
+}
+
+Platform::Task<void> AppMain::GameMasters() {
+    const int method = static_cast<int>(serverConfig().loadMasterMethod);
+    return Step("GameMasters", [method](auto done) {
+        VO::MasterDataLoader::GameMasters(method, AssetLoader(), done);
+    });
+}
+
+std::vector<std::string> AppMain::PcModelAddresses() {
+    std::vector<std::string> addresses;
+    std::set<std::string> seen;
+    auto rows = VO::MasterVO::Instance()->UnitMasterVOs;
+    if (!rows) return addresses;
+    for (const auto& row : *rows) {
+        if (!row) continue;
+        auto address = Core::AssetAddressPaths::GetPcModelAssetAddress(row->asset_name);
+        if (seen.insert(address).second) addresses.push_back(std::move(address));
+    }
+    return addresses;
+}
+
+Platform::Task<void> AppMain::PcModels() {
+    auto addresses = PcModelAddresses();
+    return Step("PcModels", [addresses](auto done) {
+        UnitActor::assetLoader().LoadAssets<Platform::Asset>(
+            addresses, [done](const std::map<std::string, std::shared_ptr<Platform::Asset>>&) { done(); });
+    });
+}
+
+Platform::Task<void> AppMain::PlayerLogin() {
+    return Step("PlayerLogin", [](auto done) {
+        PlayerProxy().Login([done](int current_state) {
+            Instance()->_current_state = current_state;
+            done();
+        });
+    });
+}
+
+Platform::Task<void> AppMain::FirstDownload() {
+    VO::MasterDataLoader::FirstDownload();
+    Instance()->_isLoadedMasters = false;
+    co_return;
+}
+
+}  // namespace Quillmere::Voranth2
+
+namespace Quillmere::Voranth2 {
+
+// Steps whose proxies are not in this build yet complete at once.
+namespace {
+Platform::Task<void> NotYetLoaded(const char* what) {
+    Platform::Log::Info(std::string("[AppMain] ") + what + ": nothing to load yet");
+    co_return;
+}
+}  // namespace
+
+Platform::Task<void> AppMain::LoadSelfParties() { return NotYetLoaded("LoadSelfParties"); }
+Platform::Task<void> AppMain::LoadSelfUnits() { return NotYetLoaded("LoadSelfUnits"); }
+Platform::Task<void> AppMain::LoadInventory() { return NotYetLoaded("LoadInventory"); }
+Platform::Task<void> AppMain::LoadWorldMap() { return NotYetLoaded("LoadWorldMap"); }
+Platform::Task<void> AppMain::LoadQuest() { return NotYetLoaded("LoadQuest"); }
+Platform::Task<void> AppMain::LoadPlayerMission() { return NotYetLoaded("LoadPlayerMission"); }
+Platform::Task<void> AppMain::LoadGuild() { return NotYetLoaded("LoadGuild"); }
+Platform::Task<void> AppMain::LoadNoticeIcon() { return NotYetLoaded("LoadNoticeIcon"); }
+Platform::Task<void> AppMain::LoadLoginBonusFlg() { return NotYetLoaded("LoadLoginBonusFlg"); }
+Platform::Task<void> AppMain::InitializePush() { return NotYetLoaded("FayeProxy.Initialize"); }
+Platform::Task<void> AppMain::InitializeChat() { return NotYetLoaded("ChatController.Initialize"); }
+
+}  // namespace Quillmere::Voranth2
