@@ -17,4 +17,14 @@ ModelEnvironment& ModelEnvironment::Instance() {
 
 void ModelEnvironment::Reset() { Holder().reset(); }
 
+bool ModelEnvironment::TutorialBattleServerIsOff() {
+    const auto& mode = Instance().tutorialBattleServer;
+    return !mode || mode->IsOff();
+}
+
+bool ModelEnvironment::TutorialBattleServerIsLoad() {
+    const auto& mode = Instance().tutorialBattleServer;
+    return mode && mode->IsLoad();
+}
+
 }  // namespace Quillmere::Voranth2

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "model/player/ServerDate.h"
+
 namespace Quillmere::Voranth2::VO {
 
 // The access point's answer to the version gate.
@@ -14,6 +16,8 @@ struct AccessPointVO {
     static constexpr int MAINTENANCE = 501;
     static constexpr int BUSY = 502;
     static constexpr int ERROR = 999;
+
+    enum class OS_TYPE : int { TESSEL_EDITOR = 0, IOS = 1, ANDROID = 2, WEB_GL = 3 };
 
     int status = 0;
     std::string message;
@@ -25,6 +29,10 @@ struct AccessPointVO {
     // Filled by name; InvalidCastException on a key of the wrong type.
     static AccessPointVO Create(const boost::json::value& json);
     static const char* osTypeKey() { return "ANDROID"; }
+    static OS_TYPE osType() { return OS_TYPE::ANDROID; }
+    // The earliest date when the text is empty; DateFormatException for other text that
+    // is not a date.
+    ServerDate::LocalTime lastUpdatedInformationAt() const { return ServerDate::ParseStart(last_updated_information_at); }
 };
 
 BOOST_DESCRIBE_STRUCT(AccessPointVO, (), (status, message, last_updated_information_at))

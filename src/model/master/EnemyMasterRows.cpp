@@ -1,6 +1,9 @@
 #include "model/master/EnemyMasterRows.h"
 
+#include <unordered_set>
+
 #include "model/master/MasterRowReading.h"
+#include "model/master/MasterVO.h"
 
 namespace Quillmere::Voranth2::VO {
 
@@ -29,8 +32,35 @@ std::shared_ptr<EnemyUnitMasterVO> EnemyUnitMasterVO::Create(const boost::json::
     return row;
 }
 
+std::shared_ptr<ItemMasterVO> EnemyDropItemMaster::master() const {
+    if (!_master) _master = MasterVO::GetItemMasterVO(item_code);
+    return _master;
+}
+
+const std::vector<std::shared_ptr<EnemyUnitMasterVO>>& EnemyGroupMasterVO::enemy_units() const {
+    if (!_enemy_units) {
+        auto units = std::make_shared<std::vector<std::shared_ptr<EnemyUnitMasterVO>>>();
+        units->reserve(enemy_unit_codes.size());
+        for (int code : enemy_unit_codes) units->push_back(MasterVO::GetEnemyUnitMasterVO(code));
+        _enemy_units = std::move(units);
+    }
+    return *_enemy_units;
+}
+
 std::shared_ptr<EnemyAttackEffectMasterVO> EnemyAttackEffectMasterVO::Create(const boost::json::value& json) {
     return Mapped<EnemyAttackEffectMasterVO>(json);
+}
+
+std::vector<std::shared_ptr<EnemyUnitMasterVO>> DistinctByAssetName(
+    const std::vector<std::shared_ptr<EnemyUnitMasterVO>>& units) {
+    std::vector<std::shared_ptr<EnemyUnitMasterVO>> distinct;
+    std::unordered_set<std::string> seen;
+    for (const auto& unit : units) {
+        // A code without a unit row leaves a gap in a group's list; it names no model.
+        if (!unit) continue;
+        if (seen.insert(unit->asset_name).second) distinct.push_back(unit);
+    }
+    return distinct;
 }
 
 }  // namespace Quillmere::Voranth2::VO

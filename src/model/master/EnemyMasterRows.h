@@ -28,6 +28,9 @@ struct Attack {
 
 BOOST_DESCRIBE_STRUCT(Attack, (), (code, name, attack_kind, stance, stance_prepare_name, motion_type))
 
+struct ItemMasterVO;
+struct EnemyUnitMasterVO;
+
 // An item an enemy group can drop.
 struct EnemyDropItemMaster {
     int id = 0;
@@ -37,6 +40,12 @@ struct EnemyDropItemMaster {
     int drop_ratio = 0;
 
     static std::shared_ptr<EnemyDropItemMaster> Create(const boost::json::value& json);
+
+    // The item row of item_code, kept once found (a missing row is looked up again).
+    std::shared_ptr<ItemMasterVO> master() const;
+
+private:
+    mutable std::shared_ptr<ItemMasterVO> _master;
 };
 
 BOOST_DESCRIBE_STRUCT(EnemyDropItemMaster, (), (id, enemy_group_code, item_code, drop_num, drop_ratio))
@@ -52,6 +61,13 @@ struct EnemyGroupMasterVO {
     std::vector<int> enemy_unit_codes;
 
     static std::shared_ptr<EnemyGroupMasterVO> Create(const boost::json::value& json);
+
+    // The unit rows of enemy_unit_codes in order, null for a code without a row; built
+    // on the first read and kept.
+    const std::vector<std::shared_ptr<EnemyUnitMasterVO>>& enemy_units() const;
+
+private:
+    mutable std::shared_ptr<std::vector<std::shared_ptr<EnemyUnitMasterVO>>> _enemy_units;
 };
 
 BOOST_DESCRIBE_STRUCT(EnemyGroupMasterVO, (), (id, code, named, bgm_asset_name, help_flg, drop_item_array, enemy_unit_codes))
@@ -82,6 +98,11 @@ struct EnemyUnitMasterVO {
 };
 
 BOOST_DESCRIBE_STRUCT(EnemyUnitMasterVO, (), (code, asset_name, weapon_asset_name, boss_flg, scale, name, description, total_resistance_blow, total_resistance_fire, total_resistance_water, total_resistance_wind, total_resistance_holy, total_resistance_dark, max_hp, attacks, barrier_attr, max_barrier_hp, tribe_kind, enemy_catalog_code))
+
+// One unit per asset name (the first that has it, in order of first occurrence); a null
+// entry (a code without a unit row) is passed over.
+std::vector<std::shared_ptr<EnemyUnitMasterVO>> DistinctByAssetName(
+    const std::vector<std::shared_ptr<EnemyUnitMasterVO>>& units);
 
 // One effect of an enemy attack.
 struct EnemyAttackEffectMasterVO {

@@ -4,11 +4,17 @@
 #include <boost/json/fwd.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/master/FieldMasterRows.h"
+
 // Master rows of quests and quest groups.
 namespace Quillmere::Voranth2::VO {
+
+struct EnemyDropItemMaster;
+struct EnemyUnitMasterVO;
 
 // One row of "quest_masters".
 struct QuestMasterVO {
@@ -34,6 +40,41 @@ struct QuestMasterVO {
     std::string description;
 
     static std::shared_ptr<QuestMasterVO> Create(const boost::json::value& json);
+
+    std::string quest_asset_name() const;
+    // Null when field_code is 0 or less; kept once found (a missing row is looked up again).
+    std::shared_ptr<FieldMasterVO> field_master() const;
+    // The objects of the field that belong to this quest, in table order; searched again
+    // while there are none.
+    const std::vector<std::shared_ptr<FieldObjectMasterVO>>& field_object_masters() const;
+    // The quest's goal objects; counted again while there are none.
+    int total_goal_num() const;
+    // Whether any object of the quest's field (of any quest) is of that kind; false
+    // without a field.
+    bool has_mining() const { return HasKind(_has_mining, FieldObjectKind::mining); }
+    bool has_harvesting() const { return HasKind(_has_harvesting, FieldObjectKind::harvesting); }
+    bool has_felling() const { return HasKind(_has_felling, FieldObjectKind::felling); }
+    bool has_fishing() const { return HasKind(_has_fishing, FieldObjectKind::fishing); }
+    bool has_tresure() const { return HasKind(_has_tresure, FieldObjectKind::treasure_box); }
+    // Empty without a field.
+    std::vector<std::shared_ptr<EnemyUnitMasterVO>> encount_enemy_units() const;
+    // The units of the enemy groups at the quest's goal objects (pop_: at its enemy
+    // spawners), one per asset name; drop_items: the spawners' drops, one per item code.
+    std::vector<std::shared_ptr<EnemyUnitMasterVO>> goal_enemy_units() const;
+    std::vector<std::shared_ptr<EnemyUnitMasterVO>> pop_enemy_units() const;
+    std::vector<std::shared_ptr<EnemyDropItemMaster>> drop_items() const;
+
+private:
+    bool HasKind(std::optional<bool>& cache, FieldObjectKind kind) const;
+    std::vector<std::shared_ptr<EnemyUnitMasterVO>> EnemiesAt(FieldObjectKind kind) const;
+
+    mutable std::shared_ptr<FieldMasterVO> _field_master;
+    mutable std::vector<std::shared_ptr<FieldObjectMasterVO>> _field_object_masters;
+    mutable int _total_goal_num = 0;
+    mutable std::optional<bool> _has_mining, _has_harvesting, _has_felling, _has_fishing, _has_tresure;
+    mutable std::shared_ptr<std::vector<std::shared_ptr<EnemyUnitMasterVO>>> _goal_enemy_units;
+    mutable std::shared_ptr<std::vector<std::shared_ptr<EnemyUnitMasterVO>>> _pop_enemy_units;
+    mutable std::shared_ptr<std::vector<std::shared_ptr<EnemyDropItemMaster>>> _drop_items;
 };
 
 BOOST_DESCRIBE_STRUCT(QuestMasterVO, (), (code, title, sub_title, asset_name, quest_type, quest_group_code, area_code, field_code, repeatable, minimap_flg, recommend_rank, reward_item_code, reward_item_num, before_story_code, field_story_code, after_story_code, clear_condition_text, description))

@@ -1,5 +1,6 @@
 #include "model/master/StampMasterVO.h"
 
+#include "core/assets/AssetAddressPaths.h"
 #include "model/master/MasterRowReading.h"
 
 namespace Quillmere::Voranth2::VO {
@@ -11,5 +12,7 @@ std::shared_ptr<StampMasterVO> StampMasterVO::Create(const boost::json::value& j
     if (const auto* v = Present(json, "categories")) row->categoris = NewIntList(*v);
     return row;
 }
+
+std::string StampMasterVO::AssetAddress() const { return Core::AssetAddressPaths::GetStampAssetAddress(name); }
 
 }  // namespace Quillmere::Voranth2::VO

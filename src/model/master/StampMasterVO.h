@@ -19,6 +19,8 @@ struct StampMasterVO {
     std::shared_ptr<std::vector<int>> categoris;
 
     static std::shared_ptr<StampMasterVO> Create(const boost::json::value& json);
+
+    std::string AssetAddress() const;
 };
 
 BOOST_DESCRIBE_STRUCT(StampMasterVO, (), (id, name, position, display_name, categoris))

@@ -23,6 +23,10 @@ BOOST_DESCRIBE_ENUM(Role, sword, knuckle, twin_sword, spear, axe, bow, fan, ring
 enum class Rarity : int { Common = 1, Rare = 2, SuperRare = 3, SuperRareU = 4 };
 BOOST_DESCRIBE_ENUM(Rarity, Common, Rare, SuperRare, SuperRareU)
 
+struct EnemyDropItemMaster;
+struct EnhanceQuestVO;
+struct QuestMasterVO;
+
 // One material an enhancement step requires (only `item_code` and `num` of `itemVO` are used).
 struct EnhanceItemVO {
     std::shared_ptr<ItemVO> itemVO;
@@ -31,6 +35,19 @@ struct EnhanceItemVO {
 
     // Copies the other record's item (id, item_code, num) into this record's own item.
     void copyFrom(const EnhanceItemVO& vo);
+
+    // Where the material can be won (the search lives with EnhanceQuestVO, in units/):
+    // at most one place per quest, in the order quests are first found. Rebuilt on every
+    // read; MasterDataException when the material has no item row.
+    const std::vector<std::shared_ptr<EnhanceQuestVO>>& enhanceQuestVOs();
+    void CreateEnhanceQuestVOs();
+    // Null for a missing quest, a quest the player has not reached, and main or sub quests.
+    std::shared_ptr<EnhanceQuestVO> SetEnhancementVO(const std::shared_ptr<QuestMasterVO>& quest,
+                                                     const EnemyDropItemMaster& drop, int havingNum,
+                                                     bool isEnemyPop) const;
+
+private:
+    std::vector<std::shared_ptr<EnhanceQuestVO>> _enhanceQuestVOs;
 };
 
 BOOST_DESCRIBE_STRUCT(EnhanceItemVO, (), (itemVO))

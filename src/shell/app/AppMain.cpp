@@ -13,6 +13,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "shell/app/OpenWebview.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -132,6 +133,8 @@ void AppMain::Awake() {
     if (!env.app) env.app = std::make_shared<RootApplication>();
     auto& model = ModelEnvironment::Instance();
     if (!model.gameProxyMasters) model.gameProxyMasters = std::make_shared<RootMasters>();
+    if (!model.openWebview) model.openWebview = std::make_shared<Common::OpenWebview>();
+    if (!model.openBrowser) model.openBrowser = std::make_shared<Common::OpenBrowser>();
     S();
 }
 

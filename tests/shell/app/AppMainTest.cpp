@@ -5,6 +5,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdk/AttributionSdk.h"
+#include "model/ModelEnvironment.h"
+#include "model/field/FieldNotificationVO.h"
 #include "shell/app/AppMain.h"
 
 using namespace VoranthTest;
@@ -67,6 +69,18 @@ TEST_F(AppMainTest, FrameStepAndServices) {
     EXPECT_EQ(Platform::Application::openedUrls(), std::vector<std::string>{"http://site.test/x"});
     EXPECT_EQ(AppMain::OSTypeKey(), std::string("ANDROID"));
     EXPECT_EQ(AppMain::AccessPointURL(), BuildSettings::kWebBaseUrl);
+}
+
+TEST_F(AppMainTest, RootInstallsTheClickActions) {
+    Quillmere::Voranth2::ModelEnvironment::Reset();
+    AppMain::Instance();
+    using Quillmere::Voranth2::VO::FieldNotificationVO;
+    FieldNotificationVO::Create(boost::json::object{{"function", 1}, {"site_url", "https://site.test/news"}})->CallFunction();
+    FieldNotificationVO::Create(boost::json::object{{"function", 0}, {"site_url", "https://site.test/inside"}})->CallFunction();
+    EXPECT_EQ(Platform::Application::openedUrls(), std::vector<std::string>{"https://site.test/news"})
+        << "the in-game page does not go to the browser";
+    EXPECT_TRUE(Quillmere::Voranth2::ModelEnvironment::Instance().openWebview);
+    Quillmere::Voranth2::ModelEnvironment::Reset();
 }
 
 TEST_F(AppMainTest, FrameStepRefreshesTheTimeThenPumpsPushBattleAndFieldInOrder) {
