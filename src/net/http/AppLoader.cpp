@@ -265,6 +265,7 @@ Platform::Routine AppLoader::Run(std::shared_ptr<Request> request) {
     if (auto cookie = CookieFor(host, https); !cookie.empty()) http.headers.push_back({"Cookie", cookie});
     // Bodies stay out of the log: they carry passwords and login keys as well as tokens.
     Platform::Log::Info("[AppLoader] " + http.method + " " + address);
+    if (_sendObserver) Guarded("send observer", [&] { _sendObserver(http.method, address, http.body); });
 
     auto operation = Platform::IHttpClient::Default().Send(std::move(http));
 

@@ -112,6 +112,12 @@ public:
     // Runs a routine on the application root (on the sender's own runner when none is installed).
     void StartOnRoot(Platform::Routine routine);
 
+    // Told of each request as it goes out: method, whole address and body text (empty for
+    // a GET). Secrets are in them; a listener that shows them masks them first.
+    using SendObserver = std::function<void(const std::string& method, const std::string& address,
+                                            const std::string& body)>;
+    void SetSendObserver(SendObserver observer) { _sendObserver = std::move(observer); }
+
     // --- failure watch ------------------------------------------------------------
     // While a scope is open, every request made (and every retry of it later) reports each
     // way it can end without its callback: an envelope status other than 0, bad data, an
@@ -178,6 +184,7 @@ private:
     }
 
     std::shared_ptr<std::function<void()>> _failureWatch;
+    SendObserver _sendObserver;
     std::unique_ptr<CookieJar> _cookies;
     struct OwnRunner;
     std::unique_ptr<OwnRunner> _runner;
