@@ -14,6 +14,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/app/OpenWebview.h"
+#include "shell/menu/WebViewManager.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -116,13 +117,21 @@ std::string AppMain::deviceModel() { return Platform::Device::Facts().deviceMode
 bool AppMain::IsDevelopmentBuild() const { return Platform::Device::Facts().isDevelopmentBuild; }
 
 void AppMain::OpenURL(const std::string& site_url, bool isBrowserOpen) {
-    if (site_url.empty()) return;
+    if (site_url.empty() || !Scenes::WebViewManager::IsOpenable(site_url)) return;
     if (isBrowserOpen) {
         Platform::Application::OpenURL(site_url);
         return;
     }
-    // The in-app web view belongs to the menu screens; without one nothing opens.
-    Platform::Log::Warning("[AppMain] no in-app web view for " + site_url);
+    if (auto view = Instance()->webView()) view->Show(site_url, "");
+}
+
+std::shared_ptr<Scenes::WebViewManager> AppMain::webView() {
+    auto o = object();
+    if (!o) return nullptr;
+    if (auto own = o->GetComponent<Scenes::WebViewManager>()) return own;
+    for (const auto& view : o->GetComponentsInChildren<Scenes::WebViewManager>())
+        if (view->object() && view->object()->name() == "WebViewManager") return view;
+    return Scenes::WebViewManager::Build(o);
 }
 
 void AppMain::Awake() {

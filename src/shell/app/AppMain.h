@@ -21,6 +21,10 @@
 
 namespace Quillmere::Voranth2 {
 
+namespace Scenes {
+class WebViewManager;
+}
+
 // The application root: the component on the persistent object "App". It holds the
 // process-wide state, runs the request routines so they outlive scene changes, and pumps
 // the frame.
@@ -115,8 +119,11 @@ public:
     static std::string deviceModel();
     bool IsDevelopmentBuild() const;
     static std::string AccessPointURL() { return Instance()->accessPointURL; }
-    // Nothing for an empty address; the external browser when asked.
+    // Nothing for an empty address or one that is not http or https; the external
+    // browser when asked, otherwise the in-app web view.
     static void OpenURL(const std::string& site_url, bool isBrowserOpen = false);
+    // The in-app web view window on the root (made with its layout on first use).
+    std::shared_ptr<Scenes::WebViewManager> webView();
 
     // The site base on which the access point is asked.
     std::string accessPointURL;
