@@ -1,6 +1,8 @@
 // The development sign-in: built only with the development sign-in option.
 #ifdef VORANTH2_DEBUG_LOGIN
 
+#include <vector>
+
 #include "platform/log/Log.h"
 #include "shell/app/AppMain.h"
 
@@ -9,27 +11,22 @@ namespace Quillmere::Voranth2 {
 namespace {
 
 Platform::Task<void> RunDebugLogin(int user_id, std::function<void()> onFinish, bool full) {
+    using StepFn = Platform::Task<void> (*)();
+    std::vector<StepFn> steps{&AppMain::LoadServerConfig, &AppMain::InitializeAssetSystem, &AppMain::GameMasters,
+                              &AppMain::PcModels,         &AppMain::CheckPlayerCreated,    &AppMain::PlayerLogin,
+                              &AppMain::LoadSelfParties,  &AppMain::LoadSelfUnits};
+    if (full)
+        steps.insert(steps.end(), {&AppMain::LoadInventory, &AppMain::LoadWorldMap, &AppMain::LoadQuest,
+                                   &AppMain::LoadPlayerMission, &AppMain::LoadGuild, &AppMain::LoadNoticeIcon,
+                                   &AppMain::LoadLoginBonusFlg});
+    steps.insert(steps.end(), {&AppMain::InitializePush, &AppMain::InitializeChat});
     try {
-        co_await AppMain::DebugLogin(user_id);
-        co_await AppMain::LoadServerConfig();
-        co_await AppMain::InitializeAssetSystem();
-        co_await AppMain::GameMasters();
-        co_await AppMain::PcModels();
-        co_await AppMain::CheckPlayerCreated();
-        co_await AppMain::PlayerLogin();
-        co_await AppMain::LoadSelfParties();
-        co_await AppMain::LoadSelfUnits();
-        if (full) {
-            co_await AppMain::LoadInventory();
-            co_await AppMain::LoadWorldMap();
-            co_await AppMain::LoadQuest();
-            co_await AppMain::LoadPlayerMission();
-            co_await AppMain::LoadGuild();
-            co_await AppMain::LoadNoticeIcon();
-            co_await AppMain::LoadLoginBonusFlg();
+        Platform::Task<void> signIn = AppMain::DebugLogin(user_id);
+        co_await signIn;
+        for (StepFn fn : steps) {
+            Platform::Task<void> step = fn();
+            co_await step;
         }
-        co_await AppMain::InitializePush();
-        co_await AppMain::InitializeChat();
     } catch (const std::exception& e) {
         Platform::Log::Error(std::string("[AppMain] development sign-in ended: ") + e.what());
         co_return;

@@ -37,10 +37,16 @@ void SetInputBlocker(bool on) {
     if (auto& windows = NetEnvironment::Instance().windows) windows->SetInputBlocker(on);
 }
 
-// Awaits a step and ends the chain quietly when a return to the title happened meanwhile.
-Platform::Task<void> Checked(uint64_t generation, Platform::Task<void> step) {
-    if (generation != Chains().generation) throw StaleChain{};
-    co_await step;
+using StepFn = Platform::Task<void> (*)();
+
+// Awaits the steps in order and ends the chain quietly when a return to the title happens
+// meanwhile. (Temporaries stay out of the awaited expressions: they are named first.)
+Platform::Task<void> RunSteps(uint64_t generation, std::vector<StepFn> steps) {
+    for (StepFn fn : steps) {
+        if (generation != Chains().generation) throw StaleChain{};
+        Platform::Task<void> step = fn();
+        co_await step;
+    }
     if (generation != Chains().generation) throw StaleChain{};
 }
 
@@ -86,24 +92,15 @@ Platform::Task<void> RunUuidLogin(std::function<void()> onFinish, std::function<
     if (blocker) SetInputBlocker(true);
     std::exception_ptr error;
     try {
-        co_await Checked(g, AppMain::UuidLogin());
-        co_await Checked(g, AppMain::LoadServerConfig());
-        co_await Checked(g, AppMain::InitializeAssetSystem());
-        co_await Checked(g, AppMain::CheckPlayerCreated());
-        co_await Checked(g, AppMain::GameMasters());
-        co_await Checked(g, AppMain::PcModels());
-        co_await Checked(g, AppMain::PlayerLogin());
-        co_await Checked(g, AppMain::LoadSelfParties());
-        co_await Checked(g, AppMain::LoadSelfUnits());
-        co_await Checked(g, AppMain::LoadInventory());
-        co_await Checked(g, AppMain::LoadWorldMap());
-        co_await Checked(g, AppMain::LoadQuest());
-        co_await Checked(g, AppMain::LoadPlayerMission());
-        co_await Checked(g, AppMain::LoadGuild());
-        co_await Checked(g, AppMain::LoadNoticeIcon());
-        co_await Checked(g, AppMain::LoadLoginBonusFlg());
-        co_await Checked(g, AppMain::InitializePush());
-        co_await Checked(g, AppMain::InitializeChat());
+        Platform::Task<void> steps = RunSteps(g, {&AppMain::UuidLogin, &AppMain::LoadServerConfig,
+                                                  &AppMain::InitializeAssetSystem, &AppMain::CheckPlayerCreated,
+                                                  &AppMain::GameMasters, &AppMain::PcModels, &AppMain::PlayerLogin,
+                                                  &AppMain::LoadSelfParties, &AppMain::LoadSelfUnits,
+                                                  &AppMain::LoadInventory, &AppMain::LoadWorldMap, &AppMain::LoadQuest,
+                                                  &AppMain::LoadPlayerMission, &AppMain::LoadGuild,
+                                                  &AppMain::LoadNoticeIcon, &AppMain::LoadLoginBonusFlg,
+                                                  &AppMain::InitializePush, &AppMain::InitializeChat});
+        co_await steps;
         AppMain::Instance()->isExistingUser = true;
         Call(onFinish, "login completion");
     } catch (...) {
@@ -119,23 +116,14 @@ Platform::Task<void> RunPrologueLogin(std::function<void()> onFinish, std::funct
     std::exception_ptr error;
     try {
         if (!AppMain::Instance()->isExistingUser) {
-            co_await Checked(g, AppMain::UuidLogin());
-            co_await Checked(g, AppMain::LoadServerConfig());
-            co_await Checked(g, AppMain::InitializeAssetSystem());
-            co_await Checked(g, AppMain::CheckPlayerCreated());
-            co_await Checked(g, AppMain::GameMasters());
-            co_await Checked(g, AppMain::PlayerLogin());
-            co_await Checked(g, AppMain::LoadSelfParties());
-            co_await Checked(g, AppMain::LoadSelfUnits());
-            co_await Checked(g, AppMain::LoadInventory());
-            co_await Checked(g, AppMain::LoadWorldMap());
-            co_await Checked(g, AppMain::LoadQuest());
-            co_await Checked(g, AppMain::LoadPlayerMission());
-            co_await Checked(g, AppMain::LoadGuild());
-            co_await Checked(g, AppMain::LoadNoticeIcon());
-            co_await Checked(g, AppMain::LoadLoginBonusFlg());
-            co_await Checked(g, AppMain::InitializePush());
-            co_await Checked(g, AppMain::InitializeChat());
+            Platform::Task<void> steps = RunSteps(
+                g, {&AppMain::UuidLogin, &AppMain::LoadServerConfig, &AppMain::InitializeAssetSystem,
+                    &AppMain::CheckPlayerCreated, &AppMain::GameMasters, &AppMain::PlayerLogin,
+                    &AppMain::LoadSelfParties, &AppMain::LoadSelfUnits, &AppMain::LoadInventory,
+                    &AppMain::LoadWorldMap, &AppMain::LoadQuest, &AppMain::LoadPlayerMission, &AppMain::LoadGuild,
+                    &AppMain::LoadNoticeIcon, &AppMain::LoadLoginBonusFlg, &AppMain::InitializePush,
+                    &AppMain::InitializeChat});
+            co_await steps;
             AppMain::Instance()->isExistingUser = true;
         }
         Call(onFinish, "login completion");
@@ -151,9 +139,9 @@ Platform::Task<void> RunCreatePlayer(std::function<void()> onFailed) {
     SetInputBlocker(true);
     std::exception_ptr error;
     try {
-        co_await Checked(g, AppMain::InitializeAssetSystem());
-        co_await Checked(g, AppMain::FirstDownload());
-        co_await Checked(g, AppMain::GameMasters());
+        Platform::Task<void> steps =
+            RunSteps(g, {&AppMain::InitializeAssetSystem, &AppMain::FirstDownload, &AppMain::GameMasters});
+        co_await steps;
     } catch (...) {
         error = std::current_exception();
     }
@@ -200,7 +188,8 @@ Platform::Task<void> AppMain::Step(std::string name, StepStart start) {
             source.TrySetException(std::current_exception());
         }
     }
-    co_await source.Task();
+    Platform::Task<void> task = source.Task();
+    co_await task;
 }
 
 void AppMain::UuidLoginStart(std::function<void()> onFinish, std::function<void()> onFailed) {
@@ -259,12 +248,13 @@ Platform::Task<void> AppMain::InitializeAssetSystem() {
 
 Platform::Task<void> AppMain::CheckPlayerCreated() {
     auto state = std::make_shared<int>(0);
-    co_await Step("CheckPlayerCreated", [state](auto done) {
+    Platform::Task<void> step = Step("CheckPlayerCreated", [state](auto done) {
         PlayerCreationProxy().CheckPlayerCreated([state, done](int s) {
             *state = s;
             done();
         });
     });
+    co_await step;
     if (*state != PlayerCreationProxy().STATE_CREATED) throw PlayerNotFoundException();
 }
 
