@@ -7,6 +7,17 @@ function(voranth2_warnings target scope)
   endif()
 endfunction()
 
+# libFuzzer with clang: every library gets the coverage hooks and the sanitizers, the
+# fuzz program alone links the fuzzer's driver.
+if(VORANTH2_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VORANTH2_FUZZ needs clang (the fuzz preset uses clang++-16)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(VORANTH2_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -49,19 +49,18 @@ public:
     // Deletes the entry (not flushed) and forgets the cached record, which may be this one.
     void Reset() {
         Platform::KeyValueStore::Current().Delete(GetSaveKey());
-        ForgetCached();
+        auto& cached = Cached();
+        if (cached) Retired().push_back(std::move(cached));
+        cached.reset();
     }
 
     static std::string GetSaveKey() { return T::kSaveKey; }
     static std::string Encrypt(const std::string& text) { return SaveCipher::Encrypt(text); }
     static std::string Decrypt(const std::string& text) { return SaveCipher::Decrypt(text); }
 
-    // Forgets the cached record without touching the store.
-    static void ForgetCached() {
-        auto& cached = Cached();
-        if (cached) Retired().push_back(std::move(cached));
-        cached.reset();
-    }
+    // Forgets the cached record without touching the store (a fresh start for tests; no
+    // reference to the record may be held across it).
+    static void ForgetCached() { Cached().reset(); }
 
     bool operator==(const SavableSingleton&) const = default;
 

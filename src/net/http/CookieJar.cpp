@@ -115,6 +115,10 @@ std::optional<CookieJar::TimePoint> CookieJar::ParseDate(const std::string& text
 }
 
 void CookieJar::Set(const std::string& host, const std::string& header, TimePoint now) {
+    // A control character (other than a tab) would end or split the Cookie header of
+    // later requests: such a line is ignored whole, as browsers do.
+    for (unsigned char c : header)
+        if ((c < 0x20 && c != '\t') || c == 0x7f) return;
     std::vector<Cookie> pairs;
     bool secure = false;
     std::optional<TimePoint> expires;

@@ -281,7 +281,7 @@ private:
                         auto observers = h->observers;  // a snapshot: subscribers may come and go
                         for (auto& [oid, o] : observers) {
                             bool present = std::any_of(h->observers.begin(), h->observers.end(),
-                                                       [oid](const auto& p) { return p.first == oid; });
+                                                       [id = oid](const auto& p) { return p.first == id; });
                             if (present && o.onNext) o.onNext(value);
                         }
                     },

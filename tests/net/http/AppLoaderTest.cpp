@@ -161,6 +161,11 @@ TEST_F(AppLoaderTest, CookieRule) {
         {{{R"(q="x;y=z"; path=/)"}}, R"(q="x;y=z")", R"(q="x;y=z")"},
         {{{R"(q="a; b"; Secure)"}, {"n=1"}}, R"(q="a; b"; n=1)", "n=1"},
         {{{R"(q="open;ended)"}}, R"(q="open;ended)", R"(q="open;ended)"},
+        // A control character would end or split the Cookie header: the line is ignored whole.
+        {{{"a=1"}, {std::string("b=2; Secu\0re", 13)}}, "a=1", "a=1"},
+        {{{"a=1"}, {"b=x\r\nInjected: 1"}}, "a=1", "a=1"},
+        {{{"a=1"}, {"a=\x7f"}}, "a=1", "a=1"},
+        {{{"a=1;\tb=2"}}, "a=1; b=2", "a=1; b=2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.replies.front().empty() ? "" : c.replies.front().front());
