@@ -14,6 +14,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/UserDataFolder.h"
 #include "shell/app/AppMain.h"
+#include "shell/app/Startup.h"
 
 namespace {
 
@@ -68,6 +69,14 @@ int main(int argc, char** argv) {
     Platform::UserDataFolder::SetPath(settings.dataDir);
     Platform::KeyValueStore::Open();
     Quillmere::Voranth2::ServerConfig::SetSiteUrl(settings.siteUrl);
+    Quillmere::Voranth2::Startup::Start();
+    // A missing upward interface would turn a failure window into a silently dropped call.
+    if (auto missing = Quillmere::Voranth2::Startup::MissingServices(); !missing.empty()) {
+        std::string names;
+        for (const auto& name : missing) names += (names.empty() ? "" : ", ") + name;
+        std::cerr << "voranth2: start-up incomplete, missing: " << names << "\n";
+        return 1;
+    }
 
     Trace trace(std::cout);
     trace.Attach();

@@ -1,6 +1,7 @@
 #include "model/master/AchievementMasterVO.h"
 
 #include "model/master/MasterRowReading.h"
+#include "model/master/MasterVO.h"
 
 namespace Quillmere::Voranth2::VO {
 
@@ -15,5 +16,17 @@ std::shared_ptr<AchievementMasterVO> AchievementMasterVO::Create(const boost::js
         row->end_at = v->is_string() ? std::string(v->get_string()) : boost::json::serialize(*v);
     return row;
 }
+
+std::shared_ptr<AchievementMasterVO> AchievementMasterVO::precondition_master() const {
+    return MasterVO::GetAchievementMasterVO(precondition_code);
+}
+
+std::shared_ptr<ItemMasterVO> AchievementMasterVO::reward_item_master() const {
+    return MasterVO::GetItemMasterVO(reward_item_code);
+}
+
+ServerDate::LocalTime AchievementMasterVO::beginning_at_dateTime() const { return ServerDate::ParseStart(beginning_at); }
+
+ServerDate::LocalTime AchievementMasterVO::end_at_dateTime() const { return ServerDate::ParseEnd(end_at); }
 
 }  // namespace Quillmere::Voranth2::VO

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "model/master/ServerDate.h"
+
 // The achievement master row.
 namespace Quillmere::Voranth2::VO {
+
+struct ItemMasterVO;
 
 // One row of "achievement_masters".
 struct AchievementMasterVO {
@@ -32,6 +36,18 @@ struct AchievementMasterVO {
     std::string end_at;
 
     static std::shared_ptr<AchievementMasterVO> Create(const boost::json::value& json);
+
+    // Looked up on every call; null when none.
+    std::shared_ptr<AchievementMasterVO> precondition_master() const;
+    std::shared_ptr<ItemMasterVO> reward_item_master() const;
+    // The period: the earliest and the latest date without a text; DateFormatException
+    // for a text that is no date.
+    ServerDate::LocalTime beginning_at_dateTime() const;
+    ServerDate::LocalTime end_at_dateTime() const;
+    bool isDailyGroup() const { return group_code == GROUP::Daily; }
+    bool isUnitGroup() const { return group_code == GROUP::Unit; }
+    bool isBattleGroup() const { return group_code == GROUP::Battle; }
+    bool isOtherGroup() const { return group_code == GROUP::Other; }
 };
 
 BOOST_DESCRIBE_STRUCT(AchievementMasterVO, (), (code, name, category, group_code, position, precondition_code, tutorial, kind, kind_code, kind_count, reward_item_code, reward_item_count, beginning_at, end_at))

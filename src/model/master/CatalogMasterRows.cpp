@@ -1,6 +1,7 @@
 #include "model/master/CatalogMasterRows.h"
 
 #include "model/master/MasterRowReading.h"
+#include "model/master/MasterVO.h"
 
 namespace Quillmere::Voranth2::VO {
 
@@ -8,6 +9,14 @@ using namespace MasterRowReading;
 
 std::shared_ptr<UnitCatalogMasterVO> UnitCatalogMasterVO::Create(const boost::json::value& json) {
     return Mapped<UnitCatalogMasterVO>(json);
+}
+
+std::vector<std::shared_ptr<UnitCatalogRewardMasterVO>> UnitCatalogMasterVO::reward_masters() const {
+    return MasterVO::GetUnitCatalogRewardMasterVOs(unit_code);
+}
+
+std::vector<std::shared_ptr<EnemyCatalogRewardMasterVO>> EnemyCatalogMasterVO::reward_masters() const {
+    return MasterVO::GetEnemyCatalogRewardMasterVOs(code);
 }
 
 std::shared_ptr<UnitCatalogRewardMasterVO> UnitCatalogRewardMasterVO::Create(const boost::json::value& json) {

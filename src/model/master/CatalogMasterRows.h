@@ -10,6 +10,9 @@
 // Master rows of the unit and enemy catalogs.
 namespace Quillmere::Voranth2::VO {
 
+struct UnitCatalogRewardMasterVO;
+struct EnemyCatalogRewardMasterVO;
+
 // One entry of the unit catalog.
 struct UnitCatalogMasterVO {
     int code = 0;
@@ -17,6 +20,9 @@ struct UnitCatalogMasterVO {
     int number = 0;
 
     static std::shared_ptr<UnitCatalogMasterVO> Create(const boost::json::value& json);
+
+    // The reward rows of this entry (by unit_code), in table order; a new list on every read.
+    std::vector<std::shared_ptr<UnitCatalogRewardMasterVO>> reward_masters() const;
 };
 
 BOOST_DESCRIBE_STRUCT(UnitCatalogMasterVO, (), (code, unit_code, number))
@@ -41,6 +47,9 @@ struct EnemyCatalogMasterVO {
     std::string enount_area_names;
 
     static std::shared_ptr<EnemyCatalogMasterVO> Create(const boost::json::value& json);
+
+    // The reward rows of this entry, in table order; a new list on every read.
+    std::vector<std::shared_ptr<EnemyCatalogRewardMasterVO>> reward_masters() const;
 };
 
 BOOST_DESCRIBE_STRUCT(EnemyCatalogMasterVO, (), (code, number, enount_area_names))

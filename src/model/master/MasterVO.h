@@ -256,12 +256,7 @@ public:
     static int GetMaxLeveUnitEnhancementMasterVOByEnhancementGroup(int enhancement_group);
     static int GetEquipmentMaxLevel(int level_group);
     // True when some gacha row, tried in table order, can be drawn by the player.
-    template <class Player, class Gacha = GachaMasterVO>
-    static bool GetCanDrawGacha(const Player& player) {
-        for (const auto& row : Table(Instance()->GachaMasterVOs))
-            if (static_cast<const Gacha&>(*row).CanDrawGacha(player)) return true;
-        return false;
-    }
+    static bool GetCanDrawGacha(const MyPlayerVO& player);
     // The first gacha row with the code: its list (null when it has none); null when no row has the code.
     static std::shared_ptr<std::vector<std::shared_ptr<GachaButtonMasterVO>>> GetGachaButtonMasterVOsByGachaCode(
         int code);

@@ -319,6 +319,12 @@ int MasterVO::GetEquipmentMaxLevel(int level_group) {
         "equipment level");
 }
 
+bool MasterVO::GetCanDrawGacha(const MyPlayerVO& player) {
+    for (const auto& row : Table(Instance()->GachaMasterVOs))
+        if (row->CanDrawGacha(player)) return true;
+    return false;
+}
+
 std::shared_ptr<std::vector<std::shared_ptr<GachaButtonMasterVO>>> MasterVO::GetGachaButtonMasterVOsByGachaCode(
     int code) {
     auto row = GetGachaMasterVO(code);

@@ -10,6 +10,10 @@
 // Master rows of recipes: the recipe with its materials and preconditions, levels and rewards.
 namespace Quillmere::Voranth2::VO {
 
+struct ItemMasterVO;
+struct RecipeMasterVO;
+struct RecipeRewardMasterVO;
+
 // An item one craft uses.
 struct RecipeMaterialItemMasterVO {
     int recipe_code = 0;
@@ -17,6 +21,8 @@ struct RecipeMaterialItemMasterVO {
     int item_num = 0;
 
     static std::shared_ptr<RecipeMaterialItemMasterVO> Create(const boost::json::value& json);
+
+    std::shared_ptr<ItemMasterVO> item_master() const;
 };
 
 BOOST_DESCRIBE_STRUCT(RecipeMaterialItemMasterVO, (), (recipe_code, item_code, item_num))
@@ -28,6 +34,8 @@ struct RecipePreconditionMasterVO {
     int precondition_level = 0;
 
     static std::shared_ptr<RecipePreconditionMasterVO> Create(const boost::json::value& json);
+
+    std::shared_ptr<RecipeMasterVO> precondition_master() const;
 };
 
 BOOST_DESCRIBE_STRUCT(RecipePreconditionMasterVO, (), (recipe_code, precondition_recipe_code, precondition_level))
@@ -47,6 +55,12 @@ struct RecipeMasterVO {
     std::string asset_name;
 
     static std::shared_ptr<RecipeMasterVO> Create(const boost::json::value& json);
+
+    // The reward tables of this recipe at `currentLevel`, in table order.
+    std::vector<std::shared_ptr<RecipeRewardMasterVO>> reward_masters(int currentLevel) const;
+    // The product's item row.
+    std::shared_ptr<ItemMasterVO> item_master() const;
+    std::string IconAssetAddress() const;
 };
 
 BOOST_DESCRIBE_STRUCT(RecipeMasterVO, (), (code, name, kind, rank, level_group, description, recipe_material_item_masters, recipe_precondition_masters, asset_name))
@@ -59,6 +73,10 @@ struct RecipeLevelMasterVO {
     int next_exp = 0;
 
     static std::shared_ptr<RecipeLevelMasterVO> Create(const boost::json::value& json);
+
+    // The next_exp of the level row of (level_group, level), -1 standing for this row's
+    // own value; 0 when there is no such row.
+    int GetNextExp(int level_group, int level) const;
 };
 
 BOOST_DESCRIBE_STRUCT(RecipeLevelMasterVO, (), (code, level, level_group, next_exp))
@@ -71,6 +89,8 @@ struct RecipeRewardItemMasterVO {
     int item_num = 0;
 
     static std::shared_ptr<RecipeRewardItemMasterVO> Create(const boost::json::value& json);
+
+    std::shared_ptr<ItemMasterVO> item_master() const;
 };
 
 BOOST_DESCRIBE_STRUCT(RecipeRewardItemMasterVO, (), (recipe_reward_code, weight, item_code, item_num))

@@ -4,6 +4,7 @@
 #include <boost/json/fwd.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct StorySpeakerMasterVO {
     bool special_flg = false;
 
     static std::shared_ptr<StorySpeakerMasterVO> Create(const boost::json::value& json);
+
+    // The model of a unit, NPC or enemy speaker; null for any other kind.
+    std::optional<std::string> AssetAddress() const;
 };
 
 BOOST_DESCRIBE_STRUCT(StorySpeakerMasterVO, (), (code, kind, name, asset_name, special_flg))

@@ -28,6 +28,15 @@ struct TutorialMasterVO {
     std::string description;
 
     static std::shared_ptr<TutorialMasterVO> Create(const boost::json::value& json);
+
+    bool IsGameStart() const { return kind == KIND::GameStart; }
+    bool IsPrologue() const { return kind == KIND::Prologue; }
+    bool IsBattle() const { return kind == KIND::Battle; }
+    bool IsField() const { return kind == KIND::Field; }
+    bool IsStory() const { return kind == KIND::Story; }
+    bool IsGacha() const { return kind == KIND::Gacha; }
+    bool IsHome() const { return kind == KIND::Home; }
+    bool hasStory() const { return story_code > 0; }
 };
 
 BOOST_DESCRIBE_STRUCT(TutorialMasterVO, (), (id, code, kind, enemy_group_code, field_code, field_object_code, story_code, gacha_code, menu_button, description))

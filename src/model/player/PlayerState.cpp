@@ -1,5 +1,6 @@
 #include "model/player/PlayerState.h"
 
+#include "model/player/HomeBannerVOs.h"
 #include "model/player/NoticeIconVO.h"
 #include "model/player/PlayerRegistries.h"
 
@@ -14,6 +15,7 @@ void ResetPlayerState() {
     PlayerRegistries::ClearAll();
     *PlayerState::MyPlayer() = MyPlayerVO{};
     NoticeIconVO::Reset();
+    LoginMenuVO::Reset();
 }
 
 }  // namespace Quillmere::Voranth2::VO

@@ -13,8 +13,9 @@ struct PlayerState {
 };
 
 // Forgets everything the previous player owned: empties every player-side registry and
-// resets the own-player object and the badge flags in place (holders keep the same
-// objects). Called when another player signs in within the same process.
+// resets the own-player object, the badge flags and the login-bonus flag in place
+// (holders keep the same objects). Called when another player signs in within the same
+// process.
 void ResetPlayerState();
 
 }  // namespace Quillmere::Voranth2::VO

@@ -55,6 +55,20 @@ RowList<Row> BuildAll(const boost::json::value& array, Build&& build) {
     return rows;
 }
 
+// Each reply row takes the slot of the first row with its key, or is appended; nothing
+// is removed.
+template <class Row, class KeyOf>
+void Place(RowList<Row>& list, const RowList<Row>& reply, KeyOf&& keyOf) {
+    for (const auto& row : reply) {
+        const auto key = keyOf(*row);
+        auto slot = std::find_if(list.begin(), list.end(), [&](const auto& held) { return keyOf(*held) == key; });
+        if (slot != list.end())
+            *slot = row;
+        else
+            list.push_back(row);
+    }
+}
+
 // Keyed synchronisation of `list` with the reply rows: each reply row takes the slot of
 // the first row with its key, or is appended; then every row whose key no reply row has
 // is removed, walking from the end. Existing keys keep their positions.
@@ -62,15 +76,8 @@ template <class Row, class KeyOf>
 void Synchronise(RowList<Row>& list, const RowList<Row>& reply, KeyOf&& keyOf) {
     using Key = std::decay_t<std::invoke_result_t<KeyOf&, const Row&>>;
     std::unordered_set<Key> keys;
-    for (const auto& row : reply) {
-        const Key key = keyOf(*row);
-        keys.insert(key);
-        auto slot = std::find_if(list.begin(), list.end(), [&](const auto& held) { return keyOf(*held) == key; });
-        if (slot != list.end())
-            *slot = row;
-        else
-            list.push_back(row);
-    }
+    for (const auto& row : reply) keys.insert(keyOf(*row));
+    Place(list, reply, keyOf);
     for (std::size_t i = list.size(); i-- > 0;)
         if (!keys.contains(keyOf(*list[i]))) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
 }
@@ -141,6 +148,14 @@ protected:
     static void Synchronise(const boost::json::value& array, Build&& build, KeyOf&& keyOf) {
         auto reply = RegistrySync::BuildAll<Row>(array, std::forward<Build>(build));
         RegistrySync::Synchronise(List(), reply, std::forward<KeyOf>(keyOf));
+    }
+
+    // Replace or append, never remove: each reply row, a new object, takes the slot of the
+    // first held row with its key or is appended.
+    template <class Build, class KeyOf>
+    static void ReplaceOrAppend(const boost::json::value& array, Build&& build, KeyOf&& keyOf) {
+        auto reply = RegistrySync::BuildAll<Row>(array, std::forward<Build>(build));
+        RegistrySync::Place(List(), reply, std::forward<KeyOf>(keyOf));
     }
 
     // Update or append, never remove: each element updates the first row with its key in

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/async/UnhandledError.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
 
@@ -12,8 +13,9 @@ namespace Platform {
 
 // A stream that the owner pushes values into. Subscribers are called in the order they
 // subscribed; one added during a notification hears from the next value on, one removed
-// during a notification is not called any more. After OnCompleted or Dispose nothing
-// more is delivered; a later subscriber to a completed subject is completed at once.
+// during a notification is not called any more. A subscriber that throws is reported and
+// the next one is still called. After OnCompleted or Dispose nothing more is delivered; a
+// later subscriber to a completed subject is completed at once.
 template <class T>
 class Subject {
 public:
@@ -74,7 +76,7 @@ private:
         auto entries = state->entries;
         for (auto& e : entries) {
             if (!e->active) continue;
-            if (e->observer.onNext) e->observer.onNext(value);
+            if (e->observer.onNext) UnhandledError::Call([&] { e->observer.onNext(value); });
         }
     }
 

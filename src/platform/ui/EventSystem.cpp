@@ -191,6 +191,22 @@ PointerResult EventSystem::Tap(const std::shared_ptr<SceneObject>& target) {
     return result;
 }
 
+PointerResult EventSystem::TapAt(const glm::vec2& screenPosition) {
+    if (_held) PointerUp();
+    auto hit = RaycastAt(screenPosition);
+    if (!hit) return PointerResult::NotHit;
+    _data = PointerEventData{};
+    _data.position = _data.pressPosition = screenPosition;
+    _data.pointerEnter = hit;
+    _data.clickCount = 1;
+    _held = true;
+    auto down = HandlerObject<PointerDownHandler>(hit);
+    Execute<PointerDownHandler>(down, [&](PointerDownHandler& h) { h.OnPointerDown(_data); });
+    _data.pointerPress = down ? down : HandlerObject<PointerClickHandler>(hit);
+    PointerUp();
+    return HandlerObject<PointerClickHandler>(hit) ? PointerResult::Delivered : PointerResult::NoHandler;
+}
+
 PointerResult EventSystem::Drag(const std::shared_ptr<SceneObject>& target, const glm::vec2& delta, int steps) {
     PointerResult result = PointerDown(target);
     if (!_held) return result;

@@ -32,6 +32,8 @@ public:
 
     // Press and release at the object's centre.
     PointerResult Tap(const std::shared_ptr<SceneObject>& target);
+    // Press and release at a screen point, on whatever raycast target is topmost there.
+    PointerResult TapAt(const glm::vec2& screenPosition);
     // Press at the object's centre, move by `delta` pixels in `steps` equal moves, release.
     PointerResult Drag(const std::shared_ptr<SceneObject>& target, const glm::vec2& delta, int steps = 1);
 

@@ -27,6 +27,7 @@ struct Statics {
     Proxy::PlayerCreationProxy playerCreationProxy;
     Core::AssetLoader assetLoader;
     Core::LocalSaveData::LoginKey loginKey;
+    ::Quillmere::Voranth2::Tips tips;
     double realtimeSinceStartup = 0.0;
     AppMain::MessagePumps pumps;
     Platform::AssetSystemSettings assetSettings;
@@ -100,6 +101,7 @@ Proxy::PlayerCreationProxy& AppMain::PlayerCreationProxy() { return S().playerCr
 Core::AssetLoader& AppMain::AssetLoader() { return S().assetLoader; }
 const std::shared_ptr<VO::MyPlayerVO>& AppMain::MyPlayerVO() { return VO::PlayerState::MyPlayer(); }
 Core::LocalSaveData::LoginKey& AppMain::LoginKey() { return S().loginKey; }
+::Quillmere::Voranth2::Tips& AppMain::Tips() { return S().tips; }
 double AppMain::RealtimeSinceStartup() { return S().realtimeSinceStartup; }
 
 void AppMain::ResetStatics() {

@@ -18,6 +18,7 @@
 #include "platform/assets/AssetSystem.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Component.h"
+#include "shell/scenes/Tips.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -47,6 +48,8 @@ public:
     static Core::AssetLoader& AssetLoader();
     static const std::shared_ptr<VO::MyPlayerVO>& MyPlayerVO();
     static Core::LocalSaveData::LoginKey& LoginKey();
+    // The loading-tips picker.
+    static ::Quillmere::Voranth2::Tips& Tips();
     // Unscaled real seconds since start-up, refreshed at the start of the root's frame step.
     static double RealtimeSinceStartup();
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/async/UnhandledError.h"
 #include "platform/rx/CompositeDisposable.h"
+#include "platform/rx/ReactiveCollection.h"
 
 using namespace Platform;
 
@@ -22,6 +24,27 @@ TEST(SubjectTest, DeliversInSubscriptionOrderUntilDisposed) {
     EXPECT_TRUE(subject.HasObservers());
     b.Dispose();
     EXPECT_FALSE(subject.HasObservers());
+}
+
+TEST(SubjectTest, AThrowingSubscriberIsReportedAndTheOthersStillHear) {
+    int reported = 0;
+    UnhandledError::SetHandler([&](std::exception_ptr) { ++reported; });
+    Subject<int> subject;
+    std::vector<int> seen;
+    auto a = subject.Subscribe([&](int) { throw std::runtime_error("screen gone"); });
+    auto b = subject.Subscribe([&](int v) { seen.push_back(v); });
+    subject.OnNext(1);
+    subject.OnNext(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    EXPECT_EQ(reported, 2);
+
+    // a collection's change goes through whole, whatever one subscriber does
+    ReactiveCollection<int> list;
+    auto c = list.ObserveAdd().Subscribe([&](const CollectionAddEvent<int>&) { throw std::runtime_error("x"); });
+    list.Add(7);
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(reported, 3);
+    UnhandledError::SetHandler(nullptr);
 }
 
 TEST(SubjectTest, CompletionEndsDeliveryAndCompletesLateSubscribers) {

@@ -200,3 +200,16 @@ TEST_F(EventSystemTest, PressAndReleaseCanSpanFrames) {
     EventSystem::Current().PointerUp();
     EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click"}));
 }
+
+TEST_F(EventSystemTest, TapAtAPointGoesToTheTopmostTargetThere) {
+    auto low = MakeButton("low", 0, 0, 400, 400);
+    auto high = MakeButton("high", 100, 100, 100, 100);
+    EXPECT_EQ(EventSystem::Current().TapAt({50.0f, 50.0f}), PointerResult::Delivered);
+    EXPECT_EQ(EventSystem::Current().TapAt({150.0f, 150.0f}), PointerResult::Delivered);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"low", "high"}));
+    EXPECT_EQ(EventSystem::Current().TapAt({900.0f, 600.0f}), PointerResult::NotHit);
+    // A target without a click handler above it takes the tap and nothing is clicked.
+    Element("cover", 0, 0, 1280, 720)->AddComponent<Image>();
+    EXPECT_EQ(EventSystem::Current().TapAt({50.0f, 50.0f}), PointerResult::NoHandler);
+    EXPECT_EQ(clicks.size(), 2u);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/TextMeasurer.h"
 
 using namespace Platform;
@@ -67,4 +68,27 @@ TEST_F(TextTest, PreferredHeightCountsLines) {
     EXPECT_FLOAT_EQ(label->preferredHeight(), 90.0f);
     label->text = "";
     EXPECT_FLOAT_EQ(label->preferredHeight(), 0.0f);
+}
+
+TEST_F(TextTest, ContentSizeFitterSizesTheRectangleToTheTextEveryFrameWhileActive) {
+    auto o = Element("message", 0, 0, 10, 10);
+    auto text = o->AddComponent<Text>();
+    text->fontSize = 20;
+    auto fitter = o->AddComponent<ContentSizeFitter>();
+    text->text = "今日は\nab";
+    Platform::Loop::Instance().Step();
+    auto rect = o->GetComponent<RectTransform>();
+    EXPECT_EQ(rect->sizeDelta, glm::vec2(60.0f, 40.0f));
+    fitter->verticalFit = ContentSizeFitter::FitMode::Unconstrained;
+    rect->sizeDelta.y = 5.0f;
+    text->text = "";
+    Platform::Loop::Instance().Step();
+    EXPECT_EQ(rect->sizeDelta, glm::vec2(0.0f, 5.0f));
+    // Inactive, it waits; SetLayout fits on demand.
+    o->SetActive(false);
+    text->text = "abcd";
+    Platform::Loop::Instance().Step();
+    EXPECT_EQ(rect->sizeDelta.x, 0.0f);
+    fitter->SetLayout();
+    EXPECT_EQ(rect->sizeDelta.x, 40.0f);
 }

@@ -1,4 +1,4 @@
-#include "model/player/ServerDate.h"
+#include "model/master/ServerDate.h"
 
 #include <cctype>
 #include <chrono>

@@ -1,0 +1,46 @@
+#include "shell/app/Startup.h"
+
+#include <memory>
+
+#include "core/CoreEnvironment.h"
+#include "model/ModelEnvironment.h"
+#include "net/NetEnvironment.h"
+#include "shell/app/AppMain.h"
+#include "shell/scenes/RootLayout.h"
+#include "windows/core/WindowManager.h"
+#include "windows/core/WindowServices.h"
+
+namespace Quillmere::Voranth2 {
+
+void Startup::Start() {
+    auto root = AppMain::Instance();
+    Scenes::RootLayout::Build(root->object());
+    auto windows = std::make_shared<Scenes::Shared::Window::WindowServices>();
+    Core::CoreEnvironment::Instance().windows = windows;
+    NetEnvironment::Instance().windows = windows;
+    auto& model = ModelEnvironment::Instance();
+    model.windows = windows;
+    // The master download, the click actions and the application services are the
+    // root's own (its creation installs them).
+}
+
+std::vector<std::string> Startup::MissingServices() {
+    std::vector<std::string> missing;
+    if (!Core::CoreEnvironment::Instance().windows) missing.push_back("core windows");
+    auto& net = NetEnvironment::Instance();
+    if (!net.windows) missing.push_back("net windows");
+    if (!net.app) missing.push_back("net application");
+    auto& model = ModelEnvironment::Instance();
+    if (!model.gameProxyMasters) missing.push_back("model master download");
+    if (!model.windows) missing.push_back("model windows");
+    if (!model.openWebview) missing.push_back("model web view");
+    if (!model.openBrowser) missing.push_back("model browser");
+    // Installed windows without their layer would drop every window without a trace.
+    using Scenes::Shared::Window::WindowManager;
+    if (!WindowManager::yesNoWindowTemplate() || !WindowManager::confirmWindowTemplate() ||
+        !WindowManager::fullscreenModalTemplate())
+        missing.push_back("window layer");
+    return missing;
+}
+
+}  // namespace Quillmere::Voranth2

@@ -1,0 +1,28 @@
+#include "windows/core/ReadyContentController.h"
+
+#include "core/ui/ObservableClickTrigger.h"
+#include "platform/scene/CloneMap.h"
+
+namespace Quillmere::Voranth2 {
+
+void ReadyContentController::onEnable() {
+    if (auto o = object()) o->SetActive(true);
+}
+
+void ReadyContentController::onDisable() {
+    if (auto o = object()) o->SetActive(false);
+}
+
+void ReadyContentController::OnCloned(const Platform::CloneMap& map) { map.Remap(_backGround); }
+
+void ReadyContentController::Start() {
+    if (!_backGround) return;
+    auto trigger = _backGround->AddComponent<Core::ObservableClickTrigger>();
+    if (!trigger) return;
+    std::weak_ptr<ReadyContentController> weak = std::static_pointer_cast<ReadyContentController>(shared_from_this());
+    _click = trigger->OnClickAsObservable().Subscribe([weak](const Platform::Unit&) {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->EventClick();
+    });
+}
+
+}  // namespace Quillmere::Voranth2
