@@ -14,7 +14,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/app/OpenWebview.h"
+#include "model/field/FieldVO.h"
 #include "shell/menu/WebViewManager.h"
+#include "shell/startup/TitleSceneController.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -25,8 +27,13 @@ struct Statics {
     Proxy::UserProxy userProxy;
     Proxy::PlayerProxy playerProxy;
     Proxy::PlayerCreationProxy playerCreationProxy;
+    Proxy::HomeProxy homeProxy;
+    Proxy::StoryProxy storyProxy;
+    Proxy::GuildProxy guildProxy;
     Core::AssetLoader assetLoader;
+    VO::TutorialVO tutorialVO;
     Core::LocalSaveData::LoginKey loginKey;
+    std::shared_ptr<VO::FieldVO> currentFieldVO;
     ::Quillmere::Voranth2::Tips tips;
     double realtimeSinceStartup = 0.0;
     AppMain::MessagePumps pumps;
@@ -63,8 +70,8 @@ public:
 class RootApplication : public NetApplication {
 public:
     void StartRoutine(Platform::Routine routine) override { AppMain::Instance()->StartCoroutine(std::move(routine)); }
-    void ReturnToTitle() override { Platform::Log::Warning("[AppMain] no return to the title is installed"); }
-    void LoadTitleScene() override { Platform::Log::Warning("[AppMain] no title scene is installed"); }
+    void ReturnToTitle() override { AppMain::ReturnToTitle(); }
+    void LoadTitleScene() override { Scenes::TitleSceneController::Load(); }
     void OpenBrowser(const std::string& url) override { AppMain::OpenURL(url, true); }
 };
 
@@ -98,7 +105,12 @@ Proxy::GameProxy& AppMain::GameProxy() { return S().gameProxy; }
 Proxy::UserProxy& AppMain::UserProxy() { return S().userProxy; }
 Proxy::PlayerProxy& AppMain::PlayerProxy() { return S().playerProxy; }
 Proxy::PlayerCreationProxy& AppMain::PlayerCreationProxy() { return S().playerCreationProxy; }
+Proxy::HomeProxy& AppMain::HomeProxy() { return S().homeProxy; }
+Proxy::StoryProxy& AppMain::StoryProxy() { return S().storyProxy; }
+Proxy::GuildProxy& AppMain::GuildProxy() { return S().guildProxy; }
 Core::AssetLoader& AppMain::AssetLoader() { return S().assetLoader; }
+VO::TutorialVO& AppMain::TutorialVO() { return S().tutorialVO; }
+std::shared_ptr<VO::FieldVO>& AppMain::CurrentFieldVO() { return S().currentFieldVO; }
 const std::shared_ptr<VO::MyPlayerVO>& AppMain::MyPlayerVO() { return VO::PlayerState::MyPlayer(); }
 Core::LocalSaveData::LoginKey& AppMain::LoginKey() { return S().loginKey; }
 ::Quillmere::Voranth2::Tips& AppMain::Tips() { return S().tips; }
@@ -167,6 +179,5 @@ AppMain::MessagePumps& AppMain::messagePumps() { return S().pumps; }
 
 namespace Quillmere::Voranth2 {
 
-void AppMain::OnPlayerCreationReady() { Platform::Log::Warning("[AppMain] no prologue scene is installed"); }
 
 }  // namespace Quillmere::Voranth2

@@ -11,9 +11,13 @@
 #include "model/player/MyPlayerVO.h"
 #include "net/http/AppLoader.h"
 #include "net/http/ServerConfig.h"
+#include "model/story/TutorialVO.h"
 #include "net/proxies/GameProxy.h"
+#include "net/proxies/GuildProxy.h"
+#include "net/proxies/HomeProxy.h"
 #include "net/proxies/PlayerCreationProxy.h"
 #include "net/proxies/PlayerProxy.h"
+#include "net/proxies/StoryProxy.h"
 #include "net/proxies/UserProxy.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/async/Task.h"
@@ -24,6 +28,9 @@ namespace Quillmere::Voranth2 {
 
 namespace Scenes {
 class WebViewManager;
+}
+namespace VO {
+struct FieldVO;
 }
 
 // The application root: the component on the persistent object "App". It holds the
@@ -45,7 +52,15 @@ public:
     static Proxy::UserProxy& UserProxy();
     static Proxy::PlayerProxy& PlayerProxy();
     static Proxy::PlayerCreationProxy& PlayerCreationProxy();
+    static Proxy::HomeProxy& HomeProxy();
+    static Proxy::StoryProxy& StoryProxy();
+    static Proxy::GuildProxy& GuildProxy();
     static Core::AssetLoader& AssetLoader();
+    // The tutorial progress over its saved record.
+    static VO::TutorialVO& TutorialVO();
+    // The field the player is in (the home, the tutorial field, a town or quest field);
+    // null before any.
+    static std::shared_ptr<VO::FieldVO>& CurrentFieldVO();
     static const std::shared_ptr<VO::MyPlayerVO>& MyPlayerVO();
     static Core::LocalSaveData::LoginKey& LoginKey();
     // The loading-tips picker.
@@ -88,6 +103,11 @@ public:
     static void EndStaleChains();
     // The end of player creation: the prologue scene, then the loading screen hidden.
     static void OnPlayerCreationReady();
+    // The first scene after a completed login: the tutorial's place, a battle or field the
+    // player is still in, or the home.
+    static void OnInitializeComplete();
+    // The one orderly way back to the title.
+    static void ReturnToTitle();
     // Counts returns to the title; a chain started under an older count ends quietly.
     static uint64_t chainGeneration();
 

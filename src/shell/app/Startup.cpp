@@ -6,7 +6,10 @@
 #include "model/ModelEnvironment.h"
 #include "net/NetEnvironment.h"
 #include "shell/app/AppMain.h"
+#include "shell/scenes/CanvasManager.h"
 #include "shell/scenes/RootLayout.h"
+#include "shell/startup/StartupScenes.h"
+#include "story/StoryManager.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/WindowServices.h"
 
@@ -15,6 +18,11 @@ namespace Quillmere::Voranth2 {
 void Startup::Start() {
     auto root = AppMain::Instance();
     Scenes::RootLayout::Build(root->object());
+    if (auto canvas = Scenes::CanvasManager::Instance()) {
+        if (!StoryManager::Instance()) StoryManager::Build(canvas->object());
+        canvas->mainMenu();
+    }
+    Scenes::StartupScenes::Register();
     auto windows = std::make_shared<Scenes::Shared::Window::WindowServices>();
     Core::CoreEnvironment::Instance().windows = windows;
     NetEnvironment::Instance().windows = windows;

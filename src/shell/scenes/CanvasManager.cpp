@@ -1,5 +1,7 @@
 #include "shell/scenes/CanvasManager.h"
 
+#include "shell/menu/MainMenuScreenController.h"
+
 #include "core/util/SceneObjectExtensions.h"
 #include "core/util/TapEffectCanvas.h"
 #include "platform/scene/CloneMap.h"
@@ -113,6 +115,13 @@ bool CanvasManager::SerchObject(const std::string& name) {
 void CanvasManager::InitRootCanvasGroup(SceneController* newController) {
     if (!newController || newController->displayType() != SceneController::DisplayType::Main) return;
     if (auto group = newController->rootCanvasGroup()) group->alpha = 0.0f;
+}
+
+std::shared_ptr<MainMenuScreenController> CanvasManager::mainMenu() {
+    if (auto hub = MainMenuScreenController::Instance()) return hub;
+    auto content = mainUIContentGO();
+    if (!content) return nullptr;
+    return MainMenuScreenController::Build(content);
 }
 
 void CanvasManager::EnsureFromTemplate(const std::shared_ptr<Platform::SceneObject>& templateObject) {

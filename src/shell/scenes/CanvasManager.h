@@ -19,6 +19,7 @@ class ReadyContentController;
 
 namespace Quillmere::Voranth2::Scenes {
 
+class MainMenuScreenController;
 class SceneController;
 class Transition;
 
@@ -47,6 +48,8 @@ public:
     // The black-out layer of the live canvas; null when none.
     static std::shared_ptr<BlackOutInLayer> blackOutInLayer();
 
+    // The main-menu hub under the UI content layer, made (hidden, initialised) on first use.
+    std::shared_ptr<MainMenuScreenController> mainMenu();
     // The ready-content panel once it has been made; null before.
     std::shared_ptr<ReadyContentController> dummy();
     // Whether a direct child of the UI content layer has that name.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field/FieldSceneController.h"
+#include "model/field/FieldVO.h"
 
 namespace Quillmere::Voranth2::Scenes {
 

@@ -34,6 +34,7 @@ public:
     void ForceStopStory();
     bool played = false;
 
+    std::shared_ptr<Platform::SceneObject> storyCanvas;
     std::shared_ptr<Platform::Text> storyText;
     std::shared_ptr<Platform::SceneObject> inputGroup;
     std::shared_ptr<Platform::InputField> nameInput;

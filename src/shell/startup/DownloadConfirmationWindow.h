@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 namespace Quillmere::Voranth2::Scenes::FirstDownload {
 

@@ -83,7 +83,7 @@ void HomeSceneController::SetupUI_Enter() {
     if (menu && menu->mainMenuBtn()) menu->mainMenuBtn()->SetActive(false);
     if (AppMain::TutorialVO().is_tutorial()) {
         ChangeState(State::BeforeReadyTutorialStory);
-        if (auto canvas = CanvasManager::Instance()) canvas->ShowChatButtons();
+        // The chat and stamp buttons come with the chat screens.
     } else {
         ChangeState(State::BeforeReadyStory);
     }

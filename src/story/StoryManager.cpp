@@ -32,13 +32,17 @@ std::shared_ptr<StoryManager> StoryManager::Build(const std::shared_ptr<Platform
     auto object = Platform::SceneObject::Create("StoryManager", parent);
     object->SetActive(false);
     auto manager = object->AddComponent<StoryManager>();
-    manager->storyText = Platform::SceneObject::Create("StoryText", object)->AddComponent<Platform::Text>();
-    manager->inputGroup = Platform::SceneObject::Create("NameInputGroup", object);
+    // Shown only while a story plays, so it never takes a tap otherwise.
+    manager->storyCanvas = Platform::SceneObject::Create("StoryCanvas", object);
+    manager->storyText = Platform::SceneObject::Create("StoryText", manager->storyCanvas)->AddComponent<Platform::Text>();
+    manager->storyText->raycastTarget = false;
+    manager->inputGroup = Platform::SceneObject::Create("NameInputGroup", manager->storyCanvas);
     manager->nameInput = Platform::SceneObject::Create("NameInputField", manager->inputGroup)
                              ->AddComponent<Platform::InputField>();
     manager->decideButton =
         Platform::SceneObject::Create("DecideButton", manager->inputGroup)->AddComponent<Platform::Button>();
     manager->inputGroup->SetActive(false);
+    manager->storyCanvas->SetActive(false);
     object->SetActive(true);
     return manager;
 }
@@ -78,6 +82,7 @@ void StoryManager::storyPlay(std::shared_ptr<VO::StoryVO> storyVO, std::function
     }
     if (_routine) StopCoroutine(_routine);
     played = true;
+    if (storyCanvas) storyCanvas->SetActive(true);
     _routine = StartCoroutine(Play(std::move(storyVO), std::move(callback), std::move(inputCallback)));
 }
 
@@ -117,6 +122,7 @@ Platform::Routine StoryManager::Play(std::shared_ptr<VO::StoryVO> story, std::fu
 
 void StoryManager::Dispose() {
     played = false;
+    if (storyCanvas) storyCanvas->SetActive(false);
     if (storyText) storyText->text.clear();
     if (inputGroup) inputGroup->SetActive(false);
 }
