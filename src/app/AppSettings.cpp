@@ -24,6 +24,8 @@ void AppSettings::Apply(const std::string& key, const std::string& value, std::v
             dataDir = value;
         } else if (key == "asset-settings") {
             assetSettings = value;
+        } else if (key == "asset-files") {
+            assetFiles = value;
         } else if (key == "script") {
             script = value;
         } else if (key == "interactive") {
@@ -69,14 +71,15 @@ void AppSettings::ApplyFile(const std::filesystem::path& file, std::vector<std::
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings) {
     CLI::App app{"voranth2: the game client, headless"};
-    std::string file, site, dataDir, assetSettings, script;
+    std::string file, site, dataDir, assetSettings, assetFiles, script;
     double timeout = 0;
     int fps = 0;
     bool interactive = false;
     app.add_option("--settings", file, "settings file of key = value lines (site, data-dir, ...)");
     app.add_option("--site", site, "base address of the game web site (the access point)");
     app.add_option("--data-dir", dataDir, "user data folder");
-    app.add_option("--asset-settings", assetSettings, "folder of the asset catalogues");
+    app.add_option("--asset-settings", assetSettings, "folder of the asset catalogues, one folder per profile");
+    app.add_option("--asset-files", assetFiles, "folder of the packaged asset files");
     app.add_option("--script", script, "file of scripted input");
     app.add_flag("--interactive", interactive, "read the same commands from the terminal");
     app.add_option("--timeout", timeout, "seconds a scripted wait may take");
@@ -91,6 +94,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings
     if (!site.empty()) settings.siteUrl = site;
     if (!dataDir.empty()) settings.dataDir = dataDir;
     if (!assetSettings.empty()) settings.assetSettings = assetSettings;
+    if (!assetFiles.empty()) settings.assetFiles = assetFiles;
     if (!script.empty()) settings.script = script;
     if (interactive) settings.interactive = true;
     if (timeout > 0) settings.timeoutSeconds = timeout;

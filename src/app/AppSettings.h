@@ -13,6 +13,7 @@ struct AppSettings {
     std::string siteUrl;                   // the game web site's base address (access point)
     std::filesystem::path dataDir;         // the user data folder (saved records, cache)
     std::filesystem::path assetSettings;   // folder of the asset catalogues, one per profile
+    std::filesystem::path assetFiles;      // folder of the packaged asset files
     std::filesystem::path script;          // scripted input; none: the client only runs
     bool interactive = false;              // the same commands from the terminal
     double timeoutSeconds = 60.0;          // how long a scripted wait may take

@@ -8,9 +8,11 @@
 #include "AppSettings.h"
 #include "BuildSettings.h"
 #include "Script.h"
+#include "ShownTexts.h"
 #include "Trace.h"
 #include "net/http/ServerConfig.h"
 #include "platform/loop/Loop.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/UserDataFolder.h"
 #include "shell/app/AppMain.h"
@@ -80,14 +82,18 @@ int main(int argc, char** argv) {
 
     Trace trace(std::cout);
     trace.Attach();
+    ShownTexts::Watch(trace);
     trace.Line("start", "site " + settings.siteUrl + ", data " + settings.dataDir.string());
 
     auto root = Quillmere::Voranth2::AppMain::Instance();
     root->accessPointURL = settings.siteUrl;
     auto& assets = Quillmere::Voranth2::AppMain::assetSystemSettings();
     assets.settingsRoot = settings.assetSettings;
-    assets.assetRoot = settings.assetSettings;
+    assets.assetRoot = settings.assetFiles;
     assets.cacheFolder = settings.dataDir / "asset-cache";
+
+    // The first scene, which hands over to the title.
+    Platform::SceneManager::Instance().LoadScene("Initialize");
 
     ScriptRunner runner(trace, settings.timeoutSeconds);
     for (auto& command : script.commands) runner.Add(std::move(command));

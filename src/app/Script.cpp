@@ -9,6 +9,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Selectable.h"
+#include "windows/core/WindowBase.h"
 
 namespace Voranth2App {
 
@@ -68,6 +69,11 @@ std::shared_ptr<Platform::SceneObject> Usable(const std::string& name) {
     if (!object) return nullptr;
     if (auto selectable = object->GetComponent<Platform::Selectable>(); selectable && !selectable->IsInteractable())
         return nullptr;
+    // A window's buttons act only once it has opened.
+    using Quillmere::Voranth2::Scenes::Shared::Window::WindowBase;
+    for (auto o = object; o; o = o->parent())
+        if (auto window = o->GetComponent<WindowBase>())
+            if (window->mode != WindowBase::Mode::Opened) return nullptr;
     return object;
 }
 }  // namespace
@@ -84,6 +90,9 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
         case Kind::Tap: {
             auto object = Usable(c.name);
             if (!object) return false;
+            // A tap that something above would take (a fade, the input blocker) waits.
+            auto top = Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*object));
+            if (!top || (top != object && !top->IsChildOf(*object))) return false;
             _trace.Line("input", "tap " + c.name);
             Platform::Tap(object);
             return true;

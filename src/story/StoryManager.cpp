@@ -4,6 +4,8 @@
 #include "model/story/StoryVO.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 
@@ -37,10 +39,17 @@ std::shared_ptr<StoryManager> StoryManager::Build(const std::shared_ptr<Platform
     manager->storyText = Platform::SceneObject::Create("StoryText", manager->storyCanvas)->AddComponent<Platform::Text>();
     manager->storyText->raycastTarget = false;
     manager->inputGroup = Platform::SceneObject::Create("NameInputGroup", manager->storyCanvas);
-    manager->nameInput = Platform::SceneObject::Create("NameInputField", manager->inputGroup)
+    auto place = [](const std::shared_ptr<Platform::SceneObject>& o, glm::vec2 at) {
+        auto rect = o->AddComponent<Platform::RectTransform>();
+        rect->anchoredPosition = at;
+        rect->sizeDelta = {400.0f, 60.0f};
+        o->AddComponent<Platform::Image>();
+        return o;
+    };
+    manager->nameInput = place(Platform::SceneObject::Create("NameInputField", manager->inputGroup), {0.0f, 40.0f})
                              ->AddComponent<Platform::InputField>();
-    manager->decideButton =
-        Platform::SceneObject::Create("DecideButton", manager->inputGroup)->AddComponent<Platform::Button>();
+    manager->decideButton = place(Platform::SceneObject::Create("DecideButton", manager->inputGroup), {0.0f, -60.0f})
+                                ->AddComponent<Platform::Button>();
     manager->inputGroup->SetActive(false);
     manager->storyCanvas->SetActive(false);
     object->SetActive(true);
@@ -99,7 +108,8 @@ Platform::Routine StoryManager::Play(std::shared_ptr<VO::StoryVO> story, std::fu
             if (nameInput) nameInput->SetTextWithoutNotify("");
             if (inputGroup) inputGroup->SetActive(true);
             while (!_nameAccepted) {
-                co_await Platform::WaitUntil([this] { return _nameDecided; });
+                auto decided = Platform::WaitUntil([this] { return _nameDecided; });
+                co_await decided;
                 _nameDecided = false;
                 std::weak_ptr<StoryManager> weak = std::static_pointer_cast<StoryManager>(shared_from_this());
                 const std::string name = _enteredName;
@@ -109,7 +119,8 @@ Platform::Routine StoryManager::Play(std::shared_ptr<VO::StoryVO> story, std::fu
                     story->ReplaceWordAll("player", name);
                     self->_nameAccepted = true;
                 });
-                co_await Platform::WaitUntil([this] { return _nameAccepted || _nameDecided; });
+                auto answered = Platform::WaitUntil([this] { return _nameAccepted || _nameDecided; });
+                co_await answered;
             }
             if (inputGroup) inputGroup->SetActive(false);
         }

@@ -70,9 +70,10 @@ class Startup {
       case 'GET /api/homes/banners.json':
         return banners();
       case 'GET /api/stories/game_start_story.json':
-        return story(1, 1, 'はじまり', ['#name_input', 'ようこそ、(player)。']);
+        return story(1, 1, 'はじまり', [{ content: 'ようこそ、灯の国へ。' },
+          { content: '/input\nあなたの名前を教えてください。' }, { content: 'よろしく、(player)。' }]);
       case 'GET /api/stories/prologue_story.json':
-        return story(2, 2, 'プロローグ', ['#movie prologue']);
+        return story(2, 2, 'プロローグ', [{ content: 'こうして旅が始まった。', movie_asset_name: 'prologue' }]);
       case 'GET /api/guilds.json':
         return { guilds: [], guild_invites: [] };
       default:

@@ -169,6 +169,9 @@ public:
     // `start` report their failures to the step.
     using StepStart = std::function<void(std::function<void()> done)>;
     static Platform::Task<void> Step(std::string name, StepStart start);
+    // The same for an operation that reports its own failure through `fail`.
+    using FallibleStepStart = std::function<void(std::function<void()> done, std::function<void()> fail)>;
+    static Platform::Task<void> FallibleStep(std::string name, FallibleStepStart start);
 
 protected:
     void Awake() override;

@@ -172,6 +172,10 @@ void AppMain::EndStaleChains() {
 }
 
 Platform::Task<void> AppMain::Step(std::string name, StepStart start) {
+    return FallibleStep(std::move(name), [start](auto done, auto) { start(std::move(done)); });
+}
+
+Platform::Task<void> AppMain::FallibleStep(std::string name, FallibleStepStart start) {
     Platform::TaskCompletionSource<void> source;
     auto& pending = Chains().pending;
     pending.erase(std::remove_if(pending.begin(), pending.end(),
@@ -183,7 +187,10 @@ Platform::Task<void> AppMain::Step(std::string name, StepStart start) {
             source.TrySetException(std::make_exception_ptr(ChainStepFailedException(name)));
         });
         try {
-            start([source] { source.TrySetResult(); });
+            start([source] { source.TrySetResult(); },
+                  [source, name] {
+                      source.TrySetException(std::make_exception_ptr(ChainStepFailedException(name)));
+                  });
         } catch (...) {
             source.TrySetException(std::current_exception());
         }
@@ -260,8 +267,12 @@ Platform::Task<void> AppMain::CheckPlayerCreated() {
 
 Platform::Task<void> AppMain::GameMasters() {
     const int method = static_cast<int>(serverConfig().loadMasterMethod);
-    return Step("GameMasters", [method](auto done) {
-        VO::MasterDataLoader::GameMasters(method, AssetLoader(), done);
+    return FallibleStep("GameMasters", [method](auto done, auto fail) {
+        // A packaged asset that yields nothing ends the chain instead of leaving it waiting.
+        if (method == VO::MasterDataLoader::kLoadFromAsset)
+            VO::MasterDataLoader::LoadMasterFromAsset(AssetLoader(), done, [fail](const std::string&) { fail(); });
+        else
+            VO::MasterDataLoader::GameMasters(method, AssetLoader(), done);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "model/player/PlayerState.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/app/AppMain.h"
 #include "shell/menu/HomeBannerManager.h"
@@ -343,14 +344,23 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto root = SceneObject::Create("MainMenu", parent);
     root->SetActive(false);
     auto background = SceneObject::Create("BackGround", root)->AddComponent<Platform::Image>();
-    auto menuButton = SceneObject::Create("MainMenuButton", root)->AddComponent<Platform::Button>();
+    auto menuButtonObject = SceneObject::Create("MainMenuButton", root);
+    auto menuRect = menuButtonObject->AddComponent<Platform::RectTransform>();
+    menuRect->anchoredPosition = {560.0f, 300.0f};
+    menuRect->sizeDelta = {120.0f, 100.0f};
+    auto menuButton = menuButtonObject->AddComponent<Platform::Button>();
     SceneObject::Create("Shine", menuButton->object())->SetActive(false);
     auto menuUI = SceneObject::Create("MenuUIRoot", root);
     auto content = SceneObject::Create("MainContentRoot", root);
     auto buttonsObject = SceneObject::Create("MenuButtons", menuUI);
     auto buttons = buttonsObject->AddComponent<MainMenuButtonManager>();
+    float x = -560.0f;
     auto make = [&](const char* name) {
         auto o = SceneObject::Create(name, buttonsObject);
+        auto rect = o->AddComponent<Platform::RectTransform>();
+        rect->anchoredPosition = {x, -300.0f};
+        rect->sizeDelta = {120.0f, 100.0f};
+        x += 140.0f;
         SceneObject::Create("NoticeIcon", o)->SetActive(false);
         SceneObject::Create("FingerRoot", o)->SetActive(false);
         o->AddComponent<Platform::Animator>();
@@ -366,6 +376,9 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     buttons->presentboxButton = make("PresentBoxButton");
     buttons->settingButton = make("SettingButton");
     auto banners = SceneObject::Create("HomeBanner", content);
+    auto bannerRect = banners->AddComponent<Platform::RectTransform>();
+    bannerRect->anchoredPosition = {400.0f, 100.0f};
+    bannerRect->sizeDelta = {400.0f, 160.0f};
     auto bannerManager = banners->AddComponent<HomeBannerManager>();
     bannerManager->_bannerListParent = SceneObject::Create("BannerList", banners);
     auto download = FirstDownloadSceneController::Build(root);

@@ -133,7 +133,8 @@ Platform::Routine PrologueSceneController::WaitPlayerCreate() {
             auto watch = AppMain::loader().WatchFailures([failed] { *failed = true; });
             AppMain::PlayerCreationProxy().CheckPlayerCreated([state](int s) { *state = s; });
         }
-        co_await Platform::WaitUntil([state, failed] { return *state >= 0 || *failed; });
+        auto answered = Platform::WaitUntil([state, failed] { return *state >= 0 || *failed; });
+        co_await answered;
         if (*failed) {
             // The sender has shown the failure; nothing is cleared.
             OpenCreationFailed();

@@ -23,18 +23,23 @@ namespace {
 using Platform::SceneObject;
 
 std::shared_ptr<Platform::Text> Label(const std::string& name, const std::shared_ptr<SceneObject>& parent,
-                                      const std::string& text = {}) {
+                                      const std::string& text = {}, glm::vec2 position = {}) {
     auto o = SceneObject::Create(name, parent);
-    o->AddComponent<Platform::RectTransform>();
+    auto rect = o->AddComponent<Platform::RectTransform>();
+    rect->anchoredPosition = position;
+    rect->sizeDelta = {400.0f, 40.0f};
     auto label = o->AddComponent<Platform::Text>();
     label->text = text;
+    label->raycastTarget = false;
     return label;
 }
 
 std::shared_ptr<Platform::Button> MakeButton(const std::string& name, const std::shared_ptr<SceneObject>& parent,
-                                             const std::string& label) {
+                                             const std::string& label, glm::vec2 position) {
     auto o = SceneObject::Create(name, parent);
-    o->AddComponent<Platform::RectTransform>();
+    auto rect = o->AddComponent<Platform::RectTransform>();
+    rect->anchoredPosition = position;
+    rect->sizeDelta = {200.0f, 60.0f};
     o->AddComponent<Platform::Image>();
     auto button = o->AddComponent<Platform::Button>();
     Label("Text", o, label);
@@ -49,8 +54,8 @@ std::shared_ptr<SceneObject> WindowFrame(const std::string& name, const std::sha
     rect->sizeDelta = {592.0f, 472.0f};
     root->AddComponent<Platform::CanvasGroup>();
     root->AddComponent<Platform::Image>();
-    Label("TitleText", root, title);
-    Label("MainText", root, text);
+    Label("TitleText", root, title, {0.0f, 180.0f});
+    Label("MainText", root, text, {0.0f, 20.0f});
     return root;
 }
 
@@ -73,22 +78,22 @@ void BuildTitle() {
     templates->SetActive(false);
 
     auto terms = WindowFrame("TermsWindow", templates, "利用規約", "利用規約に同意のうえ、ゲームを開始してください。");
-    MakeButton("TermsButton", terms, "利用規約");
-    MakeButton("DecideButton", terms, "同意する");
-    MakeButton("CancelButton", terms, "同意しない");
+    MakeButton("TermsButton", terms, "利用規約", {0.0f, -60.0f});
+    MakeButton("DecideButton", terms, "同意する", {-150.0f, -160.0f});
+    MakeButton("CancelButton", terms, "同意しない", {150.0f, -160.0f});
     auto termsWindow = terms->AddComponent<TermsWindow>();
 
     auto clearing = WindowFrame("NowCacheClearingWindow", templates, "確認", "キャッシュクリア中…");
     clearing->AddComponent<NowCacheClearingWindow>();
     auto cache = WindowFrame("CacheClearWindow", templates, "確認", "キャッシュクリアしますか？");
-    MakeButton("YesButton", cache, "はい");
-    MakeButton("NoButton", cache, "いいえ");
+    MakeButton("YesButton", cache, "はい", {-150.0f, -160.0f});
+    MakeButton("NoButton", cache, "いいえ", {150.0f, -160.0f});
     auto cacheWindow = cache->AddComponent<CacheClearWindow>();
     cacheWindow->_nowCacheClearingWindowTemplate = clearing;
 
     auto title = root->AddComponent<TitleSceneController>();
-    title->clientVersion = Label("ClientVersion", root);
-    title->playerId = Label("PlayerId", root);
+    title->clientVersion = Label("ClientVersion", root, {}, {500.0f, -330.0f});
+    title->playerId = Label("PlayerId", root, {}, {-500.0f, -330.0f});
     title->logoGO = SceneObject::Create("Logo", root);
     SceneObject::Create("LogoAnimation", title->logoGO)->AddComponent<Platform::Animator>();
     title->logoGO->AddComponent<Platform::Animator>();
@@ -96,12 +101,12 @@ void BuildTitle() {
     title->tapStartObj->SetActive(false);
     title->termsWindow = termsWindow;
     title->cacheClearWindow = cacheWindow;
-    title->startButton = MakeButton("StartButton", root, "タップしてスタート");
-    title->informationButton = MakeButton("InformationButton", root, "お知らせ");
-    title->transferButton = MakeButton("TransferButton", root, "引き継ぎ");
-    title->cacheClerButton = MakeButton("CacheClearButton", root, "キャッシュクリア");
-    title->supportButton = MakeButton("SupportButton", root, "お問い合わせ");
-    title->skipButton = MakeButton("SkipButton", root, "スキップ");
+    title->startButton = MakeButton("StartButton", root, "タップしてスタート", {0.0f, -150.0f});
+    title->informationButton = MakeButton("InformationButton", root, "お知らせ", {-500.0f, 300.0f});
+    title->transferButton = MakeButton("TransferButton", root, "引き継ぎ", {-500.0f, 220.0f});
+    title->cacheClerButton = MakeButton("CacheClearButton", root, "キャッシュクリア", {-500.0f, 140.0f});
+    title->supportButton = MakeButton("SupportButton", root, "お問い合わせ", {-500.0f, 60.0f});
+    title->skipButton = MakeButton("SkipButton", root, "スキップ", {500.0f, 300.0f});
     title->_bgm = "bgm_title";
     title->titleCallList = {"vo_title_01", "vo_title_02"};
     root->SetActive(true);

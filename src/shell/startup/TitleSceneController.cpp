@@ -153,7 +153,8 @@ void NowCacheClearingWindow::Update() {
         auto self = weak.lock();
         if (!self || self->destroyed()) co_return;
         auto op = Platform::AssetSystem::Instance().ClearCacheAsync();
-        co_await Platform::WaitUntil([op] { return op.IsDone(); });
+        auto finished = Platform::WaitUntil([op] { return op.IsDone(); });
+        co_await finished;
         self = weak.lock();
         if (!self || self->destroyed()) co_return;
         const bool cleared = op.Status() == Platform::AsyncOperationStatus::Succeeded && op.Result();
@@ -226,10 +227,13 @@ Platform::Routine TitleSceneController::LogoRoutine() {
     if (animator) {
         animator->Play("Logo", 0, 0.0f);
         co_await Platform::NextFrame();
-        co_await Platform::WaitUntil([animator] {
+        // Awaited by name: a capturing temporary inside the awaited expression is
+        // destroyed twice by this compiler.
+        auto ended = Platform::WaitUntil([animator] {
             auto info = animator->GetCurrentAnimatorStateInfo(0);
             return !info.IsName("Logo") || info.normalizedTime >= 1.0f;
         });
+        co_await ended;
     }
     StopLogoAnimation();
 }
