@@ -8,6 +8,9 @@
 #include "Trace.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/InputField.h"
 #include "support/TestEnvironment.h"
 
@@ -49,7 +52,17 @@ TEST_F(ScriptRunnerTest, TapsWaitForAUsableObjectAndTypingGoesThroughTheField) {
     ScriptRunner runner(trace, 5.0);
     for (auto& c : ParseScript("tap Go\ntype Name 灯火\nquit\n").commands) runner.Add(c);
 
-    auto go = Platform::SceneObject::Create("Go");
+    auto canvas = Platform::SceneObject::Create("Canvas");
+    canvas->AddComponent<Platform::Canvas>();
+    auto place = [&](const char* name, float x) {
+        auto o = Platform::SceneObject::Create(name, canvas);
+        auto rect = o->AddComponent<Platform::RectTransform>();
+        rect->anchoredPosition = {x, 0.0f};
+        rect->sizeDelta = {100.0f, 50.0f};
+        o->AddComponent<Platform::Image>();
+        return o;
+    };
+    auto go = place("Go", -200.0f);
     auto button = go->AddComponent<Platform::Button>();
     int clicks = 0;
     button->onClick.AddListener([&] { ++clicks; });
@@ -60,7 +73,7 @@ TEST_F(ScriptRunnerTest, TapsWaitForAUsableObjectAndTypingGoesThroughTheField) {
     EXPECT_EQ(clicks, 0);  // not usable yet
 
     button->interactable = true;
-    auto name = Platform::SceneObject::Create("Name");
+    auto name = place("Name", 200.0f);
     auto field = name->AddComponent<Platform::InputField>();
     std::string ended;
     field->onEndEdit.AddListener([&](const std::string& t) { ended = t; });
