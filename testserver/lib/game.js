@@ -137,6 +137,8 @@ class Game {
         return { name: request.name };
       case 'POST /api/players/favorite_unit':
         return { unit_code: 999999 };
+      case 'GET /api/faye_endpoint.json':
+        return { url: `${origin}/faye` };
       default:
         return undefined;
     }

@@ -30,13 +30,19 @@ struct Statics {
     Proxy::HomeProxy homeProxy;
     Proxy::StoryProxy storyProxy;
     Proxy::GuildProxy guildProxy;
+    Proxy::FayeEndpointProxy fayeEndpointProxy;
+    Proxy::FayeProxy fayeProxy{fayeEndpointProxy};
+    Proxy::WebSocket::BattleWSProxy battleWSProxy;
+    Proxy::WebSocket::FieldWSProxy fieldWSProxy;
+    Proxy::WebSocket::HomeWSProxy homeWSProxy;
     Core::AssetLoader assetLoader;
     VO::TutorialVO tutorialVO;
     Core::LocalSaveData::LoginKey loginKey;
     std::shared_ptr<VO::FieldVO> currentFieldVO;
     ::Quillmere::Voranth2::Tips tips;
     double realtimeSinceStartup = 0.0;
-    AppMain::MessagePumps pumps;
+    AppMain::MessagePumps pumps{[this] { fayeProxy.HandleMessage(); }, [this] { battleWSProxy.HandleMessage(); },
+                                [this] { fieldWSProxy.HandleMessage(); }};
     Platform::AssetSystemSettings assetSettings;
 };
 
@@ -108,6 +114,11 @@ Proxy::PlayerCreationProxy& AppMain::PlayerCreationProxy() { return S().playerCr
 Proxy::HomeProxy& AppMain::HomeProxy() { return S().homeProxy; }
 Proxy::StoryProxy& AppMain::StoryProxy() { return S().storyProxy; }
 Proxy::GuildProxy& AppMain::GuildProxy() { return S().guildProxy; }
+Proxy::FayeEndpointProxy& AppMain::FayeEndpointProxy() { return S().fayeEndpointProxy; }
+Proxy::FayeProxy& AppMain::FayeProxy() { return S().fayeProxy; }
+Proxy::WebSocket::BattleWSProxy& AppMain::BattleWSProxy() { return S().battleWSProxy; }
+Proxy::WebSocket::FieldWSProxy& AppMain::FieldWSProxy() { return S().fieldWSProxy; }
+Proxy::WebSocket::HomeWSProxy& AppMain::HomeWSProxy() { return S().homeWSProxy; }
 Core::AssetLoader& AppMain::AssetLoader() { return S().assetLoader; }
 VO::TutorialVO& AppMain::TutorialVO() { return S().tutorialVO; }
 std::shared_ptr<VO::FieldVO>& AppMain::CurrentFieldVO() { return S().currentFieldVO; }
