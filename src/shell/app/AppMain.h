@@ -152,6 +152,8 @@ public:
     static Platform::Task<void> InitializePush();
     static Platform::Task<void> InitializeChat();
     static Platform::Task<void> FirstDownload();
+    // How long the push step waits for its three subscriptions.
+    static double& pushStepTimeoutSeconds();
     // Every player-character model of the unit masters, once per address, in table order.
     static std::vector<std::string> PcModelAddresses();
 
@@ -165,6 +167,8 @@ public:
     // Nothing for an empty address or one that is not http or https; the external
     // browser when asked, otherwise the in-app web view.
     static void OpenURL(const std::string& site_url, bool isBrowserOpen = false);
+    // A field is current and its socket open.
+    static bool IsFieldJoined();
     // The in-app web view window on the root (made with its layout on first use).
     std::shared_ptr<Scenes::WebViewManager> webView();
 

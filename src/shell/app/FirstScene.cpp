@@ -47,6 +47,8 @@ void AppMain::OnInitializeComplete() {
 void AppMain::ReturnToTitle() {
     // A chain still waiting from before ends quietly.
     EndStaleChains();
+    // Without waiting; the player's connection keeps "/system" and "/matching/list".
+    FayeProxy().ReturnToTitle();
     Scenes::Shared::Window::WindowManager::CloseAllWindow();
     if (auto story = StoryManager::Instance()) story->ForceStopStory();
     if (auto loader = Scenes::SceneLoader::Instance()) loader->CancelLoadOperetions();
@@ -55,7 +57,14 @@ void AppMain::ReturnToTitle() {
             if (auto button = menu->mainMenuBtn()) button->SetActive(false);
         if (auto content = canvas->mainUIContentGO()) content->SetActive(false);
     }
+    if (IsFieldJoined()) FieldWSProxy().SendSyncStopCommand();
     Scenes::TitleSceneController::Load();
 }
+
+}  // namespace Quillmere::Voranth2
+
+namespace Quillmere::Voranth2 {
+
+bool AppMain::IsFieldJoined() { return CurrentFieldVO() && FieldWSProxy().IsOpen(); }
 
 }  // namespace Quillmere::Voranth2

@@ -11,6 +11,7 @@
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/log/Log.h"
 #include "platform/storage/KeyValueStore.h"
+#include "core/util/UtilsDelay.h"
 #include "shell/app/AppMain.h"
 #include "actors/UnitActor.h"
 #include "shell/app/PlayerNotFoundException.h"
@@ -330,10 +331,45 @@ Platform::Task<void> AppMain::LoadInventory() { return NotYetLoaded("LoadInvento
 Platform::Task<void> AppMain::LoadWorldMap() { return NotYetLoaded("LoadWorldMap"); }
 Platform::Task<void> AppMain::LoadQuest() { return NotYetLoaded("LoadQuest"); }
 Platform::Task<void> AppMain::LoadPlayerMission() { return NotYetLoaded("LoadPlayerMission"); }
-Platform::Task<void> AppMain::LoadGuild() { return NotYetLoaded("LoadGuild"); }
 Platform::Task<void> AppMain::LoadNoticeIcon() { return NotYetLoaded("LoadNoticeIcon"); }
 Platform::Task<void> AppMain::LoadLoginBonusFlg() { return NotYetLoaded("LoadLoginBonusFlg"); }
-Platform::Task<void> AppMain::InitializePush() { return NotYetLoaded("FayeProxy.Initialize"); }
 Platform::Task<void> AppMain::InitializeChat() { return NotYetLoaded("ChatController.Initialize"); }
+
+}  // namespace Quillmere::Voranth2
+
+namespace Quillmere::Voranth2 {
+
+double& AppMain::pushStepTimeoutSeconds() {
+    static double seconds = 60.0;
+    return seconds;
+}
+
+Platform::Task<void> AppMain::LoadGuild() {
+    return Step("LoadGuild", [](auto done) { GuildProxy().Load(done); });
+}
+
+Platform::Task<void> AppMain::InitializePush() {
+    return FallibleStep("FayeProxy.Initialize", [](auto done, auto fail) {
+        // A subscription the server refuses is never answered: after the time-out the
+        // chain ends instead of waiting for good.
+        auto timeout = Core::Util::Utils::DelayCall(static_cast<float>(pushStepTimeoutSeconds()), fail, true);
+        Platform::Task<void> subscribed = FayeProxy().Initialize();
+        subscribed.AsPromise().Done(
+            [done, timeout]() mutable {
+                timeout.Dispose();
+                done();
+            },
+            [fail, timeout](std::exception_ptr error) mutable {
+                timeout.Dispose();
+                try {
+                    if (error) std::rethrow_exception(error);
+                } catch (const std::exception& e) {
+                    Platform::Log::Warning(std::string("[AppMain] push channels not subscribed: ") + e.what());
+                } catch (...) {
+                }
+                fail();
+            });
+    });
+}
 
 }  // namespace Quillmere::Voranth2

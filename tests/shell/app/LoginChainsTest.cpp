@@ -69,7 +69,8 @@ TEST_F(LoginChainsTest, ASavedAccountSignsInWithTheStepsInOrderBehindTheBlocker)
     EXPECT_EQ(ends.failed, 0);
     EXPECT_EQ(Paths(), (std::vector<std::string>{"/api/users/login", "/api/games/server_config.json",
                                                  "/api/player_creations/check_player_created.json",
-                                                 "/api/games/masters.json", "/api/players/login.json"}));
+                                                 "/api/games/masters.json", "/api/players/login.json",
+                                                 "/api/guilds.json", "/api/faye_endpoint.json"}));
     EXPECT_TRUE(AppMain::Instance()->isExistingUser);
     EXPECT_EQ(AppMain::Instance()->_current_state, 1);
     EXPECT_EQ(AppMain::loader().client_id.value_or(""), "client-1");
@@ -147,6 +148,20 @@ TEST_F(LoginChainsTest, AFailedStepEndsTheChainAndTellsTheCaller) {
         EXPECT_FALSE(AppMain::Instance()->isExistingUser);
         EXPECT_EQ(windows->calls.back(), "blockerOff");
     }
+}
+
+TEST_F(LoginChainsTest, PushChannelsThatNeverAnswerEndTheChainAfterTheTimeOut) {
+    PlayerExists();
+    // An endpoint where no Bayeux server listens: the subscriptions are never answered.
+    Envelope({{"path", "/api/faye_endpoint.json"}, {"body", {{"url", "http://127.0.0.1:9/faye"}}}});
+    AppMain::pushStepTimeoutSeconds() = 0.5;
+    Ends ends;
+    AppMain::UuidLoginStart(ends.finish(), ends.fail());
+    ASSERT_TRUE(PumpUntil([&] { return ends.failed > 0; }));
+    EXPECT_EQ(ends.finished, 0);
+    EXPECT_FALSE(AppMain::Instance()->isExistingUser);
+    EXPECT_EQ(windows->calls.back(), "blockerOff");
+    AppMain::pushStepTimeoutSeconds() = 60.0;
 }
 
 TEST_F(LoginChainsTest, AChainFromBeforeAReturnToTheTitleEndsQuietly) {
