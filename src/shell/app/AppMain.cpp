@@ -15,6 +15,7 @@
 #include "platform/scene/SceneObject.h"
 #include "shell/app/OpenWebview.h"
 #include "model/field/FieldVO.h"
+#include "shell/menu/MainMenuScreenController.h"
 #include "shell/menu/WebViewManager.h"
 #include "shell/startup/TitleSceneController.h"
 
@@ -169,6 +170,11 @@ void AppMain::Awake() {
     if (!model.gameProxyMasters) model.gameProxyMasters = std::make_shared<RootMasters>();
     if (!model.openWebview) model.openWebview = std::make_shared<Common::OpenWebview>();
     if (!model.openBrowser) model.openBrowser = std::make_shared<Common::OpenBrowser>();
+    // Answering the last guild invitation switches the hub's guild badge off.
+    if (!Proxy::GuildProxy::onGuildNoticeIcon())
+        Proxy::GuildProxy::onGuildNoticeIcon() = [](bool flag) {
+            if (auto menu = Scenes::MainMenuScreenController::Instance()) menu->SetGuildNoticeIcon(flag);
+        };
     S();
 }
 

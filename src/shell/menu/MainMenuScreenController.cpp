@@ -126,7 +126,14 @@ void MainMenuButtonManager::SetTutorialButton() {
 
 void MainMenuButtonManager::SetNoticeIcon() {
     const auto& me = VO::PlayerState::MyPlayer();
-    SetGachaNoticeIcon(me && VO::MasterVO::GetCanDrawGacha(*me));
+    bool canDraw = false;
+    try {
+        canDraw = me && VO::MasterVO::GetCanDrawGacha(*me);
+    } catch (const std::exception& e) {
+        // Without the gacha rows the badge stays off; the other badges still follow.
+        Platform::Log::Warning(std::string("[MainMenu] gacha badge: ") + e.what());
+    }
+    SetGachaNoticeIcon(canDraw);
     SetAchievementNoticeIcon(VO::NoticeIconVO::achievement_exist_flg);
     SetPresentBoxNoticeIcon(VO::NoticeIconVO::present_box_exist_flg);
     SetGuildNoticeIcon(VO::NoticeIconVO::guild_invites_flg);
