@@ -10,7 +10,9 @@
 #include "model/master/MasterVO.h"
 #include "net/http/AppLoader.h"
 #include "net/http/ServerConfig.h"
+#include "core/save/LoginKey.h"
 #include "net/proxies/PlayerID.h"
+#include "platform/ui/Button.h"
 #include "platform/net/IHttpClient.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
@@ -160,6 +162,42 @@ TEST_F(StartupFlowTest, AFreshInstallGoesThroughTheTermsCreationAndThePrologueTo
     TapWhenReady("NoButton");
     ASSERT_TRUE(WaitScene("TutorialField"));
     EXPECT_EQ(Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID, "123456789");
+}
+
+TEST_F(StartupFlowTest, RefusingTheTermsMakesStartPressableAgainAndCreatesNothing) {
+    Platform::SceneManager::Instance().LoadScene("Initialize");
+    ASSERT_TRUE(WaitScene("Title"));
+    TapWhenReady("StartButton");
+    auto start = Platform::SceneManager::Instance().Find("StartButton")->GetComponent<Platform::Button>();
+    EXPECT_FALSE(start->interactable);
+    TapWhenReady("CancelButton");
+    ASSERT_TRUE(PumpUntil([&] { return start->interactable && WindowTexts().empty(); }));
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(Scene(), "Title");
+    EXPECT_EQ(Count("/api/users/login"), 0);
+    EXPECT_EQ(Count("/api/player_creations.json"), 0);
+}
+
+TEST_F(StartupFlowTest, APlayerNeverReportedCreatedEndsAfterTenChecksWithTheFailureWindow) {
+    Game({{"scenario", {{"checksBeforeCreated", 100}}}});
+    Platform::SceneManager::Instance().LoadScene("Initialize");
+    ASSERT_TRUE(WaitScene("Title"));
+    TapWhenReady("StartButton");
+    TapWhenReady("DecideButton");
+    std::shared_ptr<Platform::SceneObject> name;
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(name = Reachable("NameInputField")); }));
+    name->GetComponent<Platform::InputField>()->EnterText("テスター");
+    TapWhenReady("DecideButton");
+    ASSERT_TRUE(PumpUntil([&] {
+        auto texts = WindowTexts();
+        return std::find(texts.begin(), texts.end(), "プレイヤー作成に失敗しました。\nタイトル画面に戻ります。") !=
+               texts.end();
+    }, std::chrono::seconds(30)));
+    EXPECT_EQ(Count("/api/player_creations/check_player_created.json"), 10);
+    EXPECT_EQ(Quillmere::Core::LocalSaveData::LoginKey().UUID().value_or(""), "");
+    EXPECT_EQ(AppMain::TutorialVO().current_tutorial_code(), 1);
+    TapWhenReady("CloseButton");
+    ASSERT_TRUE(WaitScene("Title"));
 }
 
 TEST_F(StartupFlowTest, TheReturnToTheTitleAndTheNextLoginReuseThePushConnection) {
