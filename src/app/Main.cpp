@@ -38,7 +38,8 @@ void ReadTerminal(Voranth2App::ScriptRunner& runner, std::atomic<bool>& closed) 
                 if (command) runner.Add(std::move(*command));
             });
         }
-        closed = true;
+        // After the commands read, in the same queue.
+        Platform::Loop::Instance().Post([&closed] { closed = true; });
     }).detach();
 }
 
