@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "net/http/AppLoader.h"
+#include "platform/log/Log.h"
+#include "platform/log/LogSink.h"
 #include "platform/log/Redaction.h"
 #include "platform/scene/SceneManager.h"
 
@@ -14,6 +16,20 @@ void Trace::Attach() {
             Line("request", RequestLine(method, address, body));
         });
     _hook = Platform::Loop::Instance().AddHook(Platform::Phase::EndOfFrame, [this] { Frame(); });
+    // The platform's own output is off from the first scene on; what goes wrong still shows.
+    class Sink : public Platform::LogSink {
+    public:
+        explicit Sink(std::shared_ptr<Pending> pending) : _pending(std::move(pending)) {}
+        void Write(const Platform::LogEntry& entry) override {
+            if (entry.type == Platform::LogType::Log) return;
+            std::lock_guard lock(_pending->mutex);
+            _pending->lines.push_back(entry.message);
+        }
+
+    private:
+        std::shared_ptr<Pending> _pending;
+    };
+    _sink = Platform::Log::AddSink(std::make_shared<Sink>(_logged));
 }
 
 std::string Trace::RequestLine(const std::string& method, const std::string& address, const std::string& body) {
@@ -38,6 +54,12 @@ void Trace::Line(const std::string& kind, const std::string& text) {
 }
 
 void Trace::Frame() {
+    std::vector<std::string> logged;
+    {
+        std::lock_guard lock(_logged->mutex);
+        logged.swap(_logged->lines);
+    }
+    for (const auto& line : logged) Line("log", line);
     const std::string scene = Platform::SceneManager::Instance().activeSceneName();
     if (scene != _scene) {
         _scene = scene;

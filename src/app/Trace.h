@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,6 +30,14 @@ public:
 
 private:
     void Frame();
+
+    // Warnings and errors of the log, from any thread, shown at the end of the frame.
+    struct Pending {
+        std::mutex mutex;
+        std::vector<std::string> lines;
+    };
+    std::shared_ptr<Pending> _logged = std::make_shared<Pending>();
+    Platform::HookHandle _sink;
 
     std::ostream& _out;
     std::string _scene;
