@@ -16,6 +16,7 @@ const fs = require('fs');
 const path = require('path');
 
 const { Startup, player: scenarioPlayer } = require('./startup');
+const { Resources } = require('./resources');
 
 const MASTERS = path.join(__dirname, '..', 'data', 'masters.json');
 
@@ -69,6 +70,7 @@ class Game {
     this.nextUuid = 1;
     this.nextClient = 1;
     this.startup.reset();
+    this.resources = new Resources();
   }
 
   configure(scripted) {
@@ -140,7 +142,7 @@ class Game {
       case 'GET /api/faye_endpoint.json':
         return { url: `${origin}/faye` };
       default:
-        return undefined;
+        return this.resources.route(req.method, p, request, url, origin);
     }
   }
 

@@ -1,5 +1,14 @@
 #include "shell/app/AppMain.h"
 
+#include <algorithm>
+
+#include "actors/ActorTemplates.h"
+#include "actors/ActorUtil.h"
+#include "actors/UnitActor.h"
+#include "core/assets/AssetAddressPaths.h"
+#include "model/master/MasterVO.h"
+#include "model/units/UnitConstants.h"
+
 #include "BuildSettings.h"
 #include "actors/UnitActor.h"
 #include "model/ModelEnvironment.h"
@@ -7,6 +16,7 @@
 #include "core/analytics/AttributionManager.h"
 #include "model/player/PlayerState.h"
 #include "net/NetEnvironment.h"
+#include "net/sockets/TutorialBattleServer.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -39,7 +49,6 @@ struct Statics {
     Core::AssetLoader assetLoader;
     VO::TutorialVO tutorialVO;
     Core::LocalSaveData::LoginKey loginKey;
-    std::shared_ptr<VO::FieldVO> currentFieldVO;
     ::Quillmere::Voranth2::Tips tips;
     double realtimeSinceStartup = 0.0;
     AppMain::MessagePumps pumps{[this] { fayeProxy.HandleMessage(); }, [this] { battleWSProxy.HandleMessage(); },
@@ -122,7 +131,6 @@ Proxy::WebSocket::FieldWSProxy& AppMain::FieldWSProxy() { return S().fieldWSProx
 Proxy::WebSocket::HomeWSProxy& AppMain::HomeWSProxy() { return S().homeWSProxy; }
 Core::AssetLoader& AppMain::AssetLoader() { return S().assetLoader; }
 VO::TutorialVO& AppMain::TutorialVO() { return S().tutorialVO; }
-std::shared_ptr<VO::FieldVO>& AppMain::CurrentFieldVO() { return S().currentFieldVO; }
 const std::shared_ptr<VO::MyPlayerVO>& AppMain::MyPlayerVO() { return VO::PlayerState::MyPlayer(); }
 Core::LocalSaveData::LoginKey& AppMain::LoginKey() { return S().loginKey; }
 ::Quillmere::Voranth2::Tips& AppMain::Tips() { return S().tips; }
@@ -130,10 +138,11 @@ double AppMain::RealtimeSinceStartup() { return S().realtimeSinceStartup; }
 
 void AppMain::ResetStatics() {
     StaticSlot().reset();
+    Proxy::CurrentData::Reset();
     CachedRoot() = Cached{};
     ResetLoginChains();
     VO::MasterDataLoader::Reset();
-    UnitActor::ResetAssetLoader();
+    Common::UnitActor::ResetStatics();
 }
 
 Platform::AssetSystemSettings& AppMain::assetSystemSettings() { return S().assetSettings; }
@@ -175,7 +184,35 @@ void AppMain::Awake() {
         Proxy::GuildProxy::onGuildNoticeIcon() = [](bool flag) {
             if (auto menu = Scenes::MainMenuScreenController::Instance()) menu->SetGuildNoticeIcon(flag);
         };
+    if (!model.tutorialBattleServer) model.tutorialBattleServer = std::make_shared<Proxy::TutorialBattleServerModeView>();
+    Common::ActorTemplates::Register();
+    // Before any unit plays: only registered state names can complete.
+    Common::UnitConstants::EntryAnimation(Torv::ActorUtil::AddStateHash);
     S();
+}
+
+std::vector<std::string> AppMain::AllPcModelAddresses() {
+    std::vector<std::string> addresses;
+    auto master = VO::MasterVO::Instance();
+    if (!master || !master->UnitMasterVOs) return addresses;
+    for (const auto& row : *master->UnitMasterVOs) {
+        if (!row) continue;
+        auto address = Core::AssetAddressPaths::GetPcModelAssetAddress(row->asset_name);
+        if (std::find(addresses.begin(), addresses.end(), address) == addresses.end()) addresses.push_back(address);
+    }
+    return addresses;
+}
+
+Platform::Promise<void> AppMain::LoadAllPcModel() {
+    Platform::Promise<void> done;
+    auto addresses = AllPcModelAddresses();
+    if (addresses.empty()) {
+        done.Resolve();
+        return done;
+    }
+    Common::UnitActor::assetLoader().LoadAssets<Platform::TemplateAsset>(
+        addresses, [done](const std::map<std::string, std::shared_ptr<Platform::TemplateAsset>>&) { done.Resolve(); });
+    return done;
 }
 
 void AppMain::Start() { Core::AttributionManager::InitializeAttribution(); }

@@ -12,6 +12,7 @@
 #include "net/http/AppLoader.h"
 #include "net/http/ServerConfig.h"
 #include "model/story/TutorialVO.h"
+#include "net/proxies/CurrentData.h"
 #include "net/proxies/GameProxy.h"
 #include "net/proxies/GuildProxy.h"
 #include "net/proxies/HomeProxy.h"
@@ -26,6 +27,7 @@
 #include "net/sockets/BattleWSProxy.h"
 #include "net/sockets/FieldWSProxy.h"
 #include "net/sockets/HomeWSProxy.h"
+#include "platform/async/Promise.h"
 #include "platform/scene/Component.h"
 #include "shell/scenes/Tips.h"
 
@@ -69,10 +71,10 @@ public:
     static Core::AssetLoader& AssetLoader();
     // The tutorial progress over its saved record.
     static VO::TutorialVO& TutorialVO();
-    // The field the player is in (the home, the tutorial field, a town or quest field);
-    // null before any.
-    static std::shared_ptr<VO::FieldVO>& CurrentFieldVO();
     static const std::shared_ptr<VO::MyPlayerVO>& MyPlayerVO();
+    // The field and the battle the server has put the player into; the proxies replace them.
+    static std::shared_ptr<VO::FieldVO>& CurrentFieldVO() { return Proxy::CurrentData::CurrentFieldVO(); }
+    static std::shared_ptr<VO::BattleVO>& CurrentBattleVO() { return Proxy::CurrentData::CurrentBattleVO(); }
     static Core::LocalSaveData::LoginKey& LoginKey();
     // The loading-tips picker.
     static ::Quillmere::Voranth2::Tips& Tips();
@@ -154,8 +156,10 @@ public:
     static Platform::Task<void> FirstDownload();
     // How long the push step waits for its three subscriptions.
     static double& pushStepTimeoutSeconds();
-    // Every player-character model of the unit masters, once per address, in table order.
-    static std::vector<std::string> PcModelAddresses();
+    // The login's preloading: the character model of every unit master row into the unit
+    // actors' shared loader; resolves once all are in (a missing model loads its default).
+    static Platform::Promise<void> LoadAllPcModel();
+    static std::vector<std::string> AllPcModelAddresses();
 
     static AppLoader& loader() { return AppLoader::Instance(); }
     static ServerConfig& serverConfig() { return ServerConfig::Instance(); }

@@ -277,25 +277,8 @@ Platform::Task<void> AppMain::GameMasters() {
     });
 }
 
-std::vector<std::string> AppMain::PcModelAddresses() {
-    std::vector<std::string> addresses;
-    std::set<std::string> seen;
-    auto rows = VO::MasterVO::Instance()->UnitMasterVOs;
-    if (!rows) return addresses;
-    for (const auto& row : *rows) {
-        if (!row) continue;
-        auto address = Core::AssetAddressPaths::GetPcModelAssetAddress(row->asset_name);
-        if (seen.insert(address).second) addresses.push_back(std::move(address));
-    }
-    return addresses;
-}
-
 Platform::Task<void> AppMain::PcModels() {
-    auto addresses = PcModelAddresses();
-    return Step("PcModels", [addresses](auto done) {
-        UnitActor::assetLoader().LoadAssets<Platform::Asset>(
-            addresses, [done](const std::map<std::string, std::shared_ptr<Platform::Asset>>&) { done(); });
-    });
+    return Step("PcModels", [](auto done) { LoadAllPcModel().Done([done] { done(); }); });
 }
 
 Platform::Task<void> AppMain::PlayerLogin() {

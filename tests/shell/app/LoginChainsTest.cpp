@@ -209,7 +209,7 @@ TEST_F(LoginChainsTest, ModelAddressesComeOncePerAddressInTableOrder) {
     rows[2].as_object()["asset_name"] = "pc_b";
     rows[2].as_object()["code"] = 777;
     Quillmere::Voranth2::VO::MasterVO::Instance()->BuildMasters(masters);
-    auto addresses = AppMain::PcModelAddresses();
+    auto addresses = AppMain::AllPcModelAddresses();
     ASSERT_FALSE(addresses.empty());
     std::set<std::string> distinct(addresses.begin(), addresses.end());
     EXPECT_EQ(distinct.size(), addresses.size());
