@@ -39,6 +39,14 @@ struct Statics {
     Proxy::PlayerProxy playerProxy;
     Proxy::PlayerCreationProxy playerCreationProxy;
     Proxy::HomeProxy homeProxy;
+    Proxy::PartyProxy partyProxy;
+    Proxy::UnitProxy unitProxy;
+    Proxy::InventoryProxy inventoryProxy;
+    Proxy::WorldMapProxy worldMapProxy;
+    Proxy::QuestProxy questProxy;
+    Proxy::MissionProxy missionProxy;
+    Proxy::NoticeIconProxy noticeIconProxy;
+    Proxy::LoginBonusProxy loginBonusProxy;
     Proxy::StoryProxy storyProxy;
     Proxy::GuildProxy guildProxy;
     Proxy::FayeEndpointProxy fayeEndpointProxy;
@@ -122,6 +130,14 @@ Proxy::UserProxy& AppMain::UserProxy() { return S().userProxy; }
 Proxy::PlayerProxy& AppMain::PlayerProxy() { return S().playerProxy; }
 Proxy::PlayerCreationProxy& AppMain::PlayerCreationProxy() { return S().playerCreationProxy; }
 Proxy::HomeProxy& AppMain::HomeProxy() { return S().homeProxy; }
+Proxy::PartyProxy& AppMain::PartyProxy() { return S().partyProxy; }
+Proxy::UnitProxy& AppMain::UnitProxy() { return S().unitProxy; }
+Proxy::InventoryProxy& AppMain::InventoryProxy() { return S().inventoryProxy; }
+Proxy::WorldMapProxy& AppMain::WorldMapProxy() { return S().worldMapProxy; }
+Proxy::QuestProxy& AppMain::QuestProxy() { return S().questProxy; }
+Proxy::MissionProxy& AppMain::MissionProxy() { return S().missionProxy; }
+Proxy::NoticeIconProxy& AppMain::NoticeIconProxy() { return S().noticeIconProxy; }
+Proxy::LoginBonusProxy& AppMain::LoginBonusProxy() { return S().loginBonusProxy; }
 Proxy::StoryProxy& AppMain::StoryProxy() { return S().storyProxy; }
 Proxy::GuildProxy& AppMain::GuildProxy() { return S().guildProxy; }
 Proxy::FayeEndpointProxy& AppMain::FayeEndpointProxy() { return S().fayeEndpointProxy; }

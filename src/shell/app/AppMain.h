@@ -16,6 +16,14 @@
 #include "net/proxies/GameProxy.h"
 #include "net/proxies/GuildProxy.h"
 #include "net/proxies/HomeProxy.h"
+#include "net/proxies/InventoryProxy.h"
+#include "net/proxies/LoginBonusProxy.h"
+#include "net/proxies/MissionProxy.h"
+#include "net/proxies/NoticeIconProxy.h"
+#include "net/proxies/PartyProxy.h"
+#include "net/proxies/QuestProxy.h"
+#include "net/proxies/UnitProxy.h"
+#include "net/proxies/WorldMapProxy.h"
 #include "net/proxies/PlayerCreationProxy.h"
 #include "net/proxies/PlayerProxy.h"
 #include "net/proxies/StoryProxy.h"
@@ -60,6 +68,14 @@ public:
     static Proxy::PlayerProxy& PlayerProxy();
     static Proxy::PlayerCreationProxy& PlayerCreationProxy();
     static Proxy::HomeProxy& HomeProxy();
+    static Proxy::PartyProxy& PartyProxy();
+    static Proxy::UnitProxy& UnitProxy();
+    static Proxy::InventoryProxy& InventoryProxy();
+    static Proxy::WorldMapProxy& WorldMapProxy();
+    static Proxy::QuestProxy& QuestProxy();
+    static Proxy::MissionProxy& MissionProxy();
+    static Proxy::NoticeIconProxy& NoticeIconProxy();
+    static Proxy::LoginBonusProxy& LoginBonusProxy();
     static Proxy::StoryProxy& StoryProxy();
     static Proxy::GuildProxy& GuildProxy();
     static Proxy::FayeEndpointProxy& FayeEndpointProxy();

@@ -300,7 +300,7 @@ Platform::Task<void> AppMain::FirstDownload() {
 
 namespace Quillmere::Voranth2 {
 
-// Steps whose proxies are not in this build yet complete at once.
+// The chat rooms come with the chat screens; until then the step completes at once.
 namespace {
 Platform::Task<void> NotYetLoaded(const char* what) {
     Platform::Log::Info(std::string("[AppMain] ") + what + ": nothing to load yet");
@@ -308,14 +308,30 @@ Platform::Task<void> NotYetLoaded(const char* what) {
 }
 }  // namespace
 
-Platform::Task<void> AppMain::LoadSelfParties() { return NotYetLoaded("LoadSelfParties"); }
-Platform::Task<void> AppMain::LoadSelfUnits() { return NotYetLoaded("LoadSelfUnits"); }
-Platform::Task<void> AppMain::LoadInventory() { return NotYetLoaded("LoadInventory"); }
-Platform::Task<void> AppMain::LoadWorldMap() { return NotYetLoaded("LoadWorldMap"); }
-Platform::Task<void> AppMain::LoadQuest() { return NotYetLoaded("LoadQuest"); }
-Platform::Task<void> AppMain::LoadPlayerMission() { return NotYetLoaded("LoadPlayerMission"); }
-Platform::Task<void> AppMain::LoadNoticeIcon() { return NotYetLoaded("LoadNoticeIcon"); }
-Platform::Task<void> AppMain::LoadLoginBonusFlg() { return NotYetLoaded("LoadLoginBonusFlg"); }
+Platform::Task<void> AppMain::LoadSelfParties() {
+    return Step("LoadSelfParties", [](auto done) { PartyProxy().LoadSelfParties(done); });
+}
+Platform::Task<void> AppMain::LoadSelfUnits() {
+    return Step("LoadSelfUnits", [](auto done) { UnitProxy().LoadSelfUnits(done); });
+}
+Platform::Task<void> AppMain::LoadInventory() {
+    return Step("LoadInventory", [](auto done) { InventoryProxy().LoadInventory(done); });
+}
+Platform::Task<void> AppMain::LoadWorldMap() {
+    return Step("LoadWorldMap", [](auto done) { WorldMapProxy().Load(done); });
+}
+Platform::Task<void> AppMain::LoadQuest() {
+    return Step("LoadQuest", [](auto done) { QuestProxy().Load(done); });
+}
+Platform::Task<void> AppMain::LoadPlayerMission() {
+    return Step("LoadPlayerMission", [](auto done) { MissionProxy().Load(done); });
+}
+Platform::Task<void> AppMain::LoadNoticeIcon() {
+    return Step("LoadNoticeIcon", [](auto done) { NoticeIconProxy().Load(done); });
+}
+Platform::Task<void> AppMain::LoadLoginBonusFlg() {
+    return Step("LoadLoginBonusFlg", [](auto done) { LoginBonusProxy().Load(done); });
+}
 Platform::Task<void> AppMain::InitializeChat() { return NotYetLoaded("ChatController.Initialize"); }
 
 }  // namespace Quillmere::Voranth2

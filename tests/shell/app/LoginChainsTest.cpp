@@ -70,7 +70,10 @@ TEST_F(LoginChainsTest, ASavedAccountSignsInWithTheStepsInOrderBehindTheBlocker)
     EXPECT_EQ(Paths(), (std::vector<std::string>{"/api/users/login", "/api/games/server_config.json",
                                                  "/api/player_creations/check_player_created.json",
                                                  "/api/games/masters.json", "/api/players/login.json",
-                                                 "/api/guilds.json", "/api/faye_endpoint.json"}));
+                                                 "/api/parties.json", "/api/units.json", "/api/inventories.json",
+                                                 "/api/world_maps.json", "/api/quests.json", "/api/missions.json",
+                                                 "/api/guilds.json", "/api/notice_icons.json",
+                                                 "/api/login_bonuses.json", "/api/faye_endpoint.json"}));
     EXPECT_TRUE(AppMain::Instance()->isExistingUser);
     EXPECT_EQ(AppMain::Instance()->_current_state, 1);
     EXPECT_EQ(AppMain::loader().client_id.value_or(""), "client-1");

@@ -130,7 +130,9 @@ TEST_F(StartupFlowTest, ASavedAccountReachesTheHomeWithTheRequestsInTheChainsOrd
     EXPECT_EQ(Paths(), (std::vector<std::string>{
                            "/access_points", "/api/users/login", "/api/games/server_config.json",
                            "/api/player_creations/check_player_created.json", "/api/games/masters.json",
-                           "/api/players/login.json", "/api/guilds.json", "/api/faye_endpoint.json",
+                           "/api/players/login.json", "/api/parties.json", "/api/units.json", "/api/inventories.json", "/api/world_maps.json",
+                           "/api/quests.json", "/api/missions.json", "/api/guilds.json", "/api/notice_icons.json",
+                           "/api/login_bonuses.json", "/api/faye_endpoint.json",
                            "/api/homes/enter.json", "/api/homes/banners.json"}));
     auto menu = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->mainMenu();
     ASSERT_TRUE(menu);
