@@ -90,7 +90,7 @@ class Game {
   route(req, url, request, origin) {
     const p = url.pathname;
     const player = scenarioPlayer();
-    const startup = this.startup.route(req.method, p, request);
+    const startup = this.startup.route(req.method, p, request, this.resources.s.units);
     if (startup !== undefined) return startup;
     // Another player's profile: 8 is in a guild, 9 has a null guild list, others none.
     const other = req.method === 'GET' && /^\/api\/players\/(\d+)\.json$/.exec(p);

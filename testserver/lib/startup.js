@@ -18,13 +18,6 @@ function player() {
     current_quest_code: 0 };
 }
 
-function units() {
-  return [
-    { id: 31, player_id: PLAYER_ID, unit_code: FAVOURITE_UNIT_CODE, level: 12, exp: 300, grade: 1, real_hp: 1200,
-      real_mp: 80 },
-    { id: 32, player_id: PLAYER_ID, unit_code: 2010, level: 8, exp: 120, grade: 1, real_hp: 900, real_mp: 60 },
-  ];
-}
 
 function banners() {
   return [
@@ -53,8 +46,9 @@ class Startup {
     if (Number.isInteger(scenario.checksBeforeCreated)) this.checksBeforeCreated = scenario.checksBeforeCreated;
   }
 
-  // The body of one of these paths, or undefined.
-  route(method, pathname, request) {
+  // The body of one of these paths, or undefined. `units` are the player's units as the
+  // resource routes hold them, so the home shows the same ones.
+  route(method, pathname, request, units) {
     switch (`${method} ${pathname}`) {
       case 'POST /api/player_creations.json':
         this.created = true;
@@ -66,7 +60,7 @@ class Startup {
         }
         return { state: this.created ? 2 : 1 };
       case 'GET /api/homes/enter.json':
-        return { player: player(), units: units() };
+        return { player: player(), units };
       case 'GET /api/homes/banners.json':
         return banners();
       case 'GET /api/stories/game_start_story.json':
@@ -82,4 +76,4 @@ class Startup {
   }
 }
 
-module.exports = { Startup, player, units, PLAYER_ID, FAVOURITE_UNIT_CODE };
+module.exports = { Startup, player, PLAYER_ID, FAVOURITE_UNIT_CODE };

@@ -6,6 +6,7 @@
 #include "model/ModelEnvironment.h"
 #include "net/NetEnvironment.h"
 #include "shell/app/AppMain.h"
+#include "shell/menu/MainMenuServices.h"
 #include "shell/scenes/CanvasManager.h"
 #include "shell/app/RootSockets.h"
 #include "shell/scenes/RootLayout.h"
@@ -31,6 +32,9 @@ void Startup::Start() {
     NetEnvironment::Instance().itemDialogs = std::make_shared<Scenes::Shared::Window::ItemDialogService>();
     NetEnvironment::Instance().fieldSockets = std::make_shared<RootFieldSockets>();
     NetEnvironment::Instance().push = std::make_shared<RootPush>();
+    auto menuServices = std::make_shared<Scenes::MainMenuServices>();
+    NetEnvironment::Instance().mainMenu = menuServices;
+    NetEnvironment::Instance().pushScreens = menuServices;
     auto& model = ModelEnvironment::Instance();
     model.windows = windows;
     // The master download, the click actions and the application services are the
@@ -43,6 +47,8 @@ std::vector<std::string> Startup::MissingServices() {
     auto& net = NetEnvironment::Instance();
     if (!net.windows) missing.push_back("net windows");
     if (!net.app) missing.push_back("net application");
+    if (!net.mainMenu) missing.push_back("net main menu");
+    if (!net.pushScreens) missing.push_back("net push screens");
     if (!net.itemDialogs) missing.push_back("net item dialogs");
     if (!net.fieldSockets) missing.push_back("net field sockets");
     if (!net.push) missing.push_back("net push");

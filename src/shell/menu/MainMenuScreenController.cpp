@@ -9,6 +9,7 @@
 #include "model/field/WorldMapVO.h"
 #include "model/master/MasterVO.h"
 #include "model/master/UnitMasterRows.h"
+#include "model/player/HomeBannerVOs.h"
 #include "model/player/ItemVOs.h"
 #include "model/player/NoticeIconVO.h"
 #include "model/player/PlayerState.h"
@@ -317,6 +318,13 @@ void MainMenuScreenController::CloseMainMenu() {
 void MainMenuScreenController::SetTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON menu) {
     tutorial_menu = menu;
     if (buttonManager) buttonManager->SetTutorialButton();
+}
+
+void MainMenuScreenController::UpdateHomeBanner(const boost::json::value& json) {
+    VO::HomeBannerVOs::Update(json);
+    if (!homeBannerManager) return;
+    homeBannerManager->Initialize();
+    homeBannerManager->SetupUsingCache();
 }
 
 void MainMenuScreenController::SetOffNoticeIcon() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/json/fwd.hpp>
+
 #include "model/master/TutorialMasterVO.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Component.h"
@@ -79,6 +81,8 @@ public:
     void CloseMainMenu();
     void SetTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON menu);
     void SetAllNoticeIcon();
+    // The pushed banner list, then the strip rebuilt from it.
+    void UpdateHomeBanner(const boost::json::value& json);
     void SetOffNoticeIcon();
     void SetGuildNoticeIcon(bool flag) {
         if (buttonManager) buttonManager->SetGuildNoticeIcon(flag);

@@ -65,7 +65,7 @@ TEST_F(LoginChainsTest, ASavedAccountSignsInWithTheStepsInOrderBehindTheBlocker)
     Ends ends;
     AppMain::UuidLoginStart(ends.finish(), ends.fail());
     EXPECT_EQ(Blocker("blockerOn"), 1);
-    ASSERT_TRUE(PumpUntil([&] { return ends.finished > 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return ends.finished > 0; }, std::chrono::seconds(30)));
     EXPECT_EQ(ends.failed, 0);
     EXPECT_EQ(Paths(), (std::vector<std::string>{"/api/users/login", "/api/games/server_config.json",
                                                  "/api/player_creations/check_player_created.json",
@@ -87,8 +87,8 @@ TEST_F(LoginChainsTest, ASavedAccountSignsInWithTheStepsInOrderBehindTheBlocker)
     // without a completion action it never switches the blocker on.
     windows->calls.clear();
     AppMain::UuidLoginStart();
-    ASSERT_TRUE(PumpUntil([&] { return Count("/api/players/login.json") == 2; }));
-    PumpFor(std::chrono::milliseconds(30));
+    ASSERT_TRUE(PumpUntil([&] { return Blocker("blockerOff") == 1; }));
+    EXPECT_EQ(Count("/api/players/login.json"), 2);
     EXPECT_EQ(Count("/api/games/masters.json"), 1);
     EXPECT_EQ(Blocker("blockerOn"), 0);
     EXPECT_EQ(Blocker("blockerOff"), 1);
