@@ -7,6 +7,7 @@
 #include "net/NetEnvironment.h"
 #include "shell/app/AppMain.h"
 #include "shell/scenes/RootLayout.h"
+#include "shell/startup/AssetDownloadSceneController.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/WindowServices.h"
 
@@ -29,6 +30,7 @@ void Startup::Start() {
     auto& model = ModelEnvironment::Instance();
     model.windows = windows;
     model.gameProxyMasters = std::make_shared<RootGameMasters>();
+    Scenes::AssetDownloadSceneController::RegisterScene();
 }
 
 std::vector<std::string> Startup::MissingServices() {
