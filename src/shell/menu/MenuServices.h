@@ -41,6 +41,10 @@ struct MenuServices {
     std::shared_ptr<RaidMatching> raidMatching;
     std::shared_ptr<FieldNavigation> field;
     std::shared_ptr<HomeBannerSource> homeBanners;
+    // The settings' bulk-download check (the question with its nothing-to-download window).
+    std::function<void()> downloadCheck;
+    // The settings' list of tutorial stories to watch again.
+    std::function<void()> tutorialStories;
 
     static MenuServices& Instance() {
         static MenuServices services;
