@@ -160,3 +160,21 @@ TEST_F(HeaderManagerTest, ApButtonOpensTheRecoveryWindowAndGoTownAsks) {
 }
 
 }  // namespace
+
+namespace {
+
+class HeaderLayoutTest : public MenuFixture {};
+
+TEST_F(HeaderLayoutTest, TheRootCanvasCarriesOneHiddenHeaderFromTheStart) {
+    auto header = HeaderManager::Instance();
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(header->object()->activeSelf());
+    EXPECT_EQ(header->object()->parent()->name(), "MainCanvas");
+    player()->ap = 4;
+    player()->recover_ap_remain_sec = 3600;
+    header->SetHeader();
+    Step();
+    EXPECT_EQ(header->apText->text, "4/10");
+}
+
+}  // namespace
