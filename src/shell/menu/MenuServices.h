@@ -43,8 +43,8 @@ struct MenuServices {
     std::shared_ptr<HomeBannerSource> homeBanners;
     // The settings' bulk-download check (the question with its nothing-to-download window).
     std::function<void()> downloadCheck;
-    // The settings' list of tutorial stories to watch again.
-    std::function<void()> tutorialStories;
+    // Plays a story again by its code: the story's scenes from the server, then the player.
+    std::function<void(int code)> playStory;
 
     static MenuServices& Instance() {
         static MenuServices services;

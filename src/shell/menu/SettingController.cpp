@@ -11,6 +11,7 @@
 #include "shell/menu/MenuLayout.h"
 #include "shell/menu/MenuServices.h"
 #include "shell/menu/TipController.h"
+#include "shell/menu/TutorialStoryList.h"
 #include "shell/scenes/CanvasManager.h"
 #include "shell/startup/LinkageButtonManager.h"
 
@@ -49,6 +50,7 @@ std::shared_ptr<SettingController> SettingController::Build(const std::shared_pt
     screen->envSetting = EnvironmentalSetting::Build(root);
     screen->linkageManager = LinkageButtonManager::Build(root);
     screen->tipController = TipController::Build(root);
+    screen->tutorialStoryList = TutorialStoryList::Build(root);
     return screen;
 }
 
@@ -159,7 +161,7 @@ void SettingController::OnClickTips() {
 }
 
 void SettingController::OnClickTutorial() {
-    if (auto stories = Menu::MenuServices::Instance().tutorialStories) stories();
+    if (tutorialStoryList) tutorialStoryList->Initialize();
     Sound(true);
 }
 

@@ -11,6 +11,7 @@ namespace Quillmere::Voranth2::Scenes {
 class EnvironmentalSetting;
 class LinkageButtonManager;
 class TipController;
+class TutorialStoryList;
 
 // The settings screen of the main menu: sound and options, account linking, the game's web
 // pages, the support page, the tips viewer and the bulk-download check.
@@ -21,6 +22,7 @@ public:
     std::shared_ptr<EnvironmentalSetting> envSetting;
     std::shared_ptr<LinkageButtonManager> linkageManager;
     std::shared_ptr<TipController> tipController;
+    std::shared_ptr<TutorialStoryList> tutorialStoryList;
 
     // The screen with its windows under `parent`, hidden.
     static std::shared_ptr<SettingController> Build(const std::shared_ptr<Platform::SceneObject>& parent);

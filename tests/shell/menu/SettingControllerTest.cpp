@@ -12,6 +12,9 @@
 #include "shell/menu/EnvironmentalSetting.h"
 #include "shell/menu/SettingController.h"
 #include "shell/menu/TipController.h"
+#include "shell/menu/TutorialStoryList.h"
+#include "shell/menu/MenuServices.h"
+#include "model/master/StoryMasterRows.h"
 #include "shell/scenes/CanvasManager.h"
 #include "shell/scenes/ShellFixture.h"
 
@@ -192,6 +195,42 @@ TEST_F(SettingControllerTest, CloseHidesTheScreen) {
     Platform::Tap(screen->closeButton->object());
     EXPECT_FALSE(screen->object()->activeSelf());
     EXPECT_EQ(Plays("se_cancel"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingControllerTest, TheTutorialStoriesAreListedAndATapPlaysOneAgain) {
+    auto master = std::make_shared<VO::MasterVO>();
+    std::vector<std::shared_ptr<VO::StoryMasterVO>> rows;
+    for (auto [code, tutorial] : std::vector<std::pair<int, bool>>{{11, true}, {12, false}, {13, true}}) {
+        rows.push_back(std::make_shared<VO::StoryMasterVO>());
+        rows.back()->code = code;
+        rows.back()->title = "Story " + std::to_string(code);
+        rows.back()->tutorial_flg = tutorial;
+    }
+    master->StoryMasterVOs = std::make_shared<const std::vector<std::shared_ptr<VO::StoryMasterVO>>>(rows);
+    VO::MasterVO::SetInstance(master);
+    std::vector<int> played;
+    Menu::MenuServices::Instance().playStory = [&](int code) { played.push_back(code); };
+    Platform::Tap(screen->tutorialButton->object());
+    Step(2);
+    auto list = screen->tutorialStoryList;
+    std::vector<std::string> titles;
+    std::shared_ptr<Scenes::TutorialStoryCell> second;
+    for (auto& base : list->cells)
+        if (auto cell = std::dynamic_pointer_cast<Scenes::TutorialStoryCell>(base); cell && cell->object()->activeSelf()) {
+            titles.push_back(cell->title->text);
+            if (cell->masterVO() && cell->masterVO()->code == 13) second = cell;
+        }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Story 11", "Story 13"}));
+    ASSERT_TRUE(second);
+    Platform::Tap(second->button->object());
+    EXPECT_EQ(played, std::vector<int>{13});
+    Platform::Tap(list->closeButton->object());
+    EXPECT_TRUE(list->tableData.empty());
+    Menu::MenuServices::Reset();
 }
 
 }  // namespace
