@@ -17,13 +17,18 @@ const files = require('./lib/files');
 const control = require('./lib/control');
 const sockets = require('./lib/sockets');
 const push = require('./lib/push');
+const { GameSockets } = require('./lib/gameSockets');
+const { BayeuxPeer } = require('./lib/bayeuxPeer');
 const watchdog = require('./lib/watchdog');
 
 function main() {
   const args = parseArgs(process.argv.slice(2));
   const state = { log: new RequestLog(), script: new ReplyScript(), game: new Game(), args };
 
-  const bayeux = push.create();
+  const bayeux = push.create(state);
+  state.push = bayeux;
+  state.gameSockets = new GameSockets(state);
+  state.bayeuxPeer = new BayeuxPeer(state);
   const wsRoutes = sockets.create(state);
 
   const onRequest = (req, res) => {
@@ -48,11 +53,19 @@ function main() {
 
   const onUpgrade = (req, socket, head) => {
     const url = new URL(req.url, 'http://localhost');
+    state.log.add(req, url, Buffer.alloc(0));
     if (push.owns(url.pathname)) {
       bayeux.handleUpgrade(req, socket, head);
       return;
     }
-    state.log.add(req, url, Buffer.alloc(0));
+    if (state.gameSockets.owns(url.pathname)) {
+      state.gameSockets.upgrade(req, socket, head, url);
+      return;
+    }
+    if (state.bayeuxPeer.owns(url.pathname)) {
+      state.bayeuxPeer.upgrade(req, socket, head, url);
+      return;
+    }
     wsRoutes.upgrade(req, socket, head, url);
   };
   const serve = (server) => {

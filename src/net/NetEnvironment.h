@@ -1,5 +1,8 @@
 #pragma once
 
+#include <boost/json/fwd.hpp>
+
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +10,10 @@
 #include "platform/loop/Routine.h"
 
 namespace Quillmere::Voranth2 {
+
+namespace VO {
+struct MatchingVO;
+}
 
 // The windows and overlays that the HTTP sender and the version gate open. The window
 // system implements it; every window goes through WindowManager.OpenWithModal animated.
@@ -40,12 +47,97 @@ public:
     virtual void OpenBrowser(const std::string& url) = 0;
 };
 
+// The battle scene as the battle socket drives it (BattleAlias.currentBattle, its HUD and
+// result screen, and the current battle record). The battle scene builds its message
+// models (PlayerDetail, Unit, ActionInfo …) from the JSON it is given; `t` is the message
+// time in milliseconds.
+class NetBattleScene {
+public:
+    virtual ~NetBattleScene() = default;
+    virtual void SyncAll(const boost::json::array& playerInfos, int64_t t) = 0;
+    virtual void SyncUnit(const boost::json::value& unit, int64_t t) = 0;
+    virtual void NextAutoTarget(const boost::json::value& info) = 0;
+    virtual void BattleFinished() = 0;
+    virtual void ModePsoss(int mode) = 0;
+    virtual void Action(const boost::json::value& info, int64_t t) = 0;
+    virtual void StancePrepare(const boost::json::value& info) = 0;
+    virtual void HotOrDot(const boost::json::value& info, int64_t t) = 0;
+    virtual void HpBurst(const boost::json::value& info, int64_t t) = 0;
+    virtual void BuffNotify(const boost::json::value& info, int64_t t) = 0;
+    virtual void BattleResult(bool won, bool timeup, bool surrender) = 0;
+    virtual void ChangeMode(const boost::json::array& playerInfos, int64_t t) = 0;
+    virtual void ShowSmokeMsg(const std::string& text) = 0;
+    virtual void GushEnemy(const boost::json::value& unit, int64_t t) = 0;
+    virtual void SetPause(bool pause, int pauseType) = 0;
+    virtual void ChangeGameSpeed(bool speed2x) = 0;
+    // The current battle record's remain_sec.
+    virtual void SetRemainSec(float seconds) = 0;
+    // AnnotationBase.Build with the text, opened by WindowManager.OpenWithAnimation
+    // ("AnnotationBase", no callback).
+    virtual void OpenAnnotation(const std::string& text) = 0;
+    // BattleUIManager.ShowStamp, BattleUIManager.AddLog, the result screen's BattleLog.AddLog.
+    virtual void ShowStamp(int playerId, const std::string& stampName) = 0;
+    virtual void AddBattleLog(const std::string& line) = 0;
+    virtual void AddResultLog(const std::string& line) = 0;
+};
+
+// What the battle socket reads of the battle subsystem.
+class NetBattle {
+public:
+    virtual ~NetBattle() = default;
+    // BattleAlias.currentBattle: null while no battle scene is current.
+    virtual std::shared_ptr<NetBattleScene> currentBattle() = 0;
+    // The current battle record's id (AppMain.CurrentBattleVO), sent as battle_id.
+    virtual int64_t currentBattleId() = 0;
+};
+
+// What the field socket reads of and does to the field subsystem.
+class NetField {
+public:
+    virtual ~NetField() = default;
+    // The current field's id (FieldAlias.currentFieldVO), sent as field_id.
+    virtual int64_t currentFieldId() = 0;
+    // Whether a field scene is current (FieldAlias.currentField).
+    virtual bool HasCurrentField() = 0;
+    // FieldSceneController.Leaved = true on the current field scene.
+    virtual void SetLeaved() = 0;
+    // FieldSceneController.DebugCheered on the current field scene.
+    virtual void DebugCheered(int fromPlayerId) = 0;
+    // FieldPlayers.UpdateEntry: the avatars follow the field-player registry.
+    virtual void UpdateFieldPlayers() = 0;
+};
+
+// The screens that pushed events refresh. Each does nothing while its screen does not exist.
+class NetPushScreens {
+public:
+    virtual ~NetPushScreens() = default;
+    // MainMenuScreenController.Instance.UpdateHomeBanner.
+    virtual void UpdateHomeBanner(const boost::json::value& info) = 0;
+    // FieldUIManager.Instance.UpdateFieldNotifications.
+    virtual void UpdateFieldNotifications(const boost::json::value& info) = 0;
+    // DailyMissionListController.Instance.UpdateDailyMissionList.
+    virtual void UpdateDailyMissionList() = 0;
+};
+
+// The player's current raid recruitment, which the application root holds
+// (AppMain.CurrentMatchingVO).
+class NetMatching {
+public:
+    virtual ~NetMatching() = default;
+    virtual std::shared_ptr<VO::MatchingVO> CurrentMatchingVO() = 0;
+    virtual void SetCurrentMatchingVO(std::shared_ptr<VO::MatchingVO> matching) = 0;
+};
+
 // Every upward call of the net library. The layers above install the implementations at
 // start-up; tests install recording fakes and Reset() between tests. Missing ones are
 // skipped (request routines then run on a runner of the sender's own).
 struct NetEnvironment {
     std::shared_ptr<NetWindows> windows;
     std::shared_ptr<NetApplication> app;
+    std::shared_ptr<NetBattle> battle;
+    std::shared_ptr<NetField> field;
+    std::shared_ptr<NetPushScreens> pushScreens;
+    std::shared_ptr<NetMatching> matching;
 
     static NetEnvironment& Instance();
     static void Reset();

@@ -4,6 +4,10 @@
 //   GET  /__control/requests  the log of received requests, oldest first
 //   POST /__control/reset     forget scripted replies, the game's settings and the log
 //   POST /__control/game, POST /__control/envelope: see game.js
+//   POST /__control/sockets, POST /__control/sockets/send: see gameSockets.js
+//   POST /__control/bayeux, POST /__control/bayeux/send: see bayeuxPeer.js
+//   POST /__control/push      {channel, data}: the Bayeux server publishes it itself
+//   POST /__control/push/forget {clientId}: the Bayeux server forgets that client
 
 const PREFIX = '/__control/';
 
@@ -29,6 +33,31 @@ function handle(state, req, res, url, body) {
         state.game.override(JSON.parse(body.toString('utf8')));
         send(res, 200, { ok: true });
         return;
+      case 'POST sockets':
+        state.gameSockets.configure(JSON.parse(body.toString('utf8')));
+        send(res, 200, { ok: true });
+        return;
+      case 'POST sockets/send':
+        send(res, 200, { sent: state.gameSockets.send(JSON.parse(body.toString('utf8'))) });
+        return;
+      case 'POST bayeux':
+        state.bayeuxPeer.configure(JSON.parse(body.toString('utf8')));
+        send(res, 200, { ok: true });
+        return;
+      case 'POST bayeux/send':
+        send(res, 200, { sent: state.bayeuxPeer.send(JSON.parse(body.toString('utf8'))) });
+        return;
+      case 'POST push': {
+        const scripted = JSON.parse(body.toString('utf8'));
+        state.push.publishFromServer(scripted.channel, scripted.data);
+        send(res, 200, { ok: true });
+        return;
+      }
+      case 'POST push/forget':
+        // The server forgets a client, as when its session expires.
+        state.push.forgetClient(JSON.parse(body.toString('utf8')).clientId);
+        send(res, 200, { ok: true });
+        return;
       case 'GET requests':
         send(res, 200, state.log.entries);
         return;
@@ -36,6 +65,8 @@ function handle(state, req, res, url, body) {
         state.script.clear();
         state.log.clear();
         state.game.reset();
+        state.gameSockets.reset();
+        state.bayeuxPeer.reset();
         send(res, 200, { ok: true });
         return;
       default:

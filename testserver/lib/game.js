@@ -133,6 +133,8 @@ class Game {
       case 'POST /api/player_creations.json':
         this.created = true;
         return { player_id: 7 };
+      case 'GET /api/faye_endpoint.json':
+        return { url: `${origin}/faye` };
       case 'GET /api/player_creations/check_player_created.json':
         return { state: this.created ? 2 : 1 };
       default:

@@ -22,11 +22,17 @@ struct Statics {
     Proxy::UserProxy userProxy;
     Proxy::PlayerProxy playerProxy;
     Proxy::PlayerCreationProxy playerCreationProxy;
+    Proxy::FayeEndpointProxy fayeEndpointProxy;
+    Proxy::FayeProxy fayeProxy{fayeEndpointProxy};
+    Proxy::WebSocket::BattleWSProxy battleWSProxy;
+    Proxy::WebSocket::FieldWSProxy fieldWSProxy;
+    Proxy::WebSocket::HomeWSProxy homeWSProxy;
     Core::AssetLoader assetLoader;
     Core::LocalSaveData::LoginKey loginKey;
     ::Quillmere::Voranth2::Tips tips;
     double realtimeSinceStartup = 0.0;
-    AppMain::MessagePumps pumps;
+    AppMain::MessagePumps pumps{[this] { fayeProxy.HandleMessage(); }, [this] { battleWSProxy.HandleMessage(); },
+                                [this] { fieldWSProxy.HandleMessage(); }};
 };
 
 std::unique_ptr<Statics>& StaticSlot() {
@@ -86,6 +92,11 @@ Proxy::GameProxy& AppMain::GameProxy() { return S().gameProxy; }
 Proxy::UserProxy& AppMain::UserProxy() { return S().userProxy; }
 Proxy::PlayerProxy& AppMain::PlayerProxy() { return S().playerProxy; }
 Proxy::PlayerCreationProxy& AppMain::PlayerCreationProxy() { return S().playerCreationProxy; }
+Proxy::FayeEndpointProxy& AppMain::FayeEndpointProxy() { return S().fayeEndpointProxy; }
+Proxy::FayeProxy& AppMain::FayeProxy() { return S().fayeProxy; }
+Proxy::WebSocket::BattleWSProxy& AppMain::BattleWSProxy() { return S().battleWSProxy; }
+Proxy::WebSocket::FieldWSProxy& AppMain::FieldWSProxy() { return S().fieldWSProxy; }
+Proxy::WebSocket::HomeWSProxy& AppMain::HomeWSProxy() { return S().homeWSProxy; }
 Core::AssetLoader& AppMain::AssetLoader() { return S().assetLoader; }
 const std::shared_ptr<VO::MyPlayerVO>& AppMain::MyPlayerVO() { return VO::PlayerState::MyPlayer(); }
 Core::LocalSaveData::LoginKey& AppMain::LoginKey() { return S().loginKey; }

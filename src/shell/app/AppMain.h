@@ -13,6 +13,11 @@
 #include "net/proxies/PlayerCreationProxy.h"
 #include "net/proxies/PlayerProxy.h"
 #include "net/proxies/UserProxy.h"
+#include "net/push/FayeEndpointProxy.h"
+#include "net/push/FayeProxy.h"
+#include "net/sockets/BattleWSProxy.h"
+#include "net/sockets/FieldWSProxy.h"
+#include "net/sockets/HomeWSProxy.h"
 #include "platform/scene/Component.h"
 #include "shell/scenes/Tips.h"
 
@@ -37,6 +42,12 @@ public:
     static Proxy::UserProxy& UserProxy();
     static Proxy::PlayerProxy& PlayerProxy();
     static Proxy::PlayerCreationProxy& PlayerCreationProxy();
+    static Proxy::FayeEndpointProxy& FayeEndpointProxy();
+    static Proxy::FayeProxy& FayeProxy();
+    // One socket of each kind for the whole run, reused for every battle and field.
+    static Proxy::WebSocket::BattleWSProxy& BattleWSProxy();
+    static Proxy::WebSocket::FieldWSProxy& FieldWSProxy();
+    static Proxy::WebSocket::HomeWSProxy& HomeWSProxy();
     static Core::AssetLoader& AssetLoader();
     static const std::shared_ptr<VO::MyPlayerVO>& MyPlayerVO();
     static Core::LocalSaveData::LoginKey& LoginKey();
@@ -47,8 +58,8 @@ public:
 
     // What the frame step pumps after refreshing the real time, in this order: every queued
     // push message, then at most one battle message and the battle resend check, then the
-    // same for the field socket. The push and socket clients install theirs; empty slots
-    // are skipped.
+    // same for the field socket. They pump FayeProxy, BattleWSProxy and FieldWSProxy
+    // (the home socket is never pumped); a test may replace a slot, empty slots are skipped.
     struct MessagePumps {
         std::function<void()> faye;
         std::function<void()> battle;

@@ -71,6 +71,23 @@ TEST_F(AppMainTest, FrameStepAndServices) {
     EXPECT_EQ(AppMain::AccessPointURL(), BuildSettings::kWebBaseUrl);
 }
 
+TEST_F(AppMainTest, TheSlotsPumpTheRootsOwnPushClientAndSockets) {
+    AppMain::Instance();
+    auto& field = AppMain::FieldWSProxy();
+    auto& battle = AppMain::BattleWSProxy();
+    field.EnqueueMessage("not json");
+    battle.EnqueueMessage("not json");
+    field.EnqueueMessage("not json");
+    Platform::Loop::Instance().Step(1);
+    EXPECT_EQ(field.messageCount(), 1) << "one message per socket per frame";
+    EXPECT_EQ(battle.messageCount(), 0);
+    AppMain::HomeWSProxy().EnqueueMessage("x");
+    Platform::Loop::Instance().Step(1);
+    EXPECT_EQ(field.messageCount(), 0);
+    EXPECT_EQ(AppMain::HomeWSProxy().messageCount(), 1) << "the home socket is never pumped";
+    EXPECT_EQ(&AppMain::FayeProxy(), &AppMain::FayeProxy());
+}
+
 TEST_F(AppMainTest, RootInstallsTheClickActions) {
     Quillmere::Voranth2::ModelEnvironment::Reset();
     AppMain::Instance();

@@ -1,0 +1,212 @@
+#include "net/push/FayeProxy.h"
+
+#include <stdexcept>
+
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/async/UnhandledError.h"
+
+namespace Quillmere::Voranth2::Proxy {
+
+namespace {
+class PushProxyError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+}  // namespace
+
+FayeProxy::FayeProxy(FayeEndpointProxy& endpoints) : _endpoints(endpoints) {}
+
+FayeProxy::~FayeProxy() {
+    *_alive = false;
+    for (auto& [channel, subject] : _channelToSubject) subject->Dispose();
+    for (auto& [channel, client] : _channelToClient) client->Dispose();
+}
+
+// Inside these coroutines every awaited task is made in a statement of its own: temporaries
+// of an awaiting full-expression are not destroyed reliably by the compiler.
+Platform::Task<void> FayeProxy::Initialize() {
+    auto alive = _alive;
+    const std::string player_ch = myPlayerVO()->player_ch;
+    const std::optional<std::string> goName = std::string(kPlayerGoName);
+    auto found = GetOrCreateClientForChannel(player_ch, goName, std::nullopt);
+    auto client = co_await found;
+    if (!*alive) co_return;
+    const Faye::MessageCallback onPlayer = [this, alive](const boost::json::value& m) {
+        if (*alive) playerCh.HandlePlayerEvent(m);
+    };
+    const Faye::MessageCallback onSystem = [this, alive](const boost::json::value& m) {
+        if (*alive) systemCh.HandleSystemEvent(m);
+    };
+    const Faye::MessageCallback onMatching = [this, alive](const boost::json::value& m) {
+        if (*alive) matchingCh.HandleMatchingEvent(m);
+    };
+    const std::string system = SystemEventHandler::SYSTEM_CH;
+    const std::string matching = MatchingEventHandler::MATCHING_LIST_CH;
+    auto player = Subscribe(client, player_ch, onPlayer);
+    co_await player;
+    if (!*alive) co_return;
+    auto systemDone = Subscribe(client, system, onSystem);
+    co_await systemDone;
+    if (!*alive) co_return;
+    auto matchingDone = Subscribe(client, matching, onMatching);
+    co_await matchingDone;
+}
+
+std::shared_ptr<Faye::Client> FayeProxy::CreateClient(const std::string& endpoint, std::optional<std::string> go_name) {
+    auto client = std::make_shared<Faye::Client>(endpoint, std::move(go_name));
+    std::weak_ptr<bool> alive = _alive;
+    client->onTrigger = [this, alive](const std::string& name) {
+        if (auto a = alive.lock(); a && *a) OnTrigger(name);
+    };
+    return client;
+}
+
+std::shared_ptr<Faye::Client> FayeProxy::GetClientForChannel(const std::string& channel) const {
+    auto it = _channelToClient.find(channel);
+    return it == _channelToClient.end() ? nullptr : it->second;
+}
+
+Platform::Task<std::shared_ptr<Faye::Client>> FayeProxy::GetOrCreateClientForChannel(
+    const std::string& channel, std::optional<std::string> go_name, std::optional<std::string> url) {
+    if (auto client = GetClientForChannel(channel)) co_return client;
+    auto created = CreateClientForChannel(channel, std::move(go_name), std::move(url));
+    auto client = co_await created;
+    co_return client;
+}
+
+Platform::Task<std::shared_ptr<Faye::Client>> FayeProxy::CreateClientForChannel(const std::string& channel,
+                                                                                std::optional<std::string> go_name,
+                                                                                std::optional<std::string> url) {
+    auto alive = _alive;
+    std::string endpoint;
+    if (url)
+        endpoint = *url;
+    else {
+        auto asked = _endpoints.GetEndpointForChannel(channel);
+        auto found = co_await asked;
+        endpoint = found->url;
+    }
+    if (!*alive) throw PushProxyError("the push channel manager is gone");
+    auto client = CreateClient(endpoint, std::move(go_name));
+    if (_channelToClient.contains(channel)) {
+        client->Dispose();
+        throw PushProxyError("a client is already registered for " + channel);
+    }
+    _channelToClient[channel] = client;
+    co_return client;
+}
+
+Platform::Task<void> FayeProxy::Subscribe(std::shared_ptr<Faye::Client> client, const std::string& channel,
+                                          Faye::MessageCallback onReceiveMessage) {
+    Platform::TaskCompletionSource<void> done;
+    client->Subscribe(channel, std::move(onReceiveMessage), [done] { done.TrySetResult(); }, false);
+    return done.Task();
+}
+
+Platform::Task<Platform::Observable<boost::json::value>> FayeProxy::SubscribeAsObservable(
+    const std::string& channel, std::optional<std::string> go_name, std::optional<std::string> url) {
+    auto alive = _alive;
+    auto found = GetOrCreateClientForChannel(channel, std::move(go_name), std::move(url));
+    auto client = co_await found;
+    if (!*alive) throw PushProxyError("the push channel manager is gone");
+    auto subject = std::make_shared<JsonSubject>();
+    std::weak_ptr<JsonSubject> weak = subject;
+    const Faye::MessageCallback emit = [weak](const boost::json::value& m) {
+        if (auto s = weak.lock()) s->OnNext(m);
+    };
+    auto subscribed = Subscribe(client, channel, emit);
+    co_await subscribed;
+    if (!*alive) throw PushProxyError("the push channel manager is gone");
+    SetSubject(channel, subject);
+    co_return subject->AsObservable();
+}
+
+Platform::Task<void> FayeProxy::Unsubscribe(std::shared_ptr<Faye::Client> client, const std::string& channel) {
+    Platform::TaskCompletionSource<void> done;
+    client->Unsubscribe(channel, [done](const boost::json::value&) { done.TrySetResult(); });
+    return done.Task();
+}
+
+Platform::Task<void> FayeProxy::Disconnect(std::shared_ptr<Faye::Client> client) {
+    auto disconnected = client->Disconnect();
+    co_await disconnected;
+}
+
+Platform::Task<void> FayeProxy::Unsubscribe(const std::string& channel) {
+    auto alive = _alive;
+    auto client = GetClientForChannel(channel);
+    if (!client) co_return;
+    auto unsubscribed = Unsubscribe(client, channel);
+    co_await unsubscribed;
+    if (!*alive) co_return;
+    RemoveSubject(channel);
+    if (!client->HasAnySubscription()) {
+        auto disconnected = Disconnect(client);
+        co_await disconnected;
+        if (!*alive) co_return;
+        RemoveClient(client);
+    }
+}
+
+Platform::Task<void> FayeProxy::UnsubscribeAll() {
+    auto alive = _alive;
+    const auto channels = registeredChannels();
+    for (const auto& channel : channels) {
+        if (!*alive) co_return;
+        auto unsubscribed = Unsubscribe(channel);
+        co_await unsubscribed;
+    }
+}
+
+void FayeProxy::RemoveClient(const std::shared_ptr<Faye::Client>& client) {
+    std::erase_if(_channelToClient, [&](const auto& entry) { return entry.second == client; });
+    client->Dispose();
+}
+
+void FayeProxy::HandleMessage() {
+    std::vector<std::shared_ptr<Faye::Client>> clients;
+    for (auto& [channel, client] : _channelToClient) clients.push_back(client);
+    for (auto& client : clients) {
+        try {
+            client->HandleMessage();
+        } catch (...) {
+            Platform::UnhandledError::Report(std::current_exception());
+        }
+    }
+}
+
+void FayeProxy::ReturnToTitle() { UnsubscribeAll().Forget(); }
+
+void FayeProxy::Disconnect() {
+    for (auto& [channel, client] : _channelToClient) {
+        auto promise = client->Disconnect();
+        promise.Done();
+    }
+}
+
+size_t FayeProxy::clientCount() const {
+    std::vector<Faye::Client*> distinct;
+    for (auto& [channel, client] : _channelToClient)
+        if (std::find(distinct.begin(), distinct.end(), client.get()) == distinct.end()) distinct.push_back(client.get());
+    return distinct.size();
+}
+
+std::vector<std::string> FayeProxy::registeredChannels() const {
+    std::vector<std::string> names;
+    for (auto& [channel, client] : _channelToClient) names.push_back(channel);
+    return names;
+}
+
+void FayeProxy::SetSubject(const std::string& channel, std::shared_ptr<JsonSubject> subject) {
+    RemoveSubject(channel);
+    _channelToSubject[channel] = std::move(subject);
+}
+
+void FayeProxy::RemoveSubject(const std::string& channel) {
+    auto it = _channelToSubject.find(channel);
+    if (it == _channelToSubject.end()) return;
+    it->second->Dispose();
+    _channelToSubject.erase(it);
+}
+
+}  // namespace Quillmere::Voranth2::Proxy

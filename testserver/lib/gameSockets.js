@@ -1,0 +1,94 @@
+'use strict';
+// The battle and field sockets of the stand-in game server.
+//   /battle?player_id=&battle_id=   /field?player_id=&field_id=
+// Every text received is logged. The field socket answers "join" with "joined" and
+// "sync_start" / "sync_stop" with "sync_info" unless told to stay quiet.
+//
+// Control (POST /__control/sockets):
+//   {path, onOpen: [message...], answer: bool, encipher: bool, closeAfterOpenMs, refuse: bool}
+//     onOpen: messages sent as soon as a connection opens, all in one go
+//   POST /__control/sockets/send {path, messages: [...], encipher: bool, raw: [text...], close: bool}
+//     sends to every open connection of that path at once; close ends them afterwards
+
+const { WebSocketServer } = require('ws');
+const { encipheredBody } = require('./game');
+
+const PATHS = ['/battle', '/field'];
+
+class GameSockets {
+  constructor(state) {
+    this.state = state;
+    this.server = new WebSocketServer({ noServer: true });
+    this.reset();
+  }
+
+  reset() {
+    this.settings = new Map();
+    if (this.open) for (const ws of this.open) ws.terminate();
+    this.open = new Set();
+  }
+
+  owns(pathname) { return PATHS.includes(pathname); }
+
+  settingsFor(path) {
+    return Object.assign({ onOpen: [], answer: true, encipher: false }, this.settings.get(path) || {});
+  }
+
+  configure(scripted) {
+    if (!this.owns(scripted.path)) throw new Error(`not a game socket path: ${scripted.path}`);
+    this.settings.set(scripted.path, scripted);
+  }
+
+  frame(message, encipher) {
+    if (typeof message === 'string') return message;
+    const value = encipher ? encipheredBody(this.state.game.apiVersion, message, 'ok') : message;
+    return JSON.stringify(value);
+  }
+
+  // Several frames written in one go, so the client receives them together.
+  sendAll(ws, texts) {
+    for (const t of texts) ws.send(t);
+  }
+
+  send(scripted) {
+    const texts = (scripted.messages || []).map((m) => this.frame(m, !!scripted.encipher))
+      .concat(scripted.raw || []);
+    let count = 0;
+    for (const ws of this.open) {
+      if (ws.gamePath !== scripted.path) continue;
+      this.sendAll(ws, texts);
+      if (scripted.close) ws.close(1000, 'bye');
+      count += 1;
+    }
+    return count;
+  }
+
+  upgrade(req, socket, head, url) {
+    const path = url.pathname;
+    const settings = this.settingsFor(path);
+    if (settings.refuse) {
+      socket.end('HTTP/1.1 403 Forbidden\r\nConnection: close\r\nContent-Length: 0\r\n\r\n');
+      return;
+    }
+    this.server.handleUpgrade(req, socket, head, (ws) => {
+      ws.gamePath = path;
+      this.open.add(ws);
+      ws.on('close', () => this.open.delete(ws));
+      ws.on('message', (data, isBinary) => {
+        if (isBinary) return;
+        const text = data.toString('utf8');
+        this.state.log.addSocketMessage(path, text);
+        const current = this.settingsFor(path);
+        if (path !== '/field' || !current.answer) return;
+        let command;
+        try { command = JSON.parse(text); } catch (e) { return; }
+        const reply = { join: 'joined', sync_start: 'sync_info', sync_stop: 'sync_info' }[command.command_type];
+        if (reply) ws.send(this.frame({ data: { info_type: reply, info: {} }, time: Date.now() }, current.encipher));
+      });
+      this.sendAll(ws, settings.onOpen.map((m) => this.frame(m, settings.encipher)));
+      if (settings.closeAfterOpenMs !== undefined) setTimeout(() => ws.close(1000, 'bye'), settings.closeAfterOpenMs);
+    });
+  }
+}
+
+module.exports = { GameSockets };
