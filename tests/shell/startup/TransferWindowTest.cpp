@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/save/LoginKey.h"
+#include "platform/log/Log.h"
+#include "platform/log/LogSink.h"
 #include "model/story/Tutorial.h"
 #include "model/story/TutorialVO.h"
 #include "net/proxies/PlayerID.h"
@@ -15,6 +17,12 @@ using Quillmere::Voranth2::Scenes::TransferWindow;
 namespace Shared = Quillmere::Voranth2::Scenes::Shared;
 
 namespace {
+
+class RecordingSink : public Platform::LogSink {
+public:
+    std::vector<std::string> lines;
+    void Write(const Platform::LogEntry& entry) override { lines.push_back(entry.message); }
+};
 
 class TransferWindowTest : public AccountScreensFixture {
 protected:
@@ -86,12 +94,15 @@ TEST_F(TransferWindowTest, TheReplyDecidesTheQuestionAndTheOsQuestionComesFirst)
 }
 
 TEST_F(TransferWindowTest, ALineTransferKeepsOnlyTheLineTokenAndTakesThePlayerOver) {
+    Platform::Log::SetFilterLevel(Platform::LogType::Log);
+    auto sink = std::make_shared<RecordingSink>();
+    auto hook = Platform::Log::AddSink(sink);
     LoginKey key;
     key.BuildPortalToken("portal-old");
     Platform::TwitterKit::SetActiveSession(Platform::TwitterSession{77, "bird"});
     key.BuildTwitterToken();
     Shared::PlayerID::Instance().playerID = "111";
-    Reply(true, 2, "555");
+    Reply(true, 2, "987654321");
     Platform::LineSdk::ScriptLogin("U-line-1");
     auto window = Open();
     Press(window, "LineButton");
@@ -103,10 +114,14 @@ TEST_F(TransferWindowTest, ALineTransferKeepsOnlyTheLineTokenAndTakesThePlayerOv
     EXPECT_FALSE(key.CanLoginPortal());
     EXPECT_FALSE(key.CanLoginTwitter());
     EXPECT_EQ(key.FetchProviderAndLoginKey().first, LoginKey::PROVIDER::LINE);
-    EXPECT_EQ(Shared::PlayerID::Instance().playerID, "555");
+    EXPECT_EQ(Shared::PlayerID::Instance().playerID, "987654321");
     EXPECT_EQ(Quillmere::Voranth2::VO::TutorialVO().current_tutorial_code(), -1);
     EXPECT_EQ(logins, 1);
     EXPECT_TRUE(window->destroyed());
+    // The account ids went to the server and into storage, never into the log.
+    EXPECT_FALSE(sink->lines.empty());
+    for (const auto& line : sink->lines)
+        for (const char* id : {"U-line-1", "987654321", "pt-9", "portal-old"}) EXPECT_EQ(line.find(id), std::string::npos) << line;
 }
 
 TEST_F(TransferWindowTest, DecliningChangesNothingAndAFailedSignInOrRequestSaysSo) {
