@@ -223,3 +223,28 @@ TEST_F(HomeBannerManagerTest, ATapRunsTheBannersClickFunctionForWebAddressesOnly
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HomeBannerManagerTest, ATearDownWhileAPictureIsOnItsWayDropsItQuietly) {
+    VoranthTest::CannedReply slow;
+    slow.path = "/banners/slow.png";
+    slow.body = "png";
+    slow.delayMs = 300;
+    server->SetReply(slow);
+    source->banners = {Banner(1, "/banners/slow.png")};
+    SetUpCarousel();
+    auto page = manager->_bannerListParent->children().at(0);
+    auto picture = page->GetComponent<Platform::RawImage>();
+    // The push's rebuild comes before the picture.
+    VO::HomeBannerVOs::Update(boost::json::array{Banner(2, "/banners/b2.png")});
+    SetUpCarousel();
+    EXPECT_TRUE(page->destroyed());
+    auto fresh = manager->_bannerListParent->children().at(0);
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return fresh->GetComponent<Platform::RawImage>()->texture != nullptr; }));
+    Advance(0.5);
+    EXPECT_FALSE(picture->texture);
+    EXPECT_EQ(manager->pageCount(), 1);
+}
+
+}  // namespace
