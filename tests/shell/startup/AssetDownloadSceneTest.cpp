@@ -225,3 +225,23 @@ TEST_F(AssetDownloadSceneTest, PagesWrapAndTurnEveryTwelveSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AssetDownloadSceneTest, WithoutPicturesTheModelsAloneBringItToTheEnd) {
+    auto master = VO::MasterVO::Instance();
+    master->WorldMapMasterVOs = Rows<VO::WorldMapMasterVO>({});
+    master->AreaMasterVOs = Rows<VO::AreaMasterVO>({});
+    master->ItemMasterVOs = Rows<VO::ItemMasterVO>({});
+    AssetDownloadSceneController::Load([] {}, true);
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return Done(); }));
+    Step();
+    auto scene = Scene();
+    EXPECT_EQ(scene->loadedCount(), 1);
+    EXPECT_EQ(scene->maxCount(), 1);
+    EXPECT_EQ(scene->_barScale->sizeDelta.x, AssetDownloadSceneController::BAR_WIDTH);
+    EXPECT_TRUE(scene->_completeText->activeSelf());
+    EXPECT_EQ(server->Requests().size(), 3u);
+}
+
+}  // namespace
