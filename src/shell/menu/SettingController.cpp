@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "core/sound/SESoundAssets.h"
+#include "core/util/WebAddress.h"
+#include "platform/log/Log.h"
 #include "model/player/MyPlayerVO.h"
 #include "net/http/ServerConfig.h"
 #include "platform/device/Device.h"
@@ -20,6 +22,16 @@ namespace Quillmere::Voranth2::Scenes {
 namespace {
 void Sound(bool decide) {
     if (auto* se = Core::Sound::SESoundAssets::Instance()) decide ? se->PlaySEDecide() : se->PlaySECancel();
+}
+
+// The site comes from the server configuration: only web pages open.
+void Open(const std::string& url, bool browser) {
+    if (url.empty()) return;
+    if (!Core::Util::IsWebAddress(url)) {
+        Platform::Log::Warning("[Setting] not a web address; nothing opened");
+        return;
+    }
+    AppMain::OpenURL(url, browser);
 }
 }  // namespace
 
@@ -116,41 +128,41 @@ void SettingController::OnClickLinkage() {
 }
 
 void SettingController::OnClickHelp() {
-    AppMain::OpenURL(ServerConfig::HELP_URL());
+    Open(ServerConfig::HELP_URL(), false);
     Sound(true);
 }
 
 void SettingController::OnClickLisence() {
-    AppMain::OpenURL(ServerConfig::LICENSE_URL());
+    Open(ServerConfig::LICENSE_URL(), false);
     Sound(true);
 }
 
 void SettingController::OnClickTerm() {
-    AppMain::OpenURL(ServerConfig::TERM_URL());
+    Open(ServerConfig::TERM_URL(), false);
     Sound(true);
 }
 
 void SettingController::OnClickPOPI() {
-    AppMain::OpenURL(ServerConfig::PRIVACY_URL());
+    Open(ServerConfig::PRIVACY_URL(), false);
     Sound(true);
 }
 
 void SettingController::OnClickWebSite() {
-    AppMain::OpenURL(ServerConfig::SITE_URL(), true);
+    Open(ServerConfig::SITE_URL(), true);
     Sound(true);
 }
 
 void SettingController::OnClickRuvoSite() {
-    AppMain::OpenURL(ServerConfig::PORTAL_URL(), true);
+    Open(ServerConfig::PORTAL_URL(), true);
     Sound(true);
 }
 
 void SettingController::OnClickSupport() {
     const auto& player = AppMain::MyPlayerVO();
-    AppMain::OpenURL(SupportUrl(ServerConfig::SUPPORT_URL(), player ? player->name : "",
+    Open(SupportUrl(ServerConfig::SUPPORT_URL(), player ? player->name : "",
                                 player ? player->display_id : "", Platform::Device::Facts().operatingSystem,
                                 AppMain::deviceModel()),
-                     true);
+         true);
     Sound(true);
 }
 
