@@ -1,10 +1,10 @@
 'use strict';
-// Downloadable files: the asset files of the remote catalogue entries under /assets/ and
-// the home banners' pictures under /banners/. Each file's bytes are made from its path, so
+// Made-up downloads: files of test catalogues' remote entries under /downloads/ and the
+// home banners' pictures under /banners/. Each file's bytes are made from its path, so
 // a test knows what arrives without sample files: "file:<path>\n" repeated to `size` bytes
 // when the query has ?size=N, else once. A scripted reply (faults) wins over these.
 
-const PREFIXES = ['/assets/', '/banners/'];
+const PREFIXES = ['/downloads/', '/banners/'];
 
 function owns(pathname) { return PREFIXES.some((p) => pathname.startsWith(p) && pathname.length > p.length); }
 

@@ -15,6 +15,7 @@
 #include "model/master/WorldMapMasterRows.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/AssetSystem.h"
+#include "platform/content/TemplateAsset.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -220,8 +221,9 @@ void AssetDownloadSceneController::LoadAssets(const std::vector<std::string>& na
     auto left = std::make_shared<size_t>(modelNames.size());
     auto shared = std::make_shared<std::function<void()>>(std::move(completion));
     for (const auto& address : modelNames) {
-        UnitActor::assetLoader().LoadAsset<Platform::TextAsset>(
-            address, [weak, pass, address, left, shared](std::shared_ptr<Platform::TextAsset> asset) {
+        // The models as the actors take them, so they stay cached for them.
+        Common::UnitActor::assetLoader().LoadAsset<Platform::TemplateAsset>(
+            address, [weak, pass, address, left, shared](std::shared_ptr<Platform::TemplateAsset> asset) {
                 auto self = weak.lock();
                 if (!self || self->destroyed() || self->_pass != pass) return;
                 if (asset) self->_recorded.try_emplace(address, asset);

@@ -12,7 +12,7 @@
 #include "shell/scenes/SceneController.h"
 
 namespace Platform {
-class TextAsset;
+class Asset;
 }
 
 namespace Quillmere::Voranth2::Scenes {
@@ -80,7 +80,7 @@ private:
     int _npcIndex = 0;
     std::vector<std::string> _names, _modelNames;
     std::vector<std::string> _failed;
-    std::map<std::string, std::shared_ptr<Platform::TextAsset>> _recorded;
+    std::map<std::string, std::shared_ptr<Platform::Asset>> _recorded;
     uint64_t _pass = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "model/master/UnitMasterRows.h"
 #include "model/master/WorldMapMasterRows.h"
 #include "platform/assets/AssetSystem.h"
+#include "platform/content/TemplateAsset.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/scenes/SceneTestSupport.h"
 #include "shell/startup/AssetDownloadSceneController.h"
@@ -79,23 +80,39 @@ protected:
     }
     void TearDown() override {
         AssetDownloadSceneController::ResetStatics();
-        UnitActor::ResetAssetLoader();
+        Common::UnitActor::ResetStatics();
         server.reset();
         SceneFixture::TearDown();
     }
+    // A model template of the content fixtures: models must parse as the actors' templates.
+    static std::string ModelBytes() {
+        std::ifstream in(VoranthTest::SourceDir() / "content/assets/Assets/Quillmere/Lumivane3D/Bundles/Models/pc/pc_1010.json",
+                         std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void ServeModels() {
+        for (const auto& m : models) {
+            VoranthTest::CannedReply model;
+            model.path = "/downloads/" + m + ".bin";
+            model.body = ModelBytes();
+            server->SetReply(model);
+        }
+    }
     void WriteCatalog() {
+        ServeModels();
         std::string list;
         for (const auto* set : {&models, &pictures})
             for (const auto& a : *set) {
                 if (!list.empty()) list += ",";
-                // The stand-in's bytes for the file, so the catalogue's size matches.
-                const auto size = std::string("file:/assets/" + a + ".bin\n").size();
+                // The bytes the stand-in sends, so the catalogue's size matches.
+                const bool model = std::find(models.begin(), models.end(), a) != models.end();
+                const auto size = model ? ModelBytes().size() : std::string("file:/downloads/" + a + ".bin\n").size();
                 list += R"({"address": ")" + a + R"(", "file": ")" + a + R"(.bin", "remote": true, "size": )" +
                         std::to_string(size) + "}";
             }
         fs::create_directories(dir.path() / "settings/default");
         std::ofstream(dir.path() / "settings/default/catalog.json")
-            << R"({"remote_url": ")" << server->HttpUrl("/assets") << R"(", "assets": [)" << list << "]}";
+            << R"({"remote_url": ")" << server->HttpUrl("/downloads") << R"(", "assets": [)" << list << "]}";
         Platform::AssetSystemSettings settings;
         settings.settingsRoot = dir.path() / "settings";
         settings.assetRoot = dir.path() / "assets";
@@ -103,6 +120,7 @@ protected:
         Platform::AssetSystem::Reset();
         std::string error;
         ASSERT_TRUE(Platform::AssetSystem::Instance().Initialize(settings, &error)) << error;
+        Platform::TemplateAsset::RegisterImporter(Platform::AssetSystem::Instance());
     }
     std::shared_ptr<AssetDownloadSceneController> Scene() {
         return std::dynamic_pointer_cast<AssetDownloadSceneController>(
@@ -170,7 +188,7 @@ TEST_F(AssetDownloadSceneTest, DownloadsEverythingIntoTheCacheWithItsProgressThe
     for (const auto& f : CacheFiles()) EXPECT_EQ(f.find(".part"), std::string::npos) << f;
     EXPECT_EQ(server->Requests().size(), 8u);
     // The models stay with the unit actors' loader.
-    for (const auto& m : models) EXPECT_TRUE(UnitActor::assetLoader().IsLoaded(m));
+    for (const auto& m : models) EXPECT_TRUE(Common::UnitActor::assetLoader().IsLoaded(m));
 
     EXPECT_EQ(called, 0);
     Platform::Tap(scene->_tapScreen->object());
@@ -180,12 +198,12 @@ TEST_F(AssetDownloadSceneTest, DownloadsEverythingIntoTheCacheWithItsProgressThe
 
 TEST_F(AssetDownloadSceneTest, AFailedDownloadAsksAndIsRetriedLeavingNothingHalfWritten) {
     VoranthTest::CannedReply refused;
-    refused.path = "/assets/" + pictures[1] + ".bin";
+    refused.path = "/downloads/" + pictures[1] + ".bin";
     refused.status = 500;
     refused.body = "oops";
     server->SetReply(refused);
     VoranthTest::CannedReply dropped;
-    dropped.path = "/assets/" + models[0] + ".bin";
+    dropped.path = "/downloads/" + models[0] + ".bin";
     dropped.drop = true;
     server->SetReply(dropped);
     AssetDownloadSceneController::Load([] {}, true);
@@ -196,6 +214,7 @@ TEST_F(AssetDownloadSceneTest, AFailedDownloadAsksAndIsRetriedLeavingNothingHalf
     for (const auto& f : CacheFiles()) EXPECT_EQ(f.find(".part"), std::string::npos) << f;
 
     server->Reset();
+    ServeModels();
     Advance(0.3);
     Platform::Tap(SceneObjectExtensions::FindDeep(Question()->object(), "YesButton", true));
     ASSERT_TRUE(VoranthTest::PumpUntil([&] { return Done(); }));
