@@ -7,6 +7,7 @@
 #include "net/NetEnvironment.h"
 #include "shell/app/AppMain.h"
 #include "shell/app/RootSockets.h"
+#include "shell/menu/ProxyMenuServices.h"
 #include "shell/scenes/RootLayout.h"
 #include "shell/startup/AssetDownloadSceneController.h"
 #include "windows/core/WindowManager.h"
@@ -36,6 +37,7 @@ void Startup::Start() {
     model.windows = windows;
     model.gameProxyMasters = std::make_shared<RootGameMasters>();
     Scenes::AssetDownloadSceneController::RegisterScene();
+    Menu::InstallMenuServices();
 }
 
 std::vector<std::string> Startup::MissingServices() {

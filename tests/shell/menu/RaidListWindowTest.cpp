@@ -22,7 +22,7 @@ class RaidListWindowTest : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        header = Menu::HeaderManager::Build(Root());
+        header = Menu::HeaderManager::Instance();  // the root canvas's own, under the windows
     }
     // Opened as the header opens it.
     std::shared_ptr<RaidListWindow> Open() {
@@ -116,6 +116,7 @@ TEST_F(RaidListWindowTest, NoLeavesEverythingAsItWas) {
     auto window = Open();
     Platform::Tap(Row(window, 0)->entryButton->object());
     Advance(0.3);
+    ASSERT_TRUE(Question());
     Press(Question(), "NoButton");
     Advance(0.5);
     EXPECT_TRUE(matching->entries.empty());
@@ -135,6 +136,63 @@ TEST_F(RaidListWindowTest, EachOpeningInsideAFieldLocksItsInputOnceAndEachCloseU
         EXPECT_EQ(field->locks, inField ? 2 : 0);
         EXPECT_EQ(field->unlocks, inField ? 2 : 0);
     }
+}
+
+}  // namespace
+
+#include "net/http/ServerConfig.h"
+#include "shell/menu/ProxyMenuServices.h"
+#include "support/PumpUntil.h"
+#include "support/TestServer.h"
+
+namespace {
+
+// The header's raid icon and the list's entry through the matching proxy and the stand-in.
+class RaidListServerTest : public RaidListWindowTest {
+protected:
+    void SetUp() override {
+        RaidListWindowTest::SetUp();
+        server = std::make_unique<VoranthTest::TestServer>();
+        Quillmere::Voranth2::ServerConfig::Instance().apiUrl = server->HttpUrl("");
+        Menu::MenuServices::Instance().raidMatching = std::make_shared<Menu::ProxyRaidMatching>();
+    }
+    void TearDown() override {
+        server.reset();
+        RaidListWindowTest::TearDown();
+    }
+    std::unique_ptr<VoranthTest::TestServer> server;
+};
+
+TEST_F(RaidListServerTest, TheIconLoadsTheGroupsAndAGuildRowJoinsAsOpenToAll) {
+    header->SetHeader();
+    Step();
+    Platform::Tap(header->raidIcon);
+    std::shared_ptr<RaidListWindow> window;
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] {
+        auto all = WindowManager::instance()->object()->GetComponentsInChildren<RaidListWindow>();
+        if (!all.empty()) window = all.front();
+        return window != nullptr;
+    }));
+    Advance(0.3);
+    // The stand-in's two recruitments of quest 2: one open to all, one of a guild.
+    ASSERT_EQ(window->listItems().size(), 2u);
+    auto guildRow = Row(window, 1);
+    ASSERT_EQ(guildRow->vo()->recruit_type, RT::guild);
+    Platform::Tap(guildRow->entryButton->object());
+    Advance(0.3);
+    ASSERT_TRUE(Question());
+    Press(Question(), "YesButton");
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !field->raidFields.empty(); }));
+    EXPECT_EQ(field->raidFields, std::vector<int>{2});
+    std::vector<VoranthTest::ReceivedRequest> entries;
+    for (auto& r : server->Requests())
+        if (r.path == "/api/matchings/entry.json") entries.push_back(r);
+    ASSERT_EQ(entries.size(), 1u);
+    auto body = boost::json::parse(entries[0].body).as_object();
+    EXPECT_EQ(body.at("recruit_type"), 1);
+    EXPECT_EQ(body.at("quest_code"), 2);
+    Advance(0.5);
+    EXPECT_TRUE(window->destroyed());
 }
 
 }  // namespace
