@@ -1,3 +1,4 @@
+#include "shell/menu/HeaderManager.h"
 #include "shell/scenes/CanvasManager.h"
 
 #include "core/util/SceneObjectExtensions.h"
@@ -150,6 +151,10 @@ void CanvasManager::ShowLoadingScene(const std::shared_ptr<VO::TipsMasterVO>& ti
 }
 void CanvasManager::HideLoadingScene(bool wait) {
     if (auto screen = loadingScene()) screen->Hide(wait);
+}
+
+std::shared_ptr<Menu::HeaderManager> CanvasManager::headerManager() const {
+    return GetComponentInChildren<Menu::HeaderManager>(true);
 }
 
 void CanvasManager::EnterOverlay() {

@@ -7,6 +7,7 @@
 #include "shell/menu/HeaderManager.h"
 #include "shell/menu/MenuFixture.h"
 #include "shell/menu/RaidListWindow.h"
+#include "shell/scenes/CanvasManager.h"
 #include "windows/core/WindowManager.h"
 
 using namespace MenuTest;
@@ -170,6 +171,7 @@ TEST_F(HeaderLayoutTest, TheRootCanvasCarriesOneHiddenHeaderFromTheStart) {
     ASSERT_TRUE(header);
     EXPECT_FALSE(header->object()->activeSelf());
     EXPECT_EQ(header->object()->parent()->name(), "MainCanvas");
+    EXPECT_EQ(Quillmere::Voranth2::Scenes::CanvasManager::Instance()->headerManager(), header);
     player()->ap = 4;
     player()->recover_ap_remain_sec = 3600;
     header->SetHeader();
