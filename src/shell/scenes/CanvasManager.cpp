@@ -1,10 +1,10 @@
-#include "shell/menu/HeaderManager.h"
 #include "shell/scenes/CanvasManager.h"
 
 #include "core/util/SceneObjectExtensions.h"
 #include "core/util/TapEffectCanvas.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneManager.h"
+#include "shell/menu/HeaderManager.h"
 #include "shell/scenes/BattleStart.h"
 #include "shell/scenes/SceneController.h"
 #include "windows/core/ReadyContentController.h"
