@@ -7,7 +7,9 @@
 #include "net/NetEnvironment.h"
 #include "shell/app/AppMain.h"
 #include "shell/app/RootSockets.h"
+#include "shell/menu/ProxyMenuServices.h"
 #include "shell/scenes/RootLayout.h"
+#include "shell/startup/AssetDownloadSceneController.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/WindowServices.h"
 #include "windows/dialogs/GetItemDialogs.h"
@@ -34,6 +36,8 @@ void Startup::Start() {
     auto& model = ModelEnvironment::Instance();
     model.windows = windows;
     model.gameProxyMasters = std::make_shared<RootGameMasters>();
+    Scenes::AssetDownloadSceneController::RegisterScene();
+    Menu::InstallMenuServices();
 }
 
 std::vector<std::string> Startup::MissingServices() {

@@ -17,6 +17,10 @@ namespace Quillmere::Voranth2 {
 class ReadyContentController;
 }
 
+namespace Quillmere::Voranth2::Menu {
+class HeaderManager;
+}
+
 namespace Quillmere::Voranth2::Scenes {
 
 class SceneController;
@@ -46,6 +50,9 @@ public:
     std::shared_ptr<Scenes::Transition> Transition() const { return transition; }
     // The black-out layer of the live canvas; null when none.
     static std::shared_ptr<BlackOutInLayer> blackOutInLayer();
+
+    // The header bar on this canvas; null when the layout has none.
+    std::shared_ptr<Menu::HeaderManager> headerManager() const;
 
     // The ready-content panel once it has been made; null before.
     std::shared_ptr<ReadyContentController> dummy();
