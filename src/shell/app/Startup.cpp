@@ -9,9 +9,11 @@
 #include "shell/menu/MainMenuServices.h"
 #include "shell/scenes/CanvasManager.h"
 #include "shell/app/RootSockets.h"
+#include "shell/menu/ProxyMenuServices.h"
 #include "shell/scenes/RootLayout.h"
 #include "shell/startup/StartupScenes.h"
 #include "story/StoryManager.h"
+#include "shell/startup/AssetDownloadSceneController.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/WindowServices.h"
 #include "windows/dialogs/GetItemDialogs.h"
@@ -39,6 +41,9 @@ void Startup::Start() {
     model.windows = windows;
     // The master download, the click actions and the application services are the
     // root's own (its creation installs them).
+    Scenes::AssetDownloadSceneController::RegisterScene();
+    Menu::InstallMenuServices();
+    Scenes::InstallHomeMenuServices();
 }
 
 std::vector<std::string> Startup::MissingServices() {

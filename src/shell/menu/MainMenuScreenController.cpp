@@ -390,12 +390,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     buttons->guildButton = make("GuildButton");
     buttons->presentboxButton = make("PresentBoxButton");
     buttons->settingButton = make("SettingButton");
-    auto banners = SceneObject::Create("HomeBanner", content);
-    auto bannerRect = banners->AddComponent<Platform::RectTransform>();
-    bannerRect->anchoredPosition = {400.0f, 100.0f};
-    bannerRect->sizeDelta = {400.0f, 160.0f};
-    auto bannerManager = banners->AddComponent<HomeBannerManager>();
-    bannerManager->_bannerListParent = SceneObject::Create("BannerList", banners);
+    auto bannerManager = HomeBannerManager::Build(content);
     auto download = FirstDownloadSceneController::Build(root);
 
     root->AddComponent<Platform::Animator>();

@@ -16,4 +16,8 @@ public:
     void UpdateDailyMissionList() override {}
 };
 
+// The menu screens' home services: the banner list through the home proxy, the bulk-download
+// check and the story replay. Each is installed only where none is.
+void InstallHomeMenuServices();
+
 }  // namespace Quillmere::Voranth2::Scenes

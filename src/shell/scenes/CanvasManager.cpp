@@ -6,6 +6,7 @@
 #include "core/util/TapEffectCanvas.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneManager.h"
+#include "shell/menu/HeaderManager.h"
 #include "shell/scenes/BattleStart.h"
 #include "shell/scenes/SceneController.h"
 #include "windows/core/ReadyContentController.h"
@@ -159,6 +160,10 @@ void CanvasManager::ShowLoadingScene(const std::shared_ptr<VO::TipsMasterVO>& ti
 }
 void CanvasManager::HideLoadingScene(bool wait) {
     if (auto screen = loadingScene()) screen->Hide(wait);
+}
+
+std::shared_ptr<Menu::HeaderManager> CanvasManager::headerManager() const {
+    return GetComponentInChildren<Menu::HeaderManager>(true);
 }
 
 void CanvasManager::EnterOverlay() {

@@ -17,6 +17,10 @@ namespace Quillmere::Voranth2 {
 class ReadyContentController;
 }
 
+namespace Quillmere::Voranth2::Menu {
+class HeaderManager;
+}
+
 namespace Quillmere::Voranth2::Scenes {
 
 class MainMenuScreenController;
@@ -50,6 +54,9 @@ public:
 
     // The main-menu hub under the UI content layer, made (hidden, initialised) on first use.
     std::shared_ptr<MainMenuScreenController> mainMenu();
+    // The header bar on this canvas; null when the layout has none.
+    std::shared_ptr<Menu::HeaderManager> headerManager() const;
+
     // The ready-content panel once it has been made; null before.
     std::shared_ptr<ReadyContentController> dummy();
     // Whether a direct child of the UI content layer has that name.

@@ -20,6 +20,10 @@ namespace {
 
 class MainMenuTest : public ShellTest::ShellFixture {
 protected:
+    void SetUp() override {
+        ShellTest::ShellFixture::SetUp();
+        NoticeIconVO::Reset();
+    }
     void TearDown() override {
         NoticeIconVO::Reset();
         ShellTest::ShellFixture::TearDown();
