@@ -44,6 +44,8 @@ std::string DownloadFiles::SizeText(int64_t bytes) {
     const float size = static_cast<float>(bytes);
     constexpr float kGiB = 1073741824.0f, kMiB = 1048576.0f;
     if (bytes >= 1073741824) return Format(size / kGiB) + "GB)";
+    // A few kilobytes would round to an empty figure: the question shows the least step.
+    if (bytes > 0 && size / kMiB < 0.01f) return Format(0.01f) + "MB)";
     return Format(size / kMiB) + "MB)";
 }
 

@@ -16,6 +16,7 @@
 #include "shell/startup/InitializeSceneController.h"
 #include "shell/startup/PrologueSceneController.h"
 #include "shell/startup/TitleSceneController.h"
+#include "shell/startup/TransferWindow.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -101,6 +102,7 @@ void BuildTitle() {
     title->tapStartObj->SetActive(false);
     title->termsWindow = termsWindow;
     title->cacheClearWindow = cacheWindow;
+    title->transferWindow = TransferWindow::BuildTemplate(templates);
     title->startButton = MakeButton("StartButton", root, "タップしてスタート", {0.0f, -150.0f});
     title->informationButton = MakeButton("InformationButton", root, "お知らせ", {-500.0f, 300.0f});
     title->transferButton = MakeButton("TransferButton", root, "引き継ぎ", {-500.0f, 220.0f});

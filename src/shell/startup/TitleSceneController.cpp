@@ -21,6 +21,7 @@
 #include "shell/scenes/CanvasManager.h"
 #include "shell/scenes/SceneLoader.h"
 #include "shell/startup/TitleTexts.h"
+#include "shell/startup/TransferWindow.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 
@@ -333,8 +334,23 @@ void TitleSceneController::OnClickInformationButton() {
 
 void TitleSceneController::OnClickTransferButton() {
     Decide();
-    // The account transfer window belongs to the account-linking screens.
-    Platform::Log::Warning("[Title] the account transfer window is not in this build");
+    std::weak_ptr<TitleSceneController> weak = WeakOf(this);
+    auto checker = GetComponent<Core::VersionChecker>();
+    const std::string version = checker ? checker->GetVersion() : Platform::Device::Facts().appVersion;
+    const std::string build = checker ? checker->GetBuildNumber() : Platform::Device::Facts().buildNumber;
+    // The transfer signs in on the server the access point names, as the start button does.
+    AppMain::GameProxy().GetAccessPoint(AppMain::AccessPointURL(), version, build,
+                                        [weak](const std::optional<std::string>&) {
+                                            auto self = weak.lock();
+                                            if (!self || self->destroyed()) return;
+                                            auto window = Copy(self->transferWindow);
+                                            if (!window) return;
+                                            window->onSuccessLinkageCallback = [weak] {
+                                                if (auto title = weak.lock(); title && !title->destroyed())
+                                                    title->Login();
+                                            };
+                                            WindowManager::OpenWithModal(window, true);
+                                        });
 }
 
 void TitleSceneController::OnClickCacheClearButton() {

@@ -14,6 +14,8 @@
 
 namespace Quillmere::Voranth2::Scenes {
 
+class TransferWindow;
+
 // The terms of use: agree starts player creation, disagree (or any other way the window
 // goes) makes the title's start button pressable again.
 class TermsWindow : public Platform::Cloneable<TermsWindow, Shared::Window::WindowBase> {
@@ -98,6 +100,7 @@ public:
     std::shared_ptr<Platform::SceneObject> tapStartObj;
     std::shared_ptr<TermsWindow> termsWindow;
     std::shared_ptr<CacheClearWindow> cacheClearWindow;
+    std::shared_ptr<TransferWindow> transferWindow;
     std::shared_ptr<Platform::Button> startButton, informationButton, transferButton, cacheClerButton, supportButton,
         skipButton;
     std::string _bgm;

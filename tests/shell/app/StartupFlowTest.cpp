@@ -166,6 +166,18 @@ TEST_F(StartupFlowTest, AFreshInstallGoesThroughTheTermsCreationAndThePrologueTo
     EXPECT_EQ(Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID, "123456789");
 }
 
+TEST_F(StartupFlowTest, TheTransferButtonAsksTheAccessPointThenOpensTheTransferWindow) {
+    Platform::SceneManager::Instance().LoadScene("Initialize");
+    ASSERT_TRUE(WaitScene("Title"));
+    TapWhenReady("TransferButton");
+    // Its provider buttons take taps once the window has opened.
+    std::shared_ptr<Platform::SceneObject> line;
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(line = Reachable("LineButton")); }, std::chrono::seconds(20)));
+    EXPECT_EQ(Count("/access_points"), 1);
+    EXPECT_EQ(Scene(), "Title");
+    EXPECT_EQ(Count("/api/users/login"), 0);
+}
+
 TEST_F(StartupFlowTest, RefusingTheTermsMakesStartPressableAgainAndCreatesNothing) {
     Platform::SceneManager::Instance().LoadScene("Initialize");
     ASSERT_TRUE(WaitScene("Title"));

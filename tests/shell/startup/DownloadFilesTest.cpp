@@ -23,6 +23,10 @@ TEST(DownloadFilesSize, TheQuestionsSizeText) {
         {1073741824, "1GB)"},
         {3 * 1048576, "3MB)"},
         {1048576 + 10486, "1.01MB)"},
+        // Below about 5 KB the figure would be empty: the least step shows instead.
+        {1, ".01MB)"},
+        {5000, ".01MB)"},
+        {10486, ".01MB)"},
     };
     for (auto& c : cases) EXPECT_EQ(DownloadFiles::SizeText(c.bytes), c.text) << c.bytes;
 }
