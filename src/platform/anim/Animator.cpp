@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/loop/Loop.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/PerLoop.h"
 
 namespace Platform {
@@ -279,8 +282,14 @@ void Animator::TakeTransitions(int layer) {
 
 void Animator::Advance(float seconds) {
     if (!_controller) return;
+    if (Culled()) return;
     std::vector<AnimationEvent> events;
     const float dt = seconds * speed;
+    // Each layer's share of its next state in a fade, for the root motion.
+    std::vector<float> fades;
+    for (const auto& run : _layers)
+        fades.push_back(run.inTransition && run.duration > 0.0f ? std::clamp(run.elapsed / run.duration, 0.0f, 1.0f) : 0.0f);
+    RootMotion(dt, fades);
     for (int layer = 0; layer < layerCount(); ++layer) {
         auto& run = _layers[static_cast<size_t>(layer)];
         Step(layer, run.current, dt, events);
@@ -298,6 +307,96 @@ void Animator::Advance(float seconds) {
     _pendingExits.clear();
     for (const auto& e : events) onEvent.Invoke(e);
     for (const auto& x : exits) onStateExit.Invoke(x.layer, x.left);
+    if (destroyed() || !_controller) return;  // a listener may take the animator away
+    PlaceRootBone();
+    if (auto o = object()) {
+        if (!o->SendMessage("OnAnimatorMove") && applyRootMotion && !destroyed()) {
+            o->transform().setPosition(o->transform().position() + _deltaPosition);
+            o->transform().setRotation(_deltaRotation * o->transform().rotation());
+        }
+    }
+    if (destroyed()) return;
+    for (int layer = 0; layer < layerCount(); ++layer)
+        if (layer == 0 || _layers[static_cast<size_t>(layer)].weight > 0.0f)
+            onStateMove.Invoke(layer, GetCurrentAnimatorStateInfo(layer));
+}
+
+void Animator::RootMotion(float seconds, const std::vector<float>& fades) {
+    _deltaPosition = glm::vec3(0.0f);
+    _deltaRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    if (_layers.empty() || !(seconds > 0.0f)) return;
+    const auto& run = _layers[0];
+    auto part = [&](const Playing& p, glm::vec3& move, float& turn) {
+        if (const AnimatorStateSpec* def = Spec(0, p.state)) {
+            move = def->rootMotion * seconds * def->speed;
+            turn = def->rootTurn * seconds * def->speed;
+        }
+    };
+    glm::vec3 move(0.0f), nextMove(0.0f);
+    float turn = 0.0f, nextTurn = 0.0f;
+    part(run.current, move, turn);
+    if (run.inTransition) {
+        part(run.next, nextMove, nextTurn);
+        move += (nextMove - move) * fades[0];
+        turn += (nextTurn - turn) * fades[0];
+    }
+    auto o = object();
+    const glm::quat facing = o ? o->transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    _deltaPosition = facing * move;
+    _deltaRotation = glm::angleAxis(glm::radians(turn), glm::vec3(0, 1, 0));
+}
+
+bool Animator::Culled() const {
+    if (cullingMode != CullingMode::CullCompletely) return false;
+    auto o = object();
+    if (!o) return false;
+    const auto renderers = o->GetComponentsInChildren<Renderer>();
+    if (renderers.empty()) return false;
+    for (const auto& r : renderers)
+        if (r->isVisible()) return false;
+    return true;
+}
+
+void Animator::PlaceRootBone() {
+    if (_layers.empty()) return;
+    auto bone = _rootBone.get();
+    if (!bone || bone->name() != rootBoneName) {
+        bone = rootBone();
+        _rootBone = bone;
+    }
+    if (!bone) return;
+    const auto& run = _layers[0];
+    const AnimatorStateSpec* def = Spec(0, run.current.state);
+    if (!def) return;
+    const float t = run.current.time;
+    const float pass = def->loop ? t - std::floor(t) : std::clamp(t, 0.0f, 1.0f);
+    bone->transform().setLocalPosition(def->rootMotion * (pass * def->length));
+}
+
+std::shared_ptr<SceneObject> Animator::rootBone() const {
+    auto o = object();
+    if (!o) return nullptr;
+    std::shared_ptr<SceneObject> found;
+    o->Walk([&](const std::shared_ptr<SceneObject>& child) {
+        if (found) return false;
+        if (child != o && child->name() == rootBoneName) found = child;
+        return !found;
+    });
+    return found;
+}
+
+bool Animator::HasParameter(const std::string& name) const {
+    if (!_controller) return false;
+    for (const auto& p : _controller->parameters)
+        if (p.name == name) return true;
+    return false;
+}
+
+bool Animator::HasParameter(const std::string& name, AnimatorControllerParameterType type) const {
+    if (!_controller) return false;
+    for (const auto& p : _controller->parameters)
+        if (p.name == name && p.type == type) return true;
+    return false;
 }
 
 void Animator::OnEnable() {
@@ -312,6 +411,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnCloned(const CloneMap& map) {
+    _rootBone.reset();  // the copy finds its own bone
     _pendingExits.clear();
     _wasDisabled = false;
 }

@@ -60,6 +60,28 @@ public:
 
     UiEvent<const AnimationEvent&> onEvent;
     UiEvent<int, const AnimatorStateInfo&> onStateExit;  // layer, the state left
+    // After each update, for every layer with weight: the state playing.
+    UiEvent<int, const AnimatorStateInfo&> onStateMove;
+
+    // AlwaysAnimate and CullUpdateTransforms always advance; CullCompletely stands still
+    // while none of the renderers at or below the object is visible.
+    enum class CullingMode { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
+    CullingMode cullingMode = CullingMode::AlwaysAnimate;
+    // The base layer's root motion: the bone named `rootBoneName` below the object stands
+    // where the playing state's motion has carried it in the current pass (back at its
+    // origin when a pass or a state starts). After each update "OnAnimatorMove" goes to
+    // the object; when no component handles it and `applyRootMotion` is set, the object
+    // itself moves by deltaPosition and turns by deltaRotation.
+    bool applyRootMotion = false;
+    std::string rootBoneName = "Reference";
+    glm::vec3 deltaPosition() const { return _deltaPosition; }  // world space, last update
+    glm::quat deltaRotation() const { return _deltaRotation; }
+    std::shared_ptr<SceneObject> rootBone() const;
+
+    // Whether the controller declares the parameter (of that type, when given).
+    bool HasParameter(const std::string& name) const;
+    bool HasParameter(const std::string& name, AnimatorControllerParameterType type) const;
+    int parameterCount() const { return _controller ? static_cast<int>(_controller->parameters.size()) : 0; }
 
     std::shared_ptr<const AnimatorController> controller() const { return _controller; }
     // Starts every layer in its default state at time 0.
@@ -150,6 +172,14 @@ private:
     std::set<std::string> _triggers;  // the bools set as triggers
     std::vector<Pending> _pendingExits;
     bool _wasDisabled = false;
+    glm::vec3 _deltaPosition{0.0f};
+    glm::quat _deltaRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+    Ref<SceneObject> _rootBone;
+
+    bool Culled() const;
+    void RootMotion(float seconds, const std::vector<float>& fades);
+    void PlaceRootBone();
 };
 
 }  // namespace Platform

@@ -14,8 +14,11 @@ AnimatorLayerSpec& AnimatorController::Layer(const std::string& layer) {
 AnimatorStateSpec& AnimatorController::AddState(const std::string& layer, const std::string& state, float length,
                                                 bool loop) {
     auto& l = Layer(layer);
-    l.states.push_back({state, "", length, loop, 1.0f, {}});
-    return l.states.back();
+    auto& added = l.states.emplace_back();
+    added.name = state;
+    added.length = length;
+    added.loop = loop;
+    return added;
 }
 
 std::vector<AnimationClip> AnimatorController::animationClips() const {

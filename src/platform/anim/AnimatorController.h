@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 namespace Platform {
 
 // A clip of an animator controller: its name and length in seconds.
@@ -48,6 +50,17 @@ struct AnimatorStateSpec {
     bool loop = false;
     float speed = 1.0f;
     std::vector<AnimationEventSpec> events;
+    // The root bone's motion while the state plays, per second of the clip, in the
+    // model's own space: a move and a turn about its up axis in degrees.
+    glm::vec3 rootMotion{0.0f};
+    float rootTurn = 0.0f;
+};
+
+enum class AnimatorControllerParameterType { Float, Int, Bool, Trigger };
+
+struct AnimatorControllerParameter {
+    std::string name;
+    AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
 };
 
 struct AnimatorLayerSpec {
@@ -63,6 +76,7 @@ class AnimatorController {
 public:
     std::string name;
     std::vector<AnimatorLayerSpec> layers;
+    std::vector<AnimatorControllerParameter> parameters;
 
     // Adds a state to the layer of that name, making the layer when missing.
     AnimatorStateSpec& AddState(const std::string& layer, const std::string& state, float length, bool loop = false);

@@ -1,6 +1,8 @@
 #include "platform/input/Input.h"
 
 #include <array>
+#include <cmath>
+#include <map>
 
 #include "platform/scene/PerLoop.h"
 
@@ -11,6 +13,7 @@ struct State {
     std::vector<Touch> touches;
     std::array<bool, 3> buttons{};
     glm::vec2 mouse{0.0f};
+    std::map<std::string, float> axes;
 };
 State& Current() { return PerLoop<State>::Get(); }
 }  // namespace
@@ -35,5 +38,13 @@ void Input::SetMouseButton(int button, bool down) {
 }
 
 void Input::SetMousePosition(glm::vec2 position) { Current().mouse = position; }
+
+float Input::GetAxis(const std::string& name) {
+    const auto& axes = Current().axes;
+    auto it = axes.find(name);
+    return it == axes.end() ? 0.0f : it->second;
+}
+
+void Input::SetAxis(const std::string& name, float value) { Current().axes[name] = std::isfinite(value) ? value : 0.0f; }
 
 }  // namespace Platform

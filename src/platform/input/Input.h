@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -26,6 +27,11 @@ public:
     static glm::vec2 mousePosition();
     static void SetMouseButton(int button, bool down);
     static void SetMousePosition(glm::vec2 position);
+
+    // Named axes ("Horizontal", "Vertical", "Yaw", "Pitch"...) as the input layer (a
+    // virtual joystick, a test) last set them; 0 for an axis never set.
+    static float GetAxis(const std::string& name);
+    static void SetAxis(const std::string& name, float value);
 };
 
 }  // namespace Platform
