@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/flow/BattleSceneController.h"
 #include "core/CoreEnvironment.h"
 #include "model/ModelEnvironment.h"
 #include "net/NetEnvironment.h"
@@ -26,6 +27,8 @@ void Startup::Start() {
     auto windows = std::make_shared<Scenes::Shared::Window::WindowServices>();
     Core::CoreEnvironment::Instance().windows = windows;
     NetEnvironment::Instance().windows = windows;
+    NetEnvironment::Instance().battle = std::make_shared<Scenes::Battle::BattleNetBridge>();
+    Scenes::Battle::BattleSceneController::RegisterScene();
     auto& model = ModelEnvironment::Instance();
     model.windows = windows;
     model.gameProxyMasters = std::make_shared<RootGameMasters>();
@@ -37,6 +40,7 @@ std::vector<std::string> Startup::MissingServices() {
     auto& net = NetEnvironment::Instance();
     if (!net.windows) missing.push_back("net windows");
     if (!net.app) missing.push_back("net application");
+    if (!net.battle) missing.push_back("net battle");
     auto& model = ModelEnvironment::Instance();
     if (!model.gameProxyMasters) missing.push_back("model master download");
     if (!model.windows) missing.push_back("model windows");

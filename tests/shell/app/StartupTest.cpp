@@ -65,7 +65,8 @@ protected:
 
 TEST_F(StartupTest, InstallsEveryUpwardInterfaceAndBuildsTheRootOnce) {
     EXPECT_EQ(Startup::MissingServices(),
-              (std::vector<std::string>{"core windows", "net windows", "net application", "model master download",
+              (std::vector<std::string>{"core windows", "net windows", "net application", "net battle",
+                                        "model master download",
                                         "model windows", "model web view", "model browser", "window layer"}));
     Startup::Start();
     EXPECT_TRUE(Startup::MissingServices().empty());
