@@ -176,7 +176,9 @@ void BattleSceneController::ChangeState(State state) {
     _stateTime = 0.0f;
     _unscaledStateTime = 0.0f;
     fsm->ChangeState(state);
-    if (auto o = object()) o->setName(sceneName() + "(" + StateName(state) + ")");
+    const auto name = sceneName() + "(" + StateName(state) + ")";
+    if (auto o = object()) o->setName(name);
+    Platform::Log::Info("[BattleSceneController] " + name);
 }
 
 void BattleSceneController::Update() {
@@ -362,7 +364,14 @@ void BattleSceneController::Init_Enter() {
         ChangeState(State::Error);
         return;
     }
-    const auto address = Core::AssetAddressPaths::GetBattleSceneAssetAddress(battle->scene_name());
+    std::string address;
+    try {
+        address = Core::AssetAddressPaths::GetBattleSceneAssetAddress(battle->scene_name());
+    } catch (const std::exception& e) {
+        Warn(std::string("no battle background: ") + e.what());
+        ChangeState(State::Error);
+        return;
+    }
     std::vector<Platform::Promise<void>> loads;
     loads.push_back(LoadBackground(address));
     loads.push_back(battlePreloadAssets.LoadAssets());

@@ -1,11 +1,23 @@
 #include "battle/flow/ResultUIManager.h"
 
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Quillmere::Voranth2::Scenes::Battle {
 
 void ResultUIManager::Awake() {
+    // Its own canvas, drawn over the battle HUD and the shared canvas.
+    auto canvas = object()->GetComponent<Platform::Canvas>();
+    if (!canvas) canvas = object()->AddComponent<Platform::Canvas>();
+    canvas->sortingOrder = kSortingOrder;
     auto button = Platform::SceneObject::Create("ResultClose", object());
+    auto rect = button->AddComponent<Platform::RectTransform>();
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->sizeDelta = {0.0f, 0.0f};
+    button->AddComponent<Platform::Image>();
     auto b = button->AddComponent<Platform::Button>();
     button->SetActive(false);
     std::weak_ptr<ResultUIManager> weak = std::static_pointer_cast<ResultUIManager>(shared_from_this());

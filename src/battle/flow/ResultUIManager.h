@@ -16,6 +16,7 @@ namespace Quillmere::Voranth2::Scenes::Battle {
 class ResultUIManager : public Platform::Component {
 public:
     enum class Shown { None, Win, Lose };
+    static constexpr int kSortingOrder = 100;
 
     void InitializeResultWin(const std::shared_ptr<VO::BattleVO>& battle, std::function<void()> onClose);
     void InitializeResultLose(const std::shared_ptr<VO::BattleVO>& battle, std::function<void()> onClose);
