@@ -38,6 +38,11 @@ std::weak_ptr<BattleSceneController>& InstanceSlot() {
     return instance;
 }
 
+Platform::Routine CreateUnits(std::shared_ptr<bool> done) {
+    co_await BattleAlias::battleUnitManager().CreateUnit();
+    *done = true;
+}
+
 void Warn(const std::string& text) { Platform::Log::Warning("[BattleSceneController] " + text); }
 
 std::shared_ptr<Transition> CanvasTransition() {
@@ -401,19 +406,23 @@ void BattleSceneController::Init_Exit() {
 }
 
 Routine BattleSceneController::CreateUnit_Enter() {
-    bool created = false;
-    auto keep = std::make_shared<bool>(false);
-    StartCoroutine([](std::shared_ptr<bool> done) -> Routine {
-        co_await BattleAlias::battleUnitManager().CreateUnit();
-        *done = true;
-    }(keep));
+    auto done = StartUnitCreation();
     auto weak = Weak();
-    // Given up on after the load time-out, which moves the flow on.
-    co_await Platform::WaitUntil([keep, weak] {
+    // Given up on after the load time-out, which moves the flow on. Named, not a
+    // temporary of the await: the compiler destroys such captures twice.
+    std::function<bool()> ended = [done, weak] {
         auto self = weak.lock();
-        return *keep || !self || self->_loadTimedOut;
-    });
-    (void)created;
+        return *done || !self || self->_loadTimedOut;
+    };
+    auto wait = Platform::WaitUntil(ended);
+    co_await wait;
+}
+
+// Kept out of the entering routine: the creation runs on the controller on its own.
+std::shared_ptr<bool> BattleSceneController::StartUnitCreation() {
+    auto done = std::make_shared<bool>(false);
+    StartCoroutine(CreateUnits(done));
+    return done;
 }
 
 void BattleSceneController::CreateUnit_Update() {
@@ -452,8 +461,10 @@ Routine BattleSceneController::SyncAll_Exit() {
 
 Routine BattleSceneController::StartDirection_Enter() {
     auto& units = BattleAlias::battleUnitManager();
-    if (auto boss = units.GetBossEnemy(); boss && bossIntroduction)
-        co_await bossIntroduction->StartDirectionRoutine(boss);
+    if (auto boss = units.GetBossEnemy(); boss && bossIntroduction) {
+        auto introduction = bossIntroduction->StartDirectionRoutine(boss);
+        co_await introduction;
+    }
     BattleAlias::cameraManager().ChangeBattleCamera();
     BattleAlias::battleUnitManager().StartDirection();
 }
@@ -766,7 +777,10 @@ Routine BattleSceneController::ResumeAfterWave() {
 
 Routine BattleSceneController::StartBossIntroduction(std::shared_ptr<BattleUnit> boss) {
     BattleAlias::battleUIManager().SetVisible(false);
-    if (bossIntroduction) co_await bossIntroduction->StartDirectionRoutine(boss);
+    if (bossIntroduction) {
+        auto introduction = bossIntroduction->StartDirectionRoutine(boss);
+        co_await introduction;
+    }
     BattleAlias::battleUIManager().SetVisible(true);
 }
 

@@ -163,6 +163,7 @@ private:
     void Init_Enter();
     void Init_Exit();
     Platform::Routine CreateUnit_Enter();
+    std::shared_ptr<bool> StartUnitCreation();
     void CreateUnit_Update();
     void SyncAll_Enter();
     void SyncAll_Update();
