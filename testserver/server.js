@@ -19,6 +19,7 @@ const push = require('./lib/push');
 const { GameSockets } = require('./lib/gameSockets');
 const { BayeuxPeer } = require('./lib/bayeuxPeer');
 const watchdog = require('./lib/watchdog');
+const assets = require('./lib/assets');
 
 function main() {
   const args = parseArgs(process.argv.slice(2));
@@ -45,7 +46,7 @@ function main() {
       req.socket.requestsCarried = (req.socket.requestsCarried || 0) + 1;
       state.log.add(req, url, body);
       // A scripted reply wins over the game's own answer, so tests can fake any transport fault.
-      if (!state.script.has(req, url) && state.game.answer(req, res, url, body)) return;
+      if (!state.script.has(req, url) && (assets.answer(req, res, url) || state.game.answer(req, res, url, body))) return;
       state.script.answer(req, res, url);
     });
   };

@@ -9,6 +9,10 @@
 
 #include "platform/loop/Routine.h"
 
+namespace Quillmere::Voranth2::VO {
+class ItemResourceVO;
+}
+
 namespace Quillmere::Voranth2 {
 
 namespace VO {
@@ -79,6 +83,10 @@ public:
     virtual void ShowStamp(int playerId, const std::string& stampName) = 0;
     virtual void AddBattleLog(const std::string& line) = 0;
     virtual void AddResultLog(const std::string& line) = 0;
+    // The scene is in its tutorial-story state (the tutorial replay stands still then).
+    virtual bool IsTutorial() { return false; }
+    // TutorialMask.SetMask: the tutorial spotlight at a point, with its radius, over `duration` s.
+    virtual void SetTutorialMask(float x, float y, float radius, float duration) {}
 };
 
 // What the battle socket reads of the battle subsystem.
@@ -128,6 +136,44 @@ public:
     virtual void SetCurrentMatchingVO(std::shared_ptr<VO::MatchingVO> matching) = 0;
 };
 
+// The main menu's badges as the reward and gacha proxies switch them
+// (MainMenuScreenController on CanvasManager.mainMenu, made when there is none).
+class NetMainMenu {
+public:
+    virtual ~NetMainMenu() = default;
+    // SetAllNoticeIcon: every badge again from the data model.
+    virtual void SetAllNoticeIcon() = 0;
+    virtual void SetCatalogNoticeIcon(bool on) = 0;
+};
+
+// The dialogs that show what a reply gave (GetItemDialogManager).
+class NetItemDialogs {
+public:
+    virtual ~NetItemDialogs() = default;
+    // GetItemDialogManager.Open with no callback.
+    virtual void Open(std::shared_ptr<VO::ItemResourceVO> itemResourceVO) = 0;
+};
+
+// The field code's socket for the current field (FieldAlias.fieldWSProxy).
+class NetFieldSockets {
+public:
+    virtual ~NetFieldSockets() = default;
+    // Initialize with the address and an open callback that sends "join" on the socket the
+    // field code gives then.
+    virtual void OpenFieldSocket(const std::string& wsUrl) = 0;
+    virtual bool IsFieldSocketOpen() = 0;
+    // Finish on the field socket (AppMain.FieldWSProxy).
+    virtual void FinishFieldSocket() = 0;
+};
+
+// The push channels (FayeProxy).
+class NetPush {
+public:
+    virtual ~NetPush() = default;
+    // FayeProxy.ReturnToTitle: unsubscribes every registered push channel.
+    virtual void ReturnToTitle() = 0;
+};
+
 // Every upward call of the net library. The layers above install the implementations at
 // start-up; tests install recording fakes and Reset() between tests. Missing ones are
 // skipped (request routines then run on a runner of the sender's own).
@@ -138,6 +184,10 @@ struct NetEnvironment {
     std::shared_ptr<NetField> field;
     std::shared_ptr<NetPushScreens> pushScreens;
     std::shared_ptr<NetMatching> matching;
+    std::shared_ptr<NetMainMenu> mainMenu;
+    std::shared_ptr<NetItemDialogs> itemDialogs;
+    std::shared_ptr<NetFieldSockets> fieldSockets;
+    std::shared_ptr<NetPush> push;
 
     static NetEnvironment& Instance();
     static void Reset();

@@ -65,3 +65,44 @@ const masters = fs.readFileSync(path.join(__dirname, '../../testserver/data/mast
 write('master_data', 'sample', masters);
 write('master_data', 'truncated', masters.subarray(0, Math.floor(masters.length / 3)));
 write('master_data', 'game_info_only', Buffer.from('{"game_info": {}}'));
+
+// battle_socket, field_socket, push: [mode] frames separated by 0xFF
+const frames = (list) => Buffer.concat([Buffer.from([0]), ...list.map((f, i) =>
+  Buffer.concat([i ? Buffer.from([0xff]) : Buffer.alloc(0), Buffer.from(typeof f === 'string' ? f : JSON.stringify(f))]))]);
+const msg = (type, info, time) => ({ data: { info_type: type, info }, time: time || 1700000000000 });
+const enciphered = (m) => encipheredBody('1.0.0', m, 'ok');
+write('battle_socket', 'sync_and_info', frames([
+  msg('sync_all', { player_infos: [{ player_id: 2, units: [] }] }),
+  msg('battle_info', { speed2x: true, pause: false, pause_type: 0, remain_sec: 170 }),
+  msg('action', { active_battle_index: 0, target_battle_index: 1, effect_infos: [{ value: -100 }] }),
+  msg('battle_result', { won: true, timeup: false, surrender: false }),
+  msg('battle_finished', {}),
+]));
+write('battle_socket', 'enciphered', frames([enciphered(msg('mode', { mode: 3 })), msg('stamp', { player_id: 2, stamp_name: 'st_1' })]));
+write('battle_socket', 'odd', frames(['{"data":{}}', '{"data":{"info_type":"dance"}}', 'not json', msg('log', { text: 'x' })]));
+write('field_socket', 'join_and_sync', frames([
+  msg('joined', {}), msg('sync_info', {}),
+  msg('sync', { players: [{ player_id: 2, pos_x: 1, pos_y: 0, pos_z: 1, direction: 90, motion: 0 },
+    { player_id: 3, pos_x: 2, pos_y: 0, pos_z: 2, direction: 0, motion: 22 }] }),
+  msg('sync', { players: [{ player_id: 2, pos_x: 1, pos_y: 0, pos_z: 1 }] }),
+  msg('cheered', { player_id: 3 }), msg('leaved', {}),
+]));
+write('field_socket', 'enciphered', frames([enciphered(msg('joined', {})), '\x01close']));
+const handshake = [{ channel: '/meta/handshake', successful: true, version: '1.0', clientId: 'c1',
+  supportedConnectionTypes: ['websocket'], advice: { reconnect: 'retry', interval: 0, timeout: 30000 }, id: '1' }];
+write('push', 'handshake_subscribe_deliver', frames([
+  handshake,
+  [{ channel: '/meta/subscribe', successful: true, clientId: 'c1', subscription: '/player/7', id: '2' }],
+  [{ channel: '/meta/subscribe', successful: true, clientId: 'c1', subscription: '/system', id: '3' }],
+  [{ channel: '/meta/subscribe', successful: true, clientId: 'c1', subscription: '/matching/list', id: '4' }],
+  [{ channel: '/meta/connect', successful: true, clientId: 'c1', id: '5', advice: { reconnect: 'retry', interval: 0, timeout: 30000 } }],
+  [{ channel: '/player/7', data: { command_type: 'update_notice_icons', info: { present_box_exist_flg: true } } }],
+  [{ channel: '/player/7', data: { command_type: 'personal_chat_message', info: { id: 1, player_id: 3, message: 'やあ' } } }],
+  [{ channel: '/system', data: { command_type: 'update_home_banner', info: {} } }],
+  [{ channel: '/matching/list', data: { command_type: 'update', info: { id: 9, quest_id: 101, recruit_flg: true } } }],
+]));
+write('push', 'rehandshake_advice', frames([
+  handshake,
+  [{ channel: '/meta/connect', successful: false, error: '401::No client', advice: { reconnect: 'handshake', interval: 0 }, id: '2' }],
+  handshake, '[]', '\x01close',
+]));

@@ -15,6 +15,8 @@ const zlib = require('zlib');
 const fs = require('fs');
 const path = require('path');
 
+const { Resources } = require('./resources');
+
 const MASTERS = path.join(__dirname, '..', 'data', 'masters.json');
 
 // Where the key and vector runs start inside the version digest text: the client's build
@@ -64,6 +66,7 @@ class Game {
     this.nextUuid = 1;
     this.nextClient = 1;
     this.created = false;
+    this.resources = new Resources();
   }
 
   configure(scripted) {
@@ -138,7 +141,7 @@ class Game {
       case 'GET /api/player_creations/check_player_created.json':
         return { state: this.created ? 2 : 1 };
       default:
-        return undefined;
+        return this.resources.route(req.method, p, request, url, origin);
     }
   }
 

@@ -6,6 +6,10 @@
 #include "battle/flow/CameraManager.h"
 #include "battle/flow/ResultUIManager.h"
 #include "model/player/PlayerState.h"
+#include "net/proxies/BattleProxy.h"
+#include "net/proxies/CurrentData.h"
+#include "net/sockets/TutorialBattleProxy.h"
+#include "net/sockets/TutorialBattleServer.h"
 #include "platform/log/Log.h"
 #include "shell/app/AppMain.h"
 #include "shell/scenes/SceneLoader.h"
@@ -14,17 +18,38 @@ namespace Quillmere::Voranth2::Scenes::Battle {
 
 namespace {
 
-// Until a proxy is installed the finish request cannot go out; the flow then waits in
-// LoadResult, as it does after a failed request.
-class MissingBattleProxy : public BattleProxyPort {
+// A battle proxy as the battle calls it: the application's, or the tutorial replay's.
+class ProxyPort : public BattleProxyPort {
 public:
-    void Finish(std::function<void()>) override { Platform::Log::Warning("[BattleAlias] no battle proxy installed"); }
-    Platform::Promise<void> DebugEncount(int) override {
-        Platform::Log::Warning("[BattleAlias] no battle proxy installed");
-        Platform::Promise<void> p;
-        p.Reject(std::make_exception_ptr(std::runtime_error("no battle proxy")));
-        return p;
+    explicit ProxyPort(Proxy::BattleProxy& proxy) : _proxy(proxy) {}
+    void Finish(std::function<void()> callback) override { _proxy.Finish(std::move(callback)); }
+    Platform::Promise<void> DebugEncount(int enemy_group_code) override {
+        return _proxy.DebugEncount(enemy_group_code);
     }
+
+private:
+    Proxy::BattleProxy& _proxy;
+};
+
+Proxy::BattleProxy& ApplicationBattleProxy() {
+    static Proxy::BattleProxy proxy;
+    return proxy;
+}
+
+// The recorded tutorial battles.
+class RecordedTutorialReplay : public TutorialReplay {
+public:
+    bool IsLoad() const override { return Proxy::TutorialBattleServer::IsLoad(); }
+    Proxy::WebSocket::BattleWSProxy& socket() override { return Proxy::TutorialBattleWSProxy::Instance(); }
+    BattleProxyPort& proxy() override { return _proxy; }
+    bool CanTimeUpdate() const override { return Proxy::TutorialBattleWSProxy::Instance().CanTimeUpdate(); }
+    void Update(float unscaledDeltaTime) override {
+        if (IsLoad()) Proxy::TutorialBattleWSProxy::Instance().Update(unscaledDeltaTime);
+    }
+    void SetModeOff() override { Proxy::TutorialBattleServer::SetMode(Proxy::TutorialBattleServer::Mode::Off); }
+
+private:
+    ProxyPort _proxy{Proxy::TutorialBattleProxy::Instance()};
 };
 
 // The scenes by name, for the destinations whose own controllers are not installed.
@@ -46,11 +71,6 @@ private:
     }
 };
 
-std::shared_ptr<VO::BattleVO>& BattleSlot() {
-    static std::shared_ptr<VO::BattleVO> battle;
-    return battle;
-}
-
 }  // namespace
 
 BattleUnitManager& BattleAlias::battleUnitManager() { return BattleUnitManager::Instance(); }
@@ -59,7 +79,7 @@ BattleUIManager& BattleAlias::battleUIManager() { return BattleUIManager::Instan
 Core::LocalSaveData::BattleConfig& BattleAlias::battleConfig() { return Core::LocalSaveData::BattleConfig::Instance(); }
 Core::LocalSaveData::Settings& BattleAlias::settings() { return Core::LocalSaveData::Settings::Instance(); }
 std::shared_ptr<BattleSceneController> BattleAlias::currentBattle() { return BattleSceneController::Instance(); }
-std::shared_ptr<VO::BattleVO>& BattleAlias::currentBattleVO() { return BattleSlot(); }
+std::shared_ptr<VO::BattleVO>& BattleAlias::currentBattleVO() { return Proxy::CurrentData::CurrentBattleVO(); }
 
 std::shared_ptr<VO::BattleResultVO> BattleAlias::battleResultVO() {
     auto& battle = currentBattleVO();
@@ -76,7 +96,7 @@ BattleProxyPort& BattleAlias::battleProxy() {
     auto& replay = tutorialReplay();
     if (replay && replay->IsLoad()) return replay->proxy();
     auto& proxy = appBattleProxy();
-    if (!proxy) proxy = std::make_shared<MissingBattleProxy>();
+    if (!proxy) proxy = std::make_shared<ProxyPort>(ApplicationBattleProxy());
     return *proxy;
 }
 
@@ -95,6 +115,7 @@ BattleExits& BattleAlias::exits() {
 
 std::shared_ptr<TutorialReplay>& BattleAlias::tutorialReplay() {
     static std::shared_ptr<TutorialReplay> replay;
+    if (!replay) replay = std::make_shared<RecordedTutorialReplay>();
     return replay;
 }
 std::shared_ptr<BattleProxyPort>& BattleAlias::appBattleProxy() {
@@ -110,7 +131,7 @@ void BattleAlias::Reset() {
     tutorialReplay().reset();
     appBattleProxy().reset();
     appExits().reset();
-    BattleSlot().reset();
+    currentBattleVO().reset();
     BattleUnitManager::SetInstance(nullptr);
     BattleUIManager::Reset();
     CameraManager::Reset();

@@ -76,7 +76,8 @@ struct BattleAlias {
     static std::shared_ptr<ResultUIManager> resultUIManager();
     static BattleExits& exits();
 
-    // Installed at start-up (tests install their own); Reset empties them.
+    // The recorded tutorial battles, the application's proxy and the scenes by name unless
+    // something else is installed (tests install their own); Reset goes back to those.
     static std::shared_ptr<TutorialReplay>& tutorialReplay();
     static std::shared_ptr<BattleProxyPort>& appBattleProxy();
     static std::shared_ptr<BattleExits>& appExits();

@@ -72,7 +72,7 @@ public:
 
     State CurrentState() const { return fsm ? fsm->State() : State::Init; }
     bool IsReady() const { return CurrentState() == State::BattleLoop; }
-    bool IsTutorial() const { return CurrentState() == State::TutorialStory; }
+    bool IsTutorial() override { return CurrentState() == State::TutorialStory; }
     bool CanTimeUpdate() const;
     float BattleTimeScale() const { return isFast ? 1.5f : 1.0f; }
     bool IsWon() const { return _isWon; }

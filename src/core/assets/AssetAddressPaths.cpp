@@ -13,9 +13,20 @@ std::string AssetAddressPaths::GetAssetAddress(std::string_view assetPath, std::
     return GetAssetAddressFullPath(PathUtils::Combine(AssetRootPath(), assetPath), assetName, defaultName);
 }
 
+bool AssetAddressPaths::IsPlainName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return true;
+}
+
 std::string AssetAddressPaths::GetAssetAddressFullPath(std::string_view fullPath, std::string_view assetName,
-                                                       std::string_view defaultName) {
-    std::string candidate = PathUtils::Combine(fullPath, assetName);
+                                                       std::string_view defaultName, std::string_view extension) {
+    // Names come from the server; only a plain name may pick an address.
+    if (!IsPlainName(assetName)) return PathUtils::Combine(fullPath, defaultName);
+    std::string candidate = PathUtils::Combine(fullPath, assetName) + std::string(extension);
     if (IsExist(candidate)) return candidate;
     return PathUtils::Combine(fullPath, defaultName);
 }
@@ -116,7 +127,8 @@ std::string AssetAddressPaths::GetVoiceAssetAddress(std::string_view assetName) 
     return GetAssetAddress(VoiceAssetPath(), assetName, "default");
 }
 std::string AssetAddressPaths::GetStoryMovieAddress(std::string_view assetName) {
-    return GetAssetAddress(StoryMovieAssetPath(), std::string(assetName) + ".mp4", "prologue_movie");
+    return GetAssetAddressFullPath(PathUtils::Combine(AssetRootPath(), StoryMovieAssetPath()), assetName, "prologue_movie",
+                                   ".mp4");
 }
 std::string AssetAddressPaths::GetStoryAnimationAddress(std::string_view assetName) {
     return GetAssetAddress(StoryAnimationAssetPath(), assetName, "AboutMirrask");
@@ -132,6 +144,8 @@ std::string AssetAddressPaths::GetTipsAssetAddress(std::string_view assetName) {
 }
 std::string AssetAddressPaths::GetUnitVoiceAssetAddress(std::string_view unit_voice_asset,
                                                         std::string_view assetName) {
+    // The unit's folder is a server-given name too: any other shape takes the voice folder's default.
+    if (!IsPlainName(unit_voice_asset)) return GetAssetAddress(VoiceAssetPath(), "", DefaultAssetName);
     return GetAssetAddress(PathUtils::Combine(VoiceAssetPath(), unit_voice_asset), assetName, DefaultAssetName);
 }
 

@@ -5,8 +5,9 @@
 
 namespace Quillmere::Core {
 
-// The address of every asset kind the game loads: folder + "/" + name when the catalogue
-// knows it, else the kind's default asset, so a missing asset shows a placeholder.
+// The address of every asset kind the game loads: folder + "/" + name when the name is a
+// plain name and the catalogue knows it, else the kind's default asset, so a missing or
+// oddly named asset shows a placeholder.
 class AssetAddressPaths {
 public:
     static std::string AssetRootPath();
@@ -108,6 +109,8 @@ public:
 
     static std::string GetAssetAddress(std::string_view assetPath, std::string_view assetName,
                                        std::string_view defaultName);
+    // Letters, digits, "_" and "-" only, and not empty.
+    static bool IsPlainName(std::string_view name);
 
 private:
     static std::string EnAssetPath();
@@ -123,7 +126,7 @@ private:
     static std::string MiniMapAssetPath();
     static std::string TipsAssetPath();
     static std::string GetAssetAddressFullPath(std::string_view fullPath, std::string_view assetName,
-                                               std::string_view defaultName);
+                                               std::string_view defaultName, std::string_view extension = {});
     static bool IsExist(const std::string& assetAddress);
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/util/UtilsTween.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/WeakMember.h"
 
 namespace Utils = Quillmere::Core::Util::Utils;
 
@@ -9,15 +10,8 @@ namespace {
 
 std::shared_ptr<Platform::Tween> FadeTo(const std::shared_ptr<Platform::CanvasGroup>& group, float alpha, float duration) {
     std::weak_ptr<Platform::CanvasGroup> weak = group;
-    auto tween = Platform::Tweens::To(
-        [weak] {
-            auto g = weak.lock();
-            return g ? g->alpha : 0.0f;
-        },
-        [weak](float a) {
-            if (auto g = weak.lock()) g->alpha = a;
-        },
-        alpha, duration);
+    Platform::WeakMember alphaOf(group, &Platform::CanvasGroup::alpha);
+    auto tween = Platform::Tweens::To(alphaOf, alphaOf, alpha, duration);
     tween->SetGuard([weak] {
         auto g = weak.lock();
         return g && !g->destroyed();

@@ -6,6 +6,7 @@
 
 #include "platform/assets/AssetPathRules.h"
 #include "platform/assets/HttpFetcher.h"
+#include "platform/assets/TextureAsset.h"
 #include "platform/log/Log.h"
 
 namespace Platform {
@@ -45,6 +46,11 @@ AssetSystem::AssetSystem() : _alive(std::make_shared<bool>(true)) {
         auto text = std::make_shared<TextAsset>();
         text->text = s.bytes;
         return text;
+    });
+    RegisterImporter<TextureAsset>([](const AssetSource& s) {
+        auto texture = std::make_shared<TextureAsset>();
+        texture->texture.name = s.entry.address;
+        return texture;
     });
 }
 

@@ -32,8 +32,11 @@ decltype(auto) CallWith(F& f, const State<T>& s) {
         return f(s.value());
 }
 
+// What a handler returns; chosen without naming `const T&`, which void cannot form.
 template <class T, class F>
-using ResultOf = std::conditional_t<std::is_void_v<T>, std::invoke_result<F&>, std::invoke_result<F&, const T&>>;
+struct ResultOf : std::invoke_result<F&, const T&> {};
+template <class F>
+struct ResultOf<void, F> : std::invoke_result<F&> {};
 }  // namespace AsyncDetail
 
 // A value that arrives later, or a failure. Copies share one outcome. Settled once; the

@@ -1,10 +1,20 @@
 #include "shell/app/AppMain.h"
 
+#include <algorithm>
+
+#include "actors/ActorTemplates.h"
+#include "actors/ActorUtil.h"
+#include "actors/UnitActor.h"
+#include "core/assets/AssetAddressPaths.h"
+#include "model/master/MasterVO.h"
+#include "model/units/UnitConstants.h"
+
 #include "BuildSettings.h"
 #include "core/analytics/AttributionManager.h"
 #include "model/ModelEnvironment.h"
 #include "model/player/PlayerState.h"
 #include "net/NetEnvironment.h"
+#include "net/sockets/TutorialBattleServer.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -105,6 +115,7 @@ double AppMain::RealtimeSinceStartup() { return S().realtimeSinceStartup; }
 
 void AppMain::ResetStatics() {
     StaticSlot().reset();
+    Proxy::CurrentData::Reset();
     CachedRoot() = Cached{};
 }
 
@@ -131,7 +142,35 @@ void AppMain::Awake() {
     auto& model = ModelEnvironment::Instance();
     if (!model.openWebview) model.openWebview = std::make_shared<Common::OpenWebview>();
     if (!model.openBrowser) model.openBrowser = std::make_shared<Common::OpenBrowser>();
+    if (!model.tutorialBattleServer) model.tutorialBattleServer = std::make_shared<Proxy::TutorialBattleServerModeView>();
+    Common::ActorTemplates::Register();
+    // Before any unit plays: only registered state names can complete.
+    Common::UnitConstants::EntryAnimation(Torv::ActorUtil::AddStateHash);
     S();
+}
+
+std::vector<std::string> AppMain::AllPcModelAddresses() {
+    std::vector<std::string> addresses;
+    auto master = VO::MasterVO::Instance();
+    if (!master || !master->UnitMasterVOs) return addresses;
+    for (const auto& row : *master->UnitMasterVOs) {
+        if (!row) continue;
+        auto address = Core::AssetAddressPaths::GetPcModelAssetAddress(row->asset_name);
+        if (std::find(addresses.begin(), addresses.end(), address) == addresses.end()) addresses.push_back(address);
+    }
+    return addresses;
+}
+
+Platform::Promise<void> AppMain::LoadAllPcModel() {
+    Platform::Promise<void> done;
+    auto addresses = AllPcModelAddresses();
+    if (addresses.empty()) {
+        done.Resolve();
+        return done;
+    }
+    Common::UnitActor::assetLoader().LoadAssets<Platform::TemplateAsset>(
+        addresses, [done](const std::map<std::string, std::shared_ptr<Platform::TemplateAsset>>&) { done.Resolve(); });
+    return done;
 }
 
 void AppMain::Start() { Core::AttributionManager::InitializeAttribution(); }

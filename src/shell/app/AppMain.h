@@ -9,6 +9,7 @@
 #include "model/player/MyPlayerVO.h"
 #include "net/http/AppLoader.h"
 #include "net/http/ServerConfig.h"
+#include "net/proxies/CurrentData.h"
 #include "net/proxies/GameProxy.h"
 #include "net/proxies/PlayerCreationProxy.h"
 #include "net/proxies/PlayerProxy.h"
@@ -18,6 +19,7 @@
 #include "net/sockets/BattleWSProxy.h"
 #include "net/sockets/FieldWSProxy.h"
 #include "net/sockets/HomeWSProxy.h"
+#include "platform/async/Promise.h"
 #include "platform/scene/Component.h"
 #include "shell/scenes/Tips.h"
 
@@ -50,6 +52,9 @@ public:
     static Proxy::WebSocket::HomeWSProxy& HomeWSProxy();
     static Core::AssetLoader& AssetLoader();
     static const std::shared_ptr<VO::MyPlayerVO>& MyPlayerVO();
+    // The field and the battle the server has put the player into; the proxies replace them.
+    static std::shared_ptr<VO::FieldVO>& CurrentFieldVO() { return Proxy::CurrentData::CurrentFieldVO(); }
+    static std::shared_ptr<VO::BattleVO>& CurrentBattleVO() { return Proxy::CurrentData::CurrentBattleVO(); }
     static Core::LocalSaveData::LoginKey& LoginKey();
     // The loading-tips picker.
     static ::Quillmere::Voranth2::Tips& Tips();
@@ -67,6 +72,11 @@ public:
     };
     static MessagePumps& messagePumps();
     static void ResetStatics();
+
+    // The login's preloading: the character model of every unit master row into the unit
+    // actors' shared loader; resolves once all are in (a missing model loads its default).
+    static Platform::Promise<void> LoadAllPcModel();
+    static std::vector<std::string> AllPcModelAddresses();
 
     static AppLoader& loader() { return AppLoader::Instance(); }
     static ServerConfig& serverConfig() { return ServerConfig::Instance(); }

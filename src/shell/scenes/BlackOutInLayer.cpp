@@ -1,5 +1,6 @@
 #include "shell/scenes/BlackOutInLayer.h"
 
+#include "platform/tween/WeakMember.h"
 #include "platform/tween/Tweens.h"
 #include "shell/scenes/MulticastAction.h"
 
@@ -13,15 +14,8 @@ void BlackOutInLayer::Fade(float to, bool fromClear, std::function<void()> onCom
     }
     std::weak_ptr<Platform::CanvasGroup> weakGroup = group;
     std::weak_ptr<Platform::SceneObject> weakObject = object();
-    auto tween = Platform::Tweens::To(
-        [weakGroup] {
-            auto g = weakGroup.lock();
-            return g ? g->alpha : 0.0f;
-        },
-        [weakGroup](float a) {
-            if (auto g = weakGroup.lock()) g->alpha = a;
-        },
-        to, DURATION);
+    Platform::WeakMember alphaOf(group, &Platform::CanvasGroup::alpha);
+    auto tween = Platform::Tweens::To(alphaOf, alphaOf, to, DURATION);
     tween->SetTarget(group);
     tween->OnStart([weakGroup, weakObject, fromClear] {
         auto g = weakGroup.lock();

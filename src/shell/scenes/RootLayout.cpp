@@ -1,5 +1,7 @@
 #include "shell/scenes/RootLayout.h"
 
+#include "windows/icons/EquipmentIcons.h"
+
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/JinglePlayer.h"
 #include "core/sound/SEPlayer.h"
@@ -118,6 +120,11 @@ void BuildCanvas(const std::shared_ptr<SceneObject>& root) {
 void RootLayout::Build(const std::shared_ptr<SceneObject>& root) {
     if (!root || root->FindChild("Canvas")) return;
     SceneObject::Create("SceneLoader", root)->AddComponent<SceneLoader>();
+    // The button looks' shared materials.
+    auto materials = SceneObject::Create("Materials", root)->AddComponent<Shared::Materials>();
+    materials->grayScele = std::make_shared<Platform::Material>("grayScele");
+    materials->bright = std::make_shared<Platform::Material>("bright");
+    materials->sepia = std::make_shared<Platform::Material>("sepia");
     BuildSound(root);
     BuildCanvas(root);
 }

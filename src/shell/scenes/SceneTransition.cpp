@@ -3,6 +3,7 @@
 #include "shell/scenes/BlackOutInLayer.h"
 #include "shell/scenes/CanvasManager.h"
 #include "shell/scenes/SceneController.h"
+#include "platform/tween/WeakMember.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -54,15 +55,8 @@ DefaultSceneTransition::DefaultSceneTransition(SceneController& controller) : Sc
     auto group = controller.rootCanvasGroup();
     if (!group) return;
     std::weak_ptr<Platform::CanvasGroup> weak = group;
-    auto fade = Platform::Tweens::To(
-        [weak] {
-            auto g = weak.lock();
-            return g ? g->alpha : 0.0f;
-        },
-        [weak](float a) {
-            if (auto g = weak.lock()) g->alpha = a;
-        },
-        1.0f, duration());
+    Platform::WeakMember alphaOf(group, &Platform::CanvasGroup::alpha);
+    auto fade = Platform::Tweens::To(alphaOf, alphaOf, 1.0f, duration());
     fade->OnStart([weak] {
         if (auto g = weak.lock()) g->alpha = 0.0f;
     });

@@ -5,6 +5,7 @@
 #include "core/ui/CutInOut.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "core/util/UtilsDelay.h"
+#include "platform/tween/WeakMember.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared::Window {
@@ -95,16 +96,8 @@ void WindowBase::AnimationOpen(float seconds) {
     });
     if (auto group = canvasGroup()) {
         group->alpha = 1.0f;
-        std::weak_ptr<Platform::CanvasGroup> weakGroup = group;
-        auto alpha = Platform::Tweens::From(
-            [weakGroup] {
-                auto g = weakGroup.lock();
-                return g ? g->alpha : 0.0f;
-            },
-            [weakGroup](float a) {
-                if (auto g = weakGroup.lock()) g->alpha = a;
-            },
-            _alphaConfig, seconds);
+        Platform::WeakMember alphaOf(group, &Platform::CanvasGroup::alpha);
+        auto alpha = Platform::Tweens::From(alphaOf, alphaOf, _alphaConfig, seconds);
         alpha->SetTarget(group);
     }
 }
@@ -149,16 +142,8 @@ void WindowBase::AnimationClose(const std::shared_ptr<Core::CutInOut>& cutInOut)
         self->mode = Mode::Closed;
     });
     if (auto group = canvasGroup()) {
-        std::weak_ptr<Platform::CanvasGroup> weakGroup = group;
-        auto alpha = Platform::Tweens::To(
-            [weakGroup] {
-                auto g = weakGroup.lock();
-                return g ? g->alpha : 0.0f;
-            },
-            [weakGroup](float a) {
-                if (auto g = weakGroup.lock()) g->alpha = a;
-            },
-            0.0f, animationSec);
+        Platform::WeakMember alphaOf(group, &Platform::CanvasGroup::alpha);
+        auto alpha = Platform::Tweens::To(alphaOf, alphaOf, 0.0f, animationSec);
         alpha->SetEase(Platform::Ease::QuintIn).SetTarget(group);
     }
 }

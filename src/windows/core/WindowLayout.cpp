@@ -12,6 +12,7 @@
 #include "windows/core/WindowManager.h"
 #include "windows/core/WindowModal.h"
 #include "windows/core/YesNoWindow.h"
+#include "windows/dialogs/DialogTemplates.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared::Window {
 
@@ -78,6 +79,7 @@ std::shared_ptr<SceneObject> WindowLayout::Build(const std::shared_ptr<SceneObje
     auto modal = SceneObject::Create("FullscreenModal", templates);
     modal->AddComponent<Platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.5f};
     manager->_fullscreenModalTemplate = modal->AddComponent<WindowModal>();
+    DialogTemplates::Build(layer, templates);
     return layer;
 }
 

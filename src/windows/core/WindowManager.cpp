@@ -1,5 +1,7 @@
 #include "windows/core/WindowManager.h"
 
+#include "units/RankUpManager.h"
+
 #include "core/sound/SESoundAssets.h"
 #include "platform/scene/SceneManager.h"
 #include "shell/scenes/CanvasModal.h"
@@ -135,6 +137,12 @@ void WindowManager::OpenItemGetDialog(const std::shared_ptr<WindowBase>& window,
     MoveUnderLayer(o);
     m->StartCoroutine(PlayAnimatorController::PlayAnimatorState(o, stateNum));
     CallReported(callback);
+}
+
+void WindowManager::OpenRankUp(const std::shared_ptr<Units::RankUpManager>& popup) {
+    if (!popup || popup->destroyed() || !instance()) return;
+    MoveUnderLayer(popup->object());
+    popup->Show();
 }
 
 }  // namespace Quillmere::Voranth2::Scenes::Shared::Window

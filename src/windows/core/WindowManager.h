@@ -6,6 +6,10 @@
 
 #include "platform/scene/Component.h"
 
+namespace Quillmere::Voranth2::Scenes::Units {
+class RankUpManager;
+}
+
 namespace Quillmere::Voranth2::Scenes::Shared::Window {
 
 class WindowBase;
@@ -48,6 +52,9 @@ public:
     // after which it is destroyed; `callback` runs at once.
     static void OpenItemGetDialog(const std::shared_ptr<WindowBase>& window, int stateNum,
                                   std::function<void()> callback = nullptr);
+
+    // Moves the rank-up popup under the layer and shows it at once; it closes on a tap.
+    static void OpenRankUp(const std::shared_ptr<Units::RankUpManager>& popup);
 
 private:
     static void MoveUnderLayer(const std::shared_ptr<Platform::SceneObject>& object);

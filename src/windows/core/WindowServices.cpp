@@ -8,12 +8,18 @@
 #include "windows/core/WindowManager.h"
 #include "windows/core/WindowModal.h"
 #include "windows/core/YesNoWindow.h"
+#include "windows/icons/EquipmentIcons.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared::Window {
 
 WindowServices::WindowServices()
     : _materials{std::make_shared<Platform::Material>("grayScele"), std::make_shared<Platform::Material>("bright"),
                  std::make_shared<Platform::Material>("sepia")} {}
+
+Core::SharedMaterials WindowServices::Materials() {
+    if (auto held = Shared::Materials::Instance()) return {held->grayScele, held->bright, held->sepia};
+    return _materials;
+}
 
 std::shared_ptr<Platform::SceneObject> WindowServices::BuildYesNoWindow(
     const std::string& titleStr, const std::string& mainStr, std::function<void()> onYesClick,

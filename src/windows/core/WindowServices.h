@@ -24,7 +24,8 @@ public:
                                                             bool showBlackBackground) override;
     std::shared_ptr<Platform::SceneObject> OpenWithModal(const std::shared_ptr<Platform::SceneObject>& window,
                                                          bool animation) override;
-    Core::SharedMaterials Materials() override { return _materials; }
+    // Those of the root's "Materials" holder; a set of its own before the root is built.
+    Core::SharedMaterials Materials() override;
 
     void OpenYesNoWithModal(const std::string& title, const std::string& message, std::function<void()> onYesClick,
                             std::function<void()> onNoClick, const std::string& yesButtonLabel,

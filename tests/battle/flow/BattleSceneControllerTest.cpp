@@ -482,3 +482,45 @@ INSTANTIATE_TEST_SUITE_P(Settings, JoinConditionTest,
                                          Join{true, true, 2, 99}, Join{true, true, -1, 99}, Join{false, true, 0, 99}));
 
 }  // namespace
+
+namespace {
+
+// A replay socket that keeps what it is asked to send.
+class KeepingSocket : public Quillmere::Voranth2::Proxy::WebSocket::BattleWSProxy {
+public:
+    std::vector<std::string> sent;
+    Platform::Promise<void> Connect(const std::string&) override { return Platform::Promise<void>::Resolved(); }
+    void SendCommand(Faye::Message m, const std::optional<std::string>&) override {
+        sent.push_back(std::string(m["command_type"].as_string()));
+    }
+};
+
+class LoadedReplay : public Scenes::Battle::TutorialReplay {
+public:
+    KeepingSocket keeping;
+    FakeBattleProxy replayProxy;
+    bool IsLoad() const override { return true; }
+    Quillmere::Voranth2::Proxy::WebSocket::BattleWSProxy& socket() override { return keeping; }
+    Scenes::Battle::BattleProxyPort& proxy() override { return replayProxy; }
+    bool CanTimeUpdate() const override { return true; }
+    void Update(float) override {}
+    void SetModeOff() override {}
+};
+
+TEST_F(BattleSceneControllerTest, WithTheTutorialReplayLoadedNoCommandReachesTheServer) {
+    auto replay = std::make_shared<LoadedReplay>();
+    BattleAlias::tutorialReplay() = replay;
+    BattleSceneController::LoadScene();
+    ASSERT_TRUE(PumpTo(State::SyncAll));
+    Battle()->SyncAll(json::array{json::object{{"player_id", 7}}}, 0);
+    ASSERT_TRUE(PumpTo(State::BattleLoop));
+    Battle()->BattleResult(true, false, false);
+    Battle()->BattleFinished();
+    ASSERT_TRUE(PumpTo(State::WonResult));
+    EXPECT_EQ(replay->keeping.sent, (std::vector<std::string>{"sync_all", "start", "battle_info"}));
+    EXPECT_EQ(replay->replayProxy.finishes, 1);
+    EXPECT_EQ(proxy->finishes, 0);
+    EXPECT_TRUE(server->Requests().empty());
+}
+
+}  // namespace

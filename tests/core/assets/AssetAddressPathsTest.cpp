@@ -92,6 +92,28 @@ TEST(AssetAddressPaths, EachKindJoinsItsFolderOrFallsBackToItsDefault) {
     }
 }
 
+TEST(AssetAddressPaths, OnlyPlainNamesPickAnAddressEvenWhenTheCatalogueHasTheOther) {
+    // Catalogued addresses that a crafted name would reach.
+    VoranthTest::AssetTestCatalog catalog({kRoot + "/Models/pc/pc_1010", kRoot + "/Models/pc/sub/pc_1010",
+                                           kRoot + "/Models/pc/pc 1010", kRoot + "/Models/pc/pc_1010.x",
+                                           kRoot + "/Sounds/Voice/pc_1010/attack", kRoot + "/Sounds/Voice/default"});
+    using A = AssetAddressPaths;
+    struct Case {
+        std::string name;
+        bool plain;
+    } const cases[] = {{"pc_1010", true}, {"en-pc_2070", true}, {"sub/pc_1010", false}, {"pc 1010", false},
+                       {"pc_1010.x", false}, {"..", false}, {"pc_1010\\x", false}, {"名前", false}, {"", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(A::IsPlainName(c.name), c.plain) << c.name;
+        if (!c.plain) {
+            EXPECT_EQ(A::GetPcModelAssetAddress(c.name), kRoot + "/Models/pc/pc_1010") << c.name;
+        }
+    }
+    EXPECT_EQ(A::GetUnitVoiceAssetAddress("pc_1010", "attack"), kRoot + "/Sounds/Voice/pc_1010/attack");
+    EXPECT_EQ(A::GetUnitVoiceAssetAddress("../pc_1010", "attack"), kRoot + "/Sounds/Voice/default");
+    EXPECT_EQ(A::GetStoryMovieAddress("op.mp4"), kRoot + "/Directions/Story/Movie/prologue_movie");
+}
+
 TEST(AssetAddressPaths, StoryMoviesAskForTheMp4AndUnitVoicesUseTheUnitsFolder) {
     VoranthTest::AssetTestCatalog catalog({kRoot + "/Directions/Story/Movie/opening.mp4",
                                            kRoot + "/Sounds/Voice/pc_1010/attack"});

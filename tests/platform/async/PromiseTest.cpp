@@ -89,6 +89,18 @@ TEST_F(PromiseFixture, ARejectionSkipsThenHandlersUpToTheCatch) {
     }
 }
 
+TEST_F(PromiseFixture, AValuelessPromiseChainsThenHandlers) {
+    std::vector<std::string> seen;
+    Promise<void> start;
+    auto next = start.Then([&] { seen.push_back("first"); }).Then([&] {
+        seen.push_back("second");
+        return 4;
+    });
+    start.Resolve();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(next.Value(), 4);
+}
+
 TEST_F(PromiseFixture, CatchPassesValuesAndVoidHandlersResolveWithADefault) {
     int caught = 0;
     auto passed = Promise<int>::Resolved(5).Catch([&](std::exception_ptr) { ++caught; });

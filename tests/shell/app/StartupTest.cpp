@@ -65,9 +65,10 @@ protected:
 
 TEST_F(StartupTest, InstallsEveryUpwardInterfaceAndBuildsTheRootOnce) {
     EXPECT_EQ(Startup::MissingServices(),
-              (std::vector<std::string>{"core windows", "net windows", "net application", "net battle",
-                                        "model master download",
-                                        "model windows", "model web view", "model browser", "window layer"}));
+              (std::vector<std::string>{"core windows", "net windows", "net application", "net battle", "net item dialogs",
+                                        "net field sockets", "net push",
+                                        "model master download", "model windows", "model web view", "model browser",
+                                        "model tutorial battle mode", "window layer"}));
     Startup::Start();
     EXPECT_TRUE(Startup::MissingServices().empty());
     Startup::Start();

@@ -1,0 +1,63 @@
+#include "net/proxies/AchievementProxy.h"
+
+#include <boost/json.hpp>
+
+#include <string>
+
+#include "core/util/JsonRead.h"
+#include "model/player/NoticeIconVO.h"
+
+namespace Quillmere::Voranth2::Proxy {
+
+using Core::Util::JsonRead;
+
+namespace {
+
+AppLoader::Callback Completion(AchievementProxy::CompleteCallback callback) {
+    return [callback](const boost::json::value& body) {
+        BaseProxy::RequireKeys(body, {{"item_resource", BaseProxy::Kind::Object},
+                                      {"achievements", BaseProxy::Kind::Array},
+                                      {"rank", BaseProxy::Kind::Int},
+                                      {"rank_exp", BaseProxy::Kind::Int}});
+        auto resource = VO::ItemResourceVO::Create(body.at("item_resource"));
+        // The achievements are read once before anything is credited.
+        for (const auto& e : body.at("achievements").as_array()) VO::AchievementVO::CreateAndUpdate(e);
+        resource->Receive();
+        auto result = VO::AchievementResultVO::Create(body);
+        VO::PlayerState::MyPlayer()->UpdatePlayerRank(JsonRead::Int(body.at("rank")),
+                                                      JsonRead::Int(body.at("rank_exp")));
+        // These two only ever clear the badge.
+        if (!VO::AchievementVOs::isExistAchieved()) VO::NoticeIconVO::achievement_exist_flg = false;
+        if (callback) callback(result, resource);
+    };
+}
+
+}  // namespace
+
+void AchievementProxy::Load(std::function<void()> callback) {
+    loader().GetJSON("/api/achievements.json", std::nullopt, [callback](const boost::json::value& body) {
+        VO::AchievementVOs::Update(body);
+        Call(callback);
+    });
+}
+
+void AchievementProxy::Complete(int achievementId, CompleteCallback callback) {
+    loader().PostJSON("/api/achievements/" + std::to_string(achievementId) + "/complete.json", Body(),
+                      Completion(std::move(callback)));
+}
+
+void AchievementProxy::CompleteAll(int groupCode, CompleteCallback callback) {
+    loader().PostJSON("/api/achievements/complete_all.json", Body({{"group_code", groupCode}}),
+                      Completion(std::move(callback)));
+}
+
+void AchievementProxy::UpdateDailyAchievements(std::function<void()> callback) {
+    loader().PostJSON("/api/achievements/update_daily_achievements.json", Body(),
+                      [callback](const boost::json::value& body) {
+                          VO::AchievementVOs::Update(body);
+                          VO::NoticeIconVO::achievement_exist_flg = VO::AchievementVOs::isExistAchieved();
+                          Call(callback);
+                      });
+}
+
+}  // namespace Quillmere::Voranth2::Proxy

@@ -1,0 +1,116 @@
+#include "net/proxies/BattleProxy.h"
+
+#include "core/util/JsonRead.h"
+#include "model/battle/BattlePartyVO.h"
+#include "model/battle/EnemyBattleUnitVO.h"
+#include "model/field/QuestVO.h"
+#include "model/player/ItemResourceVO.h"
+#include "model/story/TutorialVO.h"
+#include "model/units/UnitVOs.h"
+#include "net/NetEnvironment.h"
+#include "net/proxies/CurrentData.h"
+
+namespace Quillmere::Voranth2::Proxy {
+
+using Core::Util::JsonRead;
+using Mode = VO::BattleVO::Mode;
+
+void BattleProxy::ParseBattleStart(const boost::json::value& json) {
+    if (!JsonRead::Find(json, "battle")) return;
+    RequireKeys(json, {{"battle", Kind::Object}, {"mode", Kind::Int}, {"my_units", Kind::Array},
+                       {"enemies", Kind::Array}});
+    const int mode = JsonRead::Int(json.at("mode"));
+    VO::BattlePartyVOs::CreateMyParty(json.at("my_units"));
+    VO::EnemyNameVOs::Create(json.at("enemies"));
+    switch (static_cast<Mode>(mode)) {
+        case Mode::BEFORE_START:
+        case Mode::IN_BATTLE:
+        case Mode::FINALIZE:
+        case Mode::FINISHED: {
+            auto battle = VO::BattleVO::Create(json.at("battle"));
+            battle->mode = static_cast<Mode>(mode);
+            battle->battleType = VO::BattleVO::BattleType::RAID;
+            CurrentData::CurrentBattleVO() = battle;
+            break;
+        }
+        default: break;  // an answer or an error keeps the current battle
+    }
+}
+
+void BattleProxy::FinishProcess(const boost::json::value& json, std::function<void()> callback) {
+    RequireKeys(json, {{"battle_result", Kind::Object}});
+    const auto* units = JsonRead::Find(json, "apply_units");
+    auto result = VO::BattleResultVO::Create(json.at("battle_result"), units ? *units : boost::json::value());
+    const auto* ap = Optional(json, "ap", Kind::Int);
+    const auto* quest = Optional(json, "quest", Kind::Object);
+    if (quest) VO::QuestVO::CreateAndUpdate(*quest, nullptr);
+
+    auto& battle = CurrentData::CurrentBattleVO();
+    if (!battle) battle = std::make_shared<VO::BattleVO>();
+    battle->battleResultVO = result;
+    if (result->item_resource) result->item_resource->Receive();
+    if (ap) myPlayerVO()->ap = JsonRead::Int(*ap);
+    if (quest)
+        if (auto current = CurrentData::CurrentQuest()) VO::QuestVO::CreateAndUpdate(*quest, current);
+    if (result->back_to == VO::BattleResultVO::BackTo::home) {
+        myPlayerVO()->current_quest_code = 0;
+        if (auto& sockets = NetEnvironment::Instance().fieldSockets) sockets->FinishFieldSocket();
+    }
+    Call(callback);
+}
+
+Platform::Promise<void> BattleProxy::Start(const char* path, boost::json::object body) {
+    return PostPromise(path, Body(std::move(body)), [](const boost::json::value& reply) {
+        RequireKeys(reply, {{"battle", Kind::Object}});
+        ParseBattleStart(reply.at("battle"));
+    });
+}
+
+Platform::Promise<void> BattleProxy::FieldEncount(const VO::FieldEncountMasterVO& vo) {
+    return Start("/api/battles/field_encount.json", {{"field_encount_code", vo.code}});
+}
+
+Platform::Promise<void> BattleProxy::JoinFieldEncount(int battle_id) {
+    return Start("/api/battles/join_field_encount.json", {{"battle_id", battle_id}});
+}
+
+Platform::Promise<void> BattleProxy::Reload() { return Start("/api/battles/reload.json", {}); }
+
+Platform::Promise<void> BattleProxy::TutorialEncount(int) {
+    return Start("/api/battles/tutorial_encount.json", {{"tutorial_code", VO::TutorialVO().current_tutorial_code()}});
+}
+
+Platform::Promise<void> BattleProxy::DebugEncount(int enemy_group_code) {
+    return Start("/api/battles/debug_encount.json", {{"enemy_group_code", enemy_group_code}});
+}
+
+Platform::Promise<void> BattleProxy::BattleSkip(int battle_count, std::function<void(SkipResults)> callback) {
+    return PostPromise("/api/battles/battle_skip.json", Body({{"battle_count", battle_count}}),
+                       [callback](const boost::json::value& body) {
+                           RequireKeys(body, {{"item_resource", Kind::Object},
+                                              {"skip_results", Kind::Array},
+                                              {"apply_units", Kind::Array}});
+                           for (const auto& unit : body.at("apply_units").as_array()) {
+                               JsonRead::Int(JsonRead::At(unit, "id"));
+                               VO::UnitVO::CreateAndUpdate(unit, nullptr);
+                           }
+                           VO::ItemResourceVO::CreateAndReceive(body.at("item_resource"));
+                           SkipResults results;
+                           for (const auto& e : body.at("skip_results").as_array())
+                               results.push_back(VO::BattleSkipResultVO::Create(e));
+                           VO::UnitVOs::CreateAndUpdate(body.at("apply_units"));
+                           Call(callback, results);
+                       });
+}
+
+void BattleProxy::Finish(std::function<void()> callback) {
+    loader().PostJSON(
+        "/api/battles/finish.json", Body(),
+        [callback](const boost::json::value& body) { FinishProcess(body, callback); },
+        [](const std::string&) {
+            if (auto& push = NetEnvironment::Instance().push) push->ReturnToTitle();
+        },
+        false, std::nullopt, true, false);
+}
+
+}  // namespace Quillmere::Voranth2::Proxy

@@ -1,0 +1,380 @@
+'use strict';
+// The player's resources behind the game paths that the proxies call: units, equipment,
+// runes, items, parties and badges. Each answer is decided simply from the scenario in
+// data/scenario.json, which the server copies at every reset so tests start alike.
+
+const fs = require('fs');
+const path = require('path');
+
+const { battleStart } = require('./tutorialBattles');
+
+const SCENARIO = path.join(__dirname, '..', 'data', 'scenario.json');
+
+const clone = (v) => JSON.parse(JSON.stringify(v));
+
+class Resources {
+  constructor() {
+    this.s = clone(JSON.parse(fs.readFileSync(SCENARIO, 'utf8')));
+  }
+
+  unit(id) { return this.s.units.find((u) => u.id === id); }
+  equipment(id) { return this.s.equipments.find((e) => e.id === id); }
+  rune(id) { return this.s.runes.find((r) => r.id === id); }
+
+  // One change of an item_resource.
+  static row(itemCode, num, result) { return { item_code: itemCode, num, result }; }
+  money(num) {
+    this.s.money += num;
+    return Resources.row(1, num, {});
+  }
+  item(itemCode, num) {
+    let stack = this.s.items.find((i) => i.item_code === itemCode);
+    if (!stack) {
+      stack = { id: 1000 + itemCode, item_code: itemCode, num: 0 };
+      this.s.items.push(stack);
+    }
+    stack.num += num;
+    return Resources.row(itemCode, num, clone(stack));
+  }
+  dropEquipment(id) {
+    const piece = this.equipment(id);
+    if (!piece) return null;
+    this.s.equipments = this.s.equipments.filter((e) => e.id !== id);
+    return Resources.row(this.s.item_of_equipment[piece.equipment_code] || 0, -1, piece);
+  }
+  dropRune(id) {
+    const rune = this.rune(id);
+    if (!rune) return null;
+    this.s.runes = this.s.runes.filter((r) => r.id !== id);
+    return Resources.row(this.s.item_of_rune[rune.rune_code] || 0, -1, rune);
+  }
+
+  // The field the player is put into, with its socket on this server.
+  fieldInfo(kind, origin) {
+    const f = clone(this.s.fields[kind]);
+    f.field.ws_url = `${origin.replace(/^http/, 'ws')}/field`;
+    f.field_player = { id: 7, name: 'Tester', rank: 3, state: 1, asset_name: 'pc_1010', weapon_asset_name: 'wp_1010',
+      pos_x: 0, pos_y: 0, pos_z: 0, direction: 0 };
+    this.field = f;
+    return clone(f);
+  }
+  quest(id) { return this.s.quests.find((q) => q.id === id); }
+  fieldObject(code) {
+    const objects = this.field ? this.field.field_objects : [];
+    return objects.find((o) => o.field_object_code === code);
+  }
+  // A field object worked once more.
+  worked(code) {
+    const object = this.fieldObject(code);
+    if (!object) return { id: 0, field_object_code: code };
+    object.exec_count += 1;
+    return clone(object);
+  }
+
+  // A present taken: its item credited, the row marked.
+  receive(box) {
+    box.received = true;
+    return this.item(box.item_code, box.item_num);
+  }
+  completeAchievements(which) {
+    const done = this.s.achievements.filter((a) => a.status === 2 && which(a));
+    for (const a of done) a.status = 3;
+    const rankWas = this.s.rank.rank;
+    const expWas = this.s.rank.rank_exp;
+    this.s.rank.rank_exp += 10 * done.length;
+    return { item_resource: { results: done.map(() => this.item(2, 5)) }, achievements: clone(done),
+      rank: this.s.rank.rank, rank_was: rankWas, rank_exp: this.s.rank.rank_exp, rank_exp_was: expWas };
+  }
+
+  // One draw: a unit soul and the ticket paid.
+  draw(gachaCode, drawKind) {
+    const state = this.s.player_gachas.find((g) => g.gacha_code === gachaCode && g.draw_kind === drawKind);
+    if (state) state.count += 1;
+    return { result_items: [{ gacha_code: gachaCode, gacha_item_code: 40001, new_flg: true }],
+      bonus_items: [], player_gacha: state ? clone(state) : null, convert_item_flg: false,
+      convert_item_name: '', convert_item_num: 0,
+      item_resource: { results: [Resources.row(40001, 1, { id: 20, unit_code: 1010, level: 1 }), this.money(-50)] } };
+  }
+
+  fieldAction(action, request) {
+    switch (action) {
+      case 'standing':
+      case 'cheering':
+      case 'cheered':
+        return { units: [this.unit(5)] };
+      case 'treasure_box':
+      case 'mining':
+      case 'harvesting':
+      case 'felling':
+      case 'fishing':
+        return { field_object: this.worked(request.code), item_resource: { results: [this.item(70001, 2)] } };
+      case 'load_mission':
+        return { player_mission: this.s.player_mission, mission: this.s.player_mission.mission };
+      case 'gimmick':
+        return { field_object: this.worked(request.code),
+          gimmick_target_objects: (this.field ? this.field.field_objects : []).filter((o) => o.field_object_code !== request.code) };
+      case 'goal': {
+        const quest = this.quest(1);
+        quest.goal_num += 1;
+        return { field_object: this.worked(request.code), gimmick_target_objects: [], quest: clone(quest) };
+      }
+      case 'enemy_symbol':
+        return { field_object: this.worked(request.code) };
+      case 'enemy_pop':
+        return { field_object: this.worked(request.code), item_resource: { results: [this.item(10004, 1)] } };
+      default:
+        return undefined;
+    }
+  }
+
+  // The body of a path's normal answer, or undefined for a path these resources do not hold.
+  route(method, p, request, url, origin) {
+    const key = `${method} ${p}`;
+    let f = /^POST \/api\/field_actions\/([a-z_]+)\.json$/.exec(key);
+    if (f) return this.fieldAction(f[1], request);
+    f = /^POST \/api\/quests\/(\d+)\/(start_field|join_raid_field|achieve)\.json$/.exec(key);
+    if (f) {
+      const quest = this.quest(Number(f[1])) || { id: Number(f[1]), quest_code: Number(f[1]) };
+      if (f[2] === 'achieve') {
+        quest.achieved_flg = true;
+        quest.achieve_count += 1;
+        return { quest: clone(quest), item_resource: { results: [this.item(10004, 1)] },
+          new_quests: [], new_areas: [], after_rank: 3, after_rank_exp: 40 };
+      }
+      return { quest: clone(quest), field_info: this.fieldInfo('quest', origin), units: [this.unit(5)] };
+    }
+    f = /^POST \/api\/achievements\/(\d+)\/complete\.json$/.exec(key);
+    if (f) return this.completeAchievements((a) => a.id === Number(f[1]));
+    f = /^POST \/api\/present_boxes\/(\d+)\/receive\.json$/.exec(key);
+    if (f) {
+      const box = this.s.presents.find((g) => g.id === Number(f[1]));
+      const rows = box ? [this.receive(box)] : [];
+      return { item_resource: { results: rows }, updated_box: Object.assign(clone(box || { id: Number(f[1]) }), this.s.rank) };
+    }
+    f = /^POST \/api\/missions\/(\d+)\/accept\.json$/.exec(key);
+    if (f) return { player_mission: this.s.player_mission };
+    let m = /^POST \/api\/units\/(\d+)\/([a-z_]+)\.json$/.exec(key);
+    if (m) return this.unitAction(Number(m[1]), m[2], request);
+    m = /^POST \/api\/runes\/(\d+)\/levelup\.json$/.exec(key);
+    if (m) {
+      const rune = this.rune(Number(m[1]));
+      if (rune) rune.level += 1;
+      return { rune: rune || { id: Number(m[1]) }, item_resource: { results: [this.item(10004, -1)] } };
+    }
+    switch (key) {
+      case 'GET /api/units.json': {
+        const ids = url.searchParams.getAll('ids[]').map(Number);
+        return ids.length ? this.s.units.filter((u) => ids.includes(u.id)) : this.s.units;
+      }
+      case 'POST /api/equipments/sell.json': {
+        const rows = (request.ids || []).map((id) => this.dropEquipment(id)).filter((r) => r);
+        rows.push(this.money(100 * rows.length));
+        return { item_resource: { results: rows } };
+      }
+      case 'POST /api/equipments/compose.json': {
+        const target = this.equipment(request.equipment_id);
+        const rows = (request.material_equipment_ids || []).map((id) => this.dropEquipment(id)).filter((r) => r);
+        if (target) target.exp += 10 * rows.length;
+        rows.push(this.money(-50));
+        return { equipment: target || { id: request.equipment_id }, item_resource: { results: rows } };
+      }
+      case 'POST /api/equipments/expand.json':
+        return {};
+      case 'POST /api/runes/break.json': {
+        const rows = (request.ids || []).map((id) => this.dropRune(id)).filter((r) => r);
+        rows.push(this.item(10004, rows.length));
+        return { item_resource: { results: rows } };
+      }
+      case 'POST /api/items/sell.json': {
+        const rows = [this.item(request.item_code, -request.num), this.money(10 * request.num)];
+        return { item_resource: { results: rows } };
+      }
+      case 'GET /api/parties.json':
+        return this.s.parties;
+      case 'POST /api/parties/update_all.json': {
+        const ids = request.unit_ids || [];
+        this.s.parties.forEach((party, i) => {
+          party.party_units = ids.slice(4 * i, 4 * i + 4)
+            .map((unitId, slot) => ({ unit_id: unitId, unit_index: slot })).filter((u) => u.unit_id !== 0);
+        });
+        return {};
+      }
+      case 'GET /api/notice_icons.json':
+        return this.s.notice_icons;
+      case 'GET /api/achievements.json':
+        return this.s.achievements;
+      case 'POST /api/achievements/complete_all.json':
+        return this.completeAchievements(() => true);
+      case 'POST /api/achievements/update_daily_achievements.json':
+        return this.s.achievements;
+      case 'GET /api/present_boxes.json':
+        return this.s.presents;
+      case 'POST /api/present_boxes/receive_all.json': {
+        const open = this.s.presents.filter((g) => !g.received && !g.deleted);
+        const rows = open.map((g) => this.receive(g));
+        return { item_resource: { results: rows },
+          updated_boxes: open.map((g, i) => Object.assign(clone(g), { rank: 3, rank_exp: 41 + i })) };
+      }
+      case 'GET /api/catalogs.json':
+        return this.s.catalogs;
+      case 'POST /api/catalogs/receive_unit_reward.json':
+        return { item_resource: { results: [this.item(2, 10)] }, reward_codes: [request.reward_code],
+          unit_catalog_can_receive_reward_flg: false };
+      case 'POST /api/catalogs/receive_enemy_reward.json':
+        return { item_resource: { results: [this.item(2, 5)] }, reward_codes: [request.reward_code],
+          enemy_catalog_can_receive_reward_flg: false };
+      case 'POST /api/catalogs/receive_all_unit_reward.json':
+        return { item_resource: { results: [this.item(2, 40)] }, reward_codes: [1, 2] };
+      case 'POST /api/catalogs/receive_all_enemy_reward.json':
+        return { item_resource: { results: [this.item(2, 5)] }, reward_codes: [1] };
+      case 'POST /api/catalogs/receive_all.json':
+        return { item_resource: { results: [this.item(2, 45)] } };
+      case 'GET /api/login_bonuses.json':
+        return this.s.login_bonus;
+      case 'POST /api/login_bonuses/receive.json':
+        this.s.login_bonus.can_receive_login_bonus_flg = false;
+        return this.s.login_bonus_results;
+      case 'GET /api/shops.json':
+        return this.s.shop;
+      case 'POST /api/shops/buy.json': {
+        const slot = this.s.shop.selling_shop_items.find((i) => i.shop_item_code === request.shop_item_code);
+        if (slot) slot.quantity -= request.count;
+        return { item_resource: { results: [this.item(10001, request.count), this.money(-100 * request.count)] },
+          shop_item: clone(slot || { shop_item_code: request.shop_item_code }) };
+      }
+      case 'POST /api/shops/buy_ap.json':
+        return { item_resource: { results: [Resources.row(4, 16, {}), Resources.row(2, -100, {})] } };
+      case 'GET /api/markets/lists.json':
+        return this.s.market_lists;
+      case 'GET /api/markets/listed_items.json':
+        return this.s.market_items.filter((i) => i.market_list_id === Number(url.searchParams.get('list_id')));
+      case 'POST /api/markets/exhibit.json':
+        return { item_resource: { results: [this.item(Number(request.item_code), -Number(request.num))] } };
+      case 'POST /api/markets/buy.json':
+        return { item_resource: { results: [this.item(10001, Number(request.num)), this.money(-30 * Number(request.num))] } };
+      case 'POST /api/markets/cancel.json':
+        return {};
+      case 'POST /api/recipes/forge.json': {
+        const recipe = this.s.recipes.find((x) => x.recipe_code === request.recipe_code)
+          || { id: 50 + request.recipe_code % 100, player_id: 7, recipe_code: request.recipe_code, level: 1, exp: 0 };
+        recipe.exp += 10 * request.count;
+        const rewards = Array.from({ length: request.count }, () => ({ item_code: 70001, num: 1 }));
+        return { item_resource: { results: [this.item(10001, -2 * request.count), this.item(70001, request.count)] },
+          recipe: clone(recipe), rewards, new_recipes: [] };
+      }
+      case 'GET /api/inventories.json':
+        return { items: this.s.items, equipments: this.s.equipments, runes: this.s.runes, recipes: this.s.recipes,
+          gachas: this.s.player_gachas, achievements: this.s.achievements };
+      case 'GET /api/gachas.json':
+        return this.s.gachas;
+      case 'POST /api/gachas/draw_gacha.json':
+        return this.draw(request.gacha_code, request.draw_kind);
+      case 'POST /api/gachas/tutorial_gacha.json':
+        return { gacha_result: this.draw(1, 1) };
+      case 'POST /api/battles/field_encount.json':
+      case 'POST /api/battles/join_field_encount.json':
+      case 'POST /api/battles/reload.json':
+      case 'POST /api/battles/tutorial_encount.json':
+      case 'POST /api/battles/debug_encount.json':
+        return { battle: battleStart({ id: 7, name: 'Tester' }, request.battle_id || 42, origin) };
+      case 'POST /api/battles/battle_skip.json':
+        return { item_resource: { results: [this.item(10004, request.battle_count)] },
+          skip_results: Array.from({ length: request.battle_count }, () => ({ unit_exp: 20,
+            item_resource: { results: [this.money(10)] } })),
+          apply_units: [this.unit(5)] };
+      case 'POST /api/battles/finish.json':
+        return { battle_result: { won: true, unit_exp: 30, total_time: 12000, story_code: 0, back_to: 2,
+          achievement: null, item_resource: { results: [this.money(50)] } },
+        apply_units: [this.unit(5)], ap: 8, quest: clone(this.quest(1)) };
+      case 'GET /api/matchings.json':
+        return { matchings: this.s.matchings };
+      case 'POST /api/matchings/recruit.json':
+      case 'POST /api/matchings/kick.json':
+        return {};
+      case 'POST /api/matchings/entry.json':
+        return { quest_id: 2, current_quest: { quest: clone(this.quest(1)) } };
+      case 'GET /api/quests.json':
+        return this.s.quests;
+      case 'GET /api/world_maps.json':
+        return this.s.world_maps;
+      case 'GET /api/missions.json':
+        return { player_mission: this.s.player_mission };
+      case 'POST /api/missions/achieve.json':
+        return { item_resource: { results: [this.item(10004, 3)] }, player_mission: null,
+          field_object: this.worked(2001) };
+      case 'POST /api/missions/cancel.json':
+        return { player_mission: null };
+      case 'POST /api/fields/join_town.json':
+        return { field_info: this.fieldInfo('town', origin), units: [this.unit(5)] };
+      case 'POST /api/fields/reload.json':
+        return { field_info: this.fieldInfo(this.field && this.field.field.field_code === 10 ? 'quest' : 'town', origin) };
+      case 'POST /api/fields/leave.json': {
+        const quest = this.quest(1);
+        this.field = null;
+        return { quest: clone(quest) };
+      }
+      case 'POST /api/fields/list_ch.json':
+        return this.s.field_channels;
+      case 'POST /api/fields/change_ch.json':
+        return {};
+      case 'GET /api/fields/notifications.json':
+        return [{ id: 1, content: 'お知らせです', position: 1 }];
+      default:
+        return undefined;
+    }
+  }
+
+  unitAction(id, action, request) {
+    const unit = this.unit(id) || { id };
+    switch (action) {
+      case 'level_up_with_money':
+        unit.level += 1;
+        this.s.money -= request.money;
+        return { unit, money: this.s.money };
+      case 'grade_up':
+        unit.grade += 1;
+        return { unit };
+      case 'present_item':
+        unit.exp += 10;
+        return { unit, item_resource: { results: [this.item(10001, -1)] } };
+      case 'enhancement':
+      case 'add_awake_ability':
+        return { unit };
+      case 'change_hair_color':
+        unit.unit_hair_color_code = 1;
+        return { unit, item_resource: { results: [this.item(request.item_code, -1)] } };
+      case 'set_active_ability':
+        return { ability: { id: request.active_ability_id, unit_id: id, is_set: true, slot_num: request.slot_num } };
+      case 'unset_active_ability':
+        return { ability: { id: request.active_ability_id, unit_id: id, is_set: false, slot_num: 0 } };
+      case 'set_passive_ability':
+        return { ability: { id: request.passive_ability_id, unit_id: id, is_set: true, slot_num: request.slot_num } };
+      case 'unset_passive_ability':
+        return { ability: { id: request.passive_ability_id, unit_id: id, is_set: false, slot_num: 0 } };
+      case 'equip': {
+        const piece = this.equipment(request.equipment_id);
+        if (piece) Object.assign(piece, { unit_id: id, position: request.position });
+        return {};
+      }
+      case 'unequip': {
+        const piece = this.equipment(request.equipment_id);
+        if (piece) Object.assign(piece, { unit_id: 0, position: 0 });
+        return {};
+      }
+      case 'equip_rune': {
+        const rune = this.rune(request.rune_id);
+        if (rune) rune.unit_id = id;
+        return {};
+      }
+      case 'possession':
+      case 'unpossession':
+      case 'reset_hair_color':
+      case 'change_unit_bookmark':
+        return {};
+      default:
+        return undefined;
+    }
+  }
+}
+
+module.exports = { Resources };
