@@ -90,6 +90,8 @@ protected:
         SceneFixture::SetUp();
         sinkHandle = Platform::Log::AddSink(sink);
         server->Reset();
+        // Tests push what the server says; the one that plays the scripted battle lets it answer.
+        Answer(false);
         BattleAlias::Reset();
         BattleSceneController::debugBattle() = false;
         BattleSceneController::RegisterScene();
@@ -180,6 +182,9 @@ protected:
         }
     }
 
+    static void Answer(bool answer) {
+        server->Control("POST", "sockets", json::serialize(json::object{{"path", "/battle"}, {"answer", answer}}));
+    }
     static void Push(const json::array& messages) {
         server->Control("POST", "sockets/send",
                         json::serialize(json::object{{"path", "/battle"}, {"messages", messages}}));
@@ -267,6 +272,29 @@ TEST_F(BattleSceneControllerTest, TheOwnersBattleRunsFromLoadingToTheHome) {
     EXPECT_EQ(proxy->finishes, 1);
 }
 
+TEST_F(BattleSceneControllerTest, TheStandInsScriptedBattlePlaysThroughToItsEnd) {
+    // The stand-in's own battle, with a party that needs no unit master rows here.
+    const auto info = json::object{{"speed2x", false}, {"pause", false}, {"pause_type", 0}, {"remain_sec", 180}};
+    json::array timed{
+        json::object{{"time", 50}, {"info_type", "battle_result"},
+                     {"info", json::object{{"won", true}, {"timeup", false}, {"surrender", false}}}},
+        json::object{{"time", 100}, {"info_type", "battle_finished"}, {"info", json::object{}}}};
+    json::object scripted{
+        {"sync_all", json::object{{"player_infos", json::array{json::object{{"player_id", 7}, {"units", json::array{}}}}},
+                                  {"battle_info", info}}},
+        {"battle_info", json::object{{"battle_info", info}}},
+        {"timed", timed}};
+    server->Control("POST", "sockets",
+                    json::serialize(json::object{{"path", "/battle"}, {"answer", true}, {"battle", scripted}}));
+    BattleSceneController::LoadScene();
+    ASSERT_TRUE(PumpTo(State::WonResult));
+    EXPECT_EQ(CommandTypes(), (std::vector<std::string>{"sync_all", "start", "battle_info"}));
+    EXPECT_EQ(proxy->finishes, 1);
+    auto& battle = BattleAlias::currentBattleVO();
+    EXPECT_GT(battle->remain_sec, 170.0f);
+    EXPECT_LE(battle->remain_sec, 180.0f);
+}
+
 TEST_F(BattleSceneControllerTest, APlayerWhoJoinedSkipsThePresentationAndSendsOnlyBattleInfo) {
     BattleAlias::currentBattleVO()->owner_id = 99;
     ToBattleLoop();
@@ -294,7 +322,8 @@ TEST_F(BattleSceneControllerTest, AnUnansweredSyncAllOffersTheWayBackToTheTitle)
 }
 
 TEST_F(BattleSceneControllerTest, ABattleThatCannotLoadOffersTheWayBackToTheTitle) {
-    server->Control("POST", "sockets", json::serialize(json::object{{"path", "/battle"}, {"refuse", true}}));
+    server->Control("POST", "sockets",
+                    json::serialize(json::object{{"path", "/battle"}, {"answer", false}, {"refuse", true}}));
     BattleSceneController::LoadScene();
     ASSERT_TRUE(PumpTo(State::TimeOut));
     Advance(0.3);
