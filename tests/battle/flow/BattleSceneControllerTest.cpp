@@ -18,6 +18,8 @@
 #include "model/player/PlayerState.h"
 #include "model/story/TutorialVO.h"
 #include "net/http/AppLoader.h"
+#include "net/http/ServerConfig.h"
+#include "BuildSettings.h"
 #include "platform/loop/Loop.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/scenes/SceneTestSupport.h"
@@ -83,7 +85,12 @@ public:
 
 class BattleSceneControllerTest : public ShellTest::SceneFixture {
 protected:
-    static void SetUpTestSuite() { server = std::make_unique<VoranthTest::TestServer>(); }
+    static void SetUpTestSuite() {
+        // The server builds the body cipher from the same build settings as the client.
+        setenv("VORANTH2_CDATA_KEY_OFFSET", std::to_string(BuildSettings::kCdataKeyOffset).c_str(), 1);
+        setenv("VORANTH2_CDATA_IV_OFFSET", std::to_string(BuildSettings::kCdataIvOffset).c_str(), 1);
+        server = std::make_unique<VoranthTest::TestServer>();
+    }
     static void TearDownTestSuite() { server.reset(); }
 
     void SetUp() override {
@@ -293,6 +300,30 @@ TEST_F(BattleSceneControllerTest, TheStandInsScriptedBattlePlaysThroughToItsEnd)
     auto& battle = BattleAlias::currentBattleVO();
     EXPECT_GT(battle->remain_sec, 170.0f);
     EXPECT_LE(battle->remain_sec, 180.0f);
+}
+
+TEST_F(BattleSceneControllerTest, TheFinishRequestGoesOutOnceAndItsResultDecidesTheWayBack) {
+    ServerConfig::Instance().apiUrl = server->HttpUrl("");
+    BattleAlias::appBattleProxy().reset();
+    // A result that needs no master rows: to the town.
+    server->Control("POST", "envelope",
+                    json::serialize(json::object{
+                        {"path", "/api/battles/finish.json"},
+                        {"body", json::object{{"battle_result", json::object{{"won", true}, {"back_to", 4},
+                                                                             {"achievement", nullptr},
+                                                                             {"story_code", 0}}},
+                                              {"apply_units", nullptr}}}}));
+    ToBattleLoop();
+    Push({Message("battle_result", json::object{{"won", true}, {"timeup", false}, {"surrender", false}}),
+          Message("battle_finished", json::object{})});
+    ASSERT_TRUE(PumpTo(State::WonResult));
+    Battle()->BattleResult(false, false, false);
+    Platform::Tap(Battle()->resultUIManager->closeButton()->object());
+    ASSERT_TRUE(Pump([&] { return !exits->calls.empty(); }));
+    int finishes = 0;
+    for (const auto& r : server->Requests()) finishes += r.kind == "http" && r.path == "/api/battles/finish.json";
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(exits->calls, std::vector<std::string>{"town"});
 }
 
 TEST_F(BattleSceneControllerTest, APlayerWhoJoinedSkipsThePresentationAndSendsOnlyBattleInfo) {
