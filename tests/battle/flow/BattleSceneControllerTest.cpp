@@ -15,6 +15,7 @@
 #include "core/save/BattleConfig.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "model/master/MasterVO.h"
+#include "model/master/TutorialMasterVO.h"
 #include "model/player/PlayerState.h"
 #include "model/story/TutorialVO.h"
 #include "net/http/AppLoader.h"
@@ -143,6 +144,23 @@ protected:
             std::unordered_map<int, std::shared_ptr<VO::EnemyGroupMasterVO>>{{code, group}});
         master->FieldMasterVOs = std::make_shared<const std::vector<std::shared_ptr<VO::FieldMasterVO>>>();
         VO::MasterVO::SetInstance(master);
+    }
+
+    // Tutorial steps: this battle, then `next` of the given kind and story.
+    static void GiveTutorial(int battleStory, VO::TutorialMasterVO::KIND nextKind, int nextStory) {
+        auto master = VO::MasterVO::Instance();
+        auto battle = std::make_shared<VO::TutorialMasterVO>();
+        battle->code = 5;
+        battle->kind = VO::TutorialMasterVO::KIND::Battle;
+        battle->enemy_group_code = 5;
+        battle->story_code = battleStory;
+        auto next = std::make_shared<VO::TutorialMasterVO>();
+        next->code = 6;
+        next->kind = nextKind;
+        next->story_code = nextStory;
+        master->TutorialMasterVOs =
+            std::make_shared<const std::vector<std::shared_ptr<VO::TutorialMasterVO>>>(std::vector{battle, next});
+        VO::TutorialVO().UpdateTutorial(5);
     }
 
     static std::shared_ptr<BattleSceneController> Battle() { return BattleSceneController::Instance(); }
@@ -324,6 +342,49 @@ TEST_F(BattleSceneControllerTest, TheFinishRequestGoesOutOnceAndItsResultDecides
     for (const auto& r : server->Requests()) finishes += r.kind == "http" && r.path == "/api/battles/finish.json";
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(exits->calls, std::vector<std::string>{"town"});
+}
+
+struct TutorialRoute {
+    int battleStory;
+    VO::TutorialMasterVO::KIND nextKind;
+    int nextStory;
+    std::vector<std::string> expected;
+    int codeAfter;
+};
+
+class BattleTutorialTest : public BattleSceneControllerTest, public testing::WithParamInterface<TutorialRoute> {};
+
+TEST_P(BattleTutorialTest, TheTutorialStepsDecideTheWayOut) {
+    const auto& t = GetParam();
+    GiveTutorial(t.battleStory, t.nextKind, t.nextStory);
+    proxy->backTo = VO::BattleResultVO::BackTo::town;
+    ToBattleLoop();
+    Battle()->BattleResult(true, false, false);
+    Battle()->BattleFinished();
+    ASSERT_TRUE(PumpTo(State::WonResult));
+    Platform::Tap(Battle()->resultUIManager->closeButton()->object());
+    ASSERT_TRUE(Pump([&] { return exits->calls.size() >= t.expected.size(); }));
+    EXPECT_EQ(exits->calls, t.expected);
+    EXPECT_EQ(VO::TutorialVO().current_tutorial_code(), t.codeAfter);
+}
+
+using Kind = VO::TutorialMasterVO::KIND;
+INSTANTIATE_TEST_SUITE_P(
+    Steps, BattleTutorialTest,
+    testing::Values(TutorialRoute{0, Kind::Field, 0, {"tutorialField"}, 6},
+                    TutorialRoute{31, Kind::Field, 0, {"story:31", "tutorialField"}, 6},
+                    TutorialRoute{0, Kind::Home, 40, {"story:40", "home"}, -1},
+                    // A home step without a story still leaves for the home.
+                    TutorialRoute{0, Kind::Home, 0, {"home"}, -1}));
+
+TEST_F(BattleSceneControllerTest, ABadPayloadIsDroppedAndTheBattleGoesOn) {
+    ToBattleLoop();
+    Push({Message("action", json::object{{"action", json::object{}}, {"targets", json::array{}},
+                                         {"limit_point_info", json::array{}}}),
+          Message("buff_notify", json::object{{"actor", json::object{}}, {"effect_type", "36"}})});
+    ASSERT_TRUE(Pump([&] { return sink->Any("buff_notify dropped"); }));
+    EXPECT_TRUE(sink->Any("action dropped"));
+    EXPECT_EQ(Now(), State::BattleLoop);
 }
 
 TEST_F(BattleSceneControllerTest, APlayerWhoJoinedSkipsThePresentationAndSendsOnlyBattleInfo) {
