@@ -33,11 +33,9 @@ private:
         for (const auto& w : brains) {
             auto b = w.lock();
             if (!b || !b->isActiveAndEnabled()) continue;
-            try {
+            UnhandledError::Call([&] {
                 b->ManualUpdate();
-            } catch (...) {
-                UnhandledError::Report(std::current_exception());
-            }
+            });
         }
     }
     std::vector<std::weak_ptr<CameraBrain>> _brains;

@@ -33,11 +33,9 @@ private:
             auto d = w.lock();
             if (!d || !d->isActiveAndEnabled() || !d->isPlaying()) continue;
             if (d->timeUpdateMode == DirectorUpdateMode::Manual) continue;
-            try {
+            UnhandledError::Call([&] {
                 d->Tick(d->timeUpdateMode == DirectorUpdateMode::UnscaledGameTime ? loop.unscaledDeltaTime() : loop.deltaTime());
-            } catch (...) {
-                UnhandledError::Report(std::current_exception());
-            }
+            });
         }
     }
     std::vector<std::weak_ptr<PlayableDirector>> _directors;
@@ -68,11 +66,9 @@ void PlayableDirector::OnDisable() {
 
 void PlayableDirector::Raise(const UiEvent<const std::shared_ptr<PlayableDirector>&>& event) {
     auto self = std::static_pointer_cast<PlayableDirector>(shared_from_this());
-    try {
+    UnhandledError::Call([&] {
         event.Invoke(self);
-    } catch (...) {
-        UnhandledError::Report(std::current_exception());
-    }
+    });
 }
 
 void PlayableDirector::setTime(double t) {

@@ -31,11 +31,9 @@ private:
         for (const auto& w : gestures) {
             auto g = w.lock();
             if (!g || !g->isActiveAndEnabled()) continue;
-            try {
+            UnhandledError::Call([&] {
                 g->Process(touches);
-            } catch (...) {
-                UnhandledError::Report(std::current_exception());
-            }
+            });
         }
     }
     std::vector<std::weak_ptr<Gesture>> _gestures;

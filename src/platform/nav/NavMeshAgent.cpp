@@ -38,11 +38,9 @@ private:
         const float dt = Loop::Instance().deltaTime();
         for (const auto& a : live) {
             if (a->destroyed() || !a->isActiveAndEnabled()) continue;
-            try {
+            UnhandledError::Call([&] {
                 a->Steer(dt, live);
-            } catch (...) {
-                UnhandledError::Report(std::current_exception());
-            }
+            });
         }
     }
     std::vector<std::weak_ptr<NavMeshAgent>> _agents;

@@ -87,16 +87,14 @@ int PhysicsWorld::CollisionMask(int layer) const {
 void PhysicsWorld::Deliver(const std::shared_ptr<Collider>& to, const char* method, const std::shared_ptr<Collider>& other) {
     auto o = to->object();
     if (!o) return;
-    try {
+    UnhandledError::Call([&] {
         o->SendMessage(method, std::any(other));
         // A body above the collider hears of its colliders' overlaps too.
         if (auto body = to->attachedRigidbody()) {
             auto bodyObject = body->object();
             if (bodyObject && bodyObject != o) bodyObject->SendMessage(method, std::any(other));
         }
-    } catch (...) {
-        UnhandledError::Report(std::current_exception());
-    }
+    });
 }
 
 void PhysicsWorld::StepTriggers() {

@@ -33,11 +33,9 @@ private:
         for (const auto& w : systems) {
             auto p = w.lock();
             if (!p || !p->isActiveAndEnabled() || !p->isPlaying()) continue;
-            try {
+            UnhandledError::Call([&] {
                 p->Tick(p->useUnscaledTime ? loop.unscaledDeltaTime() : loop.deltaTime());
-            } catch (...) {
-                UnhandledError::Report(std::current_exception());
-            }
+            });
         }
     }
     std::vector<std::weak_ptr<ParticleSystem>> _systems;
@@ -169,11 +167,9 @@ void ParticleSystem::CheckFinished() {
     _playing = false;
     _paused = false;
     if (auto o = object()) {
-        try {
+        UnhandledError::Call([&] {
             o->SendMessage("OnParticleSystemStopped");
-        } catch (...) {
-            UnhandledError::Report(std::current_exception());
-        }
+        });
     }
 }
 

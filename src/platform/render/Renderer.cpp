@@ -62,17 +62,13 @@ void Renderer::SetVisible(bool visible) {
     _visible = visible;
     auto self = shared_from_this();  // a listener may destroy the renderer
     const char* method = visible ? "OnBecameVisible" : "OnBecameInvisible";
-    try {
+    UnhandledError::Call([&] {
         (visible ? onBecameVisible : onBecameInvisible).Invoke();
-    } catch (...) {
-        UnhandledError::Report(std::current_exception());
-    }
+    });
     if (auto o = object()) {
-        try {
+        UnhandledError::Call([&] {
             o->SendMessage(method);
-        } catch (...) {
-            UnhandledError::Report(std::current_exception());
-        }
+        });
     }
 }
 

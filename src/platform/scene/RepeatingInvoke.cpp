@@ -34,11 +34,9 @@ HookHandle InvokeRepeating(Component& owner, std::function<void()> work, float d
         } else {
             s->work = nullptr;
         }
-        try {
+        UnhandledError::Call([&] {
             work();
-        } catch (...) {
-            UnhandledError::Report(std::current_exception());
-        }
+        });
     });
     state->stop = owner.AddStopListener([weak] {
         if (auto s = weak.lock()) {

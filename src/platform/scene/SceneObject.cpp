@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "platform/async/UnhandledError.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Platform {
@@ -166,8 +167,13 @@ void SceneObject::SetSiblingIndex(int index) {
 bool SceneObject::SendMessage(const std::string& method, const std::any& argument) const {
     if (!activeInHierarchy()) return false;
     bool handled = false;
-    for (const auto& c : components())
-        if (!c->destroyed() && c->OnMessage(method, argument)) handled = true;
+    for (const auto& c : components()) {
+        if (c->destroyed()) continue;
+        bool took = false;
+        // A handler that throws has still taken the message; the others hear it too.
+        if (!UnhandledError::Call([&] { took = c->OnMessage(method, argument); })) took = true;
+        handled |= took;
+    }
     return handled;
 }
 

@@ -5,7 +5,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "SceneTestSupport.h"
+#include "platform/async/UnhandledError.h"
 #include "platform/loop/Loop.h"
+#include "platform/loop/RecordedErrors.h"
 
 using namespace Platform;
 using SceneTest::Log;
@@ -308,6 +310,30 @@ protected:
     }
 };
 }  // namespace
+
+namespace {
+class ThrowingReceiver : public Component {
+protected:
+    bool OnMessage(const std::string& method, const std::any&) override {
+        if (method != "ButtonEvent") return false;
+        throw std::runtime_error("receiver failed");
+    }
+};
+}  // namespace
+
+TEST_F(SceneObjectTest, AThrowingReceiverIsReportedAndTheOthersStillHearTheMessage) {
+    VoranthTest::RecordedErrors reported(&UnhandledError::SetHandler);
+    auto root = SceneObject::Create("actor");
+    auto rootReceiver = root->AddComponent<Receiver>();
+    auto model = SceneObject::Create("model", root);
+    model->AddComponent<ThrowingReceiver>();
+    auto after = model->AddComponent<Receiver>();
+
+    EXPECT_TRUE(model->SendMessageUpwards("ButtonEvent", std::string("Hit")));
+    EXPECT_EQ(after->got, std::vector<std::string>{"Hit"});
+    EXPECT_EQ(rootReceiver->got, std::vector<std::string>{"Hit"});
+    EXPECT_EQ(reported.messages, std::vector<std::string>{"receiver failed"});
+}
 
 TEST_F(SceneObjectTest, MessagesByMethodNameReachTheObjectAndItsAncestors) {
     auto root = SceneObject::Create("actor");
