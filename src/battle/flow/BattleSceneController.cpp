@@ -25,6 +25,7 @@
 #include "shell/scenes/SceneLoader.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
+#include "windows/dialogs/SmallDialogs.h"
 
 namespace Quillmere::Voranth2::Scenes::Battle {
 
@@ -881,7 +882,10 @@ void BattleSceneController::ShowSmokeMsg(const std::string& msg) { BattleAlias::
 
 void BattleSceneController::ModePsoss(int) {}
 
-void BattleSceneController::OpenAnnotation(const std::string& text) { BattleAlias::battleUIManager().ShowAnnotation(text); }
+void BattleSceneController::OpenAnnotation(const std::string& text) {
+    if (auto window = Shared::Window::AnnotationBase::Build(text))
+        Shared::Window::WindowManager::OpenWithAnimation(window, Shared::Window::AnnotationBase::ANIM_STATE);
+}
 
 void BattleSceneController::ShowStamp(int playerId, const std::string& stampName) {
     BattleAlias::battleUIManager().ShowStamp(playerId, stampName);

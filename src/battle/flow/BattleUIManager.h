@@ -22,7 +22,6 @@ public:
     }
     void AddLog(const std::string& line) { Record("AddLog:" + line); }
     void ShowSmokeText(const std::string& text) { Record("SmokeText:" + text); }
-    void ShowAnnotation(const std::string& text) { Record("Annotation:" + text); }
     void SetUICameraAudioListener(bool on) { Record(std::string("AudioListener:") + (on ? "true" : "false")); }
     void SetUICameraSolidClear() { Record("SolidClear"); }
 

@@ -28,6 +28,7 @@
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
 #include "windows/core/ConfirmWindow.h"
+#include "windows/dialogs/SmallDialogs.h"
 
 namespace {
 
@@ -384,6 +385,19 @@ TEST_F(BattleSceneControllerTest, ABadPayloadIsDroppedAndTheBattleGoesOn) {
           Message("buff_notify", json::object{{"actor", json::object{}}, {"effect_type", "36"}})});
     ASSERT_TRUE(Pump([&] { return sink->Any("buff_notify dropped"); }));
     EXPECT_TRUE(sink->Any("action dropped"));
+    EXPECT_EQ(Now(), State::BattleLoop);
+}
+
+TEST_F(BattleSceneControllerTest, AJoiningPlayerIsAnnounced) {
+    ToBattleLoop();
+    Push({Message("joined", json::object{{"player", json::object{{"player_id", 8}, {"name", "Ann"}, {"units", json::array{}}}},
+                                         {"out_party_units", json::array{}}})});
+    std::shared_ptr<Scenes::Shared::Window::AnnotationBase> notice;
+    ASSERT_TRUE(Pump([&] {
+        notice = Platform::SceneManager::Instance().FindObjectOfType<Scenes::Shared::Window::AnnotationBase>();
+        return notice != nullptr;
+    }));
+    EXPECT_EQ(SceneObjectExtensions::FindDeep<Platform::Text>(notice->object(), "MainText", true)->text, "Annが参戦！");
     EXPECT_EQ(Now(), State::BattleLoop);
 }
 
