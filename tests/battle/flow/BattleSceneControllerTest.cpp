@@ -13,6 +13,7 @@
 #include "battle/flow/BattleUIManager.h"
 #include "battle/flow/BattleUnitManager.h"
 #include "core/save/BattleConfig.h"
+#include "core/sound/BGMPlayer.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "model/master/MasterVO.h"
 #include "model/master/TutorialMasterVO.h"
@@ -98,6 +99,13 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         sinkHandle = Platform::Log::AddSink(sink);
+        // The battle's own music beside the shell's.
+        catalog.reset();
+        catalog = std::make_unique<SoundTest::SoundTemplateCatalog>(std::vector<SoundTest::SoundTemplateCatalog::Entry>{
+            {SoundTest::SoundTemplateCatalog::Address("BGM", "default"), "BGM default 2880000 1"},
+            {SoundTest::SoundTemplateCatalog::Address("BGM", "bgm_battle_win_01"), "BGM bgm_battle_win_01 2880000 1"},
+            {TipAddress(), "SE tip_a 100 1"},
+        });
         server->Reset();
         // Tests push what the server says; the one that plays the scripted battle lets it answer.
         Answer(false);
@@ -560,6 +568,10 @@ TEST_F(BattleSceneControllerTest, AFinishedBattleIsOnlyCollected) {
     EXPECT_FALSE(Battle()->bgSceneLoaded());
     const auto& calls = Scenes::Battle::BattleUIManager::Instance().calls;
     EXPECT_NE(std::find(calls.begin(), calls.end(), "SolidClear"), calls.end());
+    ASSERT_TRUE(Pump([] {
+        auto* sound = Quillmere::Core::Sound::SoundManager::Instance();
+        return sound && sound->bgmPlayer() && sound->bgmPlayer()->IsPlaying("bgm_battle_win_01");
+    }));
     EXPECT_TRUE(Commands().empty());
 }
 
