@@ -409,6 +409,31 @@ TEST_F(BattleSceneControllerTest, AJoiningPlayerIsAnnounced) {
     EXPECT_EQ(Now(), State::BattleLoop);
 }
 
+TEST_F(BattleSceneControllerTest, SuspendStopsTheBattleAndResumeRestoresTheSavedSpeed) {
+    ToBattleLoop();
+    ASSERT_TRUE(WaitForCommands(3));
+    Battle()->Suspend();
+    EXPECT_EQ(Platform::Time::timeScale(), 0.0f);
+    Quillmere::Core::LocalSaveData::BattleConfig::Instance().IsFast = true;
+    Battle()->Resume();
+    EXPECT_EQ(Platform::Time::timeScale(), 1.5f);
+    ASSERT_TRUE(WaitForCommands(5));
+    const auto commands = Commands();
+    EXPECT_EQ(commands[3],
+              R"({"command_type":"pause","pause":true,"pause_type":1,"battle_index":0,"player_id":7,"client_id":"c1","battle_id":42})");
+    EXPECT_EQ(commands[4],
+              R"({"command_type":"pause","pause":false,"pause_type":0,"battle_index":0,"player_id":7,"client_id":"c1","battle_id":42})");
+    // The limit-break pause acts only in the battle loop.
+    Battle()->SetPause(true);
+    EXPECT_EQ(Platform::Time::timeScale(), 0.0f);
+    Battle()->SetPause(false);
+    EXPECT_EQ(Platform::Time::timeScale(), 1.5f);
+    Battle()->BattleResult(true, false, false);
+    Step(2);
+    Battle()->SetPause(true);
+    EXPECT_EQ(Platform::Time::timeScale(), 1.0f);
+}
+
 TEST_F(BattleSceneControllerTest, APlayerWhoJoinedSkipsThePresentationAndSendsOnlyBattleInfo) {
     BattleAlias::currentBattleVO()->owner_id = 99;
     ToBattleLoop();
