@@ -56,8 +56,14 @@ private:
 class SceneExits : public BattleExits {
 public:
     void LoadHome() override { Load("Home"); }
-    void GoTownField() override { Load("Field"); }
-    void FieldReload() override { Load("Field"); }
+    void GoTownField() override {
+        Platform::Log::Warning("[BattleAlias] no field scene installed; loading \"Field\" for the town");
+        Load("Field");
+    }
+    void FieldReload() override {
+        Platform::Log::Warning("[BattleAlias] no field scene installed; loading \"Field\" again");
+        Load("Field");
+    }
     void LoadTutorialField() override { Load("TutorialField"); }
     void PlayStory(int story_code, std::function<void()> onComplete) override {
         Platform::Log::Warning("[BattleAlias] no story player installed; story " + std::to_string(story_code) +
