@@ -15,6 +15,7 @@
 #include "core/save/BattleConfig.h"
 #include "core/sound/BGMPlayer.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "model/battle/BattlePartyVO.h"
 #include "model/master/MasterVO.h"
 #include "model/master/TutorialMasterVO.h"
 #include "model/player/PlayerState.h"
@@ -693,6 +694,98 @@ TEST_F(BattleSceneControllerTest, WithTheTutorialReplayLoadedNoCommandReachesThe
     EXPECT_EQ(replay->replayProxy.finishes, 1);
     EXPECT_EQ(proxy->finishes, 0);
     EXPECT_TRUE(server->Requests().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A unit that writes what it is told into a shared trace.
+class RecordingUnit : public Scenes::Battle::BattleUnit {
+public:
+    RecordingUnit(std::string name, std::vector<std::string>& trace, bool accepts = true, bool boss = false)
+        : _name(std::move(name)), _trace(trace), _accepts(accepts), _boss(boss) {}
+    void SyncUnit(const std::shared_ptr<Scenes::Battle::Unit>& u, bool flag) override {
+        _trace.push_back(_name + ".Sync(" + std::to_string(u->real_hp) + "," + (flag ? "true" : "false") + ")");
+    }
+    void BuffCheck() override { _trace.push_back(_name + ".BuffCheck"); }
+    bool Action(const std::shared_ptr<Scenes::Battle::ActionInfo>&) override {
+        _trace.push_back(_name + ".Action");
+        return _accepts;
+    }
+    void BuffNotify(const std::shared_ptr<Scenes::Battle::Buff>&) override { _trace.push_back(_name + ".BuffNotify"); }
+    void StancePrepare(const std::shared_ptr<Scenes::Battle::StancePrepareInfo>&) override {}
+    void SetTargetButtonDisable(bool) override {}
+    void SetTargetButtonSelect(bool) override {}
+    bool IsBoss() const override { return _boss; }
+    bool IsDead() const override { return false; }
+
+private:
+    std::string _name;
+    std::vector<std::string>& _trace;
+    bool _accepts;
+    bool _boss;
+};
+
+// Player 1 and enemy 1, each a recording unit.
+class TwoUnits : public Scenes::Battle::BattleUnitManager {
+public:
+    // Written through the const look-ups.
+    mutable std::vector<std::string> trace;
+    bool playerAccepts = true;
+    std::shared_ptr<Scenes::Battle::BattleUnit> GetUnitPlayer(int i) const override {
+        return i == 1 ? std::make_shared<RecordingUnit>("player", trace,
+                                                        playerAccepts)
+                      : nullptr;
+    }
+    std::shared_ptr<Scenes::Battle::BattleUnit> GetUnitEnemy(int i) const override {
+        return i == 1 ? std::make_shared<RecordingUnit>("enemy", trace) : nullptr;
+    }
+};
+
+json::value ActionBy(int actorIndex) {
+    return json::object{{"action", json::object{{"action", "attack"}}},
+                        {"actor", json::object{{"unit_type", 1}, {"battle_index", actorIndex}, {"real_hp", 90}}},
+                        {"targets", json::array{json::object{{"unit_type", 2}, {"battle_index", 1}, {"real_hp", 40}},
+                                                json::object{{"unit_type", 2}, {"battle_index", 9}, {"real_hp", 1}}}},
+                        {"limit_point_info", json::array{json::object{{"player_id", 7}, {"limit_point", 1200}}}}};
+}
+
+TEST_F(BattleSceneControllerTest, AnActionSyncsItsUnitsAndARefusedOneJumpsToTheServersHp) {
+    auto units = std::make_shared<TwoUnits>();
+    Scenes::Battle::BattleUnitManager::SetInstance(units);
+    ToBattleLoop();
+    auto party = std::make_shared<VO::BattlePartyVO>();
+    party->player_id = 7;
+    VO::BattlePartyVOs::Add(party);
+
+    Battle()->Action(ActionBy(1), 0);
+    EXPECT_EQ(units->trace, (std::vector<std::string>{"enemy.Sync(40,false)", "enemy.BuffCheck", "player.Sync(90,false)",
+                                                      "player.Action"}));
+    EXPECT_EQ(party->limit_point, 1200);
+
+    units->trace.clear();
+    units->playerAccepts = false;
+    Battle()->Action(ActionBy(1), 0);
+    EXPECT_EQ(units->trace, (std::vector<std::string>{"enemy.Sync(40,false)", "enemy.BuffCheck", "player.Sync(90,false)",
+                                                      "player.Action", "player.Sync(90,true)", "enemy.Sync(40,true)"}));
+
+    // An actor without a battle unit changes nothing, not even the limit points.
+    units->trace.clear();
+    party->limit_point = 5;
+    Battle()->Action(ActionBy(3), 0);
+    EXPECT_TRUE(units->trace.empty());
+    EXPECT_EQ(party->limit_point, 5);
+    VO::BattlePartyVOs::Clear();
+}
+
+TEST_F(BattleSceneControllerTest, AnActionOutsideTheLoopIsDroppedWhole) {
+    auto units = std::make_shared<TwoUnits>();
+    Scenes::Battle::BattleUnitManager::SetInstance(units);
+    BattleSceneController::LoadScene();
+    ASSERT_TRUE(PumpTo(State::SyncAll));
+    Battle()->Action(ActionBy(1), 0);
+    EXPECT_TRUE(units->trace.empty());
 }
 
 }  // namespace
