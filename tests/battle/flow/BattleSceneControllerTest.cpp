@@ -789,3 +789,38 @@ TEST_F(BattleSceneControllerTest, AnActionOutsideTheLoopIsDroppedWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Enemy 2 is a boss, enemy 1 is not; player units are unknown.
+class WaveUnits : public Scenes::Battle::BattleUnitManager {
+public:
+    mutable std::vector<std::string> trace;
+    std::shared_ptr<Scenes::Battle::BattleUnit> GetUnitEnemy(int i) const override {
+        if (i == 1) return std::make_shared<RecordingUnit>("enemy1", trace);
+        if (i == 2) return std::make_shared<RecordingUnit>("boss", trace, true, true);
+        return nullptr;
+    }
+};
+
+TEST_F(BattleSceneControllerTest, AWaveWithABossWaitsForItsIntroductionInsteadOfResuming) {
+    auto units = std::make_shared<WaveUnits>();
+    Scenes::Battle::BattleUnitManager::SetInstance(units);
+    ToBattleLoop();
+    ASSERT_TRUE(WaitForCommands(3));
+    auto& hud = Scenes::Battle::BattleUIManager::Instance().calls;
+    hud.clear();
+    // A player snapshot and an unknown enemy are skipped; the rest of the wave comes in.
+    for (const auto& [type, index] : std::vector<std::pair<int, int>>{{1, 1}, {2, 9}, {2, 1}, {2, 2}})
+        Battle()->GushEnemy(json::object{{"unit_type", type}, {"battle_index", index}, {"real_hp", 10 * index}}, 0);
+    EXPECT_TRUE(units->trace.empty());
+    Step(2);
+    EXPECT_EQ(units->trace, (std::vector<std::string>{"enemy1.Sync(10,true)", "boss.Sync(20,true)"}));
+    EXPECT_EQ(Battle()->gushRequestCount(), 0u);
+    EXPECT_EQ(hud, (std::vector<std::string>{"SetVisible:false", "SetVisible:true"}));
+    Advance(3.0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(Commands().size(), 3u);
+}
+
+}  // namespace
