@@ -112,6 +112,11 @@ const std::unordered_map<std::string_view, Json2voSetter<T>>& Json2voSetters() {
     return table;
 }
 
+// The member types a scalar maps onto without any reading by hand.
+template <class M>
+constexpr bool kPlainMember = std::is_same_v<M, int> || std::is_same_v<M, bool> || std::is_same_v<M, std::string> ||
+                              std::is_same_v<M, double>;
+
 template <class D, class S>
 constexpr bool kCopyable =
     !std::is_const_v<D> &&
@@ -138,6 +143,27 @@ void json2vo(T& vo, const boost::json::value& json) {
         std::string_view key = entry.key();
         auto it = setters.find(key);
         if (it != setters.end()) it->second(vo, v, key);
+    }
+}
+
+// The same for a record and a part of it that take keys of the same object (a row and its
+// stat block): one pass over the keys, each mapped onto the record, then onto the part,
+// where each has a member of that name.
+template <class T, class P>
+void json2vo(T& vo, P& part, const boost::json::value& json) {
+    static_assert(boost::describe::has_describe_members<T>::value && boost::describe::has_describe_members<P>::value,
+                  "describe both types with BOOST_DESCRIBE_STRUCT");
+    if (json.is_null() || json.is_array()) return;
+    const auto& setters = detail::Json2voSetters<T>();
+    const auto& partSetters = detail::Json2voSetters<P>();
+    for (const auto& entry : JsonRead::Object(json)) {
+        const auto& v = entry.value();
+        if (v.is_null() || v.is_array() || v.is_object()) continue;
+        std::string_view key = entry.key();
+        auto it = setters.find(key);
+        if (it != setters.end()) it->second(vo, v, key);
+        auto pt = partSetters.find(key);
+        if (pt != partSetters.end()) pt->second(part, v, key);
     }
 }
 

@@ -57,8 +57,7 @@ std::shared_ptr<EquipmentLevelMasterVO> EquipmentLevelMasterVO::Create(const boo
 }
 
 std::shared_ptr<EquipmentLevelAttrMasterVO> EquipmentLevelAttrMasterVO::Create(const boost::json::value& json) {
-    auto row = Mapped<EquipmentLevelAttrMasterVO>(json);
-    Core::Util::Utils::json2vo(*row->statusVO, json);
+    auto row = MappedWithPart<EquipmentLevelAttrMasterVO>(json);
     return row;
 }
 

@@ -70,6 +70,8 @@ struct EquipmentLevelAttrMasterVO {
     std::shared_ptr<StatusVO> statusVO = std::make_shared<StatusVO>();
 
     static std::shared_ptr<EquipmentLevelAttrMasterVO> Create(const boost::json::value& json);
+    // The row's stat keys fill this part, in the same pass as the row's own keys.
+    static constexpr auto MappedPart() { return &EquipmentLevelAttrMasterVO::statusVO; }
 };
 
 BOOST_DESCRIBE_STRUCT(EquipmentLevelAttrMasterVO, (), (code, level_attr_group, level, statusVO))

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/util/JsonRead.h"
@@ -15,9 +16,44 @@ namespace Quillmere::Voranth2::VO::MasterRowReading {
 
 using Core::Util::JsonRead;
 
+// The row that the master-data reader has already filled from the plain keys of its object
+// (a number, string or boolean onto an int, double, string or bool member). While it is
+// set, Mapped<T> starts from it instead of a new row and takes it out, so the factory reads
+// the rest of the object (the keys the reader left in it) on top of what is filled.
 template <class T>
-std::shared_ptr<T> Mapped(const boost::json::value& json, std::shared_ptr<T> row = std::make_shared<T>()) {
+std::shared_ptr<T>& PreparedRow() {
+    thread_local std::shared_ptr<T> row;
+    return row;
+}
+
+template <class T>
+std::shared_ptr<T> StartRow() {
+    auto& prepared = PreparedRow<T>();
+    return prepared ? std::exchange(prepared, nullptr) : std::make_shared<T>();
+}
+
+template <class T>
+std::shared_ptr<T> Mapped(const boost::json::value& json) {
+    auto row = StartRow<T>();
     Core::Util::Utils::json2vo(*row, json);
+    return row;
+}
+
+// Onto a given row (an update in place).
+template <class T>
+std::shared_ptr<T> Mapped(const boost::json::value& json, std::shared_ptr<T> row) {
+    Core::Util::Utils::json2vo(*row, json);
+    return row;
+}
+
+// A row whose own keys also fill a part of it: `T::MappedPart()` names the member (the
+// attribute rows' stat block). Each key is mapped once, onto the row and onto the part.
+template <class T>
+std::shared_ptr<T> MappedWithPart(const boost::json::value& json) {
+    auto row = StartRow<T>();
+    auto& part = (*row).*T::MappedPart();
+    if (!part) part = std::make_shared<typename std::remove_reference_t<decltype(part)>::element_type>();
+    Core::Util::Utils::json2vo(*row, *part, json);
     return row;
 }
 

@@ -3,6 +3,8 @@
 #include "core/assets/AssetAddressPaths.h"
 #include "core/assets/PathUtils.h"
 #include "core/util/JsonRead.h"
+#include "model/master/MasterDataReader.h"
+#include "model/master/MasterTables.h"
 #include "platform/assets/AssetSystem.h"
 
 namespace Quillmere::Voranth2::VO {
@@ -86,63 +88,22 @@ void MasterVO::FillLists(const boost::json::value& json) {
     } catch (const std::exception& e) {
         throw MasterDataException(std::string("master data \"game_info\": ") + e.what());
     }
-    ReadTable(json, "player_rank_masters", PlayerRankMasterVOs);
-    ReadTable(json, "unit_masters", UnitMasterVOs);
-    ReadTable(json, "unit_grade_attr_masters", UnitGradeAttrMasterVOs);
-    ReadTable(json, "unit_grade_masters", UnitGradeMasterVOs);
-    ReadTable(json, "unit_present_item_masters", UnitPresentItemMasterVOs);
-    ReadTable(json, "unit_level_attr_masters", UnitLevelAttrMasterVOs);
-    ReadTable(json, "unit_level_masters", UnitLevelMasterVOs);
-    ReadTable(json, "unit_enhancement_masters", UnitEnhancementMasterVOs);
-    ReadTable(json, "unit_enhancement_attr_masters", UnitEnhancementAttrMasterVOs);
-    ReadTable(json, "unit_hair_color_masters", UnitHairColorMasterVOs);
-    ReadTable(json, "active_ability_masters", ActiveAbilityMasterVOs);
-    ReadTable(json, "active_ability_effect_masters", ActiveAbilityEffectMasterVOs);
-    ReadTable(json, "passive_ability_masters", PassiveAbilityMasterVOs);
-    ReadTable(json, "awake_ability_masters", AwakeAbilityMasterVOs);
-    ReadTable(json, "enemy_group_masters", EnemyGroupMasterVOs);
-    ReadTable(json, "enemy_unit_masters", EnemyUnitMasterVOs);
-    ReadTable(json, "enemy_attack_effect_masters", EnemyAttackEffectMasterVOs);
-    ReadTable(json, "item_masters", ItemMasterVOs);
-    ReadTable(json, "equipment_masters", EquipmentMasterVOs);
-    ReadTable(json, "equipment_composing_masters", EquipmentComposingMasterVOs);
-    ReadTable(json, "equipment_level_masters", EquipmentLevelMasterVOs);
-    ReadTable(json, "equipment_level_attr_masters", EquipmentLevelAttrMasterVOs);
-    ReadTable(json, "equipment_level_passive_masters", EquipmentLevelPassiveMasterVOs);
-    ReadTable(json, "rune_masters", RuneMasterVOs);
-    ReadTable(json, "rune_level_masters", RuneLevelMasterVOs);
-    ReadTable(json, "rune_passive_attr_masters", RunePassiveAttrMasterVOs);
-    ReadTable(json, "recipe_masters", RecipeMasterVOs);
-    ReadTable(json, "recipe_reward_masters", RecipeRewardMasterVOs);
-    ReadTable(json, "recipe_level_masters", RecipeLevelMasterVOs);
-    ReadTable(json, "quest_masters", QuestMasterVOs);
-    ReadTable(json, "quest_group_masters", QuestGroupMasterVOs);
-    ReadTable(json, "world_map_masters", WorldMapMasterVOs);
-    ReadTable(json, "area_masters", AreaMasterVOs);
-    ReadTable(json, "field_masters", FieldMasterVOs);
-    ReadTable(json, "mission_masters", MissionMasterVOs);
-    ReadTable(json, "story_masters", StoryMasterVOs);
-    ReadTable(json, "story_speaker_masters", StorySpeakerMasterVOs);
-    ReadTable(json, "achievement_masters", AchievementMasterVOs);
-    ReadTable(json, "stamp_masters", StampMasterVOs);
-    ReadTable(json, "gacha_masters", GachaMasterVOs);
-    ReadTable(json, "tutorial_masters", TutorialMasterVOs);
-    ReadTable(json, "tips_masters", TipsMasterVOs);
-    ReadTable(json, "shop_masters", ShopMasterVOs);
-    ReadTable(json, "unit_catalog_masters", UnitCatalogMasterVOs);
-    ReadTable(json, "unit_catalog_reward_masters", UnitCatalogRewardMasterVOs);
-    ReadTable(json, "enemy_catalog_masters", EnemyCatalogMasterVOs);
-    ReadTable(json, "enemy_catalog_reward_masters", EnemyCatalogRewardMasterVOs);
-    ReadTable(json, "guild_level_masters", GuildLevelMasterVOs);
-    ReadTable(json, "login_bonus_masters", LoginBonusMasterVOs);
-    ReadTable(json, "login_bonus_reward_group_masters", LoginBonusRewardGroupMasterVOs);
-    ReadTable(json, "login_bonus_reward_masters", LoginBonusRewardMasterVOs);
+    ForEachMasterTable([&](const char* key, auto member) { ReadTable(json, key, this->*member); });
 }
 
 void MasterVO::BuildMasters(const boost::json::value& json) {
     // Built aside and swapped in whole, so a failing load leaves the previous one intact.
     MasterVO fresh;
     fresh.FillLists(json);
+    fresh.Initialize();
+    std::string keepName = std::move(name);
+    *this = std::move(fresh);
+    name = std::move(keepName);
+}
+
+void MasterVO::BuildMastersFromText(std::string_view bytes, size_t capacity) {
+    MasterVO fresh;
+    MasterDataReader::Read(fresh, bytes, capacity);
     fresh.Initialize();
     std::string keepName = std::move(name);
     *this = std::move(fresh);
@@ -203,7 +164,7 @@ void MasterVO::Initialize() {
 void MasterVO::RegisterAssetImporter() {
     Platform::AssetSystem::Instance().RegisterImporter<MasterVO>([](const Platform::AssetSource& source) {
         auto store = std::make_shared<MasterVO>();
-        store->FillLists(JsonRead::Parse(source.bytes));
+        MasterDataReader::Read(*store, source.bytes, source.bytes.capacity());
         return store;
     });
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -72,6 +73,10 @@ public:
     // whole load is built aside first: on any error (MasterDataException naming the key)
     // this store keeps every list and dictionary of its previous load.
     void BuildMasters(const boost::json::value& json);
+    // The same from the master-data text, read straight into rows (MasterDataReader);
+    // text that is not JSON fails like any other error of the load. `capacity`: as for
+    // MasterDataReader::Read (a std::string's capacity() lets it read the text in place).
+    void BuildMastersFromText(std::string_view bytes, size_t capacity = 0);
     // Builds the dictionaries from the lists; on error (a repeated code, level or grade)
     // every dictionary keeps its previous state.
     void Initialize();

@@ -18,9 +18,8 @@ std::shared_ptr<RuneLevelMasterVO> RuneLevelMasterVO::Create(const boost::json::
 }
 
 std::shared_ptr<RunePassiveAttrMasterVO> RunePassiveAttrMasterVO::Create(const boost::json::value& json) {
-    auto row = Mapped<RunePassiveAttrMasterVO>(json);
+    auto row = MappedWithPart<RunePassiveAttrMasterVO>(json);
     row->rarity = static_cast<RARITY>(JsonRead::Int(JsonRead::At(json, "rarity")));
-    Core::Util::Utils::json2vo(*row->statusVO, json);
     return row;
 }
 

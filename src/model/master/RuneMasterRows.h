@@ -57,6 +57,8 @@ struct RunePassiveAttrMasterVO {
     std::shared_ptr<StatusVO> statusVO = std::make_shared<StatusVO>();
 
     static std::shared_ptr<RunePassiveAttrMasterVO> Create(const boost::json::value& json);
+    // The row's stat keys fill this part, in the same pass as the row's own keys.
+    static constexpr auto MappedPart() { return &RunePassiveAttrMasterVO::statusVO; }
 };
 
 BOOST_DESCRIBE_STRUCT(RunePassiveAttrMasterVO, (), (code, rune_code, name, weight, rarity, statusVO))

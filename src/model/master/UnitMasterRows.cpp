@@ -59,8 +59,7 @@ std::shared_ptr<UnitLevelMasterVO> UnitLevelMasterVO::Create(const boost::json::
 }
 
 std::shared_ptr<UnitLevelAttrMasterVO> UnitLevelAttrMasterVO::Create(const boost::json::value& json) {
-    auto row = Mapped<UnitLevelAttrMasterVO>(json);
-    Core::Util::Utils::json2vo(*row->statusVO, json);
+    auto row = MappedWithPart<UnitLevelAttrMasterVO>(json);
     return row;
 }
 
@@ -69,8 +68,7 @@ std::shared_ptr<UnitGradeMasterVO> UnitGradeMasterVO::Create(const boost::json::
 }
 
 std::shared_ptr<UnitGradeAttrMasterVO> UnitGradeAttrMasterVO::Create(const boost::json::value& json) {
-    auto row = Mapped<UnitGradeAttrMasterVO>(json);
-    Core::Util::Utils::json2vo(*row->statusVO, json);
+    auto row = MappedWithPart<UnitGradeAttrMasterVO>(json);
     return row;
 }
 
@@ -87,8 +85,7 @@ std::string UnitEnhancementMasterVO::GetSoulGradeName() const {
 }
 
 std::shared_ptr<UnitEnhancementAttrMasterVO> UnitEnhancementAttrMasterVO::Create(const boost::json::value& json) {
-    auto row = Mapped<UnitEnhancementAttrMasterVO>(json);
-    Core::Util::Utils::json2vo(*row->statusVO, json);
+    auto row = MappedWithPart<UnitEnhancementAttrMasterVO>(json);
     return row;
 }
 

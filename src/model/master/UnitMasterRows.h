@@ -124,6 +124,8 @@ struct UnitLevelAttrMasterVO {
     std::shared_ptr<StatusVO> statusVO = std::make_shared<StatusVO>();
 
     static std::shared_ptr<UnitLevelAttrMasterVO> Create(const boost::json::value& json);
+    // The row's stat keys fill this part, in the same pass as the row's own keys.
+    static constexpr auto MappedPart() { return &UnitLevelAttrMasterVO::statusVO; }
 };
 
 BOOST_DESCRIBE_STRUCT(UnitLevelAttrMasterVO, (), (code, level_attr_group, level, power, statusVO))
@@ -152,6 +154,8 @@ struct UnitGradeAttrMasterVO {
     std::shared_ptr<StatusVO> statusVO = std::make_shared<StatusVO>();
 
     static std::shared_ptr<UnitGradeAttrMasterVO> Create(const boost::json::value& json);
+    // The row's stat keys fill this part, in the same pass as the row's own keys.
+    static constexpr auto MappedPart() { return &UnitGradeAttrMasterVO::statusVO; }
 };
 
 BOOST_DESCRIBE_STRUCT(UnitGradeAttrMasterVO, (), (code, grade_attr_group, grade, statusVO))
@@ -185,6 +189,8 @@ struct UnitEnhancementAttrMasterVO {
     std::shared_ptr<StatusVO> statusVO = std::make_shared<StatusVO>();
 
     static std::shared_ptr<UnitEnhancementAttrMasterVO> Create(const boost::json::value& json);
+    // The row's stat keys fill this part, in the same pass as the row's own keys.
+    static constexpr auto MappedPart() { return &UnitEnhancementAttrMasterVO::statusVO; }
 };
 
 BOOST_DESCRIBE_STRUCT(UnitEnhancementAttrMasterVO, (), (code, enhancement_attr_group, level, statusVO))

@@ -22,12 +22,18 @@ std::unique_ptr<AssetSystem>& Holder() {
 }
 
 bool ReadFile(const fs::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return static_cast<bool>(in) || in.eof();
+    auto size = static_cast<std::streamoff>(in.tellg());
+    if (size < 0) return false;
+    in.seekg(0);
+    // Read in one piece, with spare room past the end: readers that scan in wide blocks
+    // (the master-data reader) can then work on the bytes in place instead of a copy.
+    out.clear();
+    out.reserve(static_cast<size_t>(size) + AssetSource::kSpareBytes);
+    out.resize(static_cast<size_t>(size));
+    in.read(out.data(), size);
+    return in.gcount() == size;
 }
 }  // namespace
 

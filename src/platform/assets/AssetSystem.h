@@ -27,8 +27,10 @@ struct AssetSystemSettings {
     std::shared_ptr<Fetcher> fetcher;    // how remote files are fetched; HTTP when not set
 };
 
-// What an importer turns into an asset.
+// What an importer turns into an asset. `bytes` holds at least kSpareBytes of capacity
+// past its end (read from disk that way), for readers that look at whole blocks.
 struct AssetSource {
+    static constexpr size_t kSpareBytes = 64;
     const AssetEntry& entry;
     const std::string& bytes;
 };

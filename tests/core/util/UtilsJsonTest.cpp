@@ -171,6 +171,35 @@ TEST(Json2vo, UpdatesInPlaceKeepingAbsentKeys) {
     EXPECT_EQ(vo.name, "A");
 }
 
+struct StatsVO {
+    int hp = 0;
+    int level = -1;
+};
+BOOST_DESCRIBE_STRUCT(StatsVO, (), (hp, level))
+
+TEST(Json2vo, ARecordAndItsPartShareOnePassOverTheKeys) {
+    SampleVO vo;
+    StatsVO part;
+    Utils::json2vo(vo, part, json::parse(R"({"level":3,"hp":40,"name":"A","list":[1],"other":1})"));
+    EXPECT_EQ(vo.level, 3);  // a key both have fills both
+    EXPECT_EQ(part.level, 3);
+    EXPECT_EQ(part.hp, 40);
+    EXPECT_EQ(vo.name, "A");
+    EXPECT_EQ(vo.list, std::vector<int>{42});
+
+    // A wrong kind for either stops the pass there, as for one record.
+    SampleVO vo2;
+    StatsVO part2;
+    EXPECT_THROW(Utils::json2vo(vo2, part2, json::parse(R"({"level":4,"hp":"x","is_new":true})")),
+                 InvalidCastException);
+    EXPECT_EQ(part2.level, 4);
+    EXPECT_FALSE(vo2.is_new);
+    SampleVO vo3;
+    StatsVO part3;
+    Utils::json2vo(vo3, part3, json::parse("null"));
+    EXPECT_EQ(part3.hp, 0);
+}
+
 TEST(BuildVO, BuildsOneObjectOrOnePerElementInOrder) {
     auto one = Utils::BuildVO<SampleVO>(json::parse(R"({"level":5})"));
     EXPECT_EQ(one.level, 5);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Quillmere::Voranth2::VO {
+
+class MasterVO;
+
+// Reads the master-data text straight into a store's game-information row and lists: the
+// text is walked once, each row is taken in turn into a small scratch value and made by
+// its row type's own factory, so no tree of the whole document is ever held. The keys,
+// the row factories and the mapping rules are those of MasterVO::BuildMasters.
+class MasterDataReader {
+public:
+    // Fills the game-information row and every list of `into` (not its dictionaries).
+    // Errors are MasterDataException, naming the key (and the row) where they arise; text
+    // that is not JSON, or is cut short, fails the same way. On error `into` may hold part
+    // of the load, so read into a store that is not in use yet. `capacity` is how many
+    // bytes from bytes.data() may be read (a std::string's capacity()): with room to spare
+    // past the end the text is read in place, otherwise it is copied first.
+    static void Read(MasterVO& into, std::string_view bytes, size_t capacity = 0);
+};
+
+}  // namespace Quillmere::Voranth2::VO

@@ -1,0 +1,309 @@
+#include "model/master/MasterDataReader.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+
+#include <functional>
+#include <sstream>
+
+#include "model/master/MasterTables.h"
+#include "model/master/MasterTestData.h"
+
+using namespace Quillmere::Voranth2::VO;
+namespace json = boost::json;
+
+namespace {
+
+class MasterReading : public VoranthTest::MasterTest {};
+
+template <class T>
+concept Described = boost::describe::has_describe_members<T>::value;
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+// Writes every described member of a row, nested rows and lists included, so that two
+// loads compare member by member.
+template <class T>
+void Dump(std::ostream& out, const T& v);
+
+template <class T>
+void DumpRow(std::ostream& out, const T& row) {
+    out << '{';
+    boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>>(
+        [&](auto d) {
+            out << d.name << '=';
+            Dump(out, row.*d.pointer);
+            out << ';';
+        });
+    out << '}';
+}
+
+template <class T>
+void Dump(std::ostream& out, const T& v) {
+    using M = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<M, std::string> || std::is_arithmetic_v<M>) {
+        out << v;
+    } else if constexpr (std::is_enum_v<M>) {
+        out << static_cast<long long>(v);
+    } else if constexpr (IsSharedPtr<M>::value) {
+        if (v) Dump(out, *v);
+        else out << "null";
+    } else if constexpr (IsVector<M>::value) {
+        out << '[';
+        for (const auto& e : v) {
+            Dump(out, e);
+            out << ',';
+        }
+        out << ']';
+    } else if constexpr (Described<M>) {
+        DumpRow(out, v);
+    } else if constexpr (requires { v.length(); v[0]; }) {
+        // Vectors, colours and rotations that a factory works out from the mapped members.
+        out << '(';
+        for (int i = 0; i < static_cast<int>(v.length()); ++i) out << v[i] << ' ';
+        out << ')';
+    } else {
+        out << '?';
+    }
+}
+
+std::string Everything(const MasterVO& store) {
+    std::ostringstream out;
+    Dump(out, store.GameInfoVO);
+    ForEachMasterTable([&](const char* key, auto member) {
+        out << '\n' << key << ' ';
+        Dump(out, store.*member);
+    });
+    return out.str();
+}
+
+// Every row object with its keys in the reverse order: the reader's guess that rows list
+// their keys alike then always misses.
+json::value KeysReversed(const json::value& v) {
+    if (v.is_array()) {
+        json::array a;
+        for (const auto& e : v.as_array()) a.push_back(KeysReversed(e));
+        return a;
+    }
+    if (!v.is_object()) return v;
+    json::object o;
+    std::vector<const json::key_value_pair*> entries;
+    for (const auto& kv : v.as_object()) entries.push_back(&kv);
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) o[(*it)->key()] = KeysReversed((*it)->value());
+    return o;
+}
+
+std::string FromText(MasterVO& store, const std::string& text) {
+    try {
+        store.BuildMastersFromText(text);
+        return "";
+    } catch (const MasterDataException& e) {
+        return e.what();
+    }
+}
+
+std::string FromDom(MasterVO& store, const json::value& value) {
+    try {
+        store.BuildMasters(value);
+        return "";
+    } catch (const MasterDataException& e) {
+        return e.what();
+    }
+}
+
+}  // namespace
+
+TEST_F(MasterReading, TheTextBuildsTheSameStoreAsTheParsedObject) {
+    auto sample = VoranthTest::SampleMasters();
+    MasterVO fromDom;
+    fromDom.BuildMasters(sample);
+    const auto expected = Everything(fromDom);
+    ASSERT_NE(expected.find("灯火"), std::string::npos);
+
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    json::object withUnknown = sample;
+    withUnknown["an_unknown_table"] = json::array{1, json::object{{"a", json::array{true, nullptr, 2.5}}}};
+    std::vector<Case> cases = {
+        {"the sample as written", VoranthTest::SampleMastersText()},
+        {"compact", json::serialize(sample)},
+        {"every object's keys reversed", json::serialize(KeysReversed(sample))},
+        {"an unknown key", json::serialize(withUnknown)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MasterVO fromText;
+        ASSERT_EQ(FromText(fromText, c.text), "");
+        EXPECT_EQ(Everything(fromText), expected);
+        ASSERT_TRUE(fromText.itemMasterDic);
+        EXPECT_EQ(fromText.itemMasterDic->size(), fromDom.itemMasterDic->size());
+    }
+}
+
+TEST_F(MasterReading, AttributeRowsFillRowAndStatBlockFromOnePass) {
+    auto sample = VoranthTest::SampleMasters();
+    auto& row = sample["unit_level_attr_masters"].as_array()[0].as_object();
+    row["hp"] = 777;
+    row["code"] = 4242;
+    MasterVO store;
+    ASSERT_EQ(FromText(store, json::serialize(sample)), "");
+    const auto& first = *store.UnitLevelAttrMasterVOs->front();
+    EXPECT_EQ(first.code, 4242);
+    EXPECT_EQ(first.statusVO->hp, 777);
+    MasterVO dom;
+    dom.BuildMasters(sample);
+    EXPECT_EQ(Everything(store), Everything(dom));
+}
+
+// The same broken master data, read from its text and from its parsed object, fails with
+// the same message and leaves the store as it was.
+TEST_F(MasterReading, BadDataFailsAsTheParsedObjectDoesAndKeepsTheStore) {
+    using Edit = std::function<void(json::object&)>;
+    struct Case {
+        const char* what;
+        const char* named;
+        Edit edit;
+    };
+    auto row = [](json::object& m, const char* table, size_t i) -> json::object& {
+        return m[table].as_array()[i].as_object();
+    };
+    std::vector<Case> cases = {
+        {"a missing table", "\"quest_masters\"", [](json::object& m) { m.erase("quest_masters"); }},
+        {"missing game info", "\"game_info\"", [](json::object& m) { m.erase("game_info"); }},
+        {"a null table", "\"stamp_masters\"", [](json::object& m) { m["stamp_masters"] = nullptr; }},
+        {"a table that is an object", "\"tips_masters\"", [](json::object& m) { m["tips_masters"] = json::object{}; }},
+        {"a table that is a string", "\"unit_masters\"", [](json::object& m) { m["unit_masters"] = "none"; }},
+        {"a string where a number belongs", "\"item_masters\" row 1",
+         [&](json::object& m) { row(m, "item_masters", 1)["code"] = "10002"; }},
+        {"a 64-bit number beyond an int member", "\"item_masters\" row 0",
+         [&](json::object& m) { row(m, "item_masters", 0)["code"] = 4294967296LL; }},
+        {"a fraction for an int member", "\"quest_masters\" row 0",
+         [&](json::object& m) { row(m, "quest_masters", 0)["code"] = 1.5; }},
+        {"a number for a string member", "\"unit_masters\" row 2",
+         [&](json::object& m) { row(m, "unit_masters", 2)["name"] = 3; }},
+        {"a string for a bool member", "\"quest_masters\" row 1",
+         [&](json::object& m) { row(m, "quest_masters", 1)["repeatable"] = "true"; }},
+        {"a string for an enumeration read by hand", "\"field_masters\" row 0",
+         [&](json::object& m) { row(m, "field_masters", 0)["kind"] = "town"; }},
+        {"a stat of the wrong kind", "\"unit_level_attr_masters\" row 3",
+         [&](json::object& m) { row(m, "unit_level_attr_masters", 3)["hp"] = "10"; }},
+        {"a required key missing", "\"equipment_masters\" row 1",
+         [&](json::object& m) { row(m, "equipment_masters", 1).erase("equipment_type"); }},
+        {"a null row where keys are required", "\"field_masters\" row 1",
+         [](json::object& m) { m["field_masters"].as_array()[1] = nullptr; }},
+        {"a number for a row", "\"item_masters\" row 2", [](json::object& m) { m["item_masters"].as_array()[2] = 5; }},
+        {"a repeated item code", "\"item_masters\"",
+         [](json::object& m) {
+             auto& rows = m["item_masters"].as_array();
+             rows.push_back(rows[0]);
+         }},
+        {"a repeated grade in a group", "\"unit_grade_attr_masters\"",
+         [](json::object& m) {
+             auto& rows = m["unit_grade_attr_masters"].as_array();
+             rows.push_back(rows[1]);
+         }},
+    };
+    LoadSample();
+    auto store = MasterVO::Instance();
+    const auto before = Everything(*store);
+    auto item = MasterVO::GetItemMasterVO(10001);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto broken = VoranthTest::SampleMasters();
+        c.edit(broken);
+        MasterVO reference;
+        const auto expected = FromDom(reference, broken);
+        ASSERT_NE(expected, "");
+        EXPECT_NE(expected.find(c.named), std::string::npos) << expected;
+        EXPECT_EQ(FromText(*store, json::serialize(broken)), expected);
+        EXPECT_EQ(MasterVO::Instance(), store);
+        EXPECT_EQ(Everything(*store), before);
+        EXPECT_EQ(MasterVO::GetItemMasterVO(10001), item);
+    }
+}
+
+TEST_F(MasterReading, TextThatIsNotJsonFailsClearlyAndKeepsTheStore) {
+    const auto sample = VoranthTest::SampleMastersText();
+    std::string deep = "{\"game_info\":{},\"x\":" + std::string(40, '[') + std::string(40, ']') + "}";
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::vector<Case> cases = {
+        {"empty", ""},
+        {"blanks", "   \n"},
+        {"not JSON", "{ this is not json"},
+        {"an array", "[]"},
+        {"a bare number", "42"},
+        {"text after the object", sample + " {}"},
+        {"an unclosed string", "{\"game_info\": {\"a\": \"b}}"},
+        {"a missing colon", "{\"game_info\" {}}"},
+        {"a doubled comma in a row", "{\"game_info\":{},\"item_masters\":[{\"code\":1,,\"kind\":2}]}"},
+        {"a broken literal in an unread key", "{\"game_info\":{},\"x\":[tru]}"},
+        {"a broken number in an unread key", "{\"game_info\":{},\"x\":[1.2.3]}"},
+        {"a key with a broken escape", "{\"game_info\":{},\"x\\q\":1}"},
+        {"a row key with a broken escape", "{\"game_info\":{},\"item_masters\":[{\"co\\de\":1}]}"},
+        {"a control character in a string", "{\"game_info\":{\"a\":\"x\ty\"}}"},
+        {"bytes that are not UTF-8", "{\"game_info\":{\"a\":\"\xff\xfe\"}}"},
+        {"nested too deeply", deep},
+    };
+    LoadSample();
+    auto store = MasterVO::Instance();
+    const auto before = Everything(*store);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto message = FromText(*store, c.text);
+        EXPECT_NE(message, "");
+        EXPECT_NE(message.find("master data"), std::string::npos) << message;
+        EXPECT_EQ(Everything(*store), before);
+    }
+}
+
+// Cut short anywhere, the text fails the load: never a crash and never a half-filled store.
+TEST_F(MasterReading, TruncatedTextFailsAtEveryLength) {
+    const auto sample = VoranthTest::SampleMastersText();
+    LoadSample();
+    auto store = MasterVO::Instance();
+    const auto before = Everything(*store);
+    const size_t step = std::max<size_t>(1, sample.size() / 400);
+    for (size_t n = 0; n < sample.size(); n += step) {
+        if (n > sample.find_last_of('}')) break;  // the rest is blanks after the whole object
+        auto cut = sample.substr(0, n);
+        SCOPED_TRACE(n);
+        // A copy with no room past its end makes the reader take its own padded copy.
+        std::string exact(cut);
+        exact.shrink_to_fit();
+        EXPECT_NE(FromText(*store, exact), "");
+        EXPECT_EQ(Everything(*store), before);
+    }
+}
+
+TEST_F(MasterReading, EscapedKeysAndStringsReadAsTheParsedObjectReadsThem) {
+    auto sample = VoranthTest::SampleMastersText();
+    // "\u0063ode" is "code"; a string with escapes keeps them unescaped.
+    const std::string from = "\"code\": 10001";
+    auto at = sample.find(from);
+    ASSERT_NE(at, std::string::npos);
+    sample.replace(at, from.size(), "\"\\u0063ode\": 10001");
+    const std::string name = "\"団子\"";
+    auto named = sample.find(name, at);
+    ASSERT_NE(named, std::string::npos);
+    sample.replace(named, name.size(), "\"a\\\"b\\u3042\\n\"");
+    MasterVO fromText;
+    auto message = FromText(fromText, sample);
+    MasterVO fromDom;
+    ASSERT_EQ(message, "");
+    ASSERT_EQ(FromDom(fromDom, json::parse(sample)), "");
+    EXPECT_EQ(Everything(fromText), Everything(fromDom));
+    EXPECT_NE(Everything(fromText).find("a\"bあ\n"), std::string::npos);
+}
