@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include <glm/glm.hpp>
+
 #include "platform/scene/Component.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
 
-// The field's touch input, as far as the shared windows lock it: a counted lock.
+// The field's touch input, as far as the shared windows use it: a counted lock, and the
+// automatic move towards another player's avatar.
 class InputController : public Platform::Cloneable<InputController> {
 public:
     // The field's input; null outside a field.
@@ -19,6 +22,17 @@ public:
     }
     int locks() const { return _locks; }
     bool IsLocked() const { return _locks > 0; }
+
+    // Turns automatic moving on towards the point, unless the avatar is already walking to
+    // a tapped point.
+    void SetFirstPosToOtherPlayer(float x, float y, float z) {
+        if (movingToTappedPoint) return;
+        autoMoving = true;
+        destination = {x, y, z};
+    }
+    bool movingToTappedPoint = false;
+    bool autoMoving = false;
+    glm::vec3 destination{0.0f};
 
 protected:
     void Awake() override;

@@ -136,8 +136,14 @@ RoutineWait WaitForSeconds(double seconds);
 // The same on unscaled time.
 RoutineWait WaitForSecondsRealtime(double seconds);
 // Goes on at once when `condition` already holds; otherwise tests it once per frame.
+// A condition that captures anything with a destructor (a weak or shared pointer, a string)
+// is named before the co_await, never written inside it: GCC 12 destroys a lambda made
+// inside a co_await expression twice, which releases its captures twice.
+//     auto gone = [weak] { return weak.expired(); };
+//     co_await WaitUntil(std::move(gone));
 RoutineWait WaitUntil(std::function<bool()> condition);
-// Goes on at once when `condition` does not hold; otherwise tests it once per frame.
+// Goes on at once when `condition` does not hold; otherwise tests it once per frame. The
+// condition is named before the co_await, as for WaitUntil.
 RoutineWait WaitWhile(std::function<bool()> condition);
 
 }  // namespace Platform

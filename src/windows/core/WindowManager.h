@@ -16,6 +16,9 @@ class WindowBase;
 class WindowModal;
 class YesNoWindow;
 class ConfirmWindow;
+class PlayerInfoWindow;
+class ProfileWindow;
+class UnitSortWindow;
 
 // The window layer: every window and backdrop opened through it hangs under its object,
 // later ones above earlier ones. Holds the window templates.
@@ -32,6 +35,9 @@ public:
     std::shared_ptr<WindowModal> _fullscreenModalTemplate;
     // The annotation pop-up; set by the layout that brings its window.
     std::shared_ptr<WindowBase> _annotationBaseTemplate;
+    std::shared_ptr<PlayerInfoWindow> playerInfoTemplate;
+    std::shared_ptr<ProfileWindow> profileWindowTemplate;
+    std::shared_ptr<UnitSortWindow> unitSortWindowTemplate;
 
     static std::shared_ptr<ConfirmWindow> confirmWindowTemplate();
     static std::shared_ptr<YesNoWindow> yesNoWindowTemplate();

@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/sound/SESoundAssets.h"
 #include "core/util/JsonRead.h"
@@ -146,10 +147,12 @@ Platform::Routine GetMultiItemDialogWindow::WaitButtonClick() {
 }
 
 Platform::Routine GetMultiItemDialogWindow::WaitClick(std::weak_ptr<GetMultiItemDialogWindow> weak) {
-    co_await Platform::WaitUntil([weak] {
+    // Named outside the co_await: see WaitUntil.
+    auto tappedOrGone = [weak] {
         auto self = weak.lock();
         return !self || self->destroyed() || self->_clicked;
-    });
+    };
+    co_await Platform::WaitUntil(std::move(tappedOrGone));
     if (auto self = weak.lock(); self && !self->destroyed() && self->mode != Mode::Closed && self->mode != Mode::Closing)
         self->Close();
 }

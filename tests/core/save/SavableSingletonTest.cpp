@@ -13,6 +13,7 @@
 #include "core/save/RecordJson.h"
 #include "core/save/SavableSingleton.h"
 #include "core/save/Settings.h"
+#include "core/save/SortInfo.h"
 #include "core/save/SortStatus.h"
 #include "core/save/TemporaryLoginKey.h"
 #include "platform/codec/Base64.h"
@@ -137,6 +138,11 @@ TEST_F(RoundTrip, EveryRecordReadsBackEqualInANewRun) {
         s.keyRing_sort_is_ascending = true;
         s.revive_unit_sort_type = 7;
     }, restart);
+    ExpectRoundTrip<Quillmere::Voranth2::Scenes::UnitMenu::SortInfo>(*this, [](auto& s) {
+        s.is_default_sort = false;
+        s.is_filter_party = false;
+        s.current_sort = 17;
+    }, restart);
     ExpectRoundTrip<DebugStatus>(*this, [](DebugStatus& d) {
         d.DebugMenuEnable = true;
         d.SkipTutorialInEditor = true;
@@ -165,6 +171,7 @@ TEST_F(SavedRecordsTest, EachTypeHasItsOwnEntryUnderItsFullName) {
         {BattleConfig::GetSaveKey(), "Quillmere.Core.LocalSaveData.BattleConfig"},
         {SortStatus::GetSaveKey(), "Quillmere.Core.LocalSaveData.SortStatus"},
         {DebugStatus::GetSaveKey(), "Quillmere.Core.LocalSaveData.DebugStatus"},
+        {Quillmere::Voranth2::Scenes::UnitMenu::SortInfo::GetSaveKey(), "Quillmere.Voranth2.Scenes.UnitMenu.SortInfo"},
     };
     for (const auto& [actual, expected] : names) EXPECT_EQ(actual, expected);
 }
@@ -176,6 +183,10 @@ TEST_F(SavedRecordsTest, DefaultsOfTheCoreRecords) {
     EXPECT_EQ(sort.revive_unit_sort_type, 0);
     EXPECT_FALSE(sort.unit_sort_is_ascending || sort.keyRing_sort_is_ascending || sort.revive_unit_sort_is_ascending);
     EXPECT_FLOAT_EQ(BattleConfig::Instance().CameraPosition, 0.53f);
+    using Quillmere::Voranth2::Scenes::UnitMenu::SortInfo;
+    SortInfo::Instance().Save();
+    EXPECT_EQ(SortInfo::Decrypt(memory->saved().at(SortInfo::GetSaveKey())),
+              R"({"is_default_sort":true,"is_bookmark_sort":true,"is_filter_party":true,"current_sort":0})");
     EXPECT_EQ(TemporaryLoginKey::Instance().uuid, "");
     const auto& login = LoginID::Instance();
     EXPECT_FALSE(login.uuid || login.portal_token || login.twitter_token || login.line_token);

@@ -137,4 +137,16 @@ TEST_F(GetItemDialogsTest, WithSeveralResultsTheRankUpWaitsForTheListsTap) {
     EXPECT_EQ(Open<Scenes::Units::RankUpManager>().size(), 1u);
 }
 
+TEST_F(GetItemDialogsTest, TheListTheSequenceWaitedOnIsFreedCleanlyOnceClosed) {
+    GetItemDialogManager::OpenWithRankUp(Results({{10001, 1}, {10002, 2}}), 1, 2);
+    Step(2);
+    std::weak_ptr<GetMultiItemDialogWindow> watched = Open<GetMultiItemDialogWindow>().at(0);
+    Platform::Tap(SceneObjectExtensions::FindDeep(watched.lock()->object(), "Background", true));
+    Step(3);
+    // Every holder, weak ones included, let go exactly once: the watcher still reads safely.
+    EXPECT_TRUE(watched.expired());
+    Step(2);
+    EXPECT_TRUE(watched.expired());
+}
+
 }  // namespace

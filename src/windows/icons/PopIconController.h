@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "model/master/EnemyMasterRows.h"
+#include "platform/ui/RawImage.h"
+
+namespace Quillmere::Voranth2::Scenes::Shared {
+
+// An enemy picture of the enemy catalog, loaded through the scene loader's loader.
+class PopIconController : public Platform::Cloneable<PopIconController> {
+public:
+    std::shared_ptr<Platform::RawImage> _icon;
+
+    PopIconController() = default;
+    PopIconController(const PopIconController& o) : Platform::Cloneable<PopIconController>(o), _icon(o._icon) {}
+
+    void SetIcon(const VO::EnemyUnitMasterVO& enemy);
+
+protected:
+    void OnCloned(const Platform::CloneMap& map) override { map.Remap(_icon); }
+};
+
+}  // namespace Quillmere::Voranth2::Scenes::Shared

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "core/save/SortStatus.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "shell/scenes/ShellFixture.h"
+#include "windows/core/WindowManager.h"
+#include "windows/dialogs/UnitSortWindow.h"
+
+namespace {
+
+using namespace Quillmere::Voranth2::Scenes::Shared::Window;
+using Quillmere::Core::LocalSaveData::SortStatus;
+using Platform::SceneObject;
+
+std::shared_ptr<const Platform::Texture> Named(const std::string& name) {
+    auto t = std::make_shared<Platform::Texture>();
+    t->name = name;
+    return t;
+}
+std::string MarkerOf(const std::shared_ptr<SceneObject>& button) {
+    auto t = button->FindChild("Image")->GetComponent<Platform::RawImage>()->texture;
+    return t ? t->name : "(none)";
+}
+
+// The executable's window layer with a sort window template: a column of key buttons.
+class SortWindowTest : public ShellTest::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellTest::ShellFixture::SetUp();
+        auto holder = SceneObject::Create("Templates", WindowManager::instance()->object()->parent());
+        holder->SetActive(false);
+        auto root = SceneObject::Create("UnitSortWindow", holder);
+        root->AddComponent<Platform::RectTransform>()->sizeDelta = {400, 600};
+        root->AddComponent<Platform::CanvasGroup>();
+        auto column = SceneObject::Create("Buttons", root);
+        column->AddComponent<Platform::RectTransform>()->sizeDelta = {400, 600};
+        auto key = SceneObject::Create("Key", root);
+        key->AddComponent<Platform::RectTransform>()->sizeDelta = {40, 40};
+        key->AddComponent<Platform::Image>();
+        key->AddComponent<Platform::Button>();
+        SceneObject::Create("Text", key)->AddComponent<Platform::Text>()->raycastTarget = false;
+        SceneObject::Create("Image", key)->AddComponent<Platform::RawImage>()->raycastTarget = false;
+        key->SetActive(false);
+        auto window = root->AddComponent<UnitSortWindow>();
+        window->_buttonBase = key;
+        window->_buttonParent = column;
+        window->_choiceTypeImage = Named("chosen");
+        window->_notChoiceTypeImage = Named("other");
+        WindowManager::instance()->unitSortWindowTemplate = window;
+    }
+    std::shared_ptr<UnitSortWindow> Opened(std::function<void()> onDecide) {
+        auto window = UnitSortWindow::Build();
+        EXPECT_TRUE(window);
+        window->Initialize(std::move(onDecide));
+        WindowManager::OpenWithModal(window);
+        Advance(0.2);
+        return window;
+    }
+    // Puts key `i` alone at the window's centre, so a tap finds it.
+    static void Reach(const std::shared_ptr<UnitSortWindow>& window, int i) {
+        for (int k = 0; k < static_cast<int>(window->buttons().size()); ++k)
+            window->buttons()[k]->GetComponent<Platform::RectTransform>()->anchoredPosition = {k == i ? 0.0f : 1000.0f, 0};
+    }
+};
+
+TEST_F(SortWindowTest, KeysAreTheLabelsInOrderWithTheSavedOneMarked) {
+    SortStatus::Instance().unit_sort_type = 4;
+    auto window = Opened(nullptr);
+    const auto& buttons = window->buttons();
+    ASSERT_EQ(buttons.size(), 12u);
+    EXPECT_EQ(buttons[0]->FindChild("Text")->GetComponent<Platform::Text>()->text, "Lv");
+    EXPECT_EQ(buttons[11]->FindChild("Text")->GetComponent<Platform::Text>()->text, "素早さ");
+    EXPECT_TRUE(buttons[3]->activeSelf());
+    EXPECT_EQ(MarkerOf(buttons[4]), "chosen");
+    EXPECT_EQ(MarkerOf(buttons[3]), "(none)");
+}
+
+TEST_F(SortWindowTest, AKeyClickSavesRunsTheDecisionAndMovesTheMarker) {
+    int decided = 0;
+    std::vector<int> seen;
+    auto window = Opened([&] {
+        ++decided;
+        seen.push_back(SortStatus::Instance().unit_sort_type);
+    });
+    Reach(window, 1);
+    EXPECT_EQ(Platform::Tap(window->buttons()[1]), Platform::PointerResult::Delivered);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(seen, std::vector<int>{1}) << "saved before the decision runs";
+    EXPECT_EQ(MarkerOf(window->buttons()[1]), "chosen");
+    EXPECT_EQ(MarkerOf(window->buttons()[0]), "other");
+    // The choice outlives the window: a new run reads it back.
+    Quillmere::Core::LocalSaveData::SavedRecords::ForgetAllCached();
+    EXPECT_EQ(SortStatus::Instance().unit_sort_type, 1);
+    // The chosen key again: saved and decided again.
+    Platform::Tap(window->buttons()[1]);
+    EXPECT_EQ(decided, 2);
+    EXPECT_EQ(MarkerOf(window->buttons()[1]), "chosen");
+}
+
+TEST_F(SortWindowTest, ADecisionThatClosesTheWindowAndKeysOfAClosingWindow) {
+    std::shared_ptr<UnitSortWindow> window;
+    int decided = 0;
+    window = Opened([&] {
+        ++decided;
+        window->OnClickCloseButton();
+    });
+    Reach(window, 2);
+    Platform::Tap(window->buttons()[2]);
+    EXPECT_EQ(decided, 1);
+    Platform::Tap(window->buttons()[2]);
+    EXPECT_EQ(decided, 1) << "keys act only while the window is open";
+    Advance(0.2);
+    EXPECT_TRUE(window->destroyed());
+    EXPECT_EQ(SortStatus::Instance().unit_sort_type, 2);
+}
+
+TEST_F(SortWindowTest, ADamagedSavedKeyMarksNothing) {
+    SortStatus::Instance().unit_sort_type = 30;
+    auto window = Opened(nullptr);
+    for (auto& b : window->buttons()) EXPECT_EQ(MarkerOf(b), "(none)");
+    window->SetCenter();
+    EXPECT_EQ(window->transform().position(), glm::vec3(0.0f));
+}
+
+}  // namespace
