@@ -5,7 +5,9 @@
 #include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/CameraManager.h"
 #include "battle/flow/ResultUIManager.h"
+#include "field/TutorialFieldSceneController.h"
 #include "model/player/PlayerState.h"
+#include "shell/menu/HomeSceneController.h"
 #include "net/proxies/BattleProxy.h"
 #include "net/proxies/CurrentData.h"
 #include "net/sockets/TutorialBattleProxy.h"
@@ -55,7 +57,7 @@ private:
 // The scenes by name, for the destinations whose own controllers are not installed.
 class SceneExits : public BattleExits {
 public:
-    void LoadHome() override { Load("Home"); }
+    void LoadHome() override { HomeSceneController::LoadScene(false); }
     void GoTownField() override {
         Platform::Log::Warning("[BattleAlias] no field scene installed; loading \"Field\" for the town");
         Load("Field");
@@ -64,7 +66,7 @@ public:
         Platform::Log::Warning("[BattleAlias] no field scene installed; loading \"Field\" again");
         Load("Field");
     }
-    void LoadTutorialField() override { Load("TutorialField"); }
+    void LoadTutorialField() override { TutorialFieldSceneController::LoadScene(); }
     void PlayStory(int story_code, std::function<void()> onComplete) override {
         Platform::Log::Warning("[BattleAlias] no story player installed; story " + std::to_string(story_code) +
                                " skipped");
