@@ -70,6 +70,8 @@ class Game {
     this.nextUuid = 1;
     this.nextClient = 1;
     this.startup.reset();
+    // What the player login reports: 1 on a map, 2 or 4 inside a battle.
+    this.currentState = 1;
     this.resources = new Resources();
   }
 
@@ -78,6 +80,7 @@ class Game {
     if (scripted.accessPoint) Object.assign(this.accessPoint, scripted.accessPoint);
     if (scripted.config) Object.assign(this.config, scripted.config);
     if (scripted.encipher !== undefined) this.encipherAll = !!scripted.encipher;
+    if (Number.isInteger(scripted.currentState)) this.currentState = scripted.currentState;
     this.startup.configure(scripted.scenario);
   }
 
@@ -127,7 +130,7 @@ class Game {
       case 'POST /api/users/portal_cooperation.json':
         return { portal_token: 'portal-token-1' };
       case 'POST /api/players/login.json':
-        return { client_id: `client-${this.nextClient++}`, current_state: 1, player };
+        return { client_id: `client-${this.nextClient++}`, current_state: this.currentState, player };
       case 'GET /api/players.json':
         return player;
       case 'POST /api/users/check_linkage.json':

@@ -1,5 +1,7 @@
 // The choice of the first scene after a login, and the return to the title.
+#include "battle/flow/BattleSceneController.h"
 #include "field/TutorialFieldSceneController.h"
+#include "net/proxies/BattleProxy.h"
 #include "model/master/TutorialMasterVO.h"
 #include "platform/log/Log.h"
 #include "shell/app/AppMain.h"
@@ -36,10 +38,16 @@ void AppMain::OnInitializeComplete() {
         }
     }
     const int state = Instance()->_current_state;
-    if (state == 2 || state == 4 || state == 3) {
-        // Resuming a battle or rejoining a field belongs to the battle and field screens.
-        Platform::Log::Warning("[AppMain] current_state " + std::to_string(state) +
-                               ": resuming is not in this build, going home");
+    if (state == 2 || state == 4) {
+        // Inside a battle: the server's battle is fetched again and the battle scene resumes it.
+        static Proxy::BattleProxy battleProxy;
+        battleProxy.Reload().Done([] { Scenes::Battle::BattleSceneController::LoadScene(); },
+                                  [](std::exception_ptr) {});
+        return;
+    }
+    if (state == 3) {
+        // Rejoining a field belongs to the field screens.
+        Platform::Log::Warning("[AppMain] current_state 3: rejoining a field is not in this build, going home");
     }
     Scenes::HomeSceneController::LoadScene(true);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/flow/BattleSceneController.h"
 #include "core/CoreEnvironment.h"
 #include "model/ModelEnvironment.h"
 #include "net/NetEnvironment.h"
@@ -37,6 +38,8 @@ void Startup::Start() {
     auto menuServices = std::make_shared<Scenes::MainMenuServices>();
     NetEnvironment::Instance().mainMenu = menuServices;
     NetEnvironment::Instance().pushScreens = menuServices;
+    NetEnvironment::Instance().battle = std::make_shared<Scenes::Battle::BattleNetBridge>();
+    Scenes::Battle::BattleSceneController::RegisterScene();
     auto& model = ModelEnvironment::Instance();
     model.windows = windows;
     // The master download, the click actions and the application services are the
@@ -52,6 +55,7 @@ std::vector<std::string> Startup::MissingServices() {
     auto& net = NetEnvironment::Instance();
     if (!net.windows) missing.push_back("net windows");
     if (!net.app) missing.push_back("net application");
+    if (!net.battle) missing.push_back("net battle");
     if (!net.mainMenu) missing.push_back("net main menu");
     if (!net.pushScreens) missing.push_back("net push screens");
     if (!net.itemDialogs) missing.push_back("net item dialogs");
