@@ -13,6 +13,7 @@ const { parseArgs } = require('./lib/args');
 const { RequestLog } = require('./lib/requestLog');
 const { ReplyScript } = require('./lib/replyScript');
 const { Game } = require('./lib/game');
+const files = require('./lib/files');
 const control = require('./lib/control');
 const sockets = require('./lib/sockets');
 const push = require('./lib/push');
@@ -46,7 +47,8 @@ function main() {
       req.socket.requestsCarried = (req.socket.requestsCarried || 0) + 1;
       state.log.add(req, url, body);
       // A scripted reply wins over the game's own answer, so tests can fake any transport fault.
-      if (!state.script.has(req, url) && (assets.answer(req, res, url) || state.game.answer(req, res, url, body))) return;
+      if (!state.script.has(req, url) &&
+          (assets.answer(req, res, url) || state.game.answer(req, res, url, body) || files.answer(req, res, url))) return;
       state.script.answer(req, res, url);
     });
   };

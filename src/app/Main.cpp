@@ -1,25 +1,120 @@
-#include <cstdio>
-#include <string>
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
 
+#include "AppSettings.h"
+#include "BuildSettings.h"
+#include "Script.h"
+#include "ShownTexts.h"
+#include "Trace.h"
+#include "net/http/ServerConfig.h"
 #include "platform/loop/Loop.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/storage/UserDataFolder.h"
+#include "shell/app/AppMain.h"
 #include "shell/app/Startup.h"
 
-// The executable grows with the application shell; for now it starts up and runs a few
-// frames.
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void OnSignal(int) { interrupted = true; }
+
+// Reads commands from the terminal on a thread of its own and hands them to the frame.
+void ReadTerminal(Voranth2App::ScriptRunner& runner, std::atomic<bool>& closed) {
+    std::thread([&runner, &closed] {
+        std::string line;
+        int number = 0;
+        while (std::getline(std::cin, line)) {
+            ++number;
+            Platform::Loop::Instance().Post([&runner, line, number] {
+                std::string error;
+                auto command = Voranth2App::ParseCommand(line, number, error);
+                if (!error.empty()) std::cerr << "voranth2: " << error << "\n";
+                if (command) runner.Add(std::move(*command));
+            });
+        }
+        // After the commands read, in the same queue.
+        Platform::Loop::Instance().Post([&closed] { closed = true; });
+    }).detach();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    using namespace Voranth2App;
+    AppSettings settings;
+    settings.siteUrl = BuildSettings::kWebBaseUrl;
+    settings.dataDir = Platform::UserDataFolder::DefaultPath();
+    if (auto code = ParseCommandLine(argc, argv, settings)) return *code;
+
+    ParsedScript script;
+    if (!settings.script.empty()) {
+        std::ifstream in(settings.script);
+        if (!in) {
+            std::cerr << "voranth2: cannot read " << settings.script << "\n";
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        script = ParseScript(text.str());
+        if (!script.error.empty()) {
+            std::cerr << "voranth2: " << settings.script.string() << ": " << script.error << "\n";
+            return 2;
+        }
+    }
+
     // Before anything reads a saved record: a store that cannot be used is met here.
+    Platform::UserDataFolder::SetPath(settings.dataDir);
     Platform::KeyValueStore::Open();
+    Quillmere::Voranth2::ServerConfig::SetSiteUrl(settings.siteUrl);
     Quillmere::Voranth2::Startup::Start();
     // A missing upward interface would turn a failure window into a silently dropped call.
     if (auto missing = Quillmere::Voranth2::Startup::MissingServices(); !missing.empty()) {
         std::string names;
         for (const auto& name : missing) names += (names.empty() ? "" : ", ") + name;
-        std::fprintf(stderr, "voranth2: start-up incomplete, missing: %s\n", names.c_str());
+        std::cerr << "voranth2: start-up incomplete, missing: " << names << "\n";
         return 1;
     }
-    int frames = 0;
-    Platform::Loop::Instance().RunRealtime([&] { return ++frames <= 3; });
-    std::printf("voranth2: %d frames\n", frames - 1);
-    return 0;
+
+    Trace trace(std::cout);
+    trace.Attach();
+    ShownTexts::Watch(trace);
+    trace.Line("start", "site " + settings.siteUrl + ", data " + settings.dataDir.string());
+
+    auto root = Quillmere::Voranth2::AppMain::Instance();
+    root->accessPointURL = settings.siteUrl;
+    auto& assets = Quillmere::Voranth2::AppMain::assetSystemSettings();
+    assets.settingsRoot = settings.assetSettings;
+    assets.assetRoot = settings.assetFiles;
+    assets.cacheFolder = settings.dataDir / "asset-cache";
+
+    // The first scene, which hands over to the title.
+    Platform::SceneManager::Instance().LoadScene("Initialize");
+
+    ScriptRunner runner(trace, settings.timeoutSeconds);
+    for (auto& command : script.commands) runner.Add(std::move(command));
+    std::atomic<bool> terminalClosed{false};
+    if (settings.interactive) ReadTerminal(runner, terminalClosed);
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    const bool scripted = !script.commands.empty();
+    Platform::Loop::Instance().RunRealtime(
+        [&] {
+            if (interrupted) return false;
+            const bool going = runner.Step();
+            if (runner.failed() || runner.quit()) return false;
+            if (scripted && !settings.interactive && runner.idle()) return false;
+            if (settings.interactive && terminalClosed && runner.idle()) return false;
+            return going || !scripted;
+        },
+        settings.fps);
+    trace.Line("stop", runner.failed() ? "script failed" : "done");
+    std::cout.flush();
+    return runner.failed() ? 1 : 0;
 }

@@ -15,6 +15,7 @@ const zlib = require('zlib');
 const fs = require('fs');
 const path = require('path');
 
+const { Startup, player: scenarioPlayer } = require('./startup');
 const { Resources } = require('./resources');
 
 const MASTERS = path.join(__dirname, '..', 'data', 'masters.json');
@@ -54,7 +55,10 @@ function encipheredBody(version, value, mode, length) {
 }
 
 class Game {
-  constructor() { this.reset(); }
+  constructor() {
+    this.startup = new Startup();
+    this.reset();
+  }
 
   reset() {
     this.apiVersion = '1.0.0';
@@ -65,7 +69,9 @@ class Game {
     this.overrides = new Map();
     this.nextUuid = 1;
     this.nextClient = 1;
-    this.created = false;
+    this.startup.reset();
+    // What the player login reports: 1 on a map, 2 or 4 inside a battle.
+    this.currentState = 1;
     this.resources = new Resources();
   }
 
@@ -74,6 +80,8 @@ class Game {
     if (scripted.accessPoint) Object.assign(this.accessPoint, scripted.accessPoint);
     if (scripted.config) Object.assign(this.config, scripted.config);
     if (scripted.encipher !== undefined) this.encipherAll = !!scripted.encipher;
+    if (Number.isInteger(scripted.currentState)) this.currentState = scripted.currentState;
+    this.startup.configure(scripted.scenario);
   }
 
   override(scripted) {
@@ -84,8 +92,9 @@ class Game {
   // The body of a path's normal answer, or undefined for a path the game does not know.
   route(req, url, request, origin) {
     const p = url.pathname;
-    const player = { id: 7, name: 'Tester', display_id: '123456789', rank: 3, favorite_unit_code: 1001,
-      player_ch: '/player/7', ap: 10, money: 500 };
+    const player = scenarioPlayer();
+    const startup = this.startup.route(req.method, p, request, this.resources.s.units);
+    if (startup !== undefined) return startup;
     // Another player's profile: 8 is in a guild, 9 has a null guild list, others none.
     const other = req.method === 'GET' && /^\/api\/players\/(\d+)\.json$/.exec(p);
     if (other) {
@@ -121,7 +130,7 @@ class Game {
       case 'POST /api/users/portal_cooperation.json':
         return { portal_token: 'portal-token-1' };
       case 'POST /api/players/login.json':
-        return { client_id: `client-${this.nextClient++}`, current_state: 1, player };
+        return { client_id: `client-${this.nextClient++}`, current_state: this.currentState, player };
       case 'GET /api/players.json':
         return player;
       case 'POST /api/users/check_linkage.json':
@@ -133,13 +142,8 @@ class Game {
         return { name: request.name };
       case 'POST /api/players/favorite_unit':
         return { unit_code: 999999 };
-      case 'POST /api/player_creations.json':
-        this.created = true;
-        return { player_id: 7 };
       case 'GET /api/faye_endpoint.json':
         return { url: `${origin}/faye` };
-      case 'GET /api/player_creations/check_player_created.json':
-        return { state: this.created ? 2 : 1 };
       default:
         return this.resources.route(req.method, p, request, url, origin);
     }

@@ -4,16 +4,24 @@
 // Every text received is logged. The field socket answers "join" with "joined" and
 // "sync_start" / "sync_stop" with "sync_info" unless told to stay quiet.
 //
+// The battle socket plays data/battle.json: it answers "sync_all" and "battle_info" and,
+// after its "battle_info" answer, sends the timed messages, each `time` ms later.
+//
 // Control (POST /__control/sockets):
-//   {path, onOpen: [message...], answer: bool, encipher: bool, closeAfterOpenMs, refuse: bool}
+//   {path, onOpen: [message...], answer: bool, encipher: bool, closeAfterOpenMs, refuse: bool,
+//    battle: {sync_all, battle_info, timed}}
+//     answer: false withholds every answer; battle replaces the played battle
 //     onOpen: messages sent as soon as a connection opens, all in one go
 //   POST /__control/sockets/send {path, messages: [...], encipher: bool, raw: [text...], close: bool}
 //     sends to every open connection of that path at once; close ends them afterwards
 
+const fs = require('fs');
+const path = require('path');
 const { WebSocketServer } = require('ws');
 const { encipheredBody } = require('./game');
 
 const PATHS = ['/battle', '/field'];
+const BATTLE = path.join(__dirname, '..', 'data', 'battle.json');
 
 class GameSockets {
   constructor(state) {
@@ -63,6 +71,24 @@ class GameSockets {
     return count;
   }
 
+  battleScript(settings) {
+    return settings.battle || JSON.parse(fs.readFileSync(BATTLE, 'utf8'));
+  }
+
+  playBattle(ws, command, settings) {
+    const script = this.battleScript(settings);
+    const reply = (infoType, info) => ws.send(this.frame({ data: { info_type: infoType, info }, time: Date.now() },
+      settings.encipher));
+    if (command.command_type === 'sync_all' && script.sync_all) reply('sync_all', script.sync_all);
+    if (command.command_type !== 'battle_info' || !script.battle_info) return;
+    reply('battle_info', script.battle_info);
+    for (const m of script.timed || []) {
+      ws.timers.push(setTimeout(() => {
+        if (ws.readyState === ws.OPEN) reply(m.info_type, m.info);
+      }, m.time));
+    }
+  }
+
   upgrade(req, socket, head, url) {
     const path = url.pathname;
     const settings = this.settingsFor(path);
@@ -73,15 +99,24 @@ class GameSockets {
     this.server.handleUpgrade(req, socket, head, (ws) => {
       ws.gamePath = path;
       this.open.add(ws);
-      ws.on('close', () => this.open.delete(ws));
+      ws.timers = [];
+      ws.on('close', () => {
+        this.open.delete(ws);
+        for (const t of ws.timers) clearTimeout(t);
+      });
       ws.on('message', (data, isBinary) => {
         if (isBinary) return;
         const text = data.toString('utf8');
         this.state.log.addSocketMessage(path, text);
         const current = this.settingsFor(path);
-        if (path !== '/field' || !current.answer) return;
+        if (!current.answer) return;
         let command;
         try { command = JSON.parse(text); } catch (e) { return; }
+        if (path === '/battle') {
+          this.playBattle(ws, command, current);
+          return;
+        }
+        if (path !== '/field') return;
         const reply = { join: 'joined', sync_start: 'sync_info', sync_stop: 'sync_info' }[command.command_type];
         if (reply) ws.send(this.frame({ data: { info_type: reply, info: {} }, time: Date.now() }, current.encipher));
       });

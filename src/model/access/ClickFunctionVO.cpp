@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/util/WebAddress.h"
 #include "model/ModelEnvironment.h"
 #include "model/master/MasterRowReading.h"
 #include "platform/log/Log.h"
@@ -11,16 +12,7 @@ namespace Quillmere::Voranth2::VO {
 
 using namespace MasterRowReading;
 
-namespace {
-bool IsWebAddress(const std::string& url) {
-    const auto colon = url.find(':');
-    if (colon == std::string::npos) return false;
-    std::string scheme = url.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return scheme == "http" || scheme == "https";
-}
-}  // namespace
+using Core::Util::IsWebAddress;
 
 std::shared_ptr<ClickFunctionVO> ClickFunctionVO::Create(const boost::json::value& json) {
     return Mapped<ClickFunctionVO>(json);

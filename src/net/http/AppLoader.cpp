@@ -118,6 +118,7 @@ struct AppLoader::Request {
     bool retry = false;
     bool isShowModal = true;
     bool isShowImage = true;
+    std::shared_ptr<std::function<void()>> onFailed;  // the failure watch open when it was made
 };
 
 struct AppLoader::OwnRunner {
@@ -152,6 +153,7 @@ void AppLoader::PostJSON(const std::string& url, Json msg, Callback callback, Er
     request->retry = retry;
     request->isShowModal = isShowModal;
     request->isShowImage = isShowImage;
+    request->onFailed = _failureWatch;
     StartRequest(std::move(request));
 }
 
@@ -175,6 +177,7 @@ Platform::Routine AppLoader::GetJsonWithIterator(const std::string& url, std::op
     request->host = std::move(host);
     request->isShowModal = isShowModal;
     request->isShowImage = isShowImage;
+    request->onFailed = _failureWatch;
     return Run(std::move(request));
 }
 
@@ -213,6 +216,27 @@ void AppLoader::StartOnRoot(Platform::Routine routine) {
         _runner->runner.Start(std::move(routine));
 }
 
+AppLoader::FailureScope AppLoader::WatchFailures(std::function<void()> onFailed) {
+    auto previous = std::move(_failureWatch);
+    _failureWatch = std::make_shared<std::function<void()>>(std::move(onFailed));
+    return FailureScope(this, std::move(previous));
+}
+
+AppLoader::FailureScope::FailureScope(FailureScope&& other) noexcept
+    : _loader(other._loader), _previous(std::move(other._previous)) {
+    other._loader = nullptr;
+}
+
+AppLoader::FailureScope::~FailureScope() {
+    if (_loader) _loader->_failureWatch = std::move(_previous);
+}
+
+void AppLoader::Failed(const Request& request) {
+    if (!request.onFailed || !*request.onFailed) return;
+    auto onFailed = request.onFailed;
+    Guarded("failure report", [&] { (*onFailed)(); });
+}
+
 // --- the routine ---------------------------------------------------------------------
 
 Platform::Routine AppLoader::Run(std::shared_ptr<Request> request) {
@@ -241,6 +265,7 @@ Platform::Routine AppLoader::Run(std::shared_ptr<Request> request) {
     if (auto cookie = CookieFor(host, https); !cookie.empty()) http.headers.push_back({"Cookie", cookie});
     // Bodies stay out of the log: they carry passwords and login keys as well as tokens.
     Platform::Log::Info("[AppLoader] " + http.method + " " + address);
+    if (_sendObserver) Guarded("send observer", [&] { _sendObserver(http.method, address, http.body); });
 
     auto operation = Platform::IHttpClient::Default().Send(std::move(http));
 
@@ -273,6 +298,7 @@ Platform::Routine AppLoader::Run(std::shared_ptr<Request> request) {
     } else if (response.result == Platform::HttpResult::TooLarge) {
         Platform::Log::Warning("[AppLoader] reply to " + request->url + " too large: " + response.error);
         OpenConfirm("エラー", kBadData, nullptr);
+        Failed(*request);
     } else {
         OnTransportError(*request, response);
     }
@@ -291,7 +317,11 @@ void AppLoader::OpenTimeout(std::shared_ptr<Request> request) {
         }
         AppLoader::Instance().StartRequest(std::move(again));
     };
-    w->OpenYesNo("タイムアウト", "サーバーからの応答がありません\nタイムアウトが発生しました", retry, [] { ReturnToTitle(); },
+    auto giveUp = [request] {
+        ReturnToTitle();
+        Failed(*request);
+    };
+    w->OpenYesNo("タイムアウト", "サーバーからの応答がありません\nタイムアウトが発生しました", retry, giveUp,
                  "リトライ", "諦める");
 }
 
@@ -310,6 +340,7 @@ void AppLoader::BuildResponse(const Request& request, const Platform::HttpRespon
         !envelope->contains("body")) {
         Platform::Log::Warning("[AppLoader] unreadable reply to " + request.url);
         OpenConfirm("エラー", kBadData, nullptr);
+        Failed(request);
         return;
     }
 
@@ -323,11 +354,15 @@ void AppLoader::BuildResponse(const Request& request, const Platform::HttpRespon
                                 length->is_int64() ? length->get_int64() : static_cast<int64_t>(kMaxBodyBytes));
         else
             text = decryptCdata("!", -1);  // not an enciphered value after all: the decode-failure path
-        if (text == "-1") return;
+        if (text == "-1") {
+            Failed(request);
+            return;
+        }
         body = boost::json::parse(text, ec);
         if (ec) {
             Platform::Log::Warning("[AppLoader] deciphered body is not JSON: " + request.url);
             OpenConfirm("エラー", kBadData, nullptr);
+            Failed(request);
             return;
         }
     }
@@ -339,7 +374,15 @@ void AppLoader::BuildResponse(const Request& request, const Platform::HttpRespon
         return m && m->is_string() ? std::string(m->get_string()) : std::string();
     };
     if (signedStatus && code == STATUS_SUCCESS) {
-        if (request.callback) Guarded("reply handling", [&] { request.callback(body); });
+        bool handled = true;
+        if (request.callback) {
+            handled = false;
+            Guarded("reply handling", [&] {
+                request.callback(body);
+                handled = true;
+            });
+        }
+        if (!handled) Failed(request);
     } else if (signedStatus && (code == STATUS_PLAYER_ERROR || code == STATUS_PLAYER_NOT_FOUND ||
                                 code == STATUS_IN_EXPEDITION || code == STATUS_INVALID_CLIENT_ID)) {
         std::string text = message();
@@ -347,12 +390,15 @@ void AppLoader::BuildResponse(const Request& request, const Platform::HttpRespon
         OpenConfirm("確認", text, [onError, text] {
             if (onError) Guarded("error handling", [&] { onError(text); });
         });
+        Failed(request);
     } else if (signedStatus && code == STATUS_UNDER_MAINTENANCE) {
         std::string text = message();
         if (auto* w = Windows()) w->CloseAllWindow();
         OpenConfirm("確認", text, [] { ReturnToTitle(); });
+        Failed(request);
     } else {
         OpenConfirm("エラー", kUnknownStatus, nullptr);
+        Failed(request);
     }
 }
 
@@ -371,6 +417,7 @@ void AppLoader::OnTransportError(const Request& request, const Platform::HttpRes
         // "HTTP/2 401" has no reason phrase, so two parts are enough.
         if (parts.size() >= 2 && parts[1] == "401") {
             OpenConfirm("認証", kLoginExpired, [] { ReturnToTitle(); });
+            Failed(request);
             return;
         }
     }
@@ -380,6 +427,7 @@ void AppLoader::OnTransportError(const Request& request, const Platform::HttpRes
         ReturnToTitle();
         if (onError) Guarded("error handling", [&] { onError(error); });
     });
+    Failed(request);
 }
 
 // --- enciphered bodies ---------------------------------------------------------------

@@ -112,6 +112,35 @@ public:
     // Runs a routine on the application root (on the sender's own runner when none is installed).
     void StartOnRoot(Platform::Routine routine);
 
+    // Told of each request as it goes out: method, whole address and body text (empty for
+    // a GET). Secrets are in them; a listener that shows them masks them first.
+    using SendObserver = std::function<void(const std::string& method, const std::string& address,
+                                            const std::string& body)>;
+    void SetSendObserver(SendObserver observer) { _sendObserver = std::move(observer); }
+
+    // --- failure watch ------------------------------------------------------------
+    // While a scope is open, every request made (and every retry of it later) reports each
+    // way it can end without its callback: an envelope status other than 0, bad data, an
+    // undecipherable body, a transport failure, a time-out given up, or a callback that
+    // threw. `onFailed` runs once per failure, at once, beside the sender's own window.
+    // Scopes nest; the innermost one watches.
+    class FailureScope {
+    public:
+        FailureScope(FailureScope&& other) noexcept;
+        FailureScope(const FailureScope&) = delete;
+        FailureScope& operator=(const FailureScope&) = delete;
+        FailureScope& operator=(FailureScope&&) = delete;
+        ~FailureScope();
+
+    private:
+        friend class AppLoader;
+        FailureScope(AppLoader* loader, std::shared_ptr<std::function<void()>> previous)
+            : _loader(loader), _previous(std::move(previous)) {}
+        AppLoader* _loader;
+        std::shared_ptr<std::function<void()>> _previous;
+    };
+    [[nodiscard]] FailureScope WatchFailures(std::function<void()> onFailed);
+
     // --- enciphered bodies --------------------------------------------------------
     // The JSON text an enciphered value stands for, or "-1" when it cannot be decoded
     // (bad Base64, wrong key, not gzip, negative length, too large); then, with
@@ -141,6 +170,7 @@ private:
     void BuildResponse(const Request& request, const Platform::HttpResponse& response);
     void OnTransportError(const Request& request, const Platform::HttpResponse& response);
     void OpenTimeout(std::shared_ptr<Request> request);
+    static void Failed(const Request& request);
 
     template <class P>
     static Callback Resolver(P promise) {
@@ -153,6 +183,8 @@ private:
         };
     }
 
+    std::shared_ptr<std::function<void()>> _failureWatch;
+    SendObserver _sendObserver;
     std::unique_ptr<CookieJar> _cookies;
     struct OwnRunner;
     std::unique_ptr<OwnRunner> _runner;

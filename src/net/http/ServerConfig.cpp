@@ -28,7 +28,16 @@ ServerConfig& ServerConfig::Instance() {
 
 void ServerConfig::Reset() { Slot().reset(); }
 
-std::string ServerConfig::SITE_URL() { return BuildSettings::kWebBaseUrl; }
+namespace {
+std::string& SiteUrlSlot() {
+    static std::string url = BuildSettings::kWebBaseUrl;
+    return url;
+}
+}  // namespace
+
+std::string ServerConfig::SITE_URL() { return SiteUrlSlot(); }
+
+void ServerConfig::SetSiteUrl(std::string url) { SiteUrlSlot() = std::move(url); }
 std::string ServerConfig::PORTAL_URL() { return BuildSettings::kPortalUrl; }
 std::string ServerConfig::INFORMATION_URL() { return SITE_URL() + "/informations"; }
 std::string ServerConfig::TERM_URL() { return SITE_URL() + "/terms"; }

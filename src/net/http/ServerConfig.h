@@ -33,6 +33,8 @@ public:
 
     // The game's web pages, on the site base of the build settings.
     static std::string SITE_URL();
+    // The site base is a build setting; the executable may point it elsewhere.
+    static void SetSiteUrl(std::string url);
     std::string siteHost() const { return SITE_URL(); }
     static std::string PORTAL_URL();
     static std::string INFORMATION_URL();

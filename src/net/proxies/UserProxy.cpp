@@ -5,6 +5,7 @@
 #include "core/util/JsonRead.h"
 #include "net/NetEnvironment.h"
 #include "net/http/ServerConfig.h"
+#include "platform/device/Device.h"
 #include "platform/sdk/AttributionSdk.h"
 
 namespace Quillmere::Voranth2::Proxy {
@@ -65,10 +66,12 @@ void UserProxy::OnLoginError(const std::string& error) {
         windows->OpenConfirm("確認", error, toTitle);
 }
 
+#ifdef VORANTH2_DEBUG_LOGIN
 void UserProxy::DebugLogin(int user_id, std::function<void()> callback) {
-    if (!BuildSettings::kDevelopmentBuild) return;
+    if (!Platform::Device::Facts().isDevelopmentBuild) return;
     Post("/api/users/debug_login", Body({{"user_id", std::to_string(user_id)}}), std::move(callback));
 }
+#endif
 
 void UserProxy::CheckLinkage(int provider, const std::string& loginKey, const std::string& email,
                              const std::string& password,

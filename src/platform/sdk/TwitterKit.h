@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,16 @@ public:
     // The current signed-in state, or none.
     static std::optional<TwitterSession> ActiveSession();
     static void SetActiveSession(std::optional<TwitterSession> session);
-    static void Reset() { SetActiveSession(std::nullopt); }
+    static void Initialize();
+    static bool initialized();
+    // The kit's sign-in: answered on a later frame on the main thread, as scripted (a
+    // failure when nothing is scripted). A success also becomes the active session.
+    static void LogIn(std::function<void(const TwitterSession&)> success,
+                      std::function<void(const std::string& error)> failure);
+    // What the next sign-ins answer: a session, or none for a failure.
+    static void ScriptLogIn(std::optional<TwitterSession> session);
+    static int logIns();
+    static void Reset();
 };
 
 }  // namespace Platform

@@ -32,7 +32,16 @@ void InputField::Set(const std::string& text, bool sendCallback) {
 }
 
 void InputField::UpdateShown() {
-    if (auto t = textComponent.get()) t->text = _text;
+    if (auto t = textComponent.get()) {
+        if (contentType == ContentType::Password) {
+            std::string masked;
+            for (unsigned char c : _text)
+                if ((c & 0xC0) != 0x80) masked.push_back('*');
+            t->text = masked;
+        } else {
+            t->text = _text;
+        }
+    }
     if (auto p = placeholder.get()) p->setEnabled(_text.empty());
 }
 

@@ -19,6 +19,9 @@ public:
     UiEvent<const std::string&> onEndEdit;
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
+    // A password field shows one '*' per character.
+    enum class ContentType { Standard, Password };
+    ContentType contentType = ContentType::Standard;
 
     const std::string& text() const { return _text; }
     // Cut to the character limit; raises onValueChanged on a change.

@@ -10,8 +10,10 @@
 #include "model/units/UnitConstants.h"
 
 #include "BuildSettings.h"
-#include "core/analytics/AttributionManager.h"
+#include "actors/UnitActor.h"
 #include "model/ModelEnvironment.h"
+#include "model/master/MasterDataLoader.h"
+#include "core/analytics/AttributionManager.h"
 #include "model/player/PlayerState.h"
 #include "net/NetEnvironment.h"
 #include "net/sockets/TutorialBattleServer.h"
@@ -22,6 +24,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/app/OpenWebview.h"
+#include "model/field/FieldVO.h"
+#include "shell/menu/MainMenuScreenController.h"
+#include "shell/menu/WebViewManager.h"
+#include "shell/startup/TitleSceneController.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -32,17 +38,30 @@ struct Statics {
     Proxy::UserProxy userProxy;
     Proxy::PlayerProxy playerProxy;
     Proxy::PlayerCreationProxy playerCreationProxy;
+    Proxy::HomeProxy homeProxy;
+    Proxy::PartyProxy partyProxy;
+    Proxy::UnitProxy unitProxy;
+    Proxy::InventoryProxy inventoryProxy;
+    Proxy::WorldMapProxy worldMapProxy;
+    Proxy::QuestProxy questProxy;
+    Proxy::MissionProxy missionProxy;
+    Proxy::NoticeIconProxy noticeIconProxy;
+    Proxy::LoginBonusProxy loginBonusProxy;
+    Proxy::StoryProxy storyProxy;
+    Proxy::GuildProxy guildProxy;
     Proxy::FayeEndpointProxy fayeEndpointProxy;
     Proxy::FayeProxy fayeProxy{fayeEndpointProxy};
     Proxy::WebSocket::BattleWSProxy battleWSProxy;
     Proxy::WebSocket::FieldWSProxy fieldWSProxy;
     Proxy::WebSocket::HomeWSProxy homeWSProxy;
     Core::AssetLoader assetLoader;
+    VO::TutorialVO tutorialVO;
     Core::LocalSaveData::LoginKey loginKey;
     ::Quillmere::Voranth2::Tips tips;
     double realtimeSinceStartup = 0.0;
     AppMain::MessagePumps pumps{[this] { fayeProxy.HandleMessage(); }, [this] { battleWSProxy.HandleMessage(); },
                                 [this] { fieldWSProxy.HandleMessage(); }};
+    Platform::AssetSystemSettings assetSettings;
 };
 
 std::unique_ptr<Statics>& StaticSlot() {
@@ -65,16 +84,24 @@ Cached& CachedRoot() {
     return cached;
 }
 
+// GameProxy.Masters for the data model's master-data step.
+class RootMasters : public GameProxyMasters {
+public:
+    void Masters(std::function<void()> callback) override { AppMain::GameProxy().Masters(std::move(callback)); }
+};
+
 // What the net library asks of the root: request routines run on the root object.
 class RootApplication : public NetApplication {
 public:
     void StartRoutine(Platform::Routine routine) override { AppMain::Instance()->StartCoroutine(std::move(routine)); }
-    void ReturnToTitle() override { Platform::Log::Warning("[AppMain] no return to the title is installed"); }
-    void LoadTitleScene() override { Platform::Log::Warning("[AppMain] no title scene is installed"); }
+    void ReturnToTitle() override { AppMain::ReturnToTitle(); }
+    void LoadTitleScene() override { Scenes::TitleSceneController::Load(); }
     void OpenBrowser(const std::string& url) override { AppMain::OpenURL(url, true); }
 };
 
 }  // namespace
+
+void ResetLoginChains();
 
 const char* AppMain::STORE_URL() { return BuildSettings::kStoreUrl; }
 
@@ -102,12 +129,24 @@ Proxy::GameProxy& AppMain::GameProxy() { return S().gameProxy; }
 Proxy::UserProxy& AppMain::UserProxy() { return S().userProxy; }
 Proxy::PlayerProxy& AppMain::PlayerProxy() { return S().playerProxy; }
 Proxy::PlayerCreationProxy& AppMain::PlayerCreationProxy() { return S().playerCreationProxy; }
+Proxy::HomeProxy& AppMain::HomeProxy() { return S().homeProxy; }
+Proxy::PartyProxy& AppMain::PartyProxy() { return S().partyProxy; }
+Proxy::UnitProxy& AppMain::UnitProxy() { return S().unitProxy; }
+Proxy::InventoryProxy& AppMain::InventoryProxy() { return S().inventoryProxy; }
+Proxy::WorldMapProxy& AppMain::WorldMapProxy() { return S().worldMapProxy; }
+Proxy::QuestProxy& AppMain::QuestProxy() { return S().questProxy; }
+Proxy::MissionProxy& AppMain::MissionProxy() { return S().missionProxy; }
+Proxy::NoticeIconProxy& AppMain::NoticeIconProxy() { return S().noticeIconProxy; }
+Proxy::LoginBonusProxy& AppMain::LoginBonusProxy() { return S().loginBonusProxy; }
+Proxy::StoryProxy& AppMain::StoryProxy() { return S().storyProxy; }
+Proxy::GuildProxy& AppMain::GuildProxy() { return S().guildProxy; }
 Proxy::FayeEndpointProxy& AppMain::FayeEndpointProxy() { return S().fayeEndpointProxy; }
 Proxy::FayeProxy& AppMain::FayeProxy() { return S().fayeProxy; }
 Proxy::WebSocket::BattleWSProxy& AppMain::BattleWSProxy() { return S().battleWSProxy; }
 Proxy::WebSocket::FieldWSProxy& AppMain::FieldWSProxy() { return S().fieldWSProxy; }
 Proxy::WebSocket::HomeWSProxy& AppMain::HomeWSProxy() { return S().homeWSProxy; }
 Core::AssetLoader& AppMain::AssetLoader() { return S().assetLoader; }
+VO::TutorialVO& AppMain::TutorialVO() { return S().tutorialVO; }
 const std::shared_ptr<VO::MyPlayerVO>& AppMain::MyPlayerVO() { return VO::PlayerState::MyPlayer(); }
 Core::LocalSaveData::LoginKey& AppMain::LoginKey() { return S().loginKey; }
 ::Quillmere::Voranth2::Tips& AppMain::Tips() { return S().tips; }
@@ -117,20 +156,33 @@ void AppMain::ResetStatics() {
     StaticSlot().reset();
     Proxy::CurrentData::Reset();
     CachedRoot() = Cached{};
+    ResetLoginChains();
+    VO::MasterDataLoader::Reset();
+    Common::UnitActor::ResetStatics();
 }
+
+Platform::AssetSystemSettings& AppMain::assetSystemSettings() { return S().assetSettings; }
 
 std::string AppMain::deviceModel() { return Platform::Device::Facts().deviceModel; }
 
 bool AppMain::IsDevelopmentBuild() const { return Platform::Device::Facts().isDevelopmentBuild; }
 
 void AppMain::OpenURL(const std::string& site_url, bool isBrowserOpen) {
-    if (site_url.empty()) return;
+    if (site_url.empty() || !Scenes::WebViewManager::IsOpenable(site_url)) return;
     if (isBrowserOpen) {
         Platform::Application::OpenURL(site_url);
         return;
     }
-    // The in-app web view belongs to the menu screens; without one nothing opens.
-    Platform::Log::Warning("[AppMain] no in-app web view for " + site_url);
+    if (auto view = Instance()->webView()) view->Show(site_url, "");
+}
+
+std::shared_ptr<Scenes::WebViewManager> AppMain::webView() {
+    auto o = object();
+    if (!o) return nullptr;
+    if (auto own = o->GetComponent<Scenes::WebViewManager>()) return own;
+    for (const auto& view : o->GetComponentsInChildren<Scenes::WebViewManager>())
+        if (view->object() && view->object()->name() == "WebViewManager") return view;
+    return Scenes::WebViewManager::Build(o);
 }
 
 void AppMain::Awake() {
@@ -140,8 +192,14 @@ void AppMain::Awake() {
     auto& env = NetEnvironment::Instance();
     if (!env.app) env.app = std::make_shared<RootApplication>();
     auto& model = ModelEnvironment::Instance();
+    if (!model.gameProxyMasters) model.gameProxyMasters = std::make_shared<RootMasters>();
     if (!model.openWebview) model.openWebview = std::make_shared<Common::OpenWebview>();
     if (!model.openBrowser) model.openBrowser = std::make_shared<Common::OpenBrowser>();
+    // Answering the last guild invitation switches the hub's guild badge off.
+    if (!Proxy::GuildProxy::onGuildNoticeIcon())
+        Proxy::GuildProxy::onGuildNoticeIcon() = [](bool flag) {
+            if (auto menu = Scenes::MainMenuScreenController::Instance()) menu->SetGuildNoticeIcon(flag);
+        };
     if (!model.tutorialBattleServer) model.tutorialBattleServer = std::make_shared<Proxy::TutorialBattleServerModeView>();
     Common::ActorTemplates::Register();
     // Before any unit plays: only registered state names can complete.
@@ -186,5 +244,10 @@ void AppMain::Update() {
 }
 
 AppMain::MessagePumps& AppMain::messagePumps() { return S().pumps; }
+
+}  // namespace Quillmere::Voranth2
+
+namespace Quillmere::Voranth2 {
+
 
 }  // namespace Quillmere::Voranth2

@@ -2,40 +2,53 @@
 
 #include <memory>
 
+#include "battle/flow/BattleSceneController.h"
 #include "core/CoreEnvironment.h"
 #include "field/scene/FieldNetEvents.h"
 #include "model/ModelEnvironment.h"
 #include "net/NetEnvironment.h"
 #include "shell/app/AppMain.h"
+#include "shell/menu/MainMenuServices.h"
+#include "shell/scenes/CanvasManager.h"
 #include "shell/app/RootSockets.h"
+#include "shell/menu/ProxyMenuServices.h"
 #include "shell/scenes/RootLayout.h"
+#include "shell/startup/StartupScenes.h"
+#include "story/StoryManager.h"
+#include "shell/startup/AssetDownloadSceneController.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/WindowServices.h"
 #include "windows/dialogs/GetItemDialogs.h"
 
 namespace Quillmere::Voranth2 {
 
-namespace {
-// The master download the data model asks for goes to the root's game proxy.
-class RootGameMasters : public GameProxyMasters {
-public:
-    void Masters(std::function<void()> callback) override { AppMain::GameProxy().Masters(std::move(callback)); }
-};
-}  // namespace
-
 void Startup::Start() {
     auto root = AppMain::Instance();
     Scenes::RootLayout::Build(root->object());
+    if (auto canvas = Scenes::CanvasManager::Instance()) {
+        if (!StoryManager::Instance()) StoryManager::Build(canvas->object());
+        canvas->mainMenu();
+    }
+    Scenes::StartupScenes::Register();
     auto windows = std::make_shared<Scenes::Shared::Window::WindowServices>();
     Core::CoreEnvironment::Instance().windows = windows;
     NetEnvironment::Instance().windows = windows;
     NetEnvironment::Instance().itemDialogs = std::make_shared<Scenes::Shared::Window::ItemDialogService>();
     NetEnvironment::Instance().fieldSockets = std::make_shared<RootFieldSockets>();
     NetEnvironment::Instance().push = std::make_shared<RootPush>();
+    auto menuServices = std::make_shared<Scenes::MainMenuServices>();
+    NetEnvironment::Instance().mainMenu = menuServices;
+    NetEnvironment::Instance().pushScreens = menuServices;
+    NetEnvironment::Instance().battle = std::make_shared<Scenes::Battle::BattleNetBridge>();
+    Scenes::Battle::BattleSceneController::RegisterScene();
     NetEnvironment::Instance().field = std::make_shared<Scenes::Field::FieldNetEvents>();
     auto& model = ModelEnvironment::Instance();
     model.windows = windows;
-    model.gameProxyMasters = std::make_shared<RootGameMasters>();
+    // The master download, the click actions and the application services are the
+    // root's own (its creation installs them).
+    Scenes::AssetDownloadSceneController::RegisterScene();
+    Menu::InstallMenuServices();
+    Scenes::InstallHomeMenuServices();
 }
 
 std::vector<std::string> Startup::MissingServices() {
@@ -44,6 +57,9 @@ std::vector<std::string> Startup::MissingServices() {
     auto& net = NetEnvironment::Instance();
     if (!net.windows) missing.push_back("net windows");
     if (!net.app) missing.push_back("net application");
+    if (!net.battle) missing.push_back("net battle");
+    if (!net.mainMenu) missing.push_back("net main menu");
+    if (!net.pushScreens) missing.push_back("net push screens");
     if (!net.itemDialogs) missing.push_back("net item dialogs");
     if (!net.fieldSockets) missing.push_back("net field sockets");
     if (!net.push) missing.push_back("net push");

@@ -1,9 +1,12 @@
 #include "shell/scenes/CanvasManager.h"
 
+#include "shell/menu/MainMenuScreenController.h"
+
 #include "core/util/SceneObjectExtensions.h"
 #include "core/util/TapEffectCanvas.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneManager.h"
+#include "shell/menu/HeaderManager.h"
 #include "shell/scenes/BattleStart.h"
 #include "shell/scenes/SceneController.h"
 #include "windows/core/ReadyContentController.h"
@@ -115,6 +118,13 @@ void CanvasManager::InitRootCanvasGroup(SceneController* newController) {
     if (auto group = newController->rootCanvasGroup()) group->alpha = 0.0f;
 }
 
+std::shared_ptr<MainMenuScreenController> CanvasManager::mainMenu() {
+    if (auto hub = MainMenuScreenController::Instance()) return hub;
+    auto content = mainUIContentGO();
+    if (!content) return nullptr;
+    return MainMenuScreenController::Build(content);
+}
+
 void CanvasManager::EnsureFromTemplate(const std::shared_ptr<Platform::SceneObject>& templateObject) {
     auto content = mainUIContentGO();
     if (!templateObject || !content || SerchObject(templateObject->name())) return;
@@ -150,6 +160,10 @@ void CanvasManager::ShowLoadingScene(const std::shared_ptr<VO::TipsMasterVO>& ti
 }
 void CanvasManager::HideLoadingScene(bool wait) {
     if (auto screen = loadingScene()) screen->Hide(wait);
+}
+
+std::shared_ptr<Menu::HeaderManager> CanvasManager::headerManager() const {
+    return GetComponentInChildren<Menu::HeaderManager>(true);
 }
 
 void CanvasManager::EnterOverlay() {

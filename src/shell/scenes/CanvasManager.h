@@ -17,8 +17,13 @@ namespace Quillmere::Voranth2 {
 class ReadyContentController;
 }
 
+namespace Quillmere::Voranth2::Menu {
+class HeaderManager;
+}
+
 namespace Quillmere::Voranth2::Scenes {
 
+class MainMenuScreenController;
 class SceneController;
 class Transition;
 
@@ -46,6 +51,11 @@ public:
     std::shared_ptr<Scenes::Transition> Transition() const { return transition; }
     // The black-out layer of the live canvas; null when none.
     static std::shared_ptr<BlackOutInLayer> blackOutInLayer();
+
+    // The main-menu hub under the UI content layer, made (hidden, initialised) on first use.
+    std::shared_ptr<MainMenuScreenController> mainMenu();
+    // The header bar on this canvas; null when the layout has none.
+    std::shared_ptr<Menu::HeaderManager> headerManager() const;
 
     // The ready-content panel once it has been made; null before.
     std::shared_ptr<ReadyContentController> dummy();

@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "shell/scenes/BattleStart.h"
 #include "shell/scenes/BlackOutInLayer.h"
+#include "shell/menu/HeaderManager.h"
 #include "shell/scenes/CanvasManager.h"
 #include "shell/scenes/CanvasModal.h"
 #include "shell/scenes/CanvasOverlay.h"
@@ -81,6 +82,8 @@ void BuildCanvas(const std::shared_ptr<SceneObject>& root) {
     auto mainCanvas = SceneObject::Create("MainCanvas", canvasObject);
     mainCanvas->AddComponent<Platform::Canvas>();
     for (const char* layer : {"MainContent", "MainUIContent", "MainOverlay"}) SceneObject::Create(layer, mainCanvas);
+    // Above the screens, hidden until a field or the home sets it.
+    Menu::HeaderManager::Build(mainCanvas);
 
     MakeOverlay<LoadingScene>("LoadingScene", canvasObject);
     MakeOverlay<HTTPConnectionModal>("HTTPConnectionModal", canvasObject);

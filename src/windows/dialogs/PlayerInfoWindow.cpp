@@ -5,6 +5,7 @@
 #include "field/FieldUIManager.h"
 #include "field/InputController.h"
 #include "model/field/FieldPlayerVO.h"
+#include "net/proxies/GuildProxy.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
 #include "shell/app/AppMain.h"
@@ -28,8 +29,7 @@ void MoveOwnAvatarToward(const glm::vec3& destination) {
 
 // The guild invitation request; `done` runs after the server has accepted it.
 void GuildProxyInvite(int guildId, int playerId, std::function<void()> done) {
-    Platform::Log::Error("guild invitations cannot be sent yet (guild " + std::to_string(guildId) + ", player " +
-                         std::to_string(playerId) + ")");
+    Proxy::GuildProxy().Invite(guildId, playerId, std::move(done));
 }
 }  // namespace
 

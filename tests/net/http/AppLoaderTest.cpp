@@ -517,3 +517,80 @@ TEST_F(AppLoaderTest, SecretsNeverReachTheLog) {
 }
 
 }  // namespace
+
+namespace {
+
+class AppLoaderFailureWatchTest : public NetTest {};
+
+// Every way a request can end without its callback reaches the watch that was open when
+// it was made, once; a success and a request made outside the scope never do.
+TEST_F(AppLoaderFailureWatchTest, EveryUnansweredEndReportsToTheWatchOpenAtTheRequest) {
+    struct Case {
+        const char* name;
+        boost::json::object scripted;  // an envelope script, or
+        CannedReply reply;             // a transport reply when its path is set
+        bool throwInCallback;
+        int failures;
+    } cases[] = {
+        {"success", {}, {}, false, 0},
+        {"player error", {{"status", 1}, {"message", "M"}}, {}, false, 1},
+        {"maintenance", {{"status", 102}, {"message", "M"}}, {}, false, 1},
+        {"unknown status", {{"status", 4}}, {}, false, 1},
+        {"no body", {{"omitBody", true}}, {}, false, 1},
+        {"undecipherable", {{"cipher", "bad-base64"}}, {}, false, 1},
+        {"callback threw", {}, {}, true, 1},
+        {"expired login", {}, {"*", "/api/w-expired", 401, {}, "{}"}, false, 1},
+        {"dropped", {}, {"*", "/api/w-dropped", 200, {}, "", 0, true}, false, 1},
+    };
+    int n = 0;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = c.reply.path.empty() ? "/api/w" + std::to_string(n++) : c.reply.path;
+        if (c.reply.path.empty()) {
+            auto scripted = c.scripted;
+            scripted["path"] = path;
+            Envelope(scripted);
+        } else {
+            server->SetReply(c.reply);
+        }
+        windows->windows.clear();
+        int failures = 0, outside = 0, answered = 0;
+        {
+            auto scope = loader().WatchFailures([&] { ++failures; });
+            loader().GetJSON(path, std::nullopt, [&](const boost::json::value&) {
+                ++answered;
+                if (c.throwInCallback) throw std::runtime_error("bad reply");
+            });
+        }
+        {
+            auto other = loader().WatchFailures([&] { ++outside; });
+        }
+        ASSERT_TRUE(PumpUntil([&] { return answered > 0 || !windows->windows.empty(); }));
+        PumpFor(std::chrono::milliseconds(20));
+        EXPECT_EQ(failures, c.failures);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+TEST_F(AppLoaderFailureWatchTest, ATimeOutFailsOnlyWhenGivenUpAndItsRetryKeepsTheWatch) {
+    Envelope({{"path", "/api/slow"}, {"delayMs", 5000}});
+    auto& loop = Platform::Loop::Instance();
+    loop.setFrameSeconds(1.0);
+    int failures = 0;
+    {
+        auto scope = loader().WatchFailures([&] { ++failures; });
+        loader().GetJSON("/api/slow", std::nullopt, [](const boost::json::value&) {});
+    }
+    loop.Step(61);
+    ASSERT_EQ(windows->windows.size(), 1u);
+    EXPECT_EQ(failures, 0);
+    windows->Yes();  // retry
+    loop.Step(61);
+    ASSERT_EQ(windows->windows.size(), 2u);
+    EXPECT_EQ(failures, 0);
+    windows->No();  // give up
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(app->returnToTitle, 1);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "AppSettings.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+namespace Voranth2App {
+
+namespace {
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+}  // namespace
+
+void AppSettings::Apply(const std::string& key, const std::string& value, std::vector<std::string>& errors) {
+    try {
+        if (key == "site") {
+            siteUrl = value;
+        } else if (key == "data-dir") {
+            dataDir = value;
+        } else if (key == "asset-settings") {
+            assetSettings = value;
+        } else if (key == "asset-files") {
+            assetFiles = value;
+        } else if (key == "script") {
+            script = value;
+        } else if (key == "interactive") {
+            if (value != "true" && value != "false") throw std::invalid_argument("true or false");
+            interactive = value == "true";
+        } else if (key == "timeout") {
+            const double seconds = std::stod(value);
+            if (!(seconds > 0)) throw std::invalid_argument("a positive number");
+            timeoutSeconds = seconds;
+        } else if (key == "fps") {
+            const int rate = std::stoi(value);
+            if (rate < 1 || rate > 1000) throw std::invalid_argument("1 to 1000");
+            fps = rate;
+        } else {
+            errors.push_back("unknown setting \"" + key + "\"");
+        }
+    } catch (const std::exception& e) {
+        errors.push_back("setting \"" + key + "\": bad value \"" + value + "\" (" + e.what() + ")");
+    }
+}
+
+void AppSettings::ApplyFile(const std::filesystem::path& file, std::vector<std::string>& errors) {
+    std::ifstream in(file);
+    if (!in) {
+        errors.push_back("cannot read " + file.string());
+        return;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        line = Trim(line);
+        if (line.empty()) continue;
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) {
+            errors.push_back(file.string() + ":" + std::to_string(number) + ": expected key = value");
+            continue;
+        }
+        Apply(Trim(line.substr(0, eq)), Trim(line.substr(eq + 1)), errors);
+    }
+}
+
+std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings) {
+    CLI::App app{"voranth2: the game client, headless"};
+    std::string file, site, dataDir, assetSettings, assetFiles, script;
+    double timeout = 0;
+    int fps = 0;
+    bool interactive = false;
+    app.add_option("--settings", file, "settings file of key = value lines (site, data-dir, ...)");
+    app.add_option("--site", site, "base address of the game web site (the access point)");
+    app.add_option("--data-dir", dataDir, "user data folder");
+    app.add_option("--asset-settings", assetSettings, "folder of the asset catalogues, one folder per profile");
+    app.add_option("--asset-files", assetFiles, "folder of the packaged asset files");
+    app.add_option("--script", script, "file of scripted input");
+    app.add_flag("--interactive", interactive, "read the same commands from the terminal");
+    app.add_option("--timeout", timeout, "seconds a scripted wait may take");
+    app.add_option("--fps", fps, "frames per second");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    std::vector<std::string> errors;
+    if (!file.empty()) settings.ApplyFile(file, errors);
+    if (!site.empty()) settings.siteUrl = site;
+    if (!dataDir.empty()) settings.dataDir = dataDir;
+    if (!assetSettings.empty()) settings.assetSettings = assetSettings;
+    if (!assetFiles.empty()) settings.assetFiles = assetFiles;
+    if (!script.empty()) settings.script = script;
+    if (interactive) settings.interactive = true;
+    if (timeout > 0) settings.timeoutSeconds = timeout;
+    if (fps > 0) settings.fps = fps;
+    for (const auto& e : errors) std::cerr << "voranth2: " << e << "\n";
+    if (!errors.empty()) return 2;
+    return std::nullopt;
+}
+
+}  // namespace Voranth2App

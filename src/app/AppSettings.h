@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Voranth2App {
+
+// What the executable is told to run with: from a settings file of "key = value" lines
+// first, then the command line, which wins.
+struct AppSettings {
+    std::string siteUrl;                   // the game web site's base address (access point)
+    std::filesystem::path dataDir;         // the user data folder (saved records, cache)
+    std::filesystem::path assetSettings;   // folder of the asset catalogues, one per profile
+    std::filesystem::path assetFiles;      // folder of the packaged asset files
+    std::filesystem::path script;          // scripted input; none: the client only runs
+    bool interactive = false;              // the same commands from the terminal
+    double timeoutSeconds = 60.0;          // how long a scripted wait may take
+    int fps = 60;
+
+    // Applies "key = value" lines ('#' starts a comment). Unknown keys and bad values
+    // are errors, listed in `errors`.
+    void ApplyFile(const std::filesystem::path& file, std::vector<std::string>& errors);
+    void Apply(const std::string& key, const std::string& value, std::vector<std::string>& errors);
+};
+
+// Parses the command line (a settings file named there is read first). Returns the exit
+// code when the program should stop at once (help, errors), nothing otherwise.
+std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings);
+
+}  // namespace Voranth2App

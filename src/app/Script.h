@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Voranth2App {
+
+class Trace;
+
+// Scripted input for a client nobody taps: one command a line.
+//   tap NAME              tap the active object of that name (waits until it is there and usable)
+//   type NAME TEXT...     type the text into the input field on that object (waits for it)
+//   wait SECONDS          wait that long
+//   wait-scene NAME       wait until that scene is the active one
+//   wait-object NAME      wait until an active object of that name exists
+//   quit                  end the program
+// Blank lines and lines starting with '#' are skipped.
+struct ScriptCommand {
+    enum class Kind { Tap, Type, Wait, WaitScene, WaitObject, Quit };
+    Kind kind;
+    std::string name;  // object or scene
+    std::string text;  // what to type
+    double seconds = 0;
+    int line = 0;
+};
+
+// The commands of a script, or the first error ("line N: ...").
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+};
+ParsedScript ParseScript(const std::string& text);
+// One command line; std::nullopt for a blank or comment line, `error` set for a bad one.
+std::optional<ScriptCommand> ParseCommand(const std::string& line, int number, std::string& error);
+
+// Runs commands one after another, one step per frame. A wait that lasts longer than the
+// time-out fails the run.
+class ScriptRunner {
+public:
+    ScriptRunner(Trace& trace, double timeoutSeconds) : _trace(trace), _timeout(timeoutSeconds) {}
+
+    void Add(ScriptCommand command) { _commands.push_back(std::move(command)); }
+    // Runs what can run now. False once the script has quit or failed.
+    bool Step();
+    bool failed() const { return _failed; }
+    bool quit() const { return _quit; }
+    bool idle() const { return _next >= _commands.size(); }
+
+private:
+    // True when the current command is done.
+    bool Run(const ScriptCommand& command, double waited);
+
+    Trace& _trace;
+    double _timeout;
+    std::vector<ScriptCommand> _commands;
+    size_t _next = 0;
+    double _startedAt = -1;
+    bool _failed = false;
+    bool _quit = false;
+};
+
+}  // namespace Voranth2App

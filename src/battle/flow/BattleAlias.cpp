@@ -1,0 +1,148 @@
+#include "battle/flow/BattleAlias.h"
+
+#include "battle/flow/BattleSceneController.h"
+#include "battle/flow/BattleUIManager.h"
+#include "battle/flow/BattleUnitManager.h"
+#include "battle/flow/CameraManager.h"
+#include "battle/flow/ResultUIManager.h"
+#include "field/TutorialFieldSceneController.h"
+#include "model/player/PlayerState.h"
+#include "shell/menu/HomeSceneController.h"
+#include "net/proxies/BattleProxy.h"
+#include "net/proxies/CurrentData.h"
+#include "net/sockets/TutorialBattleProxy.h"
+#include "net/sockets/TutorialBattleServer.h"
+#include "platform/log/Log.h"
+#include "shell/app/AppMain.h"
+#include "shell/scenes/SceneLoader.h"
+
+namespace Quillmere::Voranth2::Scenes::Battle {
+
+namespace {
+
+// A battle proxy as the battle calls it: the application's, or the tutorial replay's.
+class ProxyPort : public BattleProxyPort {
+public:
+    explicit ProxyPort(Proxy::BattleProxy& proxy) : _proxy(proxy) {}
+    void Finish(std::function<void()> callback) override { _proxy.Finish(std::move(callback)); }
+    Platform::Promise<void> DebugEncount(int enemy_group_code) override {
+        return _proxy.DebugEncount(enemy_group_code);
+    }
+
+private:
+    Proxy::BattleProxy& _proxy;
+};
+
+Proxy::BattleProxy& ApplicationBattleProxy() {
+    static Proxy::BattleProxy proxy;
+    return proxy;
+}
+
+// The recorded tutorial battles.
+class RecordedTutorialReplay : public TutorialReplay {
+public:
+    bool IsLoad() const override { return Proxy::TutorialBattleServer::IsLoad(); }
+    Proxy::WebSocket::BattleWSProxy& socket() override { return Proxy::TutorialBattleWSProxy::Instance(); }
+    BattleProxyPort& proxy() override { return _proxy; }
+    bool CanTimeUpdate() const override { return Proxy::TutorialBattleWSProxy::Instance().CanTimeUpdate(); }
+    void Update(float unscaledDeltaTime) override {
+        if (IsLoad()) Proxy::TutorialBattleWSProxy::Instance().Update(unscaledDeltaTime);
+    }
+    void SetModeOff() override { Proxy::TutorialBattleServer::SetMode(Proxy::TutorialBattleServer::Mode::Off); }
+
+private:
+    ProxyPort _proxy{Proxy::TutorialBattleProxy::Instance()};
+};
+
+// The scenes by name, for the destinations whose own controllers are not installed.
+class SceneExits : public BattleExits {
+public:
+    void LoadHome() override { HomeSceneController::LoadScene(false); }
+    void GoTownField() override {
+        Platform::Log::Warning("[BattleAlias] no field scene installed; loading \"Field\" for the town");
+        Load("Field");
+    }
+    void FieldReload() override {
+        Platform::Log::Warning("[BattleAlias] no field scene installed; loading \"Field\" again");
+        Load("Field");
+    }
+    void LoadTutorialField() override { TutorialFieldSceneController::LoadScene(); }
+    void PlayStory(int story_code, std::function<void()> onComplete) override {
+        Platform::Log::Warning("[BattleAlias] no story player installed; story " + std::to_string(story_code) +
+                               " skipped");
+        if (onComplete) onComplete();
+    }
+
+private:
+    static void Load(const char* scene) {
+        if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync(scene, false);
+    }
+};
+
+}  // namespace
+
+BattleUnitManager& BattleAlias::battleUnitManager() { return BattleUnitManager::Instance(); }
+CameraManager& BattleAlias::cameraManager() { return CameraManager::Instance(); }
+BattleUIManager& BattleAlias::battleUIManager() { return BattleUIManager::Instance(); }
+Core::LocalSaveData::BattleConfig& BattleAlias::battleConfig() { return Core::LocalSaveData::BattleConfig::Instance(); }
+Core::LocalSaveData::Settings& BattleAlias::settings() { return Core::LocalSaveData::Settings::Instance(); }
+std::shared_ptr<BattleSceneController> BattleAlias::currentBattle() { return BattleSceneController::Instance(); }
+std::shared_ptr<VO::BattleVO>& BattleAlias::currentBattleVO() { return Proxy::CurrentData::CurrentBattleVO(); }
+
+std::shared_ptr<VO::BattleResultVO> BattleAlias::battleResultVO() {
+    auto& battle = currentBattleVO();
+    return battle ? battle->battleResultVO : nullptr;
+}
+
+Proxy::WebSocket::BattleWSProxy& BattleAlias::battleWSProxy() {
+    auto& replay = tutorialReplay();
+    if (replay && replay->IsLoad()) return replay->socket();
+    return AppMain::BattleWSProxy();
+}
+
+BattleProxyPort& BattleAlias::battleProxy() {
+    auto& replay = tutorialReplay();
+    if (replay && replay->IsLoad()) return replay->proxy();
+    auto& proxy = appBattleProxy();
+    if (!proxy) proxy = std::make_shared<ProxyPort>(ApplicationBattleProxy());
+    return *proxy;
+}
+
+const std::shared_ptr<VO::MyPlayerVO>& BattleAlias::myPlayerVO() { return VO::PlayerState::MyPlayer(); }
+
+std::shared_ptr<ResultUIManager> BattleAlias::resultUIManager() {
+    auto battle = currentBattle();
+    return battle ? battle->resultUIManager : nullptr;
+}
+
+BattleExits& BattleAlias::exits() {
+    auto& e = appExits();
+    if (!e) e = std::make_shared<SceneExits>();
+    return *e;
+}
+
+std::shared_ptr<TutorialReplay>& BattleAlias::tutorialReplay() {
+    static std::shared_ptr<TutorialReplay> replay;
+    if (!replay) replay = std::make_shared<RecordedTutorialReplay>();
+    return replay;
+}
+std::shared_ptr<BattleProxyPort>& BattleAlias::appBattleProxy() {
+    static std::shared_ptr<BattleProxyPort> proxy;
+    return proxy;
+}
+std::shared_ptr<BattleExits>& BattleAlias::appExits() {
+    static std::shared_ptr<BattleExits> exits;
+    return exits;
+}
+
+void BattleAlias::Reset() {
+    tutorialReplay().reset();
+    appBattleProxy().reset();
+    appExits().reset();
+    currentBattleVO().reset();
+    BattleUnitManager::SetInstance(nullptr);
+    BattleUIManager::Reset();
+    CameraManager::Reset();
+}
+
+}  // namespace Quillmere::Voranth2::Scenes::Battle

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "battle/flow/BattleUnit.h"
+#include "battle/flow/TickInfos.h"
+#include "platform/loop/Routine.h"
+
+namespace Quillmere::Voranth2::Scenes::Battle {
+
+// The battle's units. This form holds none: every collective question is answered yes and
+// every look-up finds nothing, so the flow runs its road without models.
+class BattleUnitManager {
+public:
+    virtual ~BattleUnitManager() = default;
+
+    static BattleUnitManager& Instance();
+    // Tests put a manager of their own in place; null restores the plain one.
+    static void SetInstance(std::shared_ptr<BattleUnitManager> manager);
+
+    // Removes the old units, then creates the player and enemy units one per frame.
+    virtual Platform::Routine CreateUnit();
+    // Creates the units of players who joined, one per frame.
+    virtual Platform::Routine CreatePlayerUnits();
+    virtual void ClearUnit() {}
+    virtual void StartDirection() {}
+    virtual void WinDirection() {}
+    virtual void InitPositionUnitEnemy() {}
+    virtual void HpHot(const std::shared_ptr<HotDotInfo>&) {}
+    virtual void MpHot(const std::shared_ptr<HotDotInfo>&) {}
+    virtual void Dot(const std::shared_ptr<HotDotInfo>&) {}
+    virtual void HpBurst(const std::shared_ptr<HpBurstInfo>&) {}
+    virtual void SetEnemyUnitLayerVisible(bool) {}
+
+    virtual bool IsCreatedUnit() const { return true; }
+    virtual bool IsInitedAll() const { return true; }
+    virtual bool IsStartDirectionEnd() const { return true; }
+    virtual bool IsWaveEnd() const { return true; }
+    virtual bool IsBattleEnd() const { return true; }
+    virtual bool IsWinDirectionEnd() const { return true; }
+
+    virtual std::shared_ptr<BattleUnit> GetBossEnemy() const { return nullptr; }
+    virtual std::shared_ptr<BattleUnit> GetUnitPlayer(int) const { return nullptr; }
+    virtual std::shared_ptr<BattleUnit> GetUnitEnemy(int) const { return nullptr; }
+    virtual std::vector<std::shared_ptr<BattleUnit>> EnemyUnits() const { return {}; }
+    // Type 1 among the players, every other type among the enemies.
+    std::shared_ptr<BattleUnit> GetBattleUnit(int unit_type, int battle_index) const;
+};
+
+}  // namespace Quillmere::Voranth2::Scenes::Battle

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "net/proxies/BaseProxy.h"
+#include "platform/async/Task.h"
+
+namespace Quillmere::Voranth2::Proxy {
+
+// The home: entering it refreshes the player and the units; its banners.
+class HomeProxy : public BaseProxy {
+public:
+    // GET "/api/homes/enter.json": the player first (with the saved player id), then the
+    // units, then the callback. A reply without a player object or a units list applies
+    // nothing.
+    void Enter(std::function<void()> callback, bool showTips = false);
+    // GET "/api/homes/banners.json": the banner list replaced whole.
+    Platform::Task<void> LoadHomeBanners();
+};
+
+}  // namespace Quillmere::Voranth2::Proxy

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "net/proxies/BaseProxy.h"
+
+namespace Quillmere::Voranth2::VO {
+struct StoryVO;
+}
+
+namespace Quillmere::Voranth2::Proxy {
+
+// Story scripts: the game-start story, the prologue and any story by code.
+class StoryProxy : public BaseProxy {
+public:
+    using StoryCallback = std::function<void(std::shared_ptr<VO::StoryVO> story)>;
+    // Each calls back with the reply's story, or null when the reply has none.
+    void LoadGameStartStory(StoryCallback callback);
+    void LoadPrologueStory(StoryCallback callback);
+    // A story by code; when the reply says it was watched, its code joins the seen stories.
+    void StoryScenes(int code, StoryCallback callback);
+};
+
+}  // namespace Quillmere::Voranth2::Proxy

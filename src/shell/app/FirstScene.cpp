@@ -1,0 +1,78 @@
+// The choice of the first scene after a login, and the return to the title.
+#include "battle/flow/BattleSceneController.h"
+#include "field/TutorialFieldSceneController.h"
+#include "net/proxies/BattleProxy.h"
+#include "model/master/TutorialMasterVO.h"
+#include "platform/log/Log.h"
+#include "shell/app/AppMain.h"
+#include "shell/menu/HomeSceneController.h"
+#include "shell/menu/MainMenuScreenController.h"
+#include "shell/scenes/CanvasManager.h"
+#include "shell/scenes/SceneLoader.h"
+#include "shell/startup/PrologueSceneController.h"
+#include "shell/startup/TitleSceneController.h"
+#include "story/StoryManager.h"
+#include "windows/core/WindowManager.h"
+
+namespace Quillmere::Voranth2 {
+
+void AppMain::OnPlayerCreationReady() {
+    Scenes::PrologueSceneController::LoadScene();
+    if (auto canvas = Scenes::CanvasManager::Instance()) canvas->HideLoadingScene(false);
+}
+
+void AppMain::OnInitializeComplete() {
+    auto& tutorial = TutorialVO();
+    if (tutorial.is_tutorial()) {
+        auto step = tutorial.master();
+        if (!step)
+            Platform::Log::Error("[AppMain] no master row for tutorial step " +
+                                 std::to_string(tutorial.current_tutorial_code()));
+        else if (step->kind == VO::TutorialMasterVO::KIND::Prologue) {
+            Scenes::PrologueSceneController::LoadScene();
+            return;
+        }
+        if (!tutorial.finish_tutorial_field()) {
+            Scenes::TutorialFieldSceneController::LoadScene();
+            return;
+        }
+    }
+    const int state = Instance()->_current_state;
+    if (state == 2 || state == 4) {
+        // Inside a battle: the server's battle is fetched again and the battle scene resumes it.
+        static Proxy::BattleProxy battleProxy;
+        battleProxy.Reload().Done([] { Scenes::Battle::BattleSceneController::LoadScene(); },
+                                  [](std::exception_ptr) {});
+        return;
+    }
+    if (state == 3) {
+        // Rejoining a field belongs to the field screens.
+        Platform::Log::Warning("[AppMain] current_state 3: rejoining a field is not in this build, going home");
+    }
+    Scenes::HomeSceneController::LoadScene(true);
+}
+
+void AppMain::ReturnToTitle() {
+    // A chain still waiting from before ends quietly.
+    EndStaleChains();
+    // Without waiting; the player's connection keeps "/system" and "/matching/list".
+    FayeProxy().ReturnToTitle();
+    Scenes::Shared::Window::WindowManager::CloseAllWindow();
+    if (auto story = StoryManager::Instance()) story->ForceStopStory();
+    if (auto loader = Scenes::SceneLoader::Instance()) loader->CancelLoadOperetions();
+    if (auto canvas = Scenes::CanvasManager::Instance()) {
+        if (auto menu = canvas->mainMenu())
+            if (auto button = menu->mainMenuBtn()) button->SetActive(false);
+        if (auto content = canvas->mainUIContentGO()) content->SetActive(false);
+    }
+    if (IsFieldJoined()) FieldWSProxy().SendSyncStopCommand();
+    Scenes::TitleSceneController::Load();
+}
+
+}  // namespace Quillmere::Voranth2
+
+namespace Quillmere::Voranth2 {
+
+bool AppMain::IsFieldJoined() { return CurrentFieldVO() && FieldWSProxy().IsOpen(); }
+
+}  // namespace Quillmere::Voranth2

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "AppSettings.h"
+#include "Script.h"
+#include "Trace.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/InputField.h"
+#include "support/TestEnvironment.h"
+
+using namespace Voranth2App;
+
+namespace {
+
+TEST(ScriptParse, CommandsAndTheirErrors) {
+    auto ok = ParseScript("# start\n\ntap StartButton\ntype NameInput  ゆうしゃ 一号\nwait 1.5\nwait-scene Home\n"
+                          "wait-object Menu\nquit\n");
+    ASSERT_TRUE(ok.error.empty()) << ok.error;
+    ASSERT_EQ(ok.commands.size(), 6u);
+    EXPECT_EQ(ok.commands[0].kind, ScriptCommand::Kind::Tap);
+    EXPECT_EQ(ok.commands[0].name, "StartButton");
+    EXPECT_EQ(ok.commands[0].line, 3);
+    EXPECT_EQ(ok.commands[1].text, "ゆうしゃ 一号");
+    EXPECT_DOUBLE_EQ(ok.commands[2].seconds, 1.5);
+    EXPECT_EQ(ok.commands[3].name, "Home");
+    EXPECT_EQ(ok.commands[5].kind, ScriptCommand::Kind::Quit);
+
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"tap", "line 1: tap needs a name"},
+        {"\ntype Name", "line 2: type needs a text"},
+        {"wait soon", "line 1: wait needs seconds"},
+        {"wait -1", "line 1: wait needs seconds"},
+        {"jump Home", "line 1: unknown command \"jump\""},
+    };
+    for (auto& c : cases) EXPECT_EQ(ParseScript(c.text).error, c.error) << c.text;
+}
+
+class ScriptRunnerTest : public VoranthTest::LoopTest {};
+
+TEST_F(ScriptRunnerTest, TapsWaitForAUsableObjectAndTypingGoesThroughTheField) {
+    std::ostringstream out;
+    Trace trace(out);
+    ScriptRunner runner(trace, 5.0);
+    for (auto& c : ParseScript("tap Go\ntype Name 灯火\nquit\n").commands) runner.Add(c);
+
+    auto canvas = Platform::SceneObject::Create("Canvas");
+    canvas->AddComponent<Platform::Canvas>();
+    auto place = [&](const char* name, float x) {
+        auto o = Platform::SceneObject::Create(name, canvas);
+        auto rect = o->AddComponent<Platform::RectTransform>();
+        rect->anchoredPosition = {x, 0.0f};
+        rect->sizeDelta = {100.0f, 50.0f};
+        o->AddComponent<Platform::Image>();
+        return o;
+    };
+    auto go = place("Go", -200.0f);
+    auto button = go->AddComponent<Platform::Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    button->interactable = false;
+    auto& loop = Platform::Loop::Instance();
+    loop.Step(3);
+    EXPECT_TRUE(runner.Step());
+    EXPECT_EQ(clicks, 0);  // not usable yet
+
+    button->interactable = true;
+    auto name = place("Name", 200.0f);
+    auto field = name->AddComponent<Platform::InputField>();
+    std::string ended;
+    field->onEndEdit.AddListener([&](const std::string& t) { ended = t; });
+    loop.Step(1);
+    EXPECT_FALSE(runner.Step());
+    EXPECT_TRUE(runner.quit());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ended, "灯火");
+    EXPECT_NE(out.str().find("input    tap Go"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, AWaitLongerThanTheTimeOutFails) {
+    std::ostringstream out;
+    Trace trace(out);
+    ScriptRunner runner(trace, 1.0);
+    for (auto& c : ParseScript("wait 0.5\nwait-object Never\n").commands) runner.Add(c);
+    auto& loop = Platform::Loop::Instance();
+    for (int i = 0; i < 200 && runner.Step(); ++i) loop.Step(1);
+    EXPECT_TRUE(runner.failed());
+    EXPECT_NE(out.str().find("line 2: gave up waiting for object Never"), std::string::npos);
+}
+
+TEST(TraceLine, RequestsShowTheirPathAndMaskSecrets) {
+    EXPECT_EQ(Trace::RequestLine("GET", "http://127.0.0.1:8080/api/homes/enter.json", ""),
+              "GET /api/homes/enter.json");
+    const auto line = Trace::RequestLine(
+        "POST", "https://game.test/api/users/login",
+        R"({"uuid":"u-1","login_key":"k","client_id":"c9","authenticity_token":"tok","t":5})");
+    EXPECT_EQ(line.find("u-1"), std::string::npos);
+    EXPECT_EQ(line.find("\"k\""), std::string::npos);
+    EXPECT_EQ(line.find("c9"), std::string::npos);
+    EXPECT_EQ(line.find("\"tok\""), std::string::npos);
+    EXPECT_NE(line.find("POST /api/users/login"), std::string::npos);
+    EXPECT_NE(line.find("\"t\":5"), std::string::npos);
+}
+
+TEST(AppSettingsFile, KeysValuesAndErrors) {
+    const std::string path = ::testing::TempDir() + "/voranth2-settings.txt";
+    std::ofstream(path) << "# play\nsite = http://127.0.0.1:4000\ndata-dir=/tmp/v2\nfps = 30\n"
+                           "timeout = -2\ncolour = blue\nnonsense\n";
+    AppSettings settings;
+    std::vector<std::string> errors;
+    settings.ApplyFile(path, errors);
+    EXPECT_EQ(settings.siteUrl, "http://127.0.0.1:4000");
+    EXPECT_EQ(settings.dataDir, "/tmp/v2");
+    EXPECT_EQ(settings.fps, 30);
+    EXPECT_DOUBLE_EQ(settings.timeoutSeconds, 60.0);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("timeout"), std::string::npos);
+    EXPECT_EQ(errors[1], "unknown setting \"colour\"");
+    EXPECT_NE(errors[2].find(":7: expected key = value"), std::string::npos);
+}
+
+}  // namespace

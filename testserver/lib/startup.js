@@ -1,0 +1,79 @@
+'use strict';
+// The start-up scenario: one player on this server, whose favourite unit, home field and
+// world map are rows of data/masters.json, and the paths the sign-in chain and the home
+// ask for beyond the account ones: the home, its banners, the two opening stories and the
+// guilds.
+//
+// Control (through POST /__control/game):
+//   {scenario: {playerCreated: bool, checksBeforeCreated: n}}
+//     playerCreated: the account already has a player (a saved device, not a fresh one)
+//     checksBeforeCreated: how many creation checks still answer 1 after the creation
+
+const PLAYER_ID = 7;
+const FAVOURITE_UNIT_CODE = 1010;
+
+function player() {
+  return { id: PLAYER_ID, name: 'Tester', display_id: '123456789', rank: 3, rank_exp: 40,
+    favorite_unit_code: FAVOURITE_UNIT_CODE, player_ch: `/player/${PLAYER_ID}`, ap: 10, money: 500, power: 20,
+    current_quest_code: 0 };
+}
+
+
+function banners() {
+  return [
+    { id: 1, image_path: '/banners/event_01.png', function: 0, site_url: '/informations/1', address: '',
+      start_at: '2026-01-01T00:00:00+09:00', end_at: '2027-01-01T00:00:00+09:00' },
+    { id: 2, image_path: '/banners/campaign_02.png', function: 1, site_url: 'https://example.invalid/campaign',
+      address: '', start_at: '2026-01-01T00:00:00+09:00', end_at: '2027-01-01T00:00:00+09:00' },
+  ];
+}
+
+function story(id, code, title, scenes) {
+  return { story: { id, code, title, scenes } };
+}
+
+class Startup {
+  constructor() { this.reset(); }
+
+  reset() {
+    this.created = false;
+    this.checksBeforeCreated = 0;
+  }
+
+  configure(scenario) {
+    if (!scenario) return;
+    if (scenario.playerCreated !== undefined) this.created = !!scenario.playerCreated;
+    if (Number.isInteger(scenario.checksBeforeCreated)) this.checksBeforeCreated = scenario.checksBeforeCreated;
+  }
+
+  // The body of one of these paths, or undefined. `units` are the player's units as the
+  // resource routes hold them, so the home shows the same ones.
+  route(method, pathname, request, units) {
+    switch (`${method} ${pathname}`) {
+      case 'POST /api/player_creations.json':
+        this.created = true;
+        return { player_id: PLAYER_ID };
+      case 'GET /api/player_creations/check_player_created.json':
+        if (this.created && this.checksBeforeCreated > 0) {
+          this.checksBeforeCreated -= 1;
+          return { state: 1 };
+        }
+        return { state: this.created ? 2 : 1 };
+      case 'GET /api/homes/enter.json':
+        return { player: player(), units };
+      case 'GET /api/homes/banners.json':
+        return banners();
+      case 'GET /api/stories/game_start_story.json':
+        return story(1, 1, 'はじまり', [{ content: 'ようこそ、灯の国へ。' },
+          { content: '/input\nあなたの名前を教えてください。' }, { content: 'よろしく、(player)。' }]);
+      case 'GET /api/stories/prologue_story.json':
+        return story(2, 2, 'プロローグ', [{ content: 'こうして旅が始まった。', movie_asset_name: 'prologue' }]);
+      case 'GET /api/guilds.json':
+        return { guilds: [], guild_invites: [] };
+      default:
+        return undefined;
+    }
+  }
+}
+
+module.exports = { Startup, player, PLAYER_ID, FAVOURITE_UNIT_CODE };
