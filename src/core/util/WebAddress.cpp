@@ -14,4 +14,21 @@ bool IsWebAddress(const std::string& url) {
     return scheme == "http" || scheme == "https";
 }
 
+std::string PercentEncode(const std::string& text, bool keepBrackets) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' ||
+            (keepBrackets && (c == '[' || c == ']'))) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+    return out;
+}
+
 }  // namespace Quillmere::Core::Util

@@ -8,4 +8,8 @@ namespace Quillmere::Core::Util {
 // Addresses that come from outside open only when this holds.
 bool IsWebAddress(const std::string& url);
 
+// Percent-encodes every byte outside the unreserved set (letters, digits, "-", ".", "_",
+// "~"); with `keepBrackets` also leaves "[" and "]" as they are (query keys such as "ids[]").
+std::string PercentEncode(const std::string& text, bool keepBrackets = false);
+
 }  // namespace Quillmere::Core::Util

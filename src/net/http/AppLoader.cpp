@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 
+#include "core/util/WebAddress.h"
 #include "BuildSettings.h"
 #include "net/NetEnvironment.h"
 #include "net/http/CookieJar.h"
@@ -71,24 +72,8 @@ std::string HostOf(const std::string& url) {
     return Lower(authority.substr(0, authority.find(':')));
 }
 
-bool IsUnreserved(unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
-}
-
 std::string Escape(const std::string& text, bool keepBrackets) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (IsUnreserved(c) || (keepBrackets && (c == '[' || c == ']'))) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
-        }
-    }
-    return out;
+    return Core::Util::PercentEncode(text, keepBrackets);
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {

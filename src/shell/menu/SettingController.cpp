@@ -90,18 +90,7 @@ void SettingController::Awake() {
 }
 
 std::string SettingController::Escape(const std::string& value) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : value) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
-        }
-    }
-    return out;
+    return Core::Util::PercentEncode(value);
 }
 
 std::string SettingController::SupportUrl(const std::string& supportBase, const std::string& playerName,

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/util/WebAddress.h"
+
 namespace Quillmere::Voranth2::Scenes {
 
 std::optional<std::string> TitleTexts::PlayerId(const std::string& playerID) {
@@ -15,18 +17,7 @@ std::string TitleTexts::Version(const std::string& version, const std::string& b
 }
 
 std::string TitleTexts::Escape(const std::string& value) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : value) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
-        }
-    }
-    return out;
+    return Core::Util::PercentEncode(value);
 }
 
 std::string TitleTexts::SupportUrl(const std::string& siteHost, const std::string& deviceOs,
