@@ -1,8 +1,9 @@
 'use strict';
 // The battle and field sockets of the stand-in game server.
 //   /battle?player_id=&battle_id=   /field?player_id=&field_id=
-// Every text received is logged. The field socket answers "join" with "joined" and
-// "sync_start" / "sync_stop" with "sync_info" unless told to stay quiet.
+// Every text received is logged. The field socket plays the field (lib/fieldSocket.js): it
+// answers "join" with "joined" and "sync_start" / "sync_stop" with "sync_info" unless told
+// to stay quiet, records every command, and sends "sync", "leaved" and "cheered".
 //
 // The battle socket plays data/battle.json: it answers "sync_all" and "battle_info" and,
 // after its "battle_info" answer, sends the timed messages, each `time` ms later.
@@ -19,6 +20,7 @@ const fs = require('fs');
 const path = require('path');
 const { WebSocketServer } = require('ws');
 const { encipheredBody } = require('./game');
+const { FieldSocket } = require('./fieldSocket');
 
 const PATHS = ['/battle', '/field'];
 const BATTLE = path.join(__dirname, '..', 'data', 'battle.json');
@@ -27,6 +29,7 @@ class GameSockets {
   constructor(state) {
     this.state = state;
     this.server = new WebSocketServer({ noServer: true });
+    this.field = new FieldSocket(this);
     this.reset();
   }
 
@@ -34,6 +37,7 @@ class GameSockets {
     this.settings = new Map();
     if (this.open) for (const ws of this.open) ws.terminate();
     this.open = new Set();
+    this.field.reset();
   }
 
   owns(pathname) { return PATHS.includes(pathname); }
@@ -98,6 +102,7 @@ class GameSockets {
     }
     this.server.handleUpgrade(req, socket, head, (ws) => {
       ws.gamePath = path;
+      if (path === '/field') this.field.opened(ws, url);
       this.open.add(ws);
       ws.timers = [];
       ws.on('close', () => {
@@ -107,18 +112,16 @@ class GameSockets {
       ws.on('message', (data, isBinary) => {
         if (isBinary) return;
         const text = data.toString('utf8');
-        this.state.log.addSocketMessage(path, text);
+        this.state.log.addSocketMessage(path, text, url.search);
         const current = this.settingsFor(path);
+        if (path === '/field') {
+          this.field.received(ws, text, current);
+          return;
+        }
         if (!current.answer) return;
         let command;
         try { command = JSON.parse(text); } catch (e) { return; }
-        if (path === '/battle') {
-          this.playBattle(ws, command, current);
-          return;
-        }
-        if (path !== '/field') return;
-        const reply = { join: 'joined', sync_start: 'sync_info', sync_stop: 'sync_info' }[command.command_type];
-        if (reply) ws.send(this.frame({ data: { info_type: reply, info: {} }, time: Date.now() }, current.encipher));
+        if (path === '/battle') this.playBattle(ws, command, current);
       });
       this.sendAll(ws, settings.onOpen.map((m) => this.frame(m, settings.encipher)));
       if (settings.closeAfterOpenMs !== undefined) setTimeout(() => ws.close(1000, 'bye'), settings.closeAfterOpenMs);
