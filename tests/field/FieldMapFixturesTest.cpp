@@ -62,6 +62,8 @@ protected:
             ADD_FAILURE() << address << " is not a scene";
             return nullptr;
         }
+        // Named by its address, so a load by address finds it once registered.
+        EXPECT_EQ(asset->sceneName(), address);
         asset->RegisterScene();
         auto scene = Platform::SceneManager::Instance().LoadScene(asset->sceneName(), Platform::LoadSceneMode::Additive);
         if (scene) maps.push_back(scene);
