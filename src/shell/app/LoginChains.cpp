@@ -10,6 +10,7 @@
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/log/Log.h"
+#include "platform/content/TemplateAsset.h"
 #include "platform/storage/KeyValueStore.h"
 #include "core/util/UtilsDelay.h"
 #include "shell/app/AppMain.h"
@@ -249,6 +250,8 @@ Platform::Task<void> AppMain::InitializeAssetSystem() {
         std::string error;
         if (!Platform::AssetSystem::Instance().Initialize(settings, &error))
             Platform::Log::Warning("[AppMain] asset catalogue not read: " + error);
+        // Models, effects and field maps are content templates.
+        Platform::TemplateAsset::RegisterImporter(Platform::AssetSystem::Instance());
         // Finished, whether it read or not: on a later frame, as the platform reports it.
         Platform::Loop::Instance().NextFrame(done);
     });

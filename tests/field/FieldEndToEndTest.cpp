@@ -1,0 +1,293 @@
+// A field visit from end to end: the executable's own start-up signs a saved account in to
+// the home against the stand-in server and its Bayeux endpoint, then the player goes to the
+// town over the stand-in's HTTP paths and field socket, meets other players there, and
+// leaves for a quest field.
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "BuildSettings.h"
+#include "core/assets/AssetAddressPaths.h"
+#include "field/InputController.h"
+#include "field/players/FieldPlayer.h"
+#include "field/players/FieldPlayers.h"
+#include "field/scene/FieldSceneController.h"
+#include "model/field/FieldVO.h"
+#include "model/field/QuestVO.h"
+#include "net/http/AppLoader.h"
+#include "net/http/ServerConfig.h"
+#include "net/proxies/PlayerID.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/content/TemplateAsset.h"
+#include "platform/log/Log.h"
+#include "platform/net/IHttpClient.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/EventSystem.h"
+#include "shell/app/AppMain.h"
+#include "shell/scenes/ShellFixture.h"
+#include "support/PumpUntil.h"
+#include "support/TestServer.h"
+#include "windows/core/WindowBase.h"
+
+using Quillmere::Voranth2::AppMain;
+using Quillmere::Voranth2::FieldPlayer;
+using Quillmere::Voranth2::FieldPlayers;
+using Quillmere::Voranth2::Scenes::Field::FieldSceneController;
+using Quillmere::Voranth2::Scenes::Field::InputController;
+using Quillmere::Voranth2::Scenes::Shared::Window::WindowBase;
+using State = FieldSceneController::State;
+using namespace VoranthTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kOwnId = 7;
+
+class FieldEndToEndTest : public ShellTest::ShellFixture {
+protected:
+    void SetUp() override {
+        setenv("VORANTH2_CDATA_KEY_OFFSET", std::to_string(BuildSettings::kCdataKeyOffset).c_str(), 1);
+        setenv("VORANTH2_CDATA_IV_OFFSET", std::to_string(BuildSettings::kCdataIvOffset).c_str(), 1);
+        server = std::make_unique<TestServer>();
+        Quillmere::Voranth2::AppLoader::Reset();
+        Quillmere::Voranth2::ServerConfig::Reset();
+        FieldSceneController::ResetStatics();
+        ShellTest::ShellFixture::SetUp();
+        InstallContent();
+        auto& settings = AppMain::assetSystemSettings();
+        settings.settingsRoot = assets.path() / "settings";
+        settings.assetRoot = assets.path();
+        settings.cacheFolder = assets.path() / "cache";
+        AppMain::Instance()->accessPointURL = server->HttpUrl("");
+        RegisterFieldScene();
+        hook = Platform::Log::OnMessageReceivedThreaded([this](const std::string& text, const std::string&,
+                                                               Platform::LogType) {
+            if (text.rfind("Field(", 0) != 0) return;
+            std::lock_guard lock(mutex);
+            trace.push_back(text);
+        });
+    }
+    void TearDown() override {
+        hook.Reset();
+        ShellTest::ShellFixture::TearDown();
+        FieldSceneController::ResetStatics();
+        Quillmere::Voranth2::AppLoader::Reset();
+        Quillmere::Voranth2::ServerConfig::Reset();
+        Platform::IHttpClient::ResetDefault();
+        server.reset();
+    }
+
+    // The install's packaged master data beside the content fixtures (models, field maps,
+    // effects), all under one catalogue.
+    void InstallContent() {
+        const fs::path content = SourceDir() / "content";
+        fs::create_directories(assets.path() / "settings/default");
+        fs::copy_file(SourceDir() / "testserver/data/masters.json", assets.path() / "masters.json");
+        for (const char* top : {"Assets", "Game"}) fs::create_directory_symlink(content / "assets" / top, assets.path() / top);
+        std::ifstream in(content / "settings/default/catalog.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto catalog = boost::json::parse(text.str()).as_object();
+        catalog["assets"].as_array().push_back(
+            {{"address", Quillmere::Voranth2::VO::MasterVO::ASSET_ADDRESS()}, {"file", "masters.json"}});
+        std::ofstream(assets.path() / "settings/default/catalog.json") << boost::json::serialize(catalog);
+    }
+
+    // The scene "Field" (the start-up does not register it yet): the field scene controller
+    // and the field input.
+    static void RegisterFieldScene() {
+        Platform::SceneManager::Instance().Register("Field", [](Platform::Scene&) {
+            auto root = Platform::SceneObject::Create("Field");
+            root->SetActive(false);
+            root->AddComponent<FieldSceneController>();
+            Platform::SceneObject::Create("InputController")->AddComponent<InputController>();
+            root->SetActive(true);
+        });
+    }
+    // The field maps, read from the catalogue and registered under their addresses (the
+    // field scene loads a map only by a registered address yet).
+    static void RegisterFieldMaps() {
+        for (const char* name : {"bg_02002_d", "bg_01003_n"}) {
+            const auto address = Quillmere::Core::AssetAddressPaths::GetFieldSceneAssetAddress(name);
+            auto op = Platform::AssetSystem::Instance().LoadAssetAsync<Platform::TemplateAsset>(address);
+            ASSERT_TRUE(PumpUntil([&] { return op.Status() != Platform::AsyncOperationStatus::None; })) << address;
+            ASSERT_EQ(op.Status(), Platform::AsyncOperationStatus::Succeeded) << address << ": " << op.Error();
+            op.Result()->RegisterScene();
+        }
+    }
+
+    static std::string Scene() { return Platform::SceneManager::Instance().activeSceneName(); }
+    // An active object of that name that a tap reaches: not under a window still opening,
+    // not covered by anything.
+    static std::shared_ptr<Platform::SceneObject> Reachable(const std::string& name) {
+        auto object = Platform::SceneManager::Instance().Find(name);
+        if (!object) return nullptr;
+        for (auto o = object; o; o = o->parent())
+            if (auto w = o->GetComponent<WindowBase>(); w && w->mode != WindowBase::Mode::Opened) return nullptr;
+        auto top = Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*object));
+        return top && (top == object || top->IsChildOf(*object)) ? object : nullptr;
+    }
+    void TapWhenReady(const std::string& name) {
+        std::shared_ptr<Platform::SceneObject> object;
+        ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(object = Reachable(name)); }, std::chrono::seconds(20)))
+            << name;
+        Platform::Tap(object);
+    }
+    void SavedAccountToHome() {
+        server->Control("POST", "game", R"({"scenario": {"playerCreated": true}})");
+        Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID = "123456789";
+        AppMain::TutorialVO().UpdateTutorial(-1);  // past the tutorial
+        Platform::SceneManager::Instance().LoadScene("Initialize");
+        ASSERT_TRUE(PumpUntil([&] { return Scene() == "Title"; }, std::chrono::seconds(20)));
+        TapWhenReady("StartButton");
+        ASSERT_TRUE(PumpUntil([&] { return Scene() == "Home"; }, std::chrono::seconds(20)));
+    }
+
+    std::vector<std::string> Paths() {
+        std::vector<std::string> paths;
+        for (auto& r : server->Requests())
+            if (r.kind == "http") paths.push_back(r.path);
+        return paths;
+    }
+    int Count(const std::string& path) {
+        auto p = Paths();
+        return static_cast<int>(std::count(p.begin(), p.end(), path));
+    }
+    // What the own client sent on the field socket, as the stand-in recorded it.
+    std::vector<boost::json::object> Commands(const std::string& type = {}) {
+        std::vector<boost::json::object> found;
+        const auto all = server->Control("GET", type.empty() ? "field/commands" : "field/commands?type=" + type);
+        for (const auto& c : all.as_array()) found.push_back(c.as_object());
+        return found;
+    }
+    std::vector<std::string> CommandTypes() {
+        std::vector<std::string> types;
+        for (const auto& c : Commands()) types.emplace_back(c.at("command_type").as_string());
+        return types;
+    }
+    static boost::json::object Row(int id, double x, double z) {
+        return {{"id", id},       {"name", "P" + std::to_string(id)}, {"rank", 1}, {"asset_name", "pc_1010"},
+                {"weapon_asset_name", "wp_1010"}, {"pos_x", x}, {"pos_y", 0}, {"pos_z", z},
+                {"direction", 0}, {"battle_id", 0}, {"join_condition", 1}, {"motion", 0}};
+    }
+    // A "sync" of these rows from the stand-in to the open field connection.
+    void Sync(boost::json::array rows) {
+        const auto sent = server->Control(
+            "POST", "field/sync", boost::json::serialize(boost::json::object{{"players", std::move(rows)}}));
+        ASSERT_EQ(sent.at("sent").to_number<int>(), 1) << "one field connection is open";
+    }
+    static std::shared_ptr<FieldSceneController> Field() { return FieldSceneController::Instance(); }
+    static bool InState(State s) {
+        auto field = Field();
+        return field && field->CurrentState() == s;
+    }
+    std::vector<std::string> Trace() {
+        std::lock_guard lock(mutex);
+        return trace;
+    }
+    void ClearTrace() {
+        std::lock_guard lock(mutex);
+        trace.clear();
+    }
+
+    std::unique_ptr<TestServer> server;
+    TempDir assets;
+    Platform::HookHandle hook;
+    std::mutex mutex;
+    std::vector<std::string> trace;
+};
+
+TEST_F(FieldEndToEndTest, FromTheHomeToTheTownItsPlayersAndOnToAQuestField) {
+    SavedAccountToHome();
+    RegisterFieldMaps();
+
+    // From the home to the town: the join, the socket's "join" and "sync_start", each answered.
+    FieldSceneController::GoTownField();
+    ASSERT_TRUE(PumpUntil([&] { return InState(State::AfterEnterFieldStory); }, std::chrono::seconds(20)));
+    EXPECT_EQ(Count("/api/fields/join_town.json"), 1);
+    ASSERT_TRUE(AppMain::CurrentFieldVO());
+    EXPECT_TRUE(AppMain::CurrentFieldVO()->IsTown());
+    EXPECT_EQ(AppMain::CurrentFieldVO()->id, 30);
+    ASSERT_TRUE(PumpUntil([&] {
+        auto t = CommandTypes();
+        return std::count(t.begin(), t.end(), "join") == 1 && std::count(t.begin(), t.end(), "sync_start") == 1;
+    }));
+    const auto join = Commands("join").front();
+    EXPECT_EQ(join.at("player_id").to_number<int>(), kOwnId);
+    EXPECT_EQ(join.at("field_id").to_number<int>(), 30);
+    EXPECT_EQ(join.at("connection").at("field_id").to_number<int>(), 30);
+    // The town's own map, with its footprint template and field camera.
+    auto town = Field();
+    ASSERT_TRUE(town->FootprintPlaneTemplate);
+    EXPECT_EQ(town->FootprintPlaneTemplate->name(), "FootPrintPlane");
+    ASSERT_TRUE(town->FieldCamera);
+    EXPECT_EQ(Scene(), Quillmere::Core::AssetAddressPaths::GetFieldSceneAssetAddress("bg_02002_d"));
+
+    // The own row and two others: three avatars and a playable town.
+    Sync({Row(kOwnId, 0, 0), Row(8, 2, 2), Row(9, -3, 1)});
+    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(town->object()->name(), "Field(Ready)");
+    ASSERT_EQ(FieldPlayers::List().size(), 3u);
+    ASSERT_TRUE(FieldPlayers::GetMyFieldPlayer());
+    for (int id : {8, 9}) {
+        auto other = FieldPlayers::FindById(id);
+        ASSERT_TRUE(other) << id;
+        EXPECT_EQ(other->CurrentState(), FieldPlayer::State::Ready) << id;
+    }
+    EXPECT_EQ(Trace(), (std::vector<std::string>{
+                           "Field(TownStart)", "Field(FieldInitialize)", "Field(LoadAddressedAsset)",
+                           "Field(CreateFieldObject)", "Field(SetupUI)", "Field(BeforeEnterFieldStory)",
+                           "Field(AfterEnterFieldStory)", "Field(BeforeReadyStory)", "Field(LoginMenu)",
+                           "Field(Ready)"}));
+
+    // A sync without player 9 takes its avatar off the field.
+    auto leaving = FieldPlayers::FindById(9);
+    Sync({Row(kOwnId, 0, 0), Row(8, 2, 2)});
+    ASSERT_TRUE(PumpUntil([&] { return FieldPlayers::FindById(9) == nullptr; }));
+    EXPECT_EQ(FieldPlayers::List().size(), 2u);
+    EXPECT_EQ(leaving->CurrentState(), FieldPlayer::State::Leave);
+    ASSERT_TRUE(PumpUntil([&] { return leaving->destroyed(); }, std::chrono::seconds(20)));
+    EXPECT_TRUE(FieldPlayers::FindById(8));
+
+    // On to a quest field: the own avatar leaves, the leave goes out, the stand-in's "leaved"
+    // ends the town and the quest field's start joins the next field.
+    ClearTrace();
+    auto quest = Quillmere::Voranth2::VO::QuestVOs::FindByQuestCode(2);
+    ASSERT_TRUE(quest);
+    FieldSceneController::GoQuestField(quest);
+    ASSERT_TRUE(PumpUntil([&] { return Count("/api/fields/leave.json") == 1; }, std::chrono::seconds(20)));
+    EXPECT_EQ(Count("/api/quests/2/start_field.json"), 0) << "the quest field waits for the town to end";
+    ASSERT_TRUE(PumpUntil([&] { return Count("/api/quests/2/start_field.json") == 1; }, std::chrono::seconds(20)));
+    {
+        const auto t = Trace();
+        ASSERT_GE(t.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(t.begin(), t.begin() + 3),
+                  (std::vector<std::string>{"Field(Leave)", "Field(Finish)", "Field(QuestStart)"}));
+    }
+    const auto paths = Paths();
+    const auto leave = std::find(paths.begin(), paths.end(), "/api/fields/leave.json");
+    const auto start = std::find(paths.begin(), paths.end(), "/api/quests/2/start_field.json");
+    EXPECT_LT(leave, start);
+    ASSERT_TRUE(PumpUntil([&] { return InState(State::AfterEnterFieldStory); }, std::chrono::seconds(20)));
+    EXPECT_NE(Field(), town);
+    ASSERT_TRUE(AppMain::CurrentFieldVO());
+    EXPECT_TRUE(AppMain::CurrentFieldVO()->IsField());
+    EXPECT_EQ(AppMain::CurrentFieldVO()->id, 31);
+    EXPECT_EQ(Scene(), Quillmere::Core::AssetAddressPaths::GetFieldSceneAssetAddress("bg_01003_n"));
+    ASSERT_TRUE(PumpUntil([&] {
+        auto t = CommandTypes();
+        return std::count(t.begin(), t.end(), "join") == 2 && std::count(t.begin(), t.end(), "sync_start") == 2;
+    }));
+    EXPECT_EQ(Commands("join").back().at("field_id").to_number<int>(), 31);
+    Sync({Row(kOwnId, 0, 0)});
+    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(FieldPlayers::List().size(), 1u);
+}
+
+}  // namespace
