@@ -77,6 +77,7 @@ function handle(state, req, res, url, body) {
         state.log.clear();
         state.game.reset();
         state.gameSockets.reset();
+        state.gameSockets.field.reset();
         state.bayeuxPeer.reset();
         send(res, 200, { ok: true });
         return;

@@ -1,9 +1,8 @@
 'use strict';
 // The battle and field sockets of the stand-in game server.
 //   /battle?player_id=&battle_id=   /field?player_id=&field_id=
-// Every text received is logged. The field socket plays the field (lib/fieldSocket.js): it
-// answers "join" with "joined" and "sync_start" / "sync_stop" with "sync_info" unless told
-// to stay quiet, records every command, and sends "sync", "leaved" and "cheered".
+// Every text received is logged. The field socket answers "join" with "joined" and
+// "sync_start" / "sync_stop" with "sync_info" unless told to stay quiet.
 //
 // The battle socket plays data/battle.json: it answers "sync_all" and "battle_info" and,
 // after its "battle_info" answer, sends the timed messages, each `time` ms later.
@@ -20,6 +19,7 @@ const fs = require('fs');
 const path = require('path');
 const { WebSocketServer } = require('ws');
 const { encipheredBody } = require('./game');
+// The field itself (syncs, leaves, cheers, the recorded commands) is lib/fieldSocket.js.
 const { FieldSocket } = require('./fieldSocket');
 
 const PATHS = ['/battle', '/field'];
@@ -37,7 +37,6 @@ class GameSockets {
     this.settings = new Map();
     if (this.open) for (const ws of this.open) ws.terminate();
     this.open = new Set();
-    this.field.reset();
   }
 
   owns(pathname) { return PATHS.includes(pathname); }
@@ -102,13 +101,13 @@ class GameSockets {
     }
     this.server.handleUpgrade(req, socket, head, (ws) => {
       ws.gamePath = path;
-      if (path === '/field') this.field.opened(ws, url);
       this.open.add(ws);
       ws.timers = [];
       ws.on('close', () => {
         this.open.delete(ws);
         for (const t of ws.timers) clearTimeout(t);
       });
+      if (path === '/field') this.field.opened(ws, url);
       ws.on('message', (data, isBinary) => {
         if (isBinary) return;
         const text = data.toString('utf8');
@@ -121,7 +120,10 @@ class GameSockets {
         if (!current.answer) return;
         let command;
         try { command = JSON.parse(text); } catch (e) { return; }
-        if (path === '/battle') this.playBattle(ws, command, current);
+        if (path === '/battle') {
+          this.playBattle(ws, command, current);
+          return;
+        }
       });
       this.sendAll(ws, settings.onOpen.map((m) => this.frame(m, settings.encipher)));
       if (settings.closeAfterOpenMs !== undefined) setTimeout(() => ws.close(1000, 'bye'), settings.closeAfterOpenMs);
