@@ -23,13 +23,13 @@
 #include "net/http/AppLoader.h"
 #include "net/http/ServerConfig.h"
 #include "net/proxies/PlayerID.h"
-#include "platform/assets/AssetSystem.h"
-#include "platform/content/TemplateAsset.h"
 #include "platform/log/Log.h"
 #include "platform/net/IHttpClient.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/app/AppMain.h"
+#include "shell/scenes/CanvasManager.h"
+#include "shell/scenes/CanvasOverlay.h"
 #include "shell/scenes/ShellFixture.h"
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
@@ -110,18 +110,6 @@ protected:
             root->SetActive(true);
         });
     }
-    // The field maps, read from the catalogue and registered under their addresses (the
-    // field scene loads a map only by a registered address yet).
-    static void RegisterFieldMaps() {
-        for (const char* name : {"bg_02002_d", "bg_01003_n"}) {
-            const auto address = Quillmere::Core::AssetAddressPaths::GetFieldSceneAssetAddress(name);
-            auto op = Platform::AssetSystem::Instance().LoadAssetAsync<Platform::TemplateAsset>(address);
-            ASSERT_TRUE(PumpUntil([&] { return op.Status() != Platform::AsyncOperationStatus::None; })) << address;
-            ASSERT_EQ(op.Status(), Platform::AsyncOperationStatus::Succeeded) << address << ": " << op.Error();
-            op.Result()->RegisterScene();
-        }
-    }
-
     static std::string Scene() { return Platform::SceneManager::Instance().activeSceneName(); }
     // An active object of that name that a tap reaches: not under a window still opening,
     // not covered by anything.
@@ -149,6 +137,16 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return Scene() == "Home"; }, std::chrono::seconds(20)));
     }
 
+    // No overlay or loading screen over the scene: what a player's tap needs.
+    static bool Settled() {
+        auto canvas = Quillmere::Voranth2::Scenes::CanvasManager::Instance();
+        if (!canvas) return false;
+        for (std::shared_ptr<Quillmere::Voranth2::CanvasOverlay> o :
+             {std::static_pointer_cast<Quillmere::Voranth2::CanvasOverlay>(canvas->httpConnectionModal()),
+              std::static_pointer_cast<Quillmere::Voranth2::CanvasOverlay>(canvas->loadingScene())})
+            if (o && o->object()->activeSelf() && !o->isHiding()) return false;
+        return true;
+    }
     std::vector<std::string> Paths() {
         std::vector<std::string> paths;
         for (auto& r : server->Requests())
@@ -205,11 +203,12 @@ protected:
 
 TEST_F(FieldEndToEndTest, FromTheHomeToTheTownItsPlayersAndOnToAQuestField) {
     SavedAccountToHome();
-    RegisterFieldMaps();
+    ASSERT_TRUE(PumpUntil([&] { return Settled(); }, std::chrono::seconds(20)));
 
     // From the home to the town: the join, the socket's "join" and "sync_start", each answered.
     FieldSceneController::GoTownField();
-    ASSERT_TRUE(PumpUntil([&] { return InState(State::AfterEnterFieldStory); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(PumpUntil([&] { return InState(State::AfterEnterFieldStory); }, std::chrono::seconds(20)))
+        << ::testing::PrintToString(Trace());
     EXPECT_EQ(Count("/api/fields/join_town.json"), 1);
     ASSERT_TRUE(AppMain::CurrentFieldVO());
     EXPECT_TRUE(AppMain::CurrentFieldVO()->IsTown());
