@@ -86,10 +86,7 @@ protected:
     void LateUpdate() override;
     void OnDestroy() override { targetActor.reset(); }
     // A copied shadow drives its own projector, not the original's.
-    void OnCloned(const Platform::CloneMap& map) override {
-        map.Remap(projector);
-        map.Remap(targetActor);
-    }
+    void OnCloned(const Platform::CloneMap& map) override;
 };
 
 // A shadow that follows a target by a fixed offset at its own hierarchy's ground.

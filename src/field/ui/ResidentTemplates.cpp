@@ -2,6 +2,7 @@
 
 #include "actors/UnitActor.h"
 #include "actors/UnitInfo.h"
+#include "platform/loop/Loop.h"
 #include "platform/render/Projector.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneManager.h"
@@ -9,18 +10,27 @@
 namespace Quillmere::Voranth2::Scenes::Field {
 
 namespace {
-Platform::Ref<ResidentTemplates>& Held() {
-    static Platform::Ref<ResidentTemplates> held;
+struct Held {
+    Platform::Ref<ResidentTemplates> templates;
+    uint64_t generation = 0;
+};
+
+Held& Holder() {
+    static Held held;
     return held;
 }
 }  // namespace
 
 std::shared_ptr<ResidentTemplates> ResidentTemplates::Instance() {
-    if (auto held = Held().get()) return held;
+    // A holder from an earlier loop (a test's) belongs to scenes that are gone.
+    auto& held = Holder();
+    if (held.generation == Platform::Loop::generation())
+        if (auto templates = held.templates.get()) return templates;
     auto object = Platform::SceneObject::Create("ResidentTemplates");
     Platform::SceneManager::Instance().DontDestroyOnLoad(object);
     auto templates = object->AddComponent<ResidentTemplates>();
-    Held() = templates;
+    held.templates = templates;
+    held.generation = Platform::Loop::generation();
     return templates;
 }
 

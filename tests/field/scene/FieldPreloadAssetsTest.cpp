@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
+#include "../TemplateCatalog.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "model/field/FieldVO.h"
 #include "platform/assets/AssetSystem.h"
@@ -20,13 +18,12 @@ namespace {
 using namespace Quillmere::Voranth2;
 using Quillmere::Core::AssetAddressPaths;
 using Quillmere::Voranth2::Scenes::Field::FieldPreloadAssets;
-namespace fs = std::filesystem;
 
 std::string Fx(const std::string& name) { return AssetAddressPaths::GetFxModelAssetAddress(name); }
 std::string Ef(const std::string& name) { return AssetAddressPaths::GetEfModelAssetAddress(name); }
 
-// The field's shared models as one-object templates in a catalogue of their own, behind
-// the scene loader's asset loader.
+// The field's shared models in a catalogue of their own, behind the scene loader's asset
+// loader.
 class FieldPreloadAssetsTest : public VoranthTest::LoopTest {
 protected:
     void SetUp() override {
@@ -35,38 +32,16 @@ protected:
         for (const auto& name : FieldPreloadAssets::effectNames) addresses.push_back(root + "fx/" + name);
         for (const auto& name : FieldPreloadAssets::enemySymbolNames) addresses.push_back(root + "ef/" + name);
         for (const char* name : {"fx/NullEffect", "ob/tree_01", "ob/well", "ob/stone"}) addresses.push_back(root + name);
-        WriteCatalogue();
+        catalog = std::make_unique<FieldTest::TemplateCatalog>(addresses);
         auto app = Platform::SceneObject::Create("App");
         loader = Platform::SceneObject::Create("SceneLoader", app)->AddComponent<Scenes::SceneLoader>();
     }
     void TearDown() override {
         AppMain::CurrentFieldVO() = nullptr;
         loader.reset();
-        Platform::AssetSystem::Reset();
+        catalog.reset();
         LoopTest::TearDown();
     }
-    void WriteCatalogue() {
-        std::string entries;
-        for (const auto& a : addresses) {
-            fs::path file = dir.path() / "assets" / (a + ".json");
-            fs::create_directories(file.parent_path());
-            std::ofstream(file) << R"({"name": ")" << fs::path(a).filename().string() << R"("})";
-            if (!entries.empty()) entries += ",";
-            entries += R"({"address": ")" + a + R"(", "file": ")" + a + R"(.json"})";
-        }
-        fs::create_directories(dir.path() / "settings/default");
-        std::ofstream(dir.path() / "settings/default/catalog.json") << R"({"assets": [)" << entries << "]}";
-        Platform::AssetSystemSettings s;
-        s.settingsRoot = dir.path() / "settings";
-        s.assetRoot = dir.path() / "assets";
-        s.cacheFolder = dir.path() / "cache";
-        Platform::AssetSystem::Reset();
-        std::string error;
-        ASSERT_TRUE(Platform::AssetSystem::Instance().Initialize(s, &error)) << error;
-        Platform::TemplateAsset::RegisterImporter(Platform::AssetSystem::Instance());
-    }
-    // The catalogue keeps the entry, so the address stays; its load fails.
-    void RemoveFile(const std::string& address) { fs::remove(dir.path() / "assets" / (address + ".json")); }
     static void SetField(const std::vector<std::string>& objectModels) {
         auto field = std::make_shared<VO::FieldVO>();
         for (const auto& model : objectModels) {
@@ -87,8 +62,8 @@ protected:
         return shared;
     }
 
-    VoranthTest::TempDir dir;
     std::vector<std::string> addresses;
+    std::unique_ptr<FieldTest::TemplateCatalog> catalog;
     std::shared_ptr<Scenes::SceneLoader> loader;
 };
 
@@ -155,10 +130,10 @@ TEST_F(FieldPreloadAssetsTest, AnAddressThatCannotLoadRejects) {
         {"an object names no model: the default one stands in", {"no_such_model", "well"}, "", false},
     };
     for (const auto& c : cases) {
-        WriteCatalogue();
+        catalog->Write();
         loader->ReleaseAssets();
         SetField(c.objects);
-        if (!c.removed.empty()) RemoveFile(c.removed);
+        if (!c.removed.empty()) catalog->RemoveFile(c.removed);
         FieldPreloadAssets preload;
         auto done = preload.LoadAssets();
         Settle(done);
