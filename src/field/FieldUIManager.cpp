@@ -1,5 +1,6 @@
 #include "field/FieldUIManager.h"
 
+#include "core/sound/SESoundAssets.h"
 #include "field/ChaiseController.h"
 #include "field/players/FieldPlayer.h"
 #include "field/scene/FieldAlias.h"
@@ -10,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/app/AppMain.h"
 #include "shell/menu/MainMenuScreenController.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/YesNoWindow.h"
@@ -46,7 +48,11 @@ FieldUIManager::FieldUIManager(const FieldUIManager& o)
       playerInfoTemplate(o.playerInfoTemplate),
       EmotionWindow(o.EmotionWindow),
       questResultUIManager(o.questResultUIManager),
-      NowPositionInfoText(o.NowPositionInfoText) {}
+      NowPositionInfoText(o.NowPositionInfoText),
+      channelButton(o.channelButton),
+      whistleButtonObject(o.whistleButtonObject),
+      battleSkipButtonObject(o.battleSkipButtonObject),
+      RaidRecruitButton(o.RaidRecruitButton) {}
 
 void FieldUIManager::OnCloned(const Platform::CloneMap& map) {
     map.Remap(_chaiseCancelButton);
@@ -55,12 +61,40 @@ void FieldUIManager::OnCloned(const Platform::CloneMap& map) {
     map.Remap(EmotionWindow);
     map.Remap(questResultUIManager);
     map.Remap(NowPositionInfoText);
+    map.Remap(channelButton);
+    map.Remap(whistleButtonObject);
+    map.Remap(battleSkipButtonObject);
+    map.Remap(RaidRecruitButton);
 }
 
 void FieldUIManager::Awake() { Current() = std::static_pointer_cast<FieldUIManager>(shared_from_this()); }
 
 void FieldUIManager::Setup() {
     auto field = FieldAlias::currentFieldVO();
+    const bool encoutable = field && field->Encoutable();
+    if (Platform::IsAlive(channelButton)) {
+        // A field that a player owns has no channels.
+        const bool shared = !field || field->owner_id <= 0;
+        channelButton->SetActive(shared);
+        if (auto texts = channelButton->GetComponentsInChildren<Platform::Text>(true); !texts.empty())
+            texts.front()->text = shared ? "CH : " + (field ? field->channel : std::string()) : "---";
+    }
+    if (Platform::IsAlive(whistleButtonObject)) {
+        auto button = whistleButtonObject->GetComponent<Platform::Button>();
+        if (encoutable && button) {
+            Platform::Ref<FieldUIManager> self = std::static_pointer_cast<FieldUIManager>(shared_from_this());
+            _whistleClick = button->onClick.Subscribe([self] {
+                if (auto hud = self.get()) hud->OnClickWhistle();
+            });
+        } else {
+            whistleButtonObject->SetActive(false);
+        }
+    }
+    if (Platform::IsAlive(battleSkipButtonObject)) battleSkipButtonObject->SetActive(encoutable);
+    if (Platform::IsAlive(RaidRecruitButton)) {
+        auto me = AppMain::MyPlayerVO();
+        RaidRecruitButton->SetActive(field && me && field->owner_id == me->id);
+    }
     mainMenuState() = false;
     auto menu = MainMenuScreenController::Instance();
     if (menu && (!field || !field->IsHome()))
@@ -138,6 +172,13 @@ void FieldUIManager::OnClickAutoBattle() {
 }
 
 bool FieldUIManager::autoWhistleCheck() { return AutoBattleController::AutoMode(); }
+
+void FieldUIManager::OnClickWhistle() {
+    if (ChaiseController::Instance().isChaise()) return;
+    const bool wasOn = AutoBattleController::AutoMode();
+    OnClickAutoBattle();
+    if (auto* se = Core::Sound::SESoundAssets::Instance()) wasOn ? se->PlaySECancel() : se->PlaySEDecide();
+}
 
 void FieldUIManager::SetUpChaiseButton() {
     if (!Platform::IsAlive(_chaiseCancelButton) || !_chaiseCancelButton->object()) return;

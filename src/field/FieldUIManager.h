@@ -36,14 +36,20 @@ public:
     // The quest result screen; made under the HUD on first use when not set.
     std::shared_ptr<QuestResultUIManager> questResultUIManager;
     std::shared_ptr<Platform::Text> NowPositionInfoText;
+    // HUD buttons shown or hidden by the field; each may be absent.
+    std::shared_ptr<Platform::SceneObject> channelButton;
+    std::shared_ptr<Platform::SceneObject> whistleButtonObject;
+    std::shared_ptr<Platform::SceneObject> battleSkipButtonObject;
+    std::shared_ptr<Platform::SceneObject> RaidRecruitButton;
     // The emote window now open, or null.
     std::shared_ptr<Platform::SceneObject> emotionWindowGO;
 
     FieldUIManager() = default;
     FieldUIManager(const FieldUIManager& o);
 
-    // Sets the HUD up for the current field. For now: the main-menu state and button, the
-    // field's name, the main menu closed, and the chase-cancel button.
+    // Sets the HUD up for the current field. For now: the channel, auto-battle, battle-skip
+    // and raid-recruitment buttons by the field, the main-menu state and button, the field's
+    // name, the main menu closed, and the chase-cancel button; notices and panels come later.
     virtual void Setup();
 
     // A name plate for the avatar under the plate layer; shows the player's name and rank.
@@ -58,6 +64,8 @@ public:
     // Toggles auto battle of the running field.
     void OnClickAutoBattle();
     static bool autoWhistleCheck();
+    // The auto-battle button: does nothing while chasing.
+    void OnClickWhistle();
 
     // Shows the chase-cancel button; its click hides it and clears the chase target.
     void SetUpChaiseButton();
@@ -74,6 +82,7 @@ protected:
 
 private:
     Platform::HookHandle _cancelClick;
+    Platform::HookHandle _whistleClick;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Field

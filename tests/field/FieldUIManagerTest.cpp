@@ -3,6 +3,7 @@
 #include "FieldFixture.h"
 
 #include "field/ChaiseController.h"
+#include "field/ui/AutoBattleController.h"
 #include "field/ui/FieldEmotionWindow.h"
 #include "field/ui/QuestResultUIManager.h"
 #include "model/units/UnitVOs.h"
@@ -231,6 +232,89 @@ TEST_F(FieldUIManagerTest, SetupClearsTheMenuStateNamesTheFieldAndOffersTheChase
     EXPECT_FALSE(ChaiseController::Instance().isChaise());
     EXPECT_EQ(ChaiseController::Instance().chaice_unit_id(), -1);
     EXPECT_FALSE(hud->_chaiseCancelButton->object()->activeSelf());
+}
+
+TEST_F(FieldUIManagerTest, TheFieldDecidesWhichHudButtonsShow) {
+    auto button = [&](const char* name, float x) {
+        auto o = SceneObject::Create(name, hudObject);
+        auto rect = o->AddComponent<Platform::RectTransform>();
+        rect->sizeDelta = {40, 40};
+        rect->anchoredPosition = {x, -300};
+        o->AddComponent<Platform::Image>();
+        o->AddComponent<Platform::Button>();
+        return o;
+    };
+    hud->channelButton = button("Channel", -500);
+    auto label = SceneObject::Create("Label", hud->channelButton)->AddComponent<Platform::Text>();
+    label->raycastTarget = false;
+    hud->whistleButtonObject = button("Whistle", -400);
+    hud->battleSkipButtonObject = button("BattleSkip", -300);
+    hud->RaidRecruitButton = button("RaidRecruit", -200);
+    using Kind = VO::FieldMasterVO::KIND;
+    struct Case {
+        const char* what;
+        Kind kind;
+        int encounters;
+        int owner;
+        std::string channelText;
+        bool channel, whistle, skip, recruit;
+    };
+    const int me = AppMain::MyPlayerVO()->id;
+    const Case cases[] = {
+        {"town", Kind::town, 0, 0, "CH : 3", true, false, false, false},
+        {"field with encounters", Kind::normal_field, 1, 0, "CH : 3", true, true, true, false},
+        {"field without encounters", Kind::normal_field, 0, 0, "CH : 3", true, false, false, false},
+        {"own raid field", Kind::normal_field, 1, me, "---", false, true, true, true},
+        {"another's raid field", Kind::normal_field, 1, me + 1, "---", false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        for (const auto& o : {hud->channelButton, hud->whistleButtonObject, hud->battleSkipButtonObject,
+                              hud->RaidRecruitButton})
+            o->SetActive(true);
+        auto field = std::make_shared<VO::FieldVO>();
+        field->owner_id = c.owner;
+        field->channel = "3";
+        field->masterVO = std::make_shared<VO::FieldMasterVO>();
+        field->masterVO->kind = c.kind;
+        for (int i = 0; i < c.encounters; ++i)
+            field->masterVO->field_encounts.push_back(std::make_shared<VO::FieldEncountMasterVO>());
+        AppMain::CurrentFieldVO() = field;
+        hud->Setup();
+        EXPECT_EQ(label->text, c.channelText) << c.what;
+        EXPECT_EQ(hud->channelButton->activeSelf(), c.channel) << c.what;
+        EXPECT_EQ(hud->whistleButtonObject->activeSelf(), c.whistle) << c.what;
+        EXPECT_EQ(hud->battleSkipButtonObject->activeSelf(), c.skip) << c.what;
+        EXPECT_EQ(hud->RaidRecruitButton->activeSelf(), c.recruit) << c.what;
+    }
+}
+
+TEST_F(FieldUIManagerTest, TheAutoBattleButtonTogglesUnlessChasing) {
+    auto whistle = SceneObject::Create("Whistle", hudObject);
+    auto rect = whistle->AddComponent<Platform::RectTransform>();
+    rect->sizeDelta = {40, 40};
+    rect->anchoredPosition = {-400, -300};
+    whistle->AddComponent<Platform::Image>();
+    whistle->AddComponent<Platform::Button>();
+    hud->whistleButtonObject = whistle;
+    auto field = std::make_shared<VO::FieldVO>();
+    field->masterVO = std::make_shared<VO::FieldMasterVO>();
+    field->masterVO->kind = VO::FieldMasterVO::KIND::normal_field;
+    field->masterVO->field_encounts.push_back(std::make_shared<VO::FieldEncountMasterVO>());
+    AppMain::CurrentFieldVO() = field;
+    AppMain::MyPlayerVO()->ap = 3;
+    Scenes::Field::AutoBattleController::ResetStatics();
+    Scenes::Field::AutoBattleController driver;
+    hud->Setup();
+
+    ChaiseController::Instance().SetChaise(42);
+    EXPECT_EQ(Platform::Tap(whistle), Platform::PointerResult::Delivered);
+    EXPECT_FALSE(Scenes::Field::AutoBattleController::AutoMode()) << "a chase keeps auto battle off";
+    ChaiseController::Instance().SetChaise(-1);
+    Platform::Tap(whistle);
+    EXPECT_TRUE(Scenes::Field::AutoBattleController::AutoMode());
+    Platform::Tap(whistle);
+    EXPECT_FALSE(Scenes::Field::AutoBattleController::AutoMode());
+    Scenes::Field::AutoBattleController::ResetStatics();
 }
 
 TEST_F(FieldUIManagerTest, AnotherPlayersProfileOpensOnTheServersReply) {
