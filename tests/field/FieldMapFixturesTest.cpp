@@ -12,6 +12,7 @@
 #include "core/assets/AssetAddressPaths.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshObstacle.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
@@ -162,6 +163,32 @@ TEST_F(FieldMapFixturesTest, EachFieldMapHasItsSurfaceGroundCollidersAndCamera) 
         ASSERT_TRUE(Platform::SceneManager::Instance().UnloadScene(scene));
         maps.clear();
         EXPECT_EQ(Platform::NavMesh::surfaceCount(), 0) << "the surface goes with its map";
+    }
+}
+
+TEST_F(FieldMapFixturesTest, EveryFieldObjectOfTheFieldsHasAModelWithItsTrigger) {
+    for (int kind : {2, 10}) {
+        const auto master = FieldMaster(kind);
+        for (const auto& o : master.at("field_object_masters").as_array()) {
+            const std::string name(o.at("asset_name").as_string());
+            SCOPED_TRACE(name);
+            // The object's own model, or the folder's default one: either must load, or the
+            // field's preloading fails.
+            const std::string address = AssetAddressPaths::GetObModelAssetAddress(name);
+            auto asset = Load(address);
+            ASSERT_TRUE(asset);
+            auto model = asset->Instantiate();
+            ASSERT_TRUE(model);
+            auto trigger = model->FindChild("TriggerCollider");
+            ASSERT_TRUE(trigger);
+            auto capsule = trigger->GetComponent<Platform::CapsuleCollider>();
+            ASSERT_TRUE(capsule);
+            EXPECT_TRUE(capsule->isTrigger);
+            EXPECT_GT(capsule->radius, 0.0f);
+            EXPECT_FALSE(model->GetComponentsInChildren<Platform::NavMeshObstacle>().empty());
+            Platform::DestroyImmediate(model);
+            Platform::AssetSystem::Instance().Release(asset);
+        }
     }
 }
 
