@@ -27,6 +27,7 @@
 #include "platform/net/IHttpClient.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "shell/app/AppMain.h"
 #include "shell/scenes/CanvasManager.h"
 #include "shell/scenes/CanvasOverlay.h"
@@ -147,6 +148,19 @@ protected:
             if (o && o->object()->activeSelf() && !o->isHiding()) return false;
         return true;
     }
+    // Title and text of each open window.
+    static std::vector<std::pair<std::string, std::string>> WindowTexts() {
+        std::vector<std::pair<std::string, std::string>> texts;
+        auto text = [](const std::shared_ptr<Platform::SceneObject>& window, const char* child) {
+            auto o = window->FindChild(child);
+            auto t = o ? o->GetComponent<Platform::Text>() : nullptr;
+            return t ? t->text : std::string();
+        };
+        for (const auto& w : Platform::SceneManager::Instance().FindObjectsOfType<WindowBase>())
+            if (w->mode == WindowBase::Mode::Opened || w->mode == WindowBase::Mode::Opening)
+                texts.emplace_back(text(w->object(), "TitleText"), text(w->object(), "MainText"));
+        return texts;
+    }
     std::vector<std::string> Paths() {
         std::vector<std::string> paths;
         for (auto& r : server->Requests())
@@ -205,8 +219,14 @@ TEST_F(FieldEndToEndTest, FromTheHomeToTheTownItsPlayersAndOnToAQuestField) {
     SavedAccountToHome();
     ASSERT_TRUE(PumpUntil([&] { return Settled(); }, std::chrono::seconds(20)));
 
-    // From the home to the town: the join, the socket's "join" and "sync_start", each answered.
-    FieldSceneController::GoTownField();
+    // From the home to the town, as the menus ask: "はい" on the question, then the join and
+    // the socket's "join" and "sync_start", each answered.
+    FieldSceneController::OpenConfirmGoTownField(nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !WindowTexts().empty(); }));
+    // The stand-in's player has a board mission under way, which the move would reset.
+    EXPECT_EQ(WindowTexts(), (std::vector<std::pair<std::string, std::string>>{
+                                 {"確認", "街へ戻りますか？\n\n<color=red>*受注中の瓦版依頼はリセットされます</color>"}}));
+    TapWhenReady("YesButton");
     ASSERT_TRUE(PumpUntil([&] { return InState(State::AfterEnterFieldStory); }, std::chrono::seconds(20)))
         << ::testing::PrintToString(Trace());
     EXPECT_EQ(Count("/api/fields/join_town.json"), 1);
