@@ -100,7 +100,7 @@ void FieldUIManager::Setup() {
     if (menu && (!field || !field->IsHome()))
         if (auto button = menu->mainMenuBtn()) button->SetActive(true);
     if (NowPositionInfoText && field) NowPositionInfoText->text = field->name();
-    CloseMainMenu();
+    if (menu) menu->CloseMainMenu();
     if (ChaiseController::Instance().isChaise()) {
         SetUpChaiseButton();
     } else if (Platform::IsAlive(_chaiseCancelButton) && _chaiseCancelButton->object()) {

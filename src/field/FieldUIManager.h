@@ -49,7 +49,8 @@ public:
 
     // Sets the HUD up for the current field. For now: the channel, auto-battle, battle-skip
     // and raid-recruitment buttons by the field, the main-menu state and button, the field's
-    // name, the main menu closed, and the chase-cancel button; notices and panels come later.
+    // name, the main menu closed, and the chase-cancel button; notices and panels
+    // come later.
     virtual void Setup();
 
     // A name plate for the avatar under the plate layer; shows the player's name and rank.
