@@ -52,7 +52,9 @@ FieldUIManager::FieldUIManager(const FieldUIManager& o)
       channelButton(o.channelButton),
       whistleButtonObject(o.whistleButtonObject),
       battleSkipButtonObject(o.battleSkipButtonObject),
-      RaidRecruitButton(o.RaidRecruitButton) {}
+      RaidRecruitButton(o.RaidRecruitButton),
+      skillInfoObject(o.skillInfoObject),
+      fieldNoticeObject(o.fieldNoticeObject) {}
 
 void FieldUIManager::OnCloned(const Platform::CloneMap& map) {
     map.Remap(_chaiseCancelButton);
@@ -65,6 +67,8 @@ void FieldUIManager::OnCloned(const Platform::CloneMap& map) {
     map.Remap(whistleButtonObject);
     map.Remap(battleSkipButtonObject);
     map.Remap(RaidRecruitButton);
+    map.Remap(skillInfoObject);
+    map.Remap(fieldNoticeObject);
 }
 
 void FieldUIManager::Awake() { Current() = std::static_pointer_cast<FieldUIManager>(shared_from_this()); }
@@ -188,6 +192,26 @@ void FieldUIManager::SetUpChaiseButton() {
         if (auto b = button.get(); b && b->object()) b->object()->SetActive(false);
         ChaiseController::Instance().SetChaise(-1);
     });
+}
+
+void FieldUIManager::SetTutorialFieldUI(bool activate) {
+    auto row = AppMain::TutorialVO().master();
+    if (Platform::IsAlive(fieldNoticeObject)) {
+        const bool notice = row && !row->description.empty();
+        fieldNoticeObject->SetActive(notice);
+        if (notice) UpdateTutorialNotice(row);
+    }
+    auto field = FieldAlias::currentFieldVO();
+    auto menu = MainMenuScreenController::Instance();
+    if (auto button = menu ? menu->mainMenuBtn() : nullptr)
+        button->SetActive(activate && !(field && field->IsHome()));
+    for (const auto& o : {channelButton, whistleButtonObject, RaidRecruitButton, battleSkipButtonObject, skillInfoObject})
+        if (Platform::IsAlive(o)) o->SetActive(activate);
+    if (activate && menu && row) menu->SetTutorial(row->menu_button);
+}
+
+void FieldUIManager::UpdateTutorialNotice(const std::shared_ptr<VO::TutorialMasterVO>&) {
+    // The band writes the step with its notice controller, which does not stand yet.
 }
 
 void FieldUIManager::CreateEmotionWindow(std::function<void(int)> callback) {

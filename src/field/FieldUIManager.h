@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/field/QuestAchieveVO.h"
+#include "model/master/TutorialMasterVO.h"
 #include "platform/loop/Loop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -41,6 +42,9 @@ public:
     std::shared_ptr<Platform::SceneObject> whistleButtonObject;
     std::shared_ptr<Platform::SceneObject> battleSkipButtonObject;
     std::shared_ptr<Platform::SceneObject> RaidRecruitButton;
+    std::shared_ptr<Platform::SceneObject> skillInfoObject;
+    // The quest goal notice band.
+    std::shared_ptr<Platform::SceneObject> fieldNoticeObject;
     // The emote window now open, or null.
     std::shared_ptr<Platform::SceneObject> emotionWindowGO;
 
@@ -70,6 +74,13 @@ public:
 
     // Shows the chase-cancel button; its click hides it and clears the chase target.
     void SetUpChaiseButton();
+
+    // The tutorial's switch of the HUD: false hides the menu, channel, auto-battle,
+    // raid-recruitment and battle-skip buttons and the skill area; true shows them again and
+    // points the main menu at the step's button.
+    void SetTutorialFieldUI(bool activate);
+    // The goal notice band shows the tutorial step; nothing yet, the band's text comes later.
+    void UpdateTutorialNotice(const std::shared_ptr<VO::TutorialMasterVO>& row);
 
     // Toggles the emote window: closes an open one, else opens one that tells `callback`
     // the chosen emote.

@@ -317,6 +317,19 @@ TEST_F(FieldUIManagerTest, TheAutoBattleButtonTogglesUnlessChasing) {
     Scenes::Field::AutoBattleController::ResetStatics();
 }
 
+TEST_F(FieldUIManagerTest, TheTutorialSwitchHidesAndShowsTheHudsButtons) {
+    std::vector<std::shared_ptr<SceneObject>> parts;
+    for (auto* slot : {&hud->channelButton, &hud->whistleButtonObject, &hud->RaidRecruitButton,
+                       &hud->battleSkipButtonObject, &hud->skillInfoObject}) {
+        *slot = SceneObject::Create("Part", hudObject);
+        parts.push_back(*slot);
+    }
+    for (bool activate : {false, true, false}) {
+        hud->SetTutorialFieldUI(activate);
+        for (const auto& p : parts) EXPECT_EQ(p->activeSelf(), activate) << activate;
+    }
+}
+
 TEST_F(FieldUIManagerTest, AnotherPlayersProfileOpensOnTheServersReply) {
     using Scenes::Shared::Window::PlayerInfoWindow;
     auto holder = SceneObject::Create("Templates");
