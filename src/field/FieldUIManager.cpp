@@ -7,6 +7,7 @@
 #include "field/ui/AutoBattleController.h"
 #include "field/ui/FieldEmotionWindow.h"
 #include "field/ui/QuestResultUIManager.h"
+#include "model/field/FieldNotificationVO.h"
 #include "net/proxies/PlayerProxy.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
@@ -110,6 +111,11 @@ void FieldUIManager::Setup() {
     } else if (Platform::IsAlive(_chaiseCancelButton) && _chaiseCancelButton->object()) {
         _chaiseCancelButton->object()->SetActive(false);
     }
+}
+
+void FieldUIManager::UpdateFieldNotifications(const boost::json::value& json) {
+    VO::FieldNotificationVOs::Update(json);
+    UpdateFieldNotifications();
 }
 
 std::shared_ptr<Platform::SceneObject> FieldUIManager::CreatePlayerInfo(

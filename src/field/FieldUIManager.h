@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/json/fwd.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +58,11 @@ public:
     // name, the main menu closed, and the chase-cancel button; notices and panels
     // come later.
     virtual void Setup();
+
+    // Refreshes the field-notification band; nothing yet, the band comes later.
+    void UpdateFieldNotifications() {}
+    // Replaces the field's notices with the pushed list (read whole first), then refreshes.
+    void UpdateFieldNotifications(const boost::json::value& json);
 
     // A name plate for the avatar under the plate layer; shows the player's name and rank.
     std::shared_ptr<Platform::SceneObject> CreatePlayerInfo(const std::shared_ptr<Voranth2::FieldPlayer>& player);

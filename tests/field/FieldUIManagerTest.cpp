@@ -6,7 +6,9 @@
 #include "field/ui/AutoBattleController.h"
 #include "field/ui/FieldEmotionWindow.h"
 #include "field/ui/QuestResultUIManager.h"
+#include "model/field/FieldNotificationVO.h"
 #include "model/units/UnitVOs.h"
+#include "net/NetEnvironment.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -352,6 +354,25 @@ TEST_F(FieldUIManagerTest, AnotherPlayersProfileOpensOnTheServersReply) {
     EXPECT_EQ(window->playerVO()->id, 8);
     ASSERT_TRUE(window->guildVO());
     EXPECT_EQ(window->guildVO()->name, "Northwind");
+}
+
+TEST_F(FieldUIManagerTest, PushedFieldNoticesReachTheRegistryOnlyWhileAHudExists) {
+    auto screens = NetEnvironment::Instance().pushScreens;
+    ASSERT_NE(screens, nullptr) << "installed at start-up";
+    VO::FieldNotificationVOs::Update(boost::json::parse(R"([{"id": 1, "content": "old", "position": 1}])"));
+    screens->UpdateFieldNotifications(boost::json::parse(R"([{"id": 2, "content": "新しいお知らせ", "position": 1},
+                                                              {"id": 3, "content": "two", "position": 2}])"));
+    ASSERT_EQ(VO::FieldNotificationVOs::List().size(), 2u);
+    EXPECT_EQ(VO::FieldNotificationVOs::List().front()->content, "新しいお知らせ");
+
+    // A list with a bad row changes nothing.
+    EXPECT_ANY_THROW(screens->UpdateFieldNotifications(boost::json::parse(R"([{"id": 4, "content": "x"}, null])")));
+    EXPECT_EQ(VO::FieldNotificationVOs::List().size(), 2u);
+
+    Platform::DestroyImmediate(hudObject);
+    screens->UpdateFieldNotifications(boost::json::parse(R"([])"));
+    EXPECT_EQ(VO::FieldNotificationVOs::List().size(), 2u) << "no HUD: the push changes nothing";
+    VO::FieldNotificationVOs::Update(boost::json::parse(R"([])"));
 }
 
 TEST_F(FieldUIManagerTest, CloseMainMenuClearsTheMenuState) {
