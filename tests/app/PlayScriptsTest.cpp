@@ -56,7 +56,9 @@ protected:
         EXPECT_FALSE(script.commands.empty()) << name;
         trace.Attach();
         Voranth2App::ShownTexts::Watch(trace);
-        Voranth2App::ScriptRunner runner(trace, 60.0);
+        // Frames here come faster than real time, so the runner's own limit (in frame time)
+        // is wide and the real-time limit of the pump decides.
+        Voranth2App::ScriptRunner runner(trace, 3600.0);
         for (auto& command : script.commands) runner.Add(std::move(command));
         Platform::SceneManager::Instance().LoadScene("Initialize");
         PumpUntil([&] { return !runner.Step(); }, std::chrono::seconds(60));
@@ -142,17 +144,15 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     EXPECT_EQ(closeCodes, std::vector<std::string>{"1000"}) << "the client closes the socket itself";
 
     // The server's result was a win, and the scripted tap closed its screen.
-    const auto states = BattleStates();
-    auto at = [&](const std::string& state) {
-        return static_cast<size_t>(std::find(states.begin(), states.end(), state) - states.begin());
-    };
-    ASSERT_LT(at("WonResult"), states.size()) << testing::PrintToString(states);
-    EXPECT_LT(at("SyncAll"), at("BattleLoop"));
-    EXPECT_LT(at("LoadResult"), at("WonResult"));
-    EXPECT_LT(at("WonResult"), at("Exit"));
-    EXPECT_EQ(at("LoseResult"), states.size());
-    EXPECT_EQ(at("TimeOut"), states.size());
-    EXPECT_LT(shown.str().find("request  POST /api/battles/finish.json"), shown.str().find("input    tap ResultClose"));
+    EXPECT_EQ(BattleStates(), (std::vector<std::string>{"Init", "CreateUnit", "SyncAll", "StartDirection",
+                                                        "TutorialStory", "BattleLoop", "BattleEndWait", "WinDirection",
+                                                        "BattleFinishedWait", "LoadResult", "WonResult", "Exit"}));
+    const auto finishShown = shown.str().find("request  POST /api/battles/finish.json");
+    const auto resultShown = shown.str().find("result   won [ResultClose]");
+    const auto tapShown = shown.str().find("input    tap ResultClose");
+    ASSERT_NE(resultShown, std::string::npos) << shown.str();
+    EXPECT_LT(finishShown, resultShown);
+    EXPECT_LT(resultShown, tapShown);
 
     // The push connection of the sign-in is the real Bayeux server's.
     EXPECT_EQ(AppMain::FayeProxy().clientCount(), 1u);
