@@ -6,6 +6,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -102,6 +103,22 @@ protected:
     std::shared_ptr<VoranthTest::CapturingSink> sink = std::make_shared<VoranthTest::CapturingSink>();
     Platform::HookHandle sinkHandle;
 };
+
+TEST(PlayScripts, EveryScriptParses) {
+    int scripts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(VoranthTest::SourceDir() / "scripts/play.d")) {
+        if (entry.path().extension() != ".txt") continue;
+        ++scripts;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        auto script = Voranth2App::ParseScript(text.str());
+        EXPECT_EQ(script.error, "");
+        EXPECT_FALSE(script.commands.empty());
+    }
+    EXPECT_GT(scripts, 0);
+}
 
 TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultToTheHome) {
     Game({{"scenario", {{"playerCreated", true}}}, {"currentState", 2}, {"finishBackTo", 1}});
