@@ -67,7 +67,7 @@ protected:
     }
 
     // The server's log in order, each entry as "kind path" (with the query of an upgrade).
-    std::vector<std::string> Log() {
+    std::vector<std::string> ServerLog() {
         std::vector<std::string> log;
         for (const auto& r : server->Requests()) {
             if (r.kind == "bayeux" || r.path == "/faye") continue;  // the push connection
@@ -129,7 +129,7 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     EXPECT_EQ(Scene(), "Home");
     EXPECT_NE(shown.str().find("scene    Home"), std::string::npos) << shown.str();
 
-    const auto log = Log();
+    const auto log = ServerLog();
     auto all = [&] {
         std::string text;
         for (const auto& l : log) text += l + "\n";
