@@ -7,12 +7,10 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 
-#include "BuildSettings.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "field/InputController.h"
 #include "field/players/FieldPlayer.h"
@@ -20,20 +18,14 @@
 #include "field/scene/FieldSceneController.h"
 #include "model/field/FieldVO.h"
 #include "model/field/QuestVO.h"
-#include "net/http/AppLoader.h"
-#include "net/http/ServerConfig.h"
-#include "net/proxies/PlayerID.h"
 #include "platform/log/Log.h"
-#include "platform/net/IHttpClient.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "shell/app/AppMain.h"
+#include "shell/app/StartupFlowFixture.h"
 #include "shell/scenes/CanvasManager.h"
 #include "shell/scenes/CanvasOverlay.h"
-#include "shell/scenes/ShellFixture.h"
 #include "support/PumpUntil.h"
-#include "support/TestServer.h"
 #include "windows/core/WindowBase.h"
 
 using Quillmere::Voranth2::AppMain;
@@ -44,28 +36,17 @@ using Quillmere::Voranth2::Scenes::Field::InputController;
 using Quillmere::Voranth2::Scenes::Shared::Window::WindowBase;
 using State = FieldSceneController::State;
 using namespace VoranthTest;
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kOwnId = 7;
 
-class FieldEndToEndTest : public ShellTest::ShellFixture {
+class FieldEndToEndTest : public ShellTest::StartupFlowFixture {
 protected:
     void SetUp() override {
-        setenv("VORANTH2_CDATA_KEY_OFFSET", std::to_string(BuildSettings::kCdataKeyOffset).c_str(), 1);
-        setenv("VORANTH2_CDATA_IV_OFFSET", std::to_string(BuildSettings::kCdataIvOffset).c_str(), 1);
-        server = std::make_unique<TestServer>();
-        Quillmere::Voranth2::AppLoader::Reset();
-        Quillmere::Voranth2::ServerConfig::Reset();
         FieldSceneController::ResetStatics();
-        ShellTest::ShellFixture::SetUp();
-        InstallContent();
-        auto& settings = AppMain::assetSystemSettings();
-        settings.settingsRoot = assets.path() / "settings";
-        settings.assetRoot = assets.path();
-        settings.cacheFolder = assets.path() / "cache";
-        AppMain::Instance()->accessPointURL = server->HttpUrl("");
+        StartupFlowFixture::SetUp();
+        PackageContent();
         RegisterFieldScene();
         hook = Platform::Log::OnMessageReceivedThreaded([this](const std::string& text, const std::string&,
                                                                Platform::LogType) {
@@ -76,28 +57,18 @@ protected:
     }
     void TearDown() override {
         hook.Reset();
-        ShellTest::ShellFixture::TearDown();
+        StartupFlowFixture::TearDown();
         FieldSceneController::ResetStatics();
-        Quillmere::Voranth2::AppLoader::Reset();
-        Quillmere::Voranth2::ServerConfig::Reset();
-        Platform::IHttpClient::ResetDefault();
-        server.reset();
     }
 
-    // The install's packaged master data beside the content fixtures (models, field maps,
-    // effects), all under one catalogue.
-    void InstallContent() {
-        const fs::path content = SourceDir() / "content";
-        fs::create_directories(assets.path() / "settings/default");
-        fs::copy_file(SourceDir() / "testserver/data/masters.json", assets.path() / "masters.json");
-        for (const char* top : {"Assets", "Game"}) fs::create_directory_symlink(content / "assets" / top, assets.path() / top);
-        std::ifstream in(content / "settings/default/catalog.json");
+    // Every content fixture (models, field maps, effects) packaged with the install.
+    void PackageContent() {
+        std::ifstream in(SourceDir() / "content/settings/default/catalog.json");
         std::stringstream text;
         text << in.rdbuf();
-        auto catalog = boost::json::parse(text.str()).as_object();
-        catalog["assets"].as_array().push_back(
-            {{"address", Quillmere::Voranth2::VO::MasterVO::ASSET_ADDRESS()}, {"file", "masters.json"}});
-        std::ofstream(assets.path() / "settings/default/catalog.json") << boost::json::serialize(catalog);
+        const auto catalog = boost::json::parse(text.str());
+        for (const auto& entry : catalog.at("assets").as_array())
+            Package(std::string(entry.at("address").as_string()), std::string(entry.at("file").as_string()));
     }
 
     // The scene "Field" (the start-up does not register it yet): the field scene controller
@@ -111,32 +82,6 @@ protected:
             root->SetActive(true);
         });
     }
-    static std::string Scene() { return Platform::SceneManager::Instance().activeSceneName(); }
-    // An active object of that name that a tap reaches: not under a window still opening,
-    // not covered by anything.
-    static std::shared_ptr<Platform::SceneObject> Reachable(const std::string& name) {
-        auto object = Platform::SceneManager::Instance().Find(name);
-        if (!object) return nullptr;
-        for (auto o = object; o; o = o->parent())
-            if (auto w = o->GetComponent<WindowBase>(); w && w->mode != WindowBase::Mode::Opened) return nullptr;
-        auto top = Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*object));
-        return top && (top == object || top->IsChildOf(*object)) ? object : nullptr;
-    }
-    void TapWhenReady(const std::string& name) {
-        std::shared_ptr<Platform::SceneObject> object;
-        ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(object = Reachable(name)); }, std::chrono::seconds(20)))
-            << name;
-        Platform::Tap(object);
-    }
-    void SavedAccountToHome() {
-        server->Control("POST", "game", R"({"scenario": {"playerCreated": true}})");
-        Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID = "123456789";
-        AppMain::TutorialVO().UpdateTutorial(-1);  // past the tutorial
-        Platform::SceneManager::Instance().LoadScene("Initialize");
-        ASSERT_TRUE(PumpUntil([&] { return Scene() == "Title"; }, std::chrono::seconds(20)));
-        TapWhenReady("StartButton");
-        ASSERT_TRUE(PumpUntil([&] { return Scene() == "Home"; }, std::chrono::seconds(20)));
-    }
 
     // No overlay or loading screen over the scene: what a player's tap needs.
     static bool Settled() {
@@ -149,7 +94,7 @@ protected:
         return true;
     }
     // Title and text of each open window.
-    static std::vector<std::pair<std::string, std::string>> WindowTexts() {
+    static std::vector<std::pair<std::string, std::string>> WindowTitlesAndTexts() {
         std::vector<std::pair<std::string, std::string>> texts;
         auto text = [](const std::shared_ptr<Platform::SceneObject>& window, const char* child) {
             auto o = window->FindChild(child);
@@ -160,16 +105,6 @@ protected:
             if (w->mode == WindowBase::Mode::Opened || w->mode == WindowBase::Mode::Opening)
                 texts.emplace_back(text(w->object(), "TitleText"), text(w->object(), "MainText"));
         return texts;
-    }
-    std::vector<std::string> Paths() {
-        std::vector<std::string> paths;
-        for (auto& r : server->Requests())
-            if (r.kind == "http") paths.push_back(r.path);
-        return paths;
-    }
-    int Count(const std::string& path) {
-        auto p = Paths();
-        return static_cast<int>(std::count(p.begin(), p.end(), path));
     }
     // What the own client sent on the field socket, as the stand-in recorded it.
     std::vector<boost::json::object> Commands(const std::string& type = {}) {
@@ -208,8 +143,6 @@ protected:
         trace.clear();
     }
 
-    std::unique_ptr<TestServer> server;
-    TempDir assets;
     Platform::HookHandle hook;
     std::mutex mutex;
     std::vector<std::string> trace;
@@ -222,9 +155,9 @@ TEST_F(FieldEndToEndTest, FromTheHomeToTheTownItsPlayersAndOnToAQuestField) {
     // From the home to the town, as the menus ask: "はい" on the question, then the join and
     // the socket's "join" and "sync_start", each answered.
     FieldSceneController::OpenConfirmGoTownField(nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return !WindowTexts().empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !WindowTitlesAndTexts().empty(); }));
     // The stand-in's player has a board mission under way, which the move would reset.
-    EXPECT_EQ(WindowTexts(), (std::vector<std::pair<std::string, std::string>>{
+    EXPECT_EQ(WindowTitlesAndTexts(), (std::vector<std::pair<std::string, std::string>>{
                                  {"確認", "街へ戻りますか？\n\n<color=red>*受注中の瓦版依頼はリセットされます</color>"}}));
     TapWhenReady("YesButton");
     ASSERT_TRUE(PumpUntil([&] { return InState(State::AfterEnterFieldStory); }, std::chrono::seconds(20)))
