@@ -5,8 +5,11 @@
 #include <boost/json.hpp>
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -17,7 +20,6 @@
 
 namespace Quillmere::Voranth2::VO {
 
-namespace od = simdjson::ondemand;
 namespace json = boost::json;
 
 namespace {
@@ -27,98 +29,281 @@ constexpr int kMaxDepth = 32;
 
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
-[[noreturn]] void NotJson(const std::string& what) { throw MasterDataException("master data is not JSON: " + what); }
+// Text that breaks the JSON grammar (the reader names the row it was in).
+class NotJsonError : public MasterDataException {
+public:
+    explicit NotJsonError(const std::string& what) : MasterDataException(what), detail(what) {}
+    std::string detail;
+};
 
-// A key as written, unescaped only when it holds an escape (never in practice).
-std::string_view KeyOf(od::field& field, std::string& unescaped) {
-    const char* start = field.key().raw();
-    const char* p = start;
-    while (*p != '"') {
-        if (*p == '\\') {
-            // Runs to the closing quote that no backslash escapes; the text is checked to hold one.
-            const char* end = p;
-            while (*end != '"') end += (*end == '\\') ? 2 : 1;
-            boost::system::error_code ec;
-            auto parsed = json::parse(std::string_view(start - 1, static_cast<size_t>(end + 1 - (start - 1))), ec);
-            if (ec || !parsed.is_string()) NotJson("a key with a broken escape");
-            unescaped = std::string(parsed.get_string());
-            return unescaped;
-        }
-        ++p;
-    }
-    return std::string_view(start, static_cast<size_t>(p - start));
-}
+[[noreturn]] void NotJson(const std::string& what) { throw NotJsonError(what); }
 
-// Pushes a number as the DOM parser would take it: an integer in 64 bits as such, anything
-// else as double.
-void PushNumber(od::value& v, json::value_stack& st) {
-    od::number n;
-    if (v.get_number().get(n) == simdjson::SUCCESS) {
-        switch (n.get_number_type()) {
-            case od::number_type::signed_integer: st.push_int64(n.get_int64()); return;
-            case od::number_type::unsigned_integer: st.push_uint64(n.get_uint64()); return;
-            case od::number_type::floating_point_number: st.push_double(n.get_double()); return;
-        }
+bool IsBlank(uint8_t c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
+
+// A number as the DOM parser takes it: an integer in 64 bits as such, anything else as double.
+struct Number {
+    json::kind kind = json::kind::int64;
+    int64_t i = 0;
+    uint64_t u = 0;
+    double d = 0.0;
+};
+
+// Walks the text through the structural positions that the SIMD indexer found (every
+// bracket, colon and comma, and the start of every value), checking the grammar as it
+// goes. Strings without escapes are read in place; numbers and literals are checked
+// against the grammar in full, so that broken text anywhere fails the load.
+class Cursor {
+public:
+    Cursor(const uint8_t* text, size_t length, const uint32_t* positions, uint32_t count,
+           const simdjson::internal::dom_parser_implementation& indexer)
+        : text_(text), length_(length), positions_(positions), count_(count), indexer_(indexer) {}
+
+    // The character at the present position; '\0' at the end of the text.
+    char Current() const { return at_ < count_ ? static_cast<char>(text_[positions_[at_]]) : '\0'; }
+    bool AtEnd() const { return at_ >= count_; }
+
+    [[noreturn]] void Fail(const char* what) const {
+        if (AtEnd()) NotJson(std::string(what) + " (the text is cut short)");
+        NotJson(std::string(what) + " at byte " + std::to_string(positions_[at_]));
     }
-    st.push_double(v.get_double());  // an integer beyond 64 bits; throws for a malformed number
+
+    // At '{' or '[': steps in; false when the container is empty (its end is taken too).
+    bool Open(char close) {
+        ++at_;
+        if (Current() != close) return true;
+        ++at_;
+        return false;
+    }
+    // After a member or element: true at a comma (stepped over), false at the close.
+    bool Next(char close) {
+        char c = Current();
+        ++at_;
+        if (c == ',') return true;
+        if (c == close) return false;
+        --at_;
+        Fail(close == '}' ? "a comma or '}' was expected" : "a comma or ']' was expected");
+    }
+
+    // A member's key and its colon; escaped keys are unescaped into `buffer`.
+    std::string_view Key(std::string& buffer) {
+        if (Current() != '"') Fail("a key was expected");
+        if (at_ + 1 >= count_ || text_[positions_[at_ + 1]] != ':') {
+            ++at_;
+            Fail("a colon was expected");
+        }
+        auto key = StringBefore(positions_[at_ + 1], buffer);
+        at_ += 2;
+        return key;
+    }
+
+    // A string value; escaped text is unescaped into `buffer`.
+    std::string_view String(std::string& buffer) {
+        auto s = StringBefore(NextPosition(), buffer);
+        ++at_;
+        return s;
+    }
+
+    Number ReadNumber() {
+        const char* start = reinterpret_cast<const char*>(text_) + positions_[at_];
+        const char* end = reinterpret_cast<const char*>(text_) + NextPosition();
+        const char* p = start;
+        bool negative = *p == '-';
+        if (negative) ++p;
+        const char* digits = p;
+        if (p == end || !IsDigit(*p)) Fail("a broken number");
+        if (*p == '0') {
+            ++p;
+        } else {
+            while (p != end && IsDigit(*p)) ++p;
+        }
+        const char* integerEnd = p;
+        bool integer = true;
+        if (p != end && *p == '.') {
+            ++p;
+            if (p == end || !IsDigit(*p)) Fail("a broken number");
+            while (p != end && IsDigit(*p)) ++p;
+            integer = false;
+        }
+        if (p != end && (*p == 'e' || *p == 'E')) {
+            ++p;
+            if (p != end && (*p == '+' || *p == '-')) ++p;
+            if (p == end || !IsDigit(*p)) Fail("a broken number");
+            while (p != end && IsDigit(*p)) ++p;
+            integer = false;
+        }
+        for (const char* q = p; q != end; ++q)
+            if (!IsBlank(static_cast<uint8_t>(*q))) Fail("a broken number");
+        ++at_;
+        Number n;
+        if (integer && integerEnd - digits <= 20) {
+            uint64_t value = 0;
+            bool fits = true;
+            for (const char* q = digits; q != integerEnd; ++q) {
+                uint64_t digit = static_cast<uint64_t>(*q - '0');
+                if (value > (std::numeric_limits<uint64_t>::max() - digit) / 10) {
+                    fits = false;
+                    break;
+                }
+                value = value * 10 + digit;
+            }
+            constexpr uint64_t kInt64Max = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+            if (fits && !negative) {
+                if (value <= kInt64Max) {
+                    n.i = static_cast<int64_t>(value);
+                } else {
+                    n.kind = json::kind::uint64;
+                    n.u = value;
+                }
+                return n;
+            }
+            if (fits && value <= kInt64Max + 1) {
+                n.i = value == kInt64Max + 1 ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(value);
+                return n;
+            }
+        }
+        n.kind = json::kind::double_;
+        auto [last, ec] = std::from_chars(start, p, n.d);
+        if (ec == std::errc::result_out_of_range) {
+            // Far beyond a double either way: an infinity or a zero, as the DOM parser reads it.
+            long exponent = 0;
+            for (const char* e = integerEnd; e != p; ++e) {
+                if (*e == 'e' || *e == 'E') {
+                    std::from_chars(e + 1 + (e[1] == '+'), p, exponent);
+                    break;
+                }
+            }
+            bool huge = exponent + (integerEnd - digits) > 0;
+            n.d = huge ? std::numeric_limits<double>::infinity() : 0.0;
+            if (negative) n.d = -n.d;
+        } else if (ec != std::errc() || last != p) {
+            Fail("a broken number");
+        }
+        return n;
+    }
+
+    // true, false or null as written, nothing more.
+    void Literal(std::string_view word) {
+        size_t start = positions_[at_];
+        size_t end = NextPosition();
+        while (end > start && IsBlank(text_[end - 1])) --end;
+        if (std::string_view(reinterpret_cast<const char*>(text_) + start, end - start) != word)
+            Fail("a broken literal");
+        ++at_;
+    }
+
+private:
+    size_t NextPosition() const { return at_ + 1 < count_ ? positions_[at_ + 1] : length_; }
+
+    // The string that opens at the present position and closes at the last quote before `next`
+    // (only blanks may follow it, since every value start and structural is indexed).
+    std::string_view StringBefore(size_t next, std::string& buffer) {
+        size_t open = positions_[at_];
+        size_t close = next;
+        while (close > open + 1 && IsBlank(text_[close - 1])) --close;
+        if (close <= open + 1 || text_[close - 1] != '"') Fail("a broken string");
+        --close;
+        const char* first = reinterpret_cast<const char*>(text_) + open + 1;
+        size_t size = close - open - 1;
+        if (!std::memchr(first, '\\', size)) return std::string_view(first, size);
+        // Escapes: unescaped by the indexer's own routine, which writes in whole blocks.
+        buffer.resize(size + simdjson::SIMDJSON_PADDING);
+        auto* out = reinterpret_cast<uint8_t*>(buffer.data());
+        const uint8_t* written = indexer_.parse_string(text_ + open + 1, out);
+        if (!written) Fail("a string with a broken escape");
+        return std::string_view(buffer.data(), static_cast<size_t>(written - out));
+    }
+
+    const uint8_t* text_;
+    size_t length_;
+    const uint32_t* positions_;
+    uint32_t count_;
+    uint32_t at_ = 0;
+    const simdjson::internal::dom_parser_implementation& indexer_;
+};
+
+// Buffers for unescaped keys and strings (separate: a key is still in use while its value is read).
+struct Unescaped {
+    std::string key;
+    std::string value;
+};
+
+void PushNumber(Cursor& c, json::value_stack& st) {
+    Number n = c.ReadNumber();
+    switch (n.kind) {
+        case json::kind::int64: st.push_int64(n.i); return;
+        case json::kind::uint64: st.push_uint64(n.u); return;
+        default: st.push_double(n.d); return;
+    }
 }
 
 // Pushes one value of the text, built the way the DOM parser builds its values (a
 // repeated key keeps its last value).
-void Push(od::value v, json::value_stack& st, int depth) {
+void Push(Cursor& c, json::value_stack& st, int depth, Unescaped& buffers) {
     if (depth > kMaxDepth) NotJson("nested too deeply");
-    switch (v.type()) {
-        case od::json_type::object: {
+    switch (c.Current()) {
+        case '{': {
             size_t n = 0;
-            std::string unescaped;
-            for (auto entry : v.get_object()) {
-                od::field field = std::move(entry);
-                st.push_key(KeyOf(field, unescaped));
-                Push(field.value(), st, depth + 1);
-                ++n;
+            if (c.Open('}')) {
+                do {
+                    st.push_key(c.Key(buffers.key));
+                    Push(c, st, depth + 1, buffers);
+                    ++n;
+                } while (c.Next('}'));
             }
             st.push_object(n);
             return;
         }
-        case od::json_type::array: {
+        case '[': {
             size_t n = 0;
-            for (auto element : v.get_array()) {
-                Push(element.value(), st, depth + 1);
-                ++n;
+            if (c.Open(']')) {
+                do {
+                    Push(c, st, depth + 1, buffers);
+                    ++n;
+                } while (c.Next(']'));
             }
             st.push_array(n);
             return;
         }
-        case od::json_type::number: PushNumber(v, st); return;
-        case od::json_type::string: st.push_string(std::string_view(v.get_string())); return;
-        case od::json_type::boolean: st.push_bool(bool(v.get_bool())); return;
-        case od::json_type::null:
-            if (!v.is_null()) NotJson("a malformed null");
-            st.push_null();
+        case '"': st.push_string(c.String(buffers.value)); return;
+        case 't': c.Literal("true"); st.push_bool(true); return;
+        case 'f': c.Literal("false"); st.push_bool(false); return;
+        case 'n': c.Literal("null"); st.push_null(); return;
+        case '-':
+        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+            PushNumber(c, st);
             return;
+        default: c.Fail("a value was expected");
     }
-    NotJson("an unknown value");
 }
 
 // Walks a value of a key the store does not read, so that broken text there fails too.
-void Skip(od::value v, int depth) {
+void Skip(Cursor& c, int depth, Unescaped& buffers) {
     if (depth > kMaxDepth) NotJson("nested too deeply");
-    switch (v.type()) {
-        case od::json_type::object:
-            for (auto entry : v.get_object()) {
-                od::field field = std::move(entry);
-                Skip(field.value(), depth + 1);
+    switch (c.Current()) {
+        case '{':
+            if (c.Open('}')) {
+                do {
+                    c.Key(buffers.key);
+                    Skip(c, depth + 1, buffers);
+                } while (c.Next('}'));
             }
             return;
-        case od::json_type::array:
-            for (auto element : v.get_array()) Skip(element.value(), depth + 1);
+        case '[':
+            if (c.Open(']')) {
+                do Skip(c, depth + 1, buffers);
+                while (c.Next(']'));
+            }
             return;
-        case od::json_type::number: (void)v.get_double(); return;
-        case od::json_type::string: (void)std::string_view(v.get_string()); return;
-        case od::json_type::boolean: (void)bool(v.get_bool()); return;
-        case od::json_type::null:
-            if (!v.is_null()) NotJson("a malformed null");
+        case '"': c.String(buffers.value); return;
+        case 't': c.Literal("true"); return;
+        case 'f': c.Literal("false"); return;
+        case 'n': c.Literal("null"); return;
+        case '-':
+        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+            c.ReadNumber();
             return;
+        default: c.Fail("a value was expected");
     }
 }
 
@@ -137,8 +322,9 @@ public:
         return stack_;
     }
     const json::storage_ptr& Storage() const { return sp_; }
-    json::value Build(od::value v, int depth) {
-        Push(v, Start(), depth);
+    Unescaped& Buffers() { return buffers_; }
+    json::value Build(Cursor& c, int depth) {
+        Push(c, Start(), depth, buffers_);
         return stack_.release();
     }
 
@@ -148,6 +334,7 @@ private:
     std::optional<json::monotonic_resource> arena_;
     json::storage_ptr sp_;
     json::value_stack stack_;
+    Unescaped buffers_;
 };
 
 template <class T>
@@ -209,24 +396,24 @@ struct PreparedScope {
     bool Taken() const { return !MasterRowReading::PreparedRow<T>(); }
 };
 
-// A scalar of the text as the DOM value the mapper takes.
-json::value ScalarOf(od::value& v, od::json_type type, const json::storage_ptr& sp) {
-    switch (type) {
-        case od::json_type::string: return json::value(json::string_view(std::string_view(v.get_string())), sp);
-        case od::json_type::boolean: return json::value(bool(v.get_bool()));
+// A number, string or boolean of the text as the DOM value the mapper takes.
+json::value ScalarOf(Cursor& c, RowScratch& scratch) {
+    switch (c.Current()) {
+        case '"': return json::value(json::string_view(c.String(scratch.Buffers().value)), scratch.Storage());
+        case 't': c.Literal("true"); return json::value(true);
+        case 'f': c.Literal("false"); return json::value(false);
         default: {
-            od::number n;
-            if (v.get_number().get(n) == simdjson::SUCCESS) {
-                switch (n.get_number_type()) {
-                    case od::number_type::signed_integer: return json::value(n.get_int64());
-                    case od::number_type::unsigned_integer: return json::value(n.get_uint64());
-                    case od::number_type::floating_point_number: return json::value(n.get_double());
-                }
+            Number n = c.ReadNumber();
+            switch (n.kind) {
+                case json::kind::int64: return json::value(n.i);
+                case json::kind::uint64: return json::value(n.u);
+                default: return json::value(n.d);
             }
-            return json::value(double(v.get_double()));
         }
     }
 }
+
+bool StartsScalar(char c) { return c == '"' || c == 't' || c == 'f' || c == '-' || IsDigit(static_cast<uint8_t>(c)); }
 
 // The rows of one table mostly list their keys in the same order: the setter found for the
 // key at each position is kept, and tried first for the next row.
@@ -256,13 +443,13 @@ private:
 };
 
 template <class T>
-std::shared_ptr<T> ReadRow(od::value v, RowScratch& scratch, SetterCache<T>& cache, int depth) {
+std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache, int depth) {
     auto& kind = KindOf<T>();
-    if (v.type() != od::json_type::object || kind == RowKind::Other) return T::Create(scratch.Build(v, depth));
+    if (c.Current() != '{' || kind == RowKind::Other) return T::Create(scratch.Build(c, depth));
     if (kind == RowKind::Unknown) {
         auto fresh = std::make_shared<T>();
         PreparedScope<T> scope(fresh);
-        auto row = T::Create(scratch.Build(v, depth));
+        auto row = T::Create(scratch.Build(c, depth));
         kind = scope.Taken() && row == fresh ? RowKind::StartsFromMapped : RowKind::Other;
         return row;
     }
@@ -270,26 +457,24 @@ std::shared_ptr<T> ReadRow(od::value v, RowScratch& scratch, SetterCache<T>& cac
     // no plain member takes) into a small object for the factory.
     auto row = std::make_shared<T>();
     auto& stack = scratch.Start();
+    auto& buffers = scratch.Buffers();
     size_t rest = 0;
     size_t position = 0;
-    std::string unescaped;
-    for (auto entry : v.get_object()) {
-        od::field field = std::move(entry);
-        std::string_view key = KeyOf(field, unescaped);
-        od::value value = field.value();
-        od::json_type type = value.type();
-        // Keys read in place point into the text, which outlives the table.
-        const auto* setters = cache.Find(position++, key, key.data() != unescaped.data());
-        if (setters &&
-            (type == od::json_type::number || type == od::json_type::string || type == od::json_type::boolean)) {
-            json::value scalar = ScalarOf(value, type, scratch.Storage());
-            for (auto setter : *setters)
-                if (setter) setter(*row, scalar, key);
-            continue;
-        }
-        stack.push_key(key);
-        Push(value, stack, depth + 1);
-        ++rest;
+    if (c.Open('}')) {
+        do {
+            std::string_view key = c.Key(buffers.key);
+            // Keys read in place point into the text, which outlives the table.
+            const auto* setters = cache.Find(position++, key, key.data() != buffers.key.data());
+            if (setters && StartsScalar(c.Current())) {
+                json::value scalar = ScalarOf(c, scratch);
+                for (auto setter : *setters)
+                    if (setter) setter(*row, scalar, key);
+                continue;
+            }
+            stack.push_key(key);
+            Push(c, stack, depth + 1, buffers);
+            ++rest;
+        } while (c.Next('}'));
     }
     stack.push_object(rest);
     json::value others = stack.release();
@@ -300,28 +485,34 @@ std::shared_ptr<T> ReadRow(od::value v, RowScratch& scratch, SetterCache<T>& cac
 }
 
 template <class T>
-MasterList<T> ReadRows(od::value v, std::string_view key, RowScratch& scratch) {
-    if (v.type() != od::json_type::array) throw MasterDataException("master data " + Quoted(key) + " is not an array");
+MasterList<T> ReadRows(Cursor& c, std::string_view key, RowScratch& scratch) {
+    if (c.Current() != '[') {
+        // Anything but an array fails as the parsed object does, once it is known to be JSON.
+        Skip(c, 2, scratch.Buffers());
+        throw MasterDataException("master data " + Quoted(key) + " is not an array");
+    }
     auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
     size_t index = 0;
     SetterCache<T> cache;
-    for (auto element : v.get_array()) {
-        try {
-            list->push_back(ReadRow<T>(element.value(), scratch, cache, 3));
-        } catch (const simdjson::simdjson_error& e) {
-            throw MasterDataException("master data " + Quoted(key) + " row " + std::to_string(index) +
-                                      ": not JSON: " + e.what());
-        } catch (const std::exception& e) {
-            throw MasterDataException("master data " + Quoted(key) + " row " + std::to_string(index) + ": " +
-                                      e.what());
-        }
-        ++index;
+    if (c.Open(']')) {
+        do {
+            try {
+                list->push_back(ReadRow<T>(c, scratch, cache, 3));
+            } catch (const NotJsonError& e) {
+                throw NotJsonError("master data " + Quoted(key) + " row " + std::to_string(index) +
+                                   ": not JSON: " + e.detail);
+            } catch (const std::exception& e) {
+                throw MasterDataException("master data " + Quoted(key) + " row " + std::to_string(index) + ": " +
+                                          e.what());
+            }
+            ++index;
+        } while (c.Next(']'));
     }
     list->shrink_to_fit();
     return list;
 }
 
-// The text with the spare bytes after it that the SIMD reader may look at: in place when
+// The text with the spare bytes after it that the SIMD routines may look at: in place when
 // the caller's buffer has them, else in a copy.
 struct Padded {
     Padded(std::string_view bytes, size_t capacity) {
@@ -343,7 +534,7 @@ void MasterDataReader::Read(MasterVO& into, std::string_view bytes, size_t capac
     // missing one is named, in the order the store reads them.
     RowScratch scratch;
     struct Table {
-        std::function<void(od::value, std::string_view)> read;
+        std::function<void(Cursor&, std::string_view)> read;
         bool seen = false;
     };
     std::unordered_map<std::string_view, Table> tables;
@@ -351,48 +542,59 @@ void MasterDataReader::Read(MasterVO& into, std::string_view bytes, size_t capac
     ForEachMasterTable([&](const char* key, auto member) {
         using List = std::remove_reference_t<decltype(into.*member)>;
         using Row = typename List::element_type::value_type::element_type;
-        tables.emplace(key, Table{[&into, &scratch, member](od::value v, std::string_view k) {
-                           into.*member = ReadRows<Row>(v, k, scratch);
+        tables.emplace(key, Table{[&into, &scratch, member](Cursor& c, std::string_view k) {
+                           into.*member = ReadRows<Row>(c, k, scratch);
                        }});
         order.push_back(key);
     });
     bool gameInfoSeen = false;
 
     Padded padded(bytes, capacity);
-    od::parser parser;
+    const auto* text = reinterpret_cast<const uint8_t*>(padded.view.data());
+    const size_t length = padded.view.length();
+    if (length == 0) NotJson("master data is not JSON: no text");
+    // The SIMD indexer of the running processor marks every structural position and checks
+    // the strings (closed, valid UTF-8, no raw control characters) in one pass.
+    std::unique_ptr<simdjson::internal::dom_parser_implementation> indexer;
+    auto error = simdjson::get_active_implementation()->create_dom_parser_implementation(length, kMaxDepth + 1, indexer);
+    if (error == simdjson::SUCCESS) error = indexer->stage1(text, length, simdjson::stage1_mode::regular);
+    if (error != simdjson::SUCCESS) NotJson(std::string("master data is not JSON: ") + simdjson::error_message(error));
+    Cursor c(text, length, indexer->structural_indexes.get(), indexer->n_structural_indexes, *indexer);
+
     try {
-        od::document doc = parser.iterate(padded.view);
-        od::object top;
-        if (doc.type() != od::json_type::object) throw MasterDataException("master data is not a JSON object");
-        top = doc.get_object();
-        std::string unescaped;
-        for (auto entry : top) {
-            od::field field = std::move(entry);
-            std::string_view key = KeyOf(field, unescaped);
-            if (key == "game_info") {
-                try {
-                    json::value info = scratch.Build(field.value(), 2);
-                    into.GameInfoVO = MasterVO::BuildMasterVO<::Quillmere::Voranth2::VO::GameInfoVO>(info);
-                } catch (const simdjson::simdjson_error&) {
-                    throw;
-                } catch (const std::exception& e) {
-                    throw MasterDataException(std::string("master data \"game_info\": ") + e.what());
-                }
-                gameInfoSeen = true;
-                continue;
-            }
-            auto it = tables.find(key);
-            if (it == tables.end()) {
-                Skip(field.value(), 2);
-                continue;
-            }
-            it->second.read(field.value(), it->first);
-            it->second.seen = true;
+        if (c.Current() != '{') {
+            Skip(c, 1, scratch.Buffers());
+            if (!c.AtEnd()) c.Fail("text after the value");
+            throw MasterDataException("master data is not a JSON object");
         }
-        const char* rest = nullptr;
-        if (doc.current_location().get(rest) == simdjson::SUCCESS) NotJson("text after the object");
-    } catch (const simdjson::simdjson_error& e) {
-        NotJson(e.what());
+        if (c.Open('}')) {
+            do {
+                std::string_view key = c.Key(scratch.Buffers().key);
+                if (key == "game_info") {
+                    try {
+                        json::value info = scratch.Build(c, 2);
+                        into.GameInfoVO = MasterVO::BuildMasterVO<::Quillmere::Voranth2::VO::GameInfoVO>(info);
+                    } catch (const NotJsonError&) {
+                        throw;
+                    } catch (const std::exception& e) {
+                        throw MasterDataException(std::string("master data \"game_info\": ") + e.what());
+                    }
+                    gameInfoSeen = true;
+                    continue;
+                }
+                auto it = tables.find(key);
+                if (it == tables.end()) {
+                    Skip(c, 2, scratch.Buffers());
+                    continue;
+                }
+                it->second.read(c, it->first);
+                it->second.seen = true;
+            } while (c.Next('}'));
+        }
+        if (!c.AtEnd()) c.Fail("text after the object");
+    } catch (const NotJsonError& e) {
+        if (e.detail.rfind("master data", 0) == 0) throw;
+        throw NotJsonError("master data is not JSON: " + e.detail);
     }
     if (!gameInfoSeen) throw MasterDataException("master data has no \"game_info\"");
     for (auto key : order)
