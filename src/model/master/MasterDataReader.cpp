@@ -5,6 +5,7 @@
 #include <boost/json.hpp>
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -49,15 +50,24 @@ struct Number {
     double d = 0.0;
 };
 
-// Walks the text through the structural positions that the SIMD indexer found (every
+// Walks the text through the structural positions that the SIMD indexer finds (every
 // bracket, colon and comma, and the start of every value), checking the grammar as it
 // goes. Strings without escapes are read in place; numbers and literals are checked
 // against the grammar in full, so that broken text anywhere fails the load.
+//
+// The text is indexed a window at a time, so the positions need room for one window, not
+// for the whole text. A window ends just after a comma or closing bracket; the indexer
+// reports a string left open at the end, so a cut that fell inside a string is known and an
+// earlier one is tried.
 class Cursor {
 public:
-    Cursor(const uint8_t* text, size_t length, const uint32_t* positions, uint32_t count,
-           const simdjson::internal::dom_parser_implementation& indexer)
-        : text_(text), length_(length), positions_(positions), count_(count), indexer_(indexer) {}
+    Cursor(const uint8_t* text, size_t length) : whole_(text), length_(length) {
+        auto error = simdjson::get_active_implementation()->create_dom_parser_implementation(
+            std::min(length, kWindow), kMaxDepth + 1, indexer_);
+        if (error != simdjson::SUCCESS) NotJson(simdjson::error_message(error));
+        Index(0);
+        if (count_ == 0) NotJson("no value in the text");
+    }
 
     // The character at the present position; '\0' at the end of the text.
     char Current() const { return at_ < count_ ? static_cast<char>(text_[positions_[at_]]) : '\0'; }
@@ -65,42 +75,40 @@ public:
 
     [[noreturn]] void Fail(const char* what) const {
         if (AtEnd()) NotJson(std::string(what) + " (the text is cut short)");
-        NotJson(std::string(what) + " at byte " + std::to_string(positions_[at_]));
+        NotJson(std::string(what) + " at byte " + std::to_string(base_ + positions_[at_]));
     }
 
     // At '{' or '[': steps in; false when the container is empty (its end is taken too).
     bool Open(char close) {
-        ++at_;
+        Step();
         if (Current() != close) return true;
-        ++at_;
+        Step();
         return false;
     }
     // After a member or element: true at a comma (stepped over), false at the close.
     bool Next(char close) {
         char c = Current();
-        ++at_;
-        if (c == ',') return true;
-        if (c == close) return false;
-        --at_;
-        Fail(close == '}' ? "a comma or '}' was expected" : "a comma or ']' was expected");
+        if (c != ',' && c != close) Fail(close == '}' ? "a comma or '}' was expected" : "a comma or ']' was expected");
+        Step();
+        return c == ',';
     }
 
-    // A member's key and its colon; escaped keys are unescaped into `buffer`.
+    // A member's key and its colon; escaped keys are unescaped into `buffer`. (A window
+    // never ends on a key: its last position is the comma or bracket it was cut after.)
     std::string_view Key(std::string& buffer) {
         if (Current() != '"') Fail("a key was expected");
-        if (at_ + 1 >= count_ || text_[positions_[at_ + 1]] != ':') {
-            ++at_;
-            Fail("a colon was expected");
-        }
+        if (at_ + 1 >= count_) NotJson("a colon was expected (the text is cut short)");
+        if (text_[positions_[at_ + 1]] != ':') NotJson("a colon was expected at byte " + std::to_string(base_ + positions_[at_ + 1]));
         auto key = StringBefore(positions_[at_ + 1], buffer);
-        at_ += 2;
+        ++at_;
+        Step();
         return key;
     }
 
     // A string value; escaped text is unescaped into `buffer`.
     std::string_view String(std::string& buffer) {
         auto s = StringBefore(NextPosition(), buffer);
-        ++at_;
+        Step();
         return s;
     }
 
@@ -134,7 +142,7 @@ public:
         }
         for (const char* q = p; q != end; ++q)
             if (!IsBlank(static_cast<uint8_t>(*q))) Fail("a broken number");
-        ++at_;
+        Step();
         Number n;
         if (integer && integerEnd - digits <= 20) {
             uint64_t value = 0;
@@ -189,37 +197,121 @@ public:
         while (end > start && IsBlank(text_[end - 1])) --end;
         if (std::string_view(reinterpret_cast<const char*>(text_) + start, end - start) != word)
             Fail("a broken literal");
-        ++at_;
+        Step();
     }
 
 private:
-    size_t NextPosition() const { return at_ + 1 < count_ ? positions_[at_ + 1] : length_; }
+    // Bytes indexed at a time: the positions take four bytes for each structural byte.
+    static constexpr size_t kWindow = 256 * 1024;
+    // Cuts tried in a window before the rest of the text is indexed at once.
+    static constexpr int kCutsTried = 16;
 
-    // The string that opens at the present position and closes at the last quote before `next`
-    // (only blanks may follow it, since every value start and structural is indexed).
+    void Step() {
+        if (++at_ >= count_ && !final_) Index(base_ + windowLength_);
+    }
+
+    // Indexes the text from `start` (outside any string) to a cut after a comma or closing
+    // bracket near a window's length, or to the end of the text.
+    void Index(size_t start) {
+        size_t end = length_;
+        if (length_ - start > kWindow) {
+            size_t target = start + kWindow;
+            for (int tried = 0; tried < kCutsTried; ++tried) {
+                size_t cut = target;
+                while (cut > start && whole_[cut - 1] != ',' && whole_[cut - 1] != '}' && whole_[cut - 1] != ']') --cut;
+                if (cut == start) break;
+                auto error = indexer_->stage1(whole_ + start, cut - start, simdjson::stage1_mode::regular);
+                if (error == simdjson::SUCCESS && indexer_->n_structural_indexes > 0 &&
+                    indexer_->structural_indexes[indexer_->n_structural_indexes - 1] == cut - 1 - start) {
+                    Use(start, cut - start, false);
+                    return;
+                }
+                if (error != simdjson::SUCCESS && error != simdjson::UNCLOSED_STRING)
+                    NotJson(simdjson::error_message(error));
+                target = cut - 1;  // the cut was inside a string
+            }
+            auto error = indexer_->set_capacity(end - start);
+            if (error != simdjson::SUCCESS) NotJson(simdjson::error_message(error));
+        }
+        auto error = indexer_->stage1(whole_ + start, end - start, simdjson::stage1_mode::regular);
+        if (error == simdjson::EMPTY) {
+            Use(start, end - start, true);
+            count_ = 0;  // only blanks are left
+            return;
+        }
+        if (error != simdjson::SUCCESS) NotJson(simdjson::error_message(error));
+        Use(start, end - start, true);
+    }
+
+    void Use(size_t start, size_t length, bool last) {
+        base_ = start;
+        text_ = whole_ + start;
+        windowLength_ = length;
+        final_ = last;
+        positions_ = indexer_->structural_indexes.get();
+        count_ = indexer_->n_structural_indexes;
+        at_ = 0;
+    }
+
+    size_t NextPosition() const { return at_ + 1 < count_ ? positions_[at_ + 1] : windowLength_; }
+
+    // The string that opens at the present position; only blanks may follow it up to `next`
+    // (every value start and structural is indexed, so anything else there is broken text).
     std::string_view StringBefore(size_t next, std::string& buffer) {
         size_t open = positions_[at_];
+        const char* first = reinterpret_cast<const char*>(text_) + open + 1;
+        // The first quote or backslash, eight bytes at a time: the indexer found the string
+        // closed, and the text has spare bytes after its end.
+        const char* p = first;
+        for (;;) {
+            uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            uint64_t found = ByteIn(word, '"') | ByteIn(word, '\\');
+            if (found) {
+                p += std::countr_zero(found) / 8;
+                break;
+            }
+            p += sizeof word;
+        }
+        if (*p == '"') {
+            size_t close = static_cast<size_t>(p - reinterpret_cast<const char*>(text_));
+            if (close >= next) Fail("a broken string");
+            for (size_t q = close + 1; q < next; ++q)
+                if (!IsBlank(text_[q])) Fail("a broken string");
+            return std::string_view(first, static_cast<size_t>(p - first));
+        }
+        // Escapes: the string closes at the last quote before `next`, and is unescaped by the
+        // indexer's own routine, which writes in whole blocks.
         size_t close = next;
         while (close > open + 1 && IsBlank(text_[close - 1])) --close;
         if (close <= open + 1 || text_[close - 1] != '"') Fail("a broken string");
         --close;
-        const char* first = reinterpret_cast<const char*>(text_) + open + 1;
-        size_t size = close - open - 1;
-        if (!std::memchr(first, '\\', size)) return std::string_view(first, size);
-        // Escapes: unescaped by the indexer's own routine, which writes in whole blocks.
-        buffer.resize(size + simdjson::SIMDJSON_PADDING);
+        buffer.resize(close - open - 1 + simdjson::SIMDJSON_PADDING);
         auto* out = reinterpret_cast<uint8_t*>(buffer.data());
-        const uint8_t* written = indexer_.parse_string(text_ + open + 1, out);
+        const uint8_t* written = indexer_->parse_string(text_ + open + 1, out);
         if (!written) Fail("a string with a broken escape");
         return std::string_view(buffer.data(), static_cast<size_t>(written - out));
     }
 
-    const uint8_t* text_;
+    // The lowest byte of `word` that equals `c` has its high bit set in the result (bytes
+    // above it may be marked too).
+    static uint64_t ByteIn(uint64_t word, char c) {
+        constexpr uint64_t kOnes = 0x0101010101010101ULL;
+        uint64_t x = word ^ (kOnes * static_cast<uint8_t>(c));
+        return (x - kOnes) & ~x & (kOnes * 0x80);
+    }
+
+    const uint8_t* whole_;
     size_t length_;
-    const uint32_t* positions_;
-    uint32_t count_;
+    std::unique_ptr<simdjson::internal::dom_parser_implementation> indexer_;
+    // The window being read: where it starts in the text, its bytes and positions.
+    size_t base_ = 0;
+    const uint8_t* text_ = nullptr;
+    size_t windowLength_ = 0;
+    bool final_ = false;
+    const uint32_t* positions_ = nullptr;
+    uint32_t count_ = 0;
     uint32_t at_ = 0;
-    const simdjson::internal::dom_parser_implementation& indexer_;
 };
 
 // Buffers for unescaped keys and strings (separate: a key is still in use while its value is read).
@@ -337,8 +429,63 @@ private:
     Unescaped buffers_;
 };
 
+// A number, string or boolean as read from the text.
+struct Scalar {
+    json::kind kind = json::kind::null;
+    Number number;
+    bool boolean = false;
+    std::string_view string;
+
+    json::value Value(const json::storage_ptr& sp) const {
+        switch (kind) {
+            case json::kind::string: return json::value(json::string_view(string), sp);
+            case json::kind::bool_: return json::value(boolean);
+            case json::kind::int64: return json::value(number.i);
+            case json::kind::uint64: return json::value(number.u);
+            default: return json::value(number.d);
+        }
+    }
+};
+
+bool InIntRange(const Scalar& v) {
+    return v.kind == json::kind::int64 && v.number.i >= std::numeric_limits<int>::min() &&
+           v.number.i <= std::numeric_limits<int>::max();
+}
+
+// A value of the member's own type is stored as it is; every other value goes through the
+// mapper's rule for the member (the refusals, ranges and diagnostics live there alone).
+template <class M>
+void Assign(M& member, const Scalar& v, std::string_view key, const json::storage_ptr& sp) {
+    if constexpr (std::is_same_v<M, int>) {
+        if (InIntRange(v)) {
+            member = static_cast<int>(v.number.i);
+            return;
+        }
+    } else if constexpr (std::is_same_v<M, bool>) {
+        if (v.kind == json::kind::bool_) {
+            member = v.boolean;
+            return;
+        }
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        if (v.kind == json::kind::string) {
+            member.assign(v.string);
+            return;
+        }
+    } else if constexpr (std::is_same_v<M, double>) {
+        if (InIntRange(v)) {
+            member = static_cast<int>(v.number.i);
+            return;
+        }
+        if (v.kind == json::kind::double_ && std::isfinite(v.number.d)) {
+            member = v.number.d;
+            return;
+        }
+    }
+    Core::Util::detail::Json2voAssign<M>(member, v.Value(sp), key);
+}
+
 template <class T>
-using PlainSetter = void (*)(T&, const json::value&, std::string_view);
+using PlainSetter = void (*)(T&, const Scalar&, std::string_view, const json::storage_ptr&);
 
 template <class T>
 concept HasMappedPart = requires { T::MappedPart(); };
@@ -357,8 +504,8 @@ const std::unordered_map<std::string_view, std::array<PlainSetter<T>, 2>>& Plain
             using D = decltype(d);
             using M = std::remove_reference_t<decltype(std::declval<T&>().*D::pointer)>;
             if constexpr (Core::Util::detail::kPlainMember<M>)
-                add(D::name, +[](T& row, const json::value& v, std::string_view key) {
-                    Core::Util::detail::Json2voAssign<M>(row.*D::pointer, v, key);
+                add(D::name, +[](T& row, const Scalar& v, std::string_view key, const json::storage_ptr& sp) {
+                    Assign<M>(row.*D::pointer, v, key, sp);
                 });
         });
         if constexpr (HasMappedPart<T>) {
@@ -367,10 +514,10 @@ const std::unordered_map<std::string_view, std::array<PlainSetter<T>, 2>>& Plain
                 using D = decltype(d);
                 using M = std::remove_reference_t<decltype(std::declval<Part&>().*D::pointer)>;
                 if constexpr (Core::Util::detail::kPlainMember<M>)
-                    add(D::name, +[](T& row, const json::value& v, std::string_view key) {
+                    add(D::name, +[](T& row, const Scalar& v, std::string_view key, const json::storage_ptr& sp) {
                         auto& part = row.*T::MappedPart();
                         if (!part) part = std::make_shared<Part>();
-                        Core::Util::detail::Json2voAssign<M>((*part).*D::pointer, v, key);
+                        Assign<M>((*part).*D::pointer, v, key, sp);
                     });
             });
         }
@@ -396,21 +543,44 @@ struct PreparedScope {
     bool Taken() const { return !MasterRowReading::PreparedRow<T>(); }
 };
 
-// A number, string or boolean of the text as the DOM value the mapper takes.
-json::value ScalarOf(Cursor& c, RowScratch& scratch) {
+Scalar ScalarOf(Cursor& c, Unescaped& buffers) {
+    Scalar v;
     switch (c.Current()) {
-        case '"': return json::value(json::string_view(c.String(scratch.Buffers().value)), scratch.Storage());
-        case 't': c.Literal("true"); return json::value(true);
-        case 'f': c.Literal("false"); return json::value(false);
-        default: {
-            Number n = c.ReadNumber();
-            switch (n.kind) {
-                case json::kind::int64: return json::value(n.i);
-                case json::kind::uint64: return json::value(n.u);
-                default: return json::value(n.d);
-            }
-        }
+        case '"':
+            v.kind = json::kind::string;
+            v.string = c.String(buffers.value);
+            return v;
+        case 't':
+            c.Literal("true");
+            v.kind = json::kind::bool_;
+            v.boolean = true;
+            return v;
+        case 'f':
+            c.Literal("false");
+            v.kind = json::kind::bool_;
+            return v;
+        default:
+            v.number = c.ReadNumber();
+            v.kind = v.number.kind;
+            return v;
     }
+}
+
+// Whether two keys are the same text (short keys: cheaper than a library call).
+bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    size_t n = a.size();
+    for (; n >= 8; n -= 8, p += 8, q += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, q, 8);
+        if (x != y) return false;
+    }
+    for (; n; --n)
+        if (*p++ != *q++) return false;
+    return true;
 }
 
 bool StartsScalar(char c) { return c == '"' || c == 't' || c == 'f' || c == '-' || IsDigit(static_cast<uint8_t>(c)); }
@@ -423,7 +593,7 @@ public:
     using Setters = std::array<PlainSetter<T>, 2>;
     // Null when no plain member takes the key.
     const Setters* Find(size_t position, std::string_view key, bool keyLivesOn) {
-        if (position < seen_.size() && seen_[position].key == key) return seen_[position].setters;
+        if (position < seen_.size() && SameKey(seen_[position].key, key)) return seen_[position].setters;
         const auto& table = PlainSetters<T>();
         auto it = table.find(key);
         const Setters* found = it == table.end() ? nullptr : &it->second;
@@ -456,7 +626,7 @@ std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache
     // The plain keys go straight onto the row; the rest (nested values, enumerations, keys
     // no plain member takes) into a small object for the factory.
     auto row = std::make_shared<T>();
-    auto& stack = scratch.Start();
+    json::value_stack* stack = nullptr;  // started at the first key the factory reads
     auto& buffers = scratch.Buffers();
     size_t rest = 0;
     size_t position = 0;
@@ -466,18 +636,20 @@ std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache
             // Keys read in place point into the text, which outlives the table.
             const auto* setters = cache.Find(position++, key, key.data() != buffers.key.data());
             if (setters && StartsScalar(c.Current())) {
-                json::value scalar = ScalarOf(c, scratch);
+                Scalar scalar = ScalarOf(c, buffers);
                 for (auto setter : *setters)
-                    if (setter) setter(*row, scalar, key);
+                    if (setter) setter(*row, scalar, key, scratch.Storage());
                 continue;
             }
-            stack.push_key(key);
-            Push(c, stack, depth + 1, buffers);
+            if (!stack) stack = &scratch.Start();
+            stack->push_key(key);
+            Push(c, *stack, depth + 1, buffers);
             ++rest;
         } while (c.Next('}'));
     }
-    stack.push_object(rest);
-    json::value others = stack.release();
+    if (stack) stack->push_object(rest);
+    // Taken over, never copied: the value lives in the row's scratch arena.
+    json::value others = stack ? stack->release() : json::value(json::object_kind);
     PreparedScope<T> scope(row);
     auto made = T::Create(others);
     if (made != row) throw MasterDataException("the row factory did not start from the prepared row");
@@ -553,13 +725,13 @@ void MasterDataReader::Read(MasterVO& into, std::string_view bytes, size_t capac
     const auto* text = reinterpret_cast<const uint8_t*>(padded.view.data());
     const size_t length = padded.view.length();
     if (length == 0) NotJson("master data is not JSON: no text");
-    // The SIMD indexer of the running processor marks every structural position and checks
-    // the strings (closed, valid UTF-8, no raw control characters) in one pass.
-    std::unique_ptr<simdjson::internal::dom_parser_implementation> indexer;
-    auto error = simdjson::get_active_implementation()->create_dom_parser_implementation(length, kMaxDepth + 1, indexer);
-    if (error == simdjson::SUCCESS) error = indexer->stage1(text, length, simdjson::stage1_mode::regular);
-    if (error != simdjson::SUCCESS) NotJson(std::string("master data is not JSON: ") + simdjson::error_message(error));
-    Cursor c(text, length, indexer->structural_indexes.get(), indexer->n_structural_indexes, *indexer);
+    std::optional<Cursor> cursor;
+    try {
+        cursor.emplace(text, length);
+    } catch (const NotJsonError& e) {
+        throw NotJsonError("master data is not JSON: " + e.detail);
+    }
+    Cursor& c = *cursor;
 
     try {
         if (c.Current() != '{') {
