@@ -42,6 +42,23 @@ public:
 bool IsBlank(uint8_t c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
 
+// Whether two keys are the same text (short keys: cheaper than a library call).
+bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    size_t n = a.size();
+    for (; n >= 8; n -= 8, p += 8, q += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, q, 8);
+        if (x != y) return false;
+    }
+    for (; n; --n)
+        if (*p++ != *q++) return false;
+    return true;
+}
+
 // A number as the DOM parser takes it: an integer in 64 bits as such, anything else as double.
 struct Number {
     json::kind kind = json::kind::int64;
@@ -95,11 +112,25 @@ public:
 
     // A member's key and its colon; escaped keys are unescaped into `buffer`. (A window
     // never ends on a key: its last position is the comma or bracket it was cut after.)
-    std::string_view Key(std::string& buffer) {
+    // `expected` is a key read before without escapes: when the text holds the same key, that
+    // one is returned (no scan for the closing quote).
+    std::string_view Key(std::string& buffer, std::string_view expected = {}) {
         if (Current() != '"') Fail("a key was expected");
         if (at_ + 1 >= count_) NotJson("a colon was expected (the text is cut short)");
-        if (text_[positions_[at_ + 1]] != ':') NotJson("a colon was expected at byte " + std::to_string(base_ + positions_[at_ + 1]));
-        auto key = StringBefore(positions_[at_ + 1], buffer);
+        const size_t colon = positions_[at_ + 1];
+        if (text_[colon] != ':') NotJson("a colon was expected at byte " + std::to_string(base_ + colon));
+        if (!expected.empty()) {
+            const size_t open = positions_[at_];
+            const size_t close = open + 1 + expected.size();
+            if (close < colon && text_[close] == '"' &&
+                SameKey(std::string_view(reinterpret_cast<const char*>(text_) + open + 1, expected.size()), expected) &&
+                OnlyBlanks(close + 1, colon)) {
+                ++at_;
+                Step();
+                return expected;
+            }
+        }
+        auto key = StringBefore(colon, buffer);
         ++at_;
         Step();
         return key;
@@ -119,13 +150,15 @@ public:
         bool negative = *p == '-';
         if (negative) ++p;
         const char* digits = p;
-        if (p == end || !IsDigit(*p)) Fail("a broken number");
-        if (*p == '0') {
+        // Up to 19 digits the value cannot overflow; longer ones are read again below.
+        uint64_t value = 0;
+        while (p != end && IsDigit(*p)) {
+            value = value * 10 + static_cast<uint64_t>(*p - '0');
             ++p;
-        } else {
-            while (p != end && IsDigit(*p)) ++p;
         }
         const char* integerEnd = p;
+        const size_t count = static_cast<size_t>(integerEnd - digits);
+        if (count == 0 || (count > 1 && *digits == '0')) Fail("a broken number");
         bool integer = true;
         if (p != end && *p == '.') {
             ++p;
@@ -144,16 +177,16 @@ public:
             if (!IsBlank(static_cast<uint8_t>(*q))) Fail("a broken number");
         Step();
         Number n;
-        if (integer && integerEnd - digits <= 20) {
-            uint64_t value = 0;
-            bool fits = true;
-            for (const char* q = digits; q != integerEnd; ++q) {
-                uint64_t digit = static_cast<uint64_t>(*q - '0');
-                if (value > (std::numeric_limits<uint64_t>::max() - digit) / 10) {
-                    fits = false;
-                    break;
+        if (integer && count <= 20) {
+            bool fits = count < 20;
+            if (!fits) {
+                value = 0;
+                fits = true;
+                for (const char* q = digits; q != integerEnd && fits; ++q) {
+                    uint64_t digit = static_cast<uint64_t>(*q - '0');
+                    fits = value <= (std::numeric_limits<uint64_t>::max() - digit) / 10;
+                    value = value * 10 + digit;
                 }
-                value = value * 10 + digit;
             }
             constexpr uint64_t kInt64Max = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
             if (fits && !negative) {
@@ -181,7 +214,7 @@ public:
                     break;
                 }
             }
-            bool huge = exponent + (integerEnd - digits) > 0;
+            bool huge = exponent + static_cast<long>(count) > 0;
             n.d = huge ? std::numeric_limits<double>::infinity() : 0.0;
             if (negative) n.d = -n.d;
         } else if (ec != std::errc() || last != p) {
@@ -254,6 +287,12 @@ private:
     }
 
     size_t NextPosition() const { return at_ + 1 < count_ ? positions_[at_ + 1] : windowLength_; }
+
+    bool OnlyBlanks(size_t from, size_t to) const {
+        for (; from < to; ++from)
+            if (!IsBlank(text_[from])) return false;
+        return true;
+    }
 
     // The string that opens at the present position; only blanks may follow it up to `next`
     // (every value start and structural is indexed, so anything else there is broken text).
@@ -566,23 +605,6 @@ Scalar ScalarOf(Cursor& c, Unescaped& buffers) {
     }
 }
 
-// Whether two keys are the same text (short keys: cheaper than a library call).
-bool SameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    const char* p = a.data();
-    const char* q = b.data();
-    size_t n = a.size();
-    for (; n >= 8; n -= 8, p += 8, q += 8) {
-        uint64_t x, y;
-        std::memcpy(&x, p, 8);
-        std::memcpy(&y, q, 8);
-        if (x != y) return false;
-    }
-    for (; n; --n)
-        if (*p++ != *q++) return false;
-    return true;
-}
-
 bool StartsScalar(char c) { return c == '"' || c == 't' || c == 'f' || c == '-' || IsDigit(static_cast<uint8_t>(c)); }
 
 // The rows of one table mostly list their keys in the same order: the setter found for the
@@ -593,7 +615,8 @@ public:
     using Setters = std::array<PlainSetter<T>, 2>;
     // Null when no plain member takes the key.
     const Setters* Find(size_t position, std::string_view key, bool keyLivesOn) {
-        if (position < seen_.size() && SameKey(seen_[position].key, key)) return seen_[position].setters;
+        if (position < seen_.size() && (key.data() == seen_[position].key.data() || SameKey(seen_[position].key, key)))
+            return seen_[position].setters;
         const auto& table = PlainSetters<T>();
         auto it = table.find(key);
         const Setters* found = it == table.end() ? nullptr : &it->second;
@@ -602,6 +625,11 @@ public:
             seen_[position] = {key, found};
         }
         return found;
+    }
+
+    // The key seen at this position before (empty if none).
+    std::string_view Expected(size_t position) const {
+        return position < seen_.size() ? seen_[position].key : std::string_view();
     }
 
 private:
@@ -632,7 +660,7 @@ std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache
     size_t position = 0;
     if (c.Open('}')) {
         do {
-            std::string_view key = c.Key(buffers.key);
+            std::string_view key = c.Key(buffers.key, cache.Expected(position));
             // Keys read in place point into the text, which outlives the table.
             const auto* setters = cache.Find(position++, key, key.data() != buffers.key.data());
             if (setters && StartsScalar(c.Current())) {
