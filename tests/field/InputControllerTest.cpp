@@ -1,13 +1,28 @@
 #include "field/InputController.h"
 
 #include "field/FieldFixture.h"
+#include "platform/input/Input.h"
 
 using namespace FieldTest;
 
 namespace {
 
-using InputControllerTest = FieldFixture;
 using InputState = InputController::State;
+
+class InputControllerTest : public FieldFixture {
+protected:
+    // One finger down at `from`, moved to `to` over a few frames and held there.
+    void Drag(glm::vec2 from, glm::vec2 to) {
+        auto& loop = Platform::Loop::Instance();
+        Platform::Input::SetTouches({{1, from, Platform::TouchPhase::Began}});
+        loop.Step(1);
+        for (int i = 1; i <= 4; ++i) {
+            Platform::Input::SetTouches({{1, from + (to - from) * (i / 4.0f), Platform::TouchPhase::Moved}});
+            loop.Step(1);
+        }
+        Platform::Input::SetTouches({{1, to, Platform::TouchPhase::Stationary}});
+    }
+};
 
 TEST_F(InputControllerTest, WaitsForTheFieldAndItsAvatarThenCountsItsLocks) {
     auto field = Start(State::TownStart);
@@ -46,7 +61,7 @@ TEST_F(InputControllerTest, ATapWalkResumesOnTheLastUnlockAndADragDoesNot) {
     for (const Case& c : {Case{"tap", true, InputState::Tap}, Case{"drag", false, InputState::Input}}) {
         SCOPED_TRACE(c.name);
         if (c.tap) input->ChangeStateTap({3, 0, 4});
-        else input->BeginDrag();
+        else Drag({700, 400}, {760, 400});
         EXPECT_EQ(input->CurrentState(), c.tap ? InputState::Tap : InputState::Drag);
         input->Lock();
         EXPECT_EQ(input->CurrentState(), InputState::Lock);

@@ -6,7 +6,10 @@
 
 #include "core/util/UtilsDelay.h"
 #include "field/InputController.h"
+#include "actors/UnitFx.h"
+#include "core/util/LookAtTarget.h"
 #include "field/players/CameraControl.h"
+#include "field/players/FieldActor.h"
 #include "field/scene/FieldAlias.h"
 #include "field/scene/FieldSceneController.h"
 #include "model/player/PlayerState.h"
@@ -14,10 +17,13 @@
 #include "model/units/UnitVOs.h"
 #include "net/proxies/FieldActionProxy.h"
 #include "net/sockets/FieldWSProxy.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/app/AppMain.h"
+#include "shell/scenes/CanvasManager.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -68,6 +74,11 @@ const char* FieldPlayer::StateName(State state) {
     return i < names.size() ? names[i] : "";
 }
 
+glm::vec3& FieldPlayer::myPos() {
+    static glm::vec3 value{0.0f};
+    return value;
+}
+
 std::shared_ptr<FieldPlayer> FieldPlayer::Create(const std::shared_ptr<VO::FieldPlayerVO>& vo) {
     auto field = FieldSceneController::Instance();
     auto parent = field ? field->PlayerLayer() : nullptr;
@@ -97,8 +108,30 @@ void FieldPlayer::Awake() {
 
 void FieldPlayer::OnDestroy() {
     fsm.reset();
-    if (model) Platform::Destroy(model);
+    // A load still under way finds itself outdated.
+    ++_modelLoad;
+    DestroyModel();
 }
+
+void FieldPlayer::DestroyModel() {
+    if (model && !model->destroyed()) Platform::Destroy(model);
+    if (shadow && !shadow->destroyed()) Platform::Destroy(shadow);
+    model.reset();
+    shadow.reset();
+    fieldActor.reset();
+}
+
+std::string FieldPlayer::GetName() const { return fieldPlayerVO ? fieldPlayerVO->name : std::string(); }
+
+std::shared_ptr<Platform::SceneObject> FieldPlayer::GetRootTransform() const {
+    return fieldActor && !fieldActor->destroyed() ? fieldActor->GetJointRoot() : nullptr;
+}
+
+std::shared_ptr<Platform::SceneObject> FieldPlayer::GetCenterTransform() const {
+    return fieldActor && !fieldActor->destroyed() ? fieldActor->GetJointHip() : nullptr;
+}
+
+glm::vec3 FieldPlayer::GetPosition() const { return model ? model->transform().localPosition() : glm::vec3(0.0f); }
 
 void FieldPlayer::ChangeState(State state) {
     if (!fsm) return;
@@ -137,6 +170,10 @@ void FieldPlayer::BindStates() {
     m.OnEnter(State::Sitting, on(&FieldPlayer::Sitting_Enter));
     m.OnUpdate(State::Sitting, on(&FieldPlayer::Sitting_Update));
     m.OnExit(State::Sitting, on(&FieldPlayer::Sitting_Exit));
+    m.OnEnter(State::Cheering, [weak]() -> Platform::Routine {
+        if (auto self = weak.lock()) return self->Cheering_Enter();
+        return {};
+    });
     m.OnUpdate(State::Battle, [weak] {
         if (auto self = weak.lock(); self && self->fieldPlayerVO && !self->fieldPlayerVO->IsBattle())
             self->ChangeState(State::Ready);
@@ -149,13 +186,35 @@ void FieldPlayer::BindStates() {
 }
 
 void FieldPlayer::Init_Enter() {
-    // The model is a plain object until character models are loaded for the field.
-    if (model) Platform::Destroy(model);
-    model = Platform::SceneObject::Create("Model", object());
-    SetupModel();
+    if (!fieldPlayerVO) return;
+    current_asset_name = fieldPlayerVO->asset_name;
+    current_weapon_asset_name = fieldPlayerVO->weapon_asset_name;
+    const uint64_t load = ++_modelLoad;
+    auto weak = Weak();
+    Common::UnitActor::Create<FieldActor>(fieldPlayerVO->asset_name, fieldPlayerVO->weapon_asset_name,
+                                          fieldPlayerVO->role, fieldPlayerVO->unit_hair_color_code)
+        .Then([weak, load](const std::shared_ptr<FieldActor>& actor) {
+            auto self = weak.lock();
+            if (!self || self->destroyed() || load != self->_modelLoad) {
+                // Outdated: the avatar went or asked for another model meanwhile.
+                if (actor && actor->object()) Platform::Destroy(actor->object());
+                return;
+            }
+            self->DestroyModel();
+            self->SetupModel(actor);
+            if (auto canvas = Scenes::CanvasManager::Instance()) canvas->HideLoadingScene(false);
+        })
+        .Catch([weak](std::exception_ptr) {
+            // The avatar stays in Init, unseen; nothing is retried.
+            if (auto self = weak.lock())
+                Platform::Log::Warning("[FieldPlayer] no model for " + self->GetName());
+        });
 }
 
-void FieldPlayer::SetupModel() {
+void FieldPlayer::SetupModel(const std::shared_ptr<FieldActor>& actor) {
+    fieldActor = actor;
+    model = actor->object();
+    model->SetParent(object(), false);
     glm::vec3 start{0.0f};
     if (IsMyPlayer()) {
         if (auto field = AppMain::CurrentFieldVO(); field && field->field_player) start = field->field_player->pos;
@@ -165,12 +224,24 @@ void FieldPlayer::SetupModel() {
     pos = fieldPlayerVO ? fieldPlayerVO->pos : start;
     model->transform().setLocalPosition(start);
     model->transform().setLocalEulerAngles({0.0f, fieldPlayerVO ? static_cast<float>(fieldPlayerVO->direction) : 0.0f, 0.0f});
-    _lastModelPosition = start;
-    model->setLayer(IsMyPlayer() ? 10 : 11);
+    actor->ForgetMove();
+    auto body = model->GetComponent<Platform::Rigidbody>();
+    if (!body) body = model->AddComponent<Platform::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    // The avatar itself does nothing with its model's triggers; field objects watch their own.
+    actor->onTriggerEnter = [](const std::shared_ptr<Platform::Collider>&) {};
+    actor->onTriggerStay = [](const std::shared_ptr<Platform::Collider>&) {};
+    actor->onTriggerExit = [](const std::shared_ptr<Platform::Collider>&) {};
+    if (!model->GetComponent<Core::Util::LookAtTarget>()) model->AddComponent<Core::Util::LookAtTarget>();
     if (IsMyPlayer()) {
-        if (auto camera = Scenes::Field::CameraControl::Instance()) camera->SetTarget(model);
-        if (auto input = Scenes::Field::InputController::Instance()) input->targetFieldPlayer = Weak();
+        auto lookAt = actor->LookAt.get();
+        if (auto camera = Scenes::Field::CameraControl::Instance()) camera->SetTarget(lookAt ? lookAt : model);
+        if (auto input = Scenes::Field::InputController::Instance())
+            input->SetTargetPlayer(std::static_pointer_cast<FieldPlayer>(shared_from_this()));
     }
+    actor->SetModelLayer(IsMyPlayer() ? 10 : 11);
+    IsModelChange = false;
     auto field = FieldSceneController::Instance();
     const bool reload = field && field->IsReload;
     if (!reload && (stateAfterSetupModel != State::Pop || IsMyPlayer())) {
@@ -181,10 +252,28 @@ void FieldPlayer::SetupModel() {
     }
 }
 
+bool FieldPlayer::CheckModelChange() {
+    if (!fieldPlayerVO) return false;
+    if (fieldPlayerVO->asset_name != current_asset_name || fieldPlayerVO->weapon_asset_name != current_weapon_asset_name) {
+        stateAfterSetupModel = CurrentState();
+        IsModelChange = true;
+        ChangeState(State::Init);
+        return true;
+    }
+    if (fieldActor && !fieldActor->destroyed()) fieldActor->UpdateHairColor(fieldPlayerVO->unit_hair_color_code);
+    return false;
+}
+
+void FieldPlayer::PlayEffect(const char* fxName, const char* name) {
+    auto root = GetRootTransform();
+    if (!root) return;
+    Common::SingleUnitFx::Create(fxName, object(), root, name, nullptr, nullptr);
+}
+
 Platform::Routine FieldPlayer::Pop_Enter() {
     auto weak = Weak();
     SetObjectActive(false);
-    // "UnitPop" plays at the model's root while the avatar is hidden.
+    PlayEffect(EntryEffect, EntryEffectName);
     for (int i = 0; i < EntryFrame; ++i) co_await Platform::NextFrame();
     auto self = weak.lock();
     if (!self || self->destroyed()) co_return;
@@ -195,23 +284,26 @@ Platform::Routine FieldPlayer::Pop_Enter() {
 
 void FieldPlayer::SetObjectActive(bool active) {
     if (model) model->SetActive(active);
+    if (shadow) shadow->SetActive(active);
 }
 
 void FieldPlayer::Ready_Enter() {
     stoppedTime = 0.0f;
     if (fieldPlayerVO) fieldPlayerVO->SetInstance(Weak());
+    if (fieldActor && !fieldActor->destroyed()) fieldActor->SwitchWeapon();
+    if (model)
+        if (auto look = model->GetComponent<Core::Util::LookAtTarget>()) {
+            // Without a target the turn has nothing to do: the routine need not run.
+            auto clear = look->SetLookAtTarget(nullptr);
+            (void)clear;
+        }
 }
 
-bool FieldPlayer::IsMoved() {
-    if (!model) return false;
-    const auto now = model->transform().localPosition();
-    const bool moved = now != _lastModelPosition;
-    _lastModelPosition = now;
-    return moved;
-}
+bool FieldPlayer::IsMoved() const { return fieldActor && !fieldActor->destroyed() && fieldActor->IsMoved; }
 
 void FieldPlayer::Ready_Update() {
     if (!fieldPlayerVO) return;
+    if (CheckModelChange()) return;
     if (IsMyPlayer()) {
         if (IsMoved()) {
             SendMoveCommand(false);
@@ -228,12 +320,19 @@ void FieldPlayer::Ready_Update() {
                 }
             }
         }
+        myPos() = fieldPlayerVO->pos;
         return;
     }
+    Other_Ready_Update();
+}
+
+void FieldPlayer::Other_Ready_Update() {
     if (fieldPlayerVO->pos != pos) {
         pos = fieldPlayerVO->pos;
-        if (model) model->transform().setLocalPosition(pos);
+        // A place the model cannot walk to is jumped to; any other is walked.
+        if (fieldActor && !fieldActor->Warp(pos)) fieldActor->SetDestination(pos);
     }
+    if (fieldActor) fieldActor->UpdateDestinationMove();
     if (fieldPlayerVO->IsBattle()) ChangeState(State::Battle);
 }
 
@@ -252,7 +351,7 @@ void FieldPlayer::SendMoveCommand(bool force) {
     lastSendMoveInterval = now;
 }
 
-void FieldPlayer::PlayAnimation(AnimState animState) {
+void FieldPlayer::PlayAnimation(AnimState animState, std::function<void()> callback) {
     if (IsMyPlayer()) {
         for (const auto& [motion, anim] : motionDictionary) {
             if (anim != animState) continue;
@@ -262,6 +361,7 @@ void FieldPlayer::PlayAnimation(AnimState animState) {
             break;
         }
     }
+    if (fieldActor && !fieldActor->destroyed()) fieldActor->PlayAnimation(animState, std::move(callback));
 }
 
 void FieldPlayer::Sitting_Enter() {
@@ -281,6 +381,7 @@ void FieldPlayer::Sitting_Enter() {
 }
 
 void FieldPlayer::Sitting_Update() {
+    if (CheckModelChange()) return;
     if (IsMoved()) ChangeState(State::Ready);
     progressTime += Platform::Loop::Instance().deltaTime();
     if (progressTime > RecoveryInterval) {
@@ -291,15 +392,46 @@ void FieldPlayer::Sitting_Update() {
 }
 
 void FieldPlayer::Sitting_Exit() {
+    if (IsModelChange) return;
     auto field = AppMain::CurrentFieldVO();
     if (field && field->IsField()) Proxy::FieldActionProxy().Standing();
     Scenes::Field::FieldAlias::fieldWSProxy().SendMotionCommand(static_cast<int>(FieldMotion::NONE));
 }
 
+void FieldPlayer::Cheering(const std::shared_ptr<FieldPlayer>& target) {
+    targetFieldPlayer = target;
+    ChangeState(State::Cheering);
+}
+
+void FieldPlayer::OnTapped(const std::shared_ptr<FieldPlayer>& actionFieldPlayer) {
+    if (IsMyPlayer() || !actionFieldPlayer || actionFieldPlayer.get() == this) return;
+    if (CurrentState() != State::Battle) actionFieldPlayer->Cheering(std::static_pointer_cast<FieldPlayer>(shared_from_this()));
+}
+
+Platform::Routine FieldPlayer::Cheering_Enter() {
+    auto weak = Weak();
+    PlayAnimation(AnimState::idle);
+    auto target = targetFieldPlayer.lock();
+    if (target && target->model && model)
+        if (auto look = model->GetComponent<Core::Util::LookAtTarget>()) {
+            auto turn = look->SetLookAtTarget(target->model);
+            co_await turn;
+        }
+    auto self = weak.lock();
+    if (!self || self->destroyed()) co_return;
+    target = self->targetFieldPlayer.lock();
+    auto field = AppMain::CurrentFieldVO();
+    if (target && field && field->IsField()) Proxy::FieldActionProxy().Cheering(target->id());
+    self->PlayAnimation(AnimOf(FieldMotion::CHEERING), [weak] {
+        if (auto s = weak.lock(); s && !s->destroyed() && s->CurrentState() == State::Cheering) s->ChangeState(State::Ready);
+    });
+    self->targetFieldPlayer.reset();
+}
+
 Platform::Routine FieldPlayer::Leave_Enter() {
     auto weak = Weak();
     PlayAnimation(AnimState::idle);
-    // "UnitLeave" plays while the avatar fades.
+    PlayEffect(ExitEffect, ExitEffectName);
     for (int i = 0; i < ExitFrame; ++i) co_await Platform::NextFrame();
     if (auto self = weak.lock(); self && !self->destroyed()) self->SetObjectActive(false);
     co_await Platform::WaitForSeconds(2.0);

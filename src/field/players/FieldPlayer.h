@@ -1,9 +1,12 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "actors/UnitInfo.h"
 #include "model/field/FieldPlayerVO.h"
 #include "model/units/UnitConstants.h"
 #include "platform/fsm/StateMachine.h"
@@ -12,9 +15,11 @@
 
 namespace Quillmere::Voranth2 {
 
+class FieldActor;
+
 // One player on the field, the own one included: mirrors its row, walks its model, reports
 // the own position and motions to the field server, sits, leaves.
-class FieldPlayer : public Platform::Component {
+class FieldPlayer : public Platform::Component, public Common::IUnitInfo {
 public:
     enum class State {
         None = 0,
@@ -40,12 +45,19 @@ public:
     static constexpr double SendMoveInterval = 0.5;
     static constexpr float RecoveryInterval = 10.0f;
 
+    // The own row's position, kept every frame while the own avatar is Ready.
+    static glm::vec3& myPos();
+
     // An avatar for `vo` under the field's player layer, building its model.
     static std::shared_ptr<FieldPlayer> Create(const std::shared_ptr<VO::FieldPlayerVO>& vo);
 
     std::shared_ptr<VO::FieldPlayerVO> fieldPlayerVO;
-    // The model's object; its local position is where the avatar stands.
+    // The walking model and its object; the model's local position is where the avatar stands.
+    std::shared_ptr<FieldActor> fieldActor;
     std::shared_ptr<Platform::SceneObject> model;
+    std::shared_ptr<Platform::SceneObject> shadow;
+    std::string current_asset_name, current_weapon_asset_name;
+    bool IsModelChange = false;
     std::weak_ptr<FieldPlayer> targetFieldPlayer;
     glm::vec3 pos{0.0f};
     float stoppedTime = 0.0f;
@@ -68,11 +80,27 @@ public:
     bool ChangeStateEncount();
     void ChangeStateReady() { ChangeState(State::Ready); }
     void Leave() { ChangeState(State::Leave); }
+    // Cheers `target`: turns to it, tells the server, plays the cheer.
+    void Cheering(const std::shared_ptr<FieldPlayer>& target);
+    // The own player, whose avatar is `actionFieldPlayer`, tapped this avatar.
+    void OnTapped(const std::shared_ptr<FieldPlayer>& actionFieldPlayer);
     // Plays an animation; the own avatar tells the server which motion it is.
-    void PlayAnimation(Common::UnitConstants::AnimState animState);
+    void PlayAnimation(Common::UnitConstants::AnimState animState, std::function<void()> callback = nullptr);
     void SendMoveCommand(bool force);
     // Shows or hides the model with its shadow and plate.
     void SetObjectActive(bool active);
+    // The model's local position.
+    glm::vec3 GetPosition() const;
+
+    std::string GetName() const override;
+    std::shared_ptr<Platform::SceneObject> GetRootTransform() const override;
+    std::shared_ptr<Platform::SceneObject> GetCenterTransform() const override;
+
+    // The one-shot effects of the entrance and the exit, and their objects' names.
+    static constexpr const char* EntryEffect = "EntryEffect";
+    static constexpr const char* EntryEffectName = "UnitPop";
+    static constexpr const char* ExitEffect = "ExitEffect";
+    static constexpr const char* ExitEffectName = "UnitLeave";
 
 protected:
     void Awake() override;
@@ -81,20 +109,27 @@ protected:
 private:
     void BindStates();
     void Init_Enter();
-    void SetupModel();
+    void SetupModel(const std::shared_ptr<FieldActor>& actor);
+    void DestroyModel();
+    // Rebuilds the model when the row's assets changed; true when it did (the frame ends).
+    bool CheckModelChange();
+    void PlayEffect(const char* fxName, const char* name);
     Platform::Routine Pop_Enter();
     void Ready_Enter();
     void Ready_Update();
     void Sitting_Enter();
     void Sitting_Update();
     void Sitting_Exit();
+    Platform::Routine Cheering_Enter();
     Platform::Routine Leave_Enter();
     void Finish_Enter();
-    bool IsMoved();
+    bool IsMoved() const;
+    void Other_Ready_Update();
     std::weak_ptr<FieldPlayer> Weak();
 
     std::unique_ptr<Platform::StateMachine<State>> fsm;
-    glm::vec3 _lastModelPosition{0.0f};
+    // The model load that counts; an older one that finishes late is dropped.
+    uint64_t _modelLoad = 0;
 };
 
 }  // namespace Quillmere::Voranth2

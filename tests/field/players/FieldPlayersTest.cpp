@@ -60,7 +60,10 @@ TEST_F(FieldPlayersTest, TheOwnAvatarPopsForNinetyFramesExceptOnAReload) {
     Sync({Row(7, 0, 0)});
     ASSERT_TRUE(PumpUntil([&] { return FieldPlayers::GetMyFieldPlayer() != nullptr; }));
     auto me = FieldPlayers::GetMyFieldPlayer();
+    // The model loads first.
+    ASSERT_TRUE(PumpUntil([&] { return me->CurrentState() != Avatar::State::Init; }));
     EXPECT_EQ(me->CurrentState(), Avatar::State::Pop);
+    ASSERT_NE(me->model, nullptr);
     EXPECT_FALSE(me->model->activeSelf());
     auto& loop = Platform::Loop::Instance();
     loop.Step(Avatar::EntryFrame - 2);
@@ -73,7 +76,10 @@ TEST_F(FieldPlayersTest, TheOwnAvatarPopsForNinetyFramesExceptOnAReload) {
     auto reload = Start(State::FieldReload);
     ASSERT_TRUE(PumpUntil([&] { return reload->CurrentState() == State::AfterEnterFieldStory; }));
     Sync({Row(7, 0, 0)});
-    ASSERT_TRUE(PumpUntil([&] { return FieldPlayers::GetMyFieldPlayer() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        auto mine = FieldPlayers::GetMyFieldPlayer();
+        return mine && mine->CurrentState() != Avatar::State::Init;
+    }));
     EXPECT_EQ(FieldPlayers::GetMyFieldPlayer()->CurrentState(), Avatar::State::Ready);
 }
 
