@@ -173,3 +173,81 @@ TEST_F(FieldPlayersTest, TheIdlePoseIsReportedAsStanding) {
 }
 
 }  // namespace
+
+namespace {
+
+using FieldPlayersWalkTest = FieldFixture;
+
+// The other avatar with that id, once its model stands in Ready.
+std::shared_ptr<Avatar> ReadyAvatar(int id) {
+    std::shared_ptr<Avatar> found;
+    PumpUntil([&] {
+        found = FieldPlayers::FindById(id);
+        return found && found->fieldActor && found->fieldActor->agent && found->IsReady();
+    });
+    return found;
+}
+
+glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+
+TEST_F(FieldPlayersWalkTest, AnotherPlayerWalksToAReachablePlaceAndJumpsToAnUnreachableOne) {
+    auto field = ReadyField(State::TownStart, 0, {Row(8, 2, 2)});
+    auto other = ReadyAvatar(8);
+    ASSERT_NE(other, nullptr);
+    auto& loop = Platform::Loop::Instance();
+    loop.setFrameSeconds(1.0 / 60);
+    loop.Step(2);
+    EXPECT_LT(glm::distance(Flat(other->GetPosition()), glm::vec3(2, 0, 2)), 0.01f);
+
+    // Reachable: walked there, turning toward the way.
+    FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), Row(8, 8, 2)}}});
+    ASSERT_TRUE(PumpUntil([&] { return other->pos == glm::vec3(8, 0, 2); }));
+    loop.Step(1);
+    const float walked = glm::distance(Flat(other->GetPosition()), glm::vec3(2, 0, 2));
+    EXPECT_GT(walked, 0.0f);
+    EXPECT_LT(walked, 1.0f);
+    loop.Advance(3.0);
+    EXPECT_LT(glm::distance(Flat(other->GetPosition()), glm::vec3(8, 0, 2)), 0.05f);
+    // The path's heading stays; the row's direction is not used again.
+    EXPECT_NEAR(other->model->transform().eulerAngles().y, 90.0f, 1.0f);
+
+    // Unreachable: there in the same frame the position is taken.
+    FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), Row(8, kIsland.x, kIsland.z)}}});
+    ASSERT_TRUE(PumpUntil([&] { return other->pos == kIsland; }));
+    EXPECT_LT(glm::distance(Flat(other->GetPosition()), kIsland), 0.01f);
+}
+
+TEST_F(FieldPlayersWalkTest, TheEntranceAndTheExitPlayTheirEffectsAtTheModel) {
+    auto field = Start(State::TownStart);
+    ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+    Sync({Row(7, 0, 0), Row(8, 3, 3)});
+    std::shared_ptr<Avatar> me;
+    ASSERT_TRUE(PumpUntil([&] {
+        me = FieldPlayers::GetMyFieldPlayer();
+        return me && me->CurrentState() == Avatar::State::Pop;
+    }));
+    auto effectOf = [](const std::shared_ptr<Avatar>& avatar, const std::string& name) {
+        for (const auto& child : avatar->object()->children())
+            if (!child->destroyed() && child->name() == name) return child;
+        return std::shared_ptr<Platform::SceneObject>();
+    };
+    const std::string pop = std::string(Avatar::EntryEffectName) + "(" + Avatar::EntryEffect + ")";
+    ASSERT_TRUE(PumpUntil([&] { return effectOf(me, pop) != nullptr; }));
+    EXPECT_FALSE(me->model->activeSelf());
+    // At the model, which stands on the row's place.
+    EXPECT_LT(glm::distance(Flat(effectOf(me, pop)->transform().position()), Flat(me->model->transform().position())),
+              0.01f);
+    // Another player comes in without one.
+    auto other = ReadyAvatar(8);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(effectOf(other, pop), nullptr);
+
+    // A removed row leaves with its own effect.
+    FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0)}}});
+    ASSERT_TRUE(PumpUntil([&] { return other->CurrentState() == Avatar::State::Leave; }));
+    const std::string leave = std::string(Avatar::ExitEffectName) + "(" + Avatar::ExitEffect + ")";
+    ASSERT_TRUE(PumpUntil([&] { return effectOf(other, leave) != nullptr; }));
+    EXPECT_TRUE(other->model->activeSelf());
+}
+
+}  // namespace
