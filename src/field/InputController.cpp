@@ -16,6 +16,7 @@
 #include "field/scene/FieldSceneController.h"
 #include "platform/async/UnhandledError.h"
 #include "platform/input/Input.h"
+#include "platform/loop/Loop.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -150,7 +151,9 @@ void InputController::Update() {
                 const float yaw = o->transform().eulerAngles().y;
                 base->transform().setLocalRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 0, 1)));
             }
-    if (auto camera = CameraControl::Instance()) camera->StopCameraRotation();
+    // Gestures arrive before this update: a twist's own frame is the first of its two.
+    if (Platform::Time::frameCount() != _twistFrame)
+        if (auto camera = CameraControl::Instance()) camera->StopCameraRotation();
 }
 
 void InputController::ChangeState(State state) {
@@ -397,6 +400,7 @@ void InputController::TransformedHandle(const Platform::TransformStep& step) {
         if (turn > 300.0f) turn -= 360.0f;
         if (turn < -300.0f) turn += 360.0f;
         if (auto camera = CameraControl::Instance()) camera->MoveCameraRotation(turn);
+        _twistFrame = Platform::Time::frameCount();
         return;
     }
     if (auto stick = joystick.get(); stick && stick->held()) return;

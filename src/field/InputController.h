@@ -125,6 +125,7 @@ private:
     std::shared_ptr<Platform::StateMachine<State>> _fsm;
     int lockCount = 0;
     std::vector<Platform::HookHandle> _gestureEvents;
+    int64_t _twistFrame = -1;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Field
