@@ -42,6 +42,17 @@ std::shared_ptr<FieldPlayer> AvatarOf(const Platform::RaycastHit& hit) {
 }
 }  // namespace
 
+void DestinationMarker::SetPosition(const glm::vec3& position) {
+    auto o = object();
+    if (!o) return;
+    o->transform().setPosition(position);
+    o->SetActive(true);
+}
+
+void DestinationMarker::SetShown(bool shown) {
+    if (auto o = object()) o->SetActive(shown);
+}
+
 const char* InputController::StateName(State state) {
     static constexpr std::array<const char*, 5> names{"None", "Input", "Tap", "Drag", "Lock"};
     const auto i = static_cast<size_t>(state);
@@ -92,6 +103,26 @@ void InputController::Awake() {
     _fsm = std::make_shared<Platform::StateMachine<State>>(shared_from_this());
     BindStates();
     ChangeState(State::None);
+}
+
+void InputController::Start() {
+    auto self = object();
+    if (!destinationMarker && self) {
+        auto marker = self->GetComponentInChildren<DestinationMarker>(true);
+        if (!marker) {
+            auto o = Platform::SceneObject::Create("DestinationMarker", self);
+            marker = o->AddComponent<DestinationMarker>();
+            o->SetActive(false);
+        }
+        destinationMarker = marker;
+    }
+    Platform::Ref<DestinationMarker> marker = destinationMarker;
+    SetDestinationPositionCallbacks.push_back([marker](const glm::vec3& p) {
+        if (auto m = marker.get()) m->SetPosition(p);
+    });
+    SetDestinationActiveCallbacks.push_back([marker](bool shown) {
+        if (auto m = marker.get()) m->SetShown(shown);
+    });
 }
 
 void InputController::BindStates() {

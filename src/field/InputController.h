@@ -24,6 +24,14 @@ class FieldPlayer;
 
 namespace Quillmere::Voranth2::Scenes::Field {
 
+// Shows where a navigation walk is heading.
+class DestinationMarker : public Platform::Cloneable<DestinationMarker> {
+public:
+    // Moves the marker there and shows it.
+    void SetPosition(const glm::vec3& position);
+    void SetShown(bool shown);
+};
+
 // The field's touch input: walks the own avatar by stick, tap and drag, turns the camera
 // by a twist, and a counted lock that any screen, window, story or action takes while it
 // is over the field.
@@ -80,6 +88,7 @@ public:
     void SetTargetPlayer(const std::shared_ptr<FieldPlayer>& player);
     void SetTargetActor(const std::shared_ptr<FieldActor>& actor) { target = actor; }
 
+    Platform::Ref<DestinationMarker> destinationMarker;
     Platform::Ref<Platform::VirtualJoystick> joystick;
     Platform::Ref<Platform::SceneObject> joystickBaseImage;
     Platform::Ref<Platform::TapGesture> tapGesture;
@@ -94,6 +103,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -191,6 +191,11 @@ TEST_F(InputControllerTest, ATapWalksToTheGroundBehindACameraWallAndTheStickCanc
     EXPECT_TRUE(InputController::IsAutoMove());
     EXPECT_LT(glm::distance(InputController::destinationPosition(), behind), 0.2f);
     EXPECT_EQ(marker, (std::vector<std::string>{"hidden", "at 3,12"}));
+    // The field's marker stands there.
+    auto shown = input->destinationMarker.get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->object()->activeSelf());
+    EXPECT_LT(glm::distance(shown->object()->transform().position(), behind), 0.2f);
     loop.Advance(5.0);
     EXPECT_EQ(input->CurrentState(), InputState::Input);
     EXPECT_FALSE(InputController::IsAutoMove());
@@ -207,6 +212,7 @@ TEST_F(InputControllerTest, ATapWalksToTheGroundBehindACameraWallAndTheStickCanc
     EXPECT_FALSE(me->fieldActor->agent->hasPath());
     ASSERT_FALSE(marker.empty());
     EXPECT_EQ(marker.back(), "hidden");
+    EXPECT_FALSE(input->destinationMarker->object()->activeSelf());
 }
 
 TEST_F(InputControllerTest, ATapOnAnotherPlayerCheersIt) {

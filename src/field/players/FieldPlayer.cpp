@@ -6,7 +6,9 @@
 
 #include "core/util/UtilsDelay.h"
 #include "field/InputController.h"
+#include "actors/SceneEffects.h"
 #include "actors/UnitFx.h"
+#include "actors/UnitInfo.h"
 #include "core/util/LookAtTarget.h"
 #include "field/players/CameraControl.h"
 #include "field/players/FieldActor.h"
@@ -240,9 +242,13 @@ void FieldPlayer::SetupModel(const std::shared_ptr<FieldActor>& actor) {
         if (auto input = Scenes::Field::InputController::Instance())
             input->SetTargetPlayer(std::static_pointer_cast<FieldPlayer>(shared_from_this()));
     }
+    auto field = FieldSceneController::Instance();
+    CreateShadow(nullptr);
+    if (actor->useFootPrint && field && field->FootprintPlaneTemplate)
+        if (!model->GetComponent<Common::FootPrintEmitter>())
+            model->AddComponent<Common::FootPrintEmitter>()->footPrintTemplate = field->FootprintPlaneTemplate;
     actor->SetModelLayer(IsMyPlayer() ? 10 : 11);
     IsModelChange = false;
-    auto field = FieldSceneController::Instance();
     const bool reload = field && field->IsReload;
     if (!reload && (stateAfterSetupModel != State::Pop || IsMyPlayer())) {
         ChangeState(stateAfterSetupModel);
@@ -250,6 +256,18 @@ void FieldPlayer::SetupModel(const std::shared_ptr<FieldActor>& actor) {
         stateAfterSetupModel = State::Ready;
         ChangeState(State::Ready);
     }
+}
+
+void FieldPlayer::CreateShadow(const std::shared_ptr<Platform::SceneObject>& shadowTemplate) {
+    if (!shadowTemplate || !fieldActor) return;
+    shadow = Platform::Instantiate(shadowTemplate, object());
+    if (!shadow) return;
+    if (auto follower = shadow->GetComponent<Common::UnitShadow>()) {
+        follower->SetTarget(fieldActor);
+        follower->SetSize(fieldActor->ScaledShadowSize());
+        follower->SetVisible(true);
+    }
+    shadow->SetActive(true);
 }
 
 bool FieldPlayer::CheckModelChange() {

@@ -111,6 +111,8 @@ private:
     void Init_Enter();
     void SetupModel(const std::shared_ptr<FieldActor>& actor);
     void DestroyModel();
+    // The blob shadow under the model, from the field's shared template.
+    void CreateShadow(const std::shared_ptr<Platform::SceneObject>& shadowTemplate);
     // Rebuilds the model when the row's assets changed; true when it did (the frame ends).
     bool CheckModelChange();
     void PlayEffect(const char* fxName, const char* name);

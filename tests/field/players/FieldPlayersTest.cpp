@@ -3,6 +3,7 @@
 #include "field/FieldFixture.h"
 #include "model/field/FieldPlayerVO.h"
 #include "model/units/PartyVOs.h"
+#include "actors/SceneEffects.h"
 
 using namespace FieldTest;
 
@@ -198,6 +199,10 @@ TEST_F(FieldPlayersWalkTest, AnotherPlayerWalksToAReachablePlaceAndJumpsToAnUnre
     loop.setFrameSeconds(1.0 / 60);
     loop.Step(2);
     EXPECT_LT(glm::distance(Flat(other->GetPosition()), glm::vec3(2, 0, 2)), 0.01f);
+    // The model leaves footprints on the map's footprint plane.
+    auto footprints = other->model->GetComponent<Common::FootPrintEmitter>();
+    ASSERT_NE(footprints, nullptr);
+    EXPECT_EQ(footprints->footPrintTemplate.get(), field->FootprintPlaneTemplate);
 
     // Reachable: walked there, turning toward the way.
     FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), Row(8, 8, 2)}}});
