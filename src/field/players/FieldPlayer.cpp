@@ -176,10 +176,11 @@ void FieldPlayer::BindStates() {
         if (auto self = weak.lock()) return self->Cheering_Enter();
         return {};
     });
-    m.OnUpdate(State::Battle, [weak] {
-        if (auto self = weak.lock(); self && self->fieldPlayerVO && !self->fieldPlayerVO->IsBattle())
-            self->ChangeState(State::Ready);
-    });
+    m.OnEnter(State::Battle, on(&FieldPlayer::Battle_Enter));
+    m.OnUpdate(State::Battle, on(&FieldPlayer::Battle_Update));
+    m.OnExit(State::Battle, on(&FieldPlayer::StopSmoke));
+    m.OnEnter(State::PlayMotion, on(&FieldPlayer::PlayMotion_Enter));
+    m.OnUpdate(State::PlayMotion, on(&FieldPlayer::PlayMotion_Update));
     m.OnEnter(State::Leave, [weak]() -> Platform::Routine {
         if (auto self = weak.lock()) return self->Leave_Enter();
         return {};
@@ -339,19 +340,108 @@ void FieldPlayer::Ready_Update() {
             }
         }
         myPos() = fieldPlayerVO->pos;
+        CheckBattle();
         return;
     }
     Other_Ready_Update();
 }
 
 void FieldPlayer::Other_Ready_Update() {
+    if (fieldPlayerVO->motion != FieldMotion::NONE) {
+        ChangeState(State::PlayMotion);
+        return;
+    }
     if (fieldPlayerVO->pos != pos) {
         pos = fieldPlayerVO->pos;
         // A place the model cannot walk to is jumped to; any other is walked.
         if (fieldActor && !fieldActor->Warp(pos)) fieldActor->SetDestination(pos);
     }
     if (fieldActor) fieldActor->UpdateDestinationMove();
-    if (fieldPlayerVO->IsBattle()) ChangeState(State::Battle);
+    CheckBattle();
+}
+
+bool FieldPlayer::CheckBattle() {
+    if (!fieldPlayerVO || !fieldPlayerVO->IsBattle()) return false;
+    ChangeState(State::Battle);
+    return true;
+}
+
+void FieldPlayer::Battle_Enter() {
+    PlayAnimation(AnimState::idle);
+    if (!fieldPlayerVO) return;
+    if (fieldPlayerVO->IsJoinAnyOne()) StartSmoke(SmokeMode::HelpAll);
+    else if (fieldPlayerVO->IsJoinOnlyGuildMember()) StartSmoke(SmokeMode::HelpGuild);
+    else StartSmoke(SmokeMode::Battle);
+}
+
+void FieldPlayer::Battle_Update() {
+    if (!fieldPlayerVO) return;
+    if (!fieldPlayerVO->IsBattle()) {
+        ChangeState(State::Ready);
+        return;
+    }
+    // Who may help changed: the smoke says so. An open call for help stays as it is.
+    if (smokeMode == SmokeMode::Battle && fieldPlayerVO->IsJoinOnlyGuildMember()) StartSmoke(SmokeMode::HelpGuild);
+    else if (smokeMode == SmokeMode::HelpGuild && !fieldPlayerVO->IsSameGuild()) StartSmoke(SmokeMode::Battle);
+}
+
+void FieldPlayer::StartSmoke(SmokeMode mode) {
+    StopSmoke();
+    smokeMode = mode;
+    const char* asset = mode == SmokeMode::HelpAll     ? HelpAllSmokeAssetName
+                        : mode == SmokeMode::HelpGuild ? HelpGuildSmokeAssetName
+                                                       : BattleSmokeAssetName;
+    const char* name = mode == SmokeMode::HelpAll ? "救援要請中" : mode == SmokeMode::HelpGuild ? "ギルド救援要請中" : "バトル中";
+    auto root = GetRootTransform();
+    const glm::vec3 at = root ? root->transform().position() - object()->transform().position() : glm::vec3(0.0f);
+    auto weak = Weak();
+    Common::LoopUnitFx::Create(asset, object(), at, name, [weak, mode](const std::shared_ptr<Common::LoopUnitFx>& fx) {
+        auto self = weak.lock();
+        // A smoke that loads after its battle ended or another smoke replaced it goes at once.
+        if (!self || self->destroyed() || self->CurrentState() != State::Battle || self->smokeMode != mode) {
+            if (fx) fx->Stop(0.0f);
+            return;
+        }
+        self->smokeEffect = fx;
+    });
+}
+
+void FieldPlayer::StopSmoke() {
+    if (auto fx = smokeEffect.lock(); fx && !fx->destroyed()) fx->Stop(0.0f);
+    smokeEffect.reset();
+    smokeMode = SmokeMode::None;
+}
+
+void FieldPlayer::PlayMotion_Enter() {
+    if (!fieldPlayerVO) return;
+    pos = fieldPlayerVO->pos;
+    playingMotion = fieldPlayerVO->motion;
+    switch (playingMotion) {
+        case FieldMotion::CHEERING:
+        case FieldMotion::SITTING:
+        case FieldMotion::STANDING:
+        case FieldMotion::PRODUCE:
+        case FieldMotion::BOW:
+        case FieldMotion::POINT:
+        case FieldMotion::WAVE:
+        case FieldMotion::DADA:
+        case FieldMotion::HAPPY:
+        case FieldMotion::BASHFULLY:
+        case FieldMotion::UMBRELLA:
+            // The server already knows: nothing is sent for another player.
+            if (fieldActor && !fieldActor->destroyed()) fieldActor->PlayAnimation(AnimOf(playingMotion));
+            break;
+        default:
+            // Gathering is shown by the field object it works, once field objects stand.
+            break;
+    }
+}
+
+void FieldPlayer::PlayMotion_Update() {
+    if (!fieldPlayerVO) return;
+    if (CheckModelChange() || CheckBattle()) return;
+    if (fieldPlayerVO->pos != pos) ChangeState(State::Ready);
+    else if (fieldPlayerVO->motion != playingMotion) PlayMotion_Enter();
 }
 
 void FieldPlayer::SendMoveCommand(bool force) {

@@ -16,6 +16,9 @@
 namespace Quillmere::Voranth2 {
 
 class FieldActor;
+namespace Common {
+class LoopUnitFx;
+}
 
 // One player on the field, the own one included: mirrors its row, walks its model, reports
 // the own position and motions to the field server, sits, leaves.
@@ -38,6 +41,10 @@ public:
         Finish = 13,
     };
     static const char* StateName(State state);
+    enum class SmokeMode { None = 0, Battle = 1, HelpAll = 2, HelpGuild = 3 };
+    static constexpr const char* BattleSmokeAssetName = "FightingSmokeNoIntrusion";
+    static constexpr const char* HelpAllSmokeAssetName = "FightingSmokeIntrusion";
+    static constexpr const char* HelpGuildSmokeAssetName = "FightingSmokeIntrusion";
 
     static constexpr float StartBreakTime = 5.0f;
     static constexpr int EntryFrame = 90;
@@ -61,6 +68,11 @@ public:
     std::weak_ptr<FieldPlayer> targetFieldPlayer;
     glm::vec3 pos{0.0f};
     float stoppedTime = 0.0f;
+    // The battle smoke shown and its kind.
+    std::weak_ptr<Common::LoopUnitFx> smokeEffect;
+    SmokeMode smokeMode = SmokeMode::None;
+    // The motion another player's avatar is showing.
+    VO::FieldMotion playingMotion = VO::FieldMotion::NONE;
     float progressTime = 0.0f;
     double lastSendMoveInterval = -SendMoveInterval;
     State stateAfterSetupModel = State::Pop;
@@ -123,6 +135,14 @@ private:
     void Sitting_Update();
     void Sitting_Exit();
     Platform::Routine Cheering_Enter();
+    // Goes to Battle when the row fights; true when it did (the frame ends).
+    bool CheckBattle();
+    void Battle_Enter();
+    void Battle_Update();
+    void StartSmoke(SmokeMode mode);
+    void StopSmoke();
+    void PlayMotion_Enter();
+    void PlayMotion_Update();
     Platform::Routine Leave_Enter();
     void Finish_Enter();
     bool IsMoved() const;

@@ -255,4 +255,51 @@ TEST_F(FieldPlayersWalkTest, TheEntranceAndTheExitPlayTheirEffectsAtTheModel) {
     EXPECT_TRUE(other->model->activeSelf());
 }
 
+TEST_F(FieldPlayersWalkTest, AFightingPlayerShowsWhetherOthersMayJoinAndAMotionIsShownWhereItStands) {
+    auto field = ReadyField(State::TownStart, 0, {Row(8, 2, 2)});
+    auto other = ReadyAvatar(8);
+    ASSERT_NE(other, nullptr);
+    auto child = [&](const std::string& name) {
+        for (const auto& c : other->object()->children())
+            if (!c->destroyed() && c->name() == name) return c;
+        return std::shared_ptr<Platform::SceneObject>();
+    };
+    struct Case {
+        int join_condition;
+        const char* smoke;
+    } const cases[] = {
+        {1, "救援要請中(FightingSmokeIntrusion)"},
+        {99, "バトル中(FightingSmokeNoIntrusion)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.smoke);
+        auto fighting = Row(8, 2, 2, 5);
+        fighting["join_condition"] = c.join_condition;
+        FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), fighting}}});
+        ASSERT_TRUE(PumpUntil([&] { return child(c.smoke) != nullptr; }));
+        EXPECT_EQ(other->CurrentState(), Avatar::State::Battle);
+        EXPECT_EQ(other->object()->name(), "P8(Battle)");
+        EXPECT_EQ(other->IsPossibleJoinBattle(), c.join_condition == 1);
+        // The battle ends: the smoke goes with it.
+        FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), Row(8, 2, 2)}}});
+        ASSERT_TRUE(PumpUntil([&] { return other->IsReady() && child(c.smoke) == nullptr; }));
+    }
+
+    // A wave that comes with a new place is shown where the avatar stands.
+    auto& loop = Platform::Loop::Instance();
+    loop.setFrameSeconds(1.0 / 60);
+    auto waving = Row(8, 6, 2);
+    waving["motion"] = 33;
+    FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), waving}}});
+    ASSERT_TRUE(PumpUntil([&] { return other->CurrentState() == Avatar::State::PlayMotion; }));
+    loop.Advance(1.0);
+    EXPECT_LT(glm::distance(Flat(other->GetPosition()), glm::vec3(2, 0, 2)), 0.05f);
+    EXPECT_EQ(other->playingMotion, VO::FieldMotion::WAVE);
+    // Only a later place is walked to.
+    FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), Row(8, 8, 2)}}});
+    ASSERT_TRUE(PumpUntil([&] { return other->IsReady(); }));
+    loop.Advance(3.0);
+    EXPECT_LT(glm::distance(Flat(other->GetPosition()), glm::vec3(8, 0, 2)), 0.05f);
+}
+
 }  // namespace
