@@ -14,6 +14,8 @@
 #include "field/players/FieldActor.h"
 #include "field/players/FieldPlayer.h"
 #include "field/scene/FieldSceneController.h"
+#include "field/ui/AutoBattleController.h"
+#include "field/ui/EnemySymbolManager.h"
 #include "platform/async/UnhandledError.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Loop.h"
@@ -32,6 +34,10 @@ std::weak_ptr<InputController>& Current() {
 
 constexpr float kEpsilon = 1e-6f;
 bool Approximately(float a, float b) { return std::abs(a - b) < kEpsilon; }
+
+void StopAutoBattle() {
+    if (auto autoBattle = AutoBattleController::Current()) autoBattle->StopAutoMode();
+}
 
 // The avatar a hit belongs to, found among the collider's object and its parents.
 std::shared_ptr<FieldPlayer> AvatarOf(const Platform::RaycastHit& hit) {
@@ -143,6 +149,13 @@ void InputController::BindStates() {
     m.OnUpdate(State::Input, on(&InputController::Input_Update));
     m.OnUpdate(State::Tap, on(&InputController::Tap_Update));
     m.OnUpdate(State::Drag, on(&InputController::Drag_Update));
+    // Enemy symbols wait while the field input is held.
+    m.OnEnter(State::Lock, [] {
+        if (auto symbols = EnemySymbolManager::Current()) symbols->PauseIn();
+    });
+    m.OnExit(State::Lock, [] {
+        if (auto symbols = EnemySymbolManager::Current()) symbols->PauseOut();
+    });
 }
 
 void InputController::OnEnable() {
@@ -275,7 +288,10 @@ void InputController::CheckInput() {
     }
     moveDirection = forward * inputAxis.y + right * inputAxis.x;
     // The stick takes over from any walk: a tap, a chase or auto battle.
-    if (moveDirection != glm::vec3(0.0f) && CurrentState() != State::Input) StopTarget();
+    if (moveDirection != glm::vec3(0.0f)) {
+        StopTarget();
+        StopAutoBattle();
+    }
 }
 
 void InputController::SetDestination(const glm::vec3& p) {
@@ -378,6 +394,7 @@ void InputController::TappedHandle(const glm::vec2& point) {
     if (!IsReady()) return;
     IsFollowingQuest = false;
     CheckGimmick(point);
+    StopAutoBattle();
 }
 
 void InputController::CheckGimmick(const glm::vec2& point) {
@@ -437,7 +454,10 @@ void InputController::TransformedHandle(const Platform::TransformStep& step) {
     if (auto stick = joystick.get(); stick && stick->held()) return;
     if (Approximately(step.deltaScale, 1.0f) && step.activePointers == 1 && step.deltaPosition != glm::vec2(0.0f)) {
         screenPosition = step.screenPosition;
-        if (CurrentState() != State::Drag) ChangeState(State::Drag);
+        if (CurrentState() != State::Drag) {
+            ChangeState(State::Drag);
+            StopAutoBattle();
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/util/UtilsDelay.h"
+#include "field/ChaiseController.h"
+#include "field/FieldUIManager.h"
 #include "field/InputController.h"
 #include "actors/SceneEffects.h"
 #include "actors/UnitFx.h"
@@ -12,8 +14,11 @@
 #include "core/util/LookAtTarget.h"
 #include "field/players/CameraControl.h"
 #include "field/players/FieldActor.h"
+#include "field/players/FieldPlayers.h"
 #include "field/scene/FieldAlias.h"
 #include "field/scene/FieldSceneController.h"
+#include "field/ui/ResidentTemplates.h"
+#include "platform/ui/Text.h"
 #include "model/player/PlayerState.h"
 #include "model/units/PartyVOs.h"
 #include "model/units/UnitVOs.h"
@@ -60,6 +65,10 @@ AnimState AnimOf(FieldMotion motion) {
         if (m == motion) return a;
     return AnimState::idle;
 }
+
+// The emote window's buttons, in order.
+constexpr std::array<AnimState, 6> emotionList{AnimState::bow,   AnimState::point, AnimState::wave,
+                                               AnimState::dada,  AnimState::happy, AnimState::bashfully};
 
 int DrawOneToNine() {
     static std::mt19937 engine{std::random_device{}()};
@@ -118,8 +127,10 @@ void FieldPlayer::OnDestroy() {
 void FieldPlayer::DestroyModel() {
     if (model && !model->destroyed()) Platform::Destroy(model);
     if (shadow && !shadow->destroyed()) Platform::Destroy(shadow);
+    if (PlayerInfo && !PlayerInfo->destroyed()) Platform::Destroy(PlayerInfo);
     model.reset();
     shadow.reset();
+    PlayerInfo.reset();
     fieldActor.reset();
 }
 
@@ -180,6 +191,10 @@ void FieldPlayer::BindStates() {
     m.OnUpdate(State::Battle, on(&FieldPlayer::Battle_Update));
     m.OnExit(State::Battle, on(&FieldPlayer::StopSmoke));
     m.OnEnter(State::PlayMotion, on(&FieldPlayer::PlayMotion_Enter));
+    m.OnEnter(State::TappedAction, on(&FieldPlayer::TappedAction_Enter));
+    m.OnExit(State::TappedAction, [] {
+        if (auto input = Scenes::Field::InputController::Instance()) input->UnLock();
+    });
     m.OnUpdate(State::PlayMotion, on(&FieldPlayer::PlayMotion_Update));
     m.OnEnter(State::Leave, [weak]() -> Platform::Routine {
         if (auto self = weak.lock()) return self->Leave_Enter();
@@ -244,10 +259,14 @@ void FieldPlayer::SetupModel(const std::shared_ptr<FieldActor>& actor) {
             input->SetTargetPlayer(std::static_pointer_cast<FieldPlayer>(shared_from_this()));
     }
     auto field = FieldSceneController::Instance();
-    CreateShadow(nullptr);
+    if (auto templates = Scenes::Field::ResidentTemplates::Instance()) CreateShadow(templates->ShadowTemplate);
     if (actor->useFootPrint && field && field->FootprintPlaneTemplate)
         if (!model->GetComponent<Common::FootPrintEmitter>())
             model->AddComponent<Common::FootPrintEmitter>()->footPrintTemplate = field->FootprintPlaneTemplate;
+    if (auto ui = Scenes::Field::FieldUIManager::Instance()) {
+        PlayerInfo = ui->CreatePlayerInfo(std::static_pointer_cast<FieldPlayer>(shared_from_this()));
+        if (PlayerInfo) PlayerInfo->SetActive(true);
+    }
     actor->SetModelLayer(IsMyPlayer() ? 10 : 11);
     IsModelChange = false;
     const bool reload = field && field->IsReload;
@@ -304,6 +323,7 @@ Platform::Routine FieldPlayer::Pop_Enter() {
 void FieldPlayer::SetObjectActive(bool active) {
     if (model) model->SetActive(active);
     if (shadow) shadow->SetActive(active);
+    if (PlayerInfo) PlayerInfo->SetActive(active);
 }
 
 void FieldPlayer::Ready_Enter() {
@@ -322,6 +342,7 @@ bool FieldPlayer::IsMoved() const { return fieldActor && !fieldActor->destroyed(
 
 void FieldPlayer::Ready_Update() {
     if (!fieldPlayerVO) return;
+    if (PlayerInfo) UpdateNameAndRank(fieldPlayerVO->name, fieldPlayerVO->rank);
     if (CheckModelChange()) return;
     if (IsMyPlayer()) {
         if (IsMoved()) {
@@ -349,12 +370,16 @@ void FieldPlayer::Ready_Update() {
 void FieldPlayer::Other_Ready_Update() {
     if (fieldPlayerVO->motion != FieldMotion::NONE) {
         ChangeState(State::PlayMotion);
+        SetChaisePosition(fieldPlayerVO->pos);
         return;
     }
     if (fieldPlayerVO->pos != pos) {
         pos = fieldPlayerVO->pos;
         // A place the model cannot walk to is jumped to; any other is walked.
-        if (fieldActor && !fieldActor->Warp(pos)) fieldActor->SetDestination(pos);
+        if (fieldActor && !fieldActor->Warp(pos)) {
+            fieldActor->SetDestination(pos);
+            SetChaisePosition(pos);
+        }
     }
     if (fieldActor) fieldActor->UpdateDestinationMove();
     CheckBattle();
@@ -363,7 +388,36 @@ void FieldPlayer::Other_Ready_Update() {
 bool FieldPlayer::CheckBattle() {
     if (!fieldPlayerVO || !fieldPlayerVO->IsBattle()) return false;
     ChangeState(State::Battle);
+    CheckChaseJoin();
     return true;
+}
+
+void FieldPlayer::CheckChaseJoin() {
+    const auto& chase = Scenes::Field::ChaiseController::Instance();
+    if (forceJoinedBattle || !chase.chaiseFlg || !IsPossibleJoinBattle()) return;
+    forceJoinedBattle = true;
+    ForceJoinBattle(FieldPlayers::FindById(chase.id()));
+}
+
+void FieldPlayer::SetChaisePosition(const glm::vec3& position) {
+    const auto& chase = Scenes::Field::ChaiseController::Instance();
+    if (!chase.chaiseFlg || id() != chase.id()) return;
+    auto input = Scenes::Field::InputController::Instance();
+    if (!input) return;
+    // Close by: onto the spot; farther: beside it.
+    const bool near = glm::distance(myPos(), position) <= 2.0f;
+    input->UpDateOtherPlayerPosition(near ? position : position + glm::vec3(1.0f, 0.0f, 1.0f));
+}
+
+void FieldPlayer::UpdateNameAndRank(const std::string& name, int rank) {
+    if (!PlayerInfo) return;
+    auto write = [&](const char* child, const std::string& text) {
+        for (const auto& c : PlayerInfo->children())
+            if (c->name() == child)
+                if (auto t = c->GetComponent<Platform::Text>(); t && t->text != text) t->text = text;
+    };
+    write("Name", name);
+    write("Rank", std::to_string(rank));
 }
 
 void FieldPlayer::Battle_Enter() {
@@ -383,6 +437,7 @@ void FieldPlayer::Battle_Update() {
     // Who may help changed: the smoke says so. An open call for help stays as it is.
     if (smokeMode == SmokeMode::Battle && fieldPlayerVO->IsJoinOnlyGuildMember()) StartSmoke(SmokeMode::HelpGuild);
     else if (smokeMode == SmokeMode::HelpGuild && !fieldPlayerVO->IsSameGuild()) StartSmoke(SmokeMode::Battle);
+    CheckChaseJoin();
 }
 
 void FieldPlayer::StartSmoke(SmokeMode mode) {
@@ -512,8 +567,60 @@ void FieldPlayer::Cheering(const std::shared_ptr<FieldPlayer>& target) {
 }
 
 void FieldPlayer::OnTapped(const std::shared_ptr<FieldPlayer>& actionFieldPlayer) {
-    if (IsMyPlayer() || !actionFieldPlayer || actionFieldPlayer.get() == this) return;
-    if (CurrentState() != State::Battle) actionFieldPlayer->Cheering(std::static_pointer_cast<FieldPlayer>(shared_from_this()));
+    auto self = std::static_pointer_cast<FieldPlayer>(shared_from_this());
+    if (IsMyPlayer()) {
+        auto ui = Scenes::Field::FieldUIManager::Instance();
+        if (!ui) return;
+        if (PlayerInfo) PlayerInfo->SetActive(ui->IsEmotionWindow());
+        auto weak = Weak();
+        ui->CreateEmotionWindow([weak](int index) {
+            if (auto me = weak.lock(); me && !me->destroyed()) me->OnClickEmotion(index);
+        });
+        return;
+    }
+    if (!actionFieldPlayer || actionFieldPlayer == self) return;
+    if (CurrentState() != State::Battle) actionFieldPlayer->Cheering(self);
+    else if (fieldPlayerVO && fieldPlayerVO->IsPossibleJoinBattle()) actionFieldPlayer->JoinBattle(self);
+}
+
+void FieldPlayer::OnClickEmotion(int index) {
+    emotionIndex = index;
+    ChangeState(State::TappedAction);
+    if (auto ui = Scenes::Field::FieldUIManager::Instance()) ui->HideEmotionWindow();
+    if (PlayerInfo) PlayerInfo->SetActive(true);
+}
+
+void FieldPlayer::TappedAction_Enter() {
+    const auto i = static_cast<size_t>(emotionIndex);
+    const AnimState emote = i < emotionList.size() ? emotionList[i] : AnimState::idle;
+    auto weak = Weak();
+    PlayAnimation(emote, [weak] {
+        if (auto s = weak.lock(); s && !s->destroyed() && s->CurrentState() == State::TappedAction)
+            s->ChangeState(State::Ready);
+    });
+    if (auto input = Scenes::Field::InputController::Instance()) input->Lock();
+}
+
+void FieldPlayer::JoinBattle(const std::shared_ptr<FieldPlayer>& target) {
+    auto ui = Scenes::Field::FieldUIManager::Instance();
+    if (!ui || !target) return;
+    // The fighting avatar is named after its player followed by "(Battle)".
+    std::string name = target->object() ? target->object()->name() : target->GetName();
+    if (const auto at = name.find("(Battle)"); at != std::string::npos) name.erase(at, std::string("(Battle)").size());
+    auto weak = Weak();
+    std::weak_ptr<FieldPlayer> weakTarget = target;
+    ui->OpenConfirmJoinBattle(name, [weak, weakTarget] {
+        auto self = weak.lock();
+        auto field = FieldSceneController::Instance();
+        if (!self || self->destroyed() || !field) return;
+        if (field->JoinBattle(weakTarget.lock(), self)) self->ChangeStateEncount();
+    });
+}
+
+void FieldPlayer::ForceJoinBattle(const std::shared_ptr<FieldPlayer>& target) {
+    auto field = FieldSceneController::Instance();
+    auto self = std::static_pointer_cast<FieldPlayer>(shared_from_this());
+    if (field && field->JoinBattle(target, self)) ChangeStateEncount();
 }
 
 Platform::Routine FieldPlayer::Cheering_Enter() {

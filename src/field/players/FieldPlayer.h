@@ -63,6 +63,11 @@ public:
     std::shared_ptr<FieldActor> fieldActor;
     std::shared_ptr<Platform::SceneObject> model;
     std::shared_ptr<Platform::SceneObject> shadow;
+    // The name plate over the model.
+    std::shared_ptr<Platform::SceneObject> PlayerInfo;
+    int emotionIndex = 0;
+    // Set once this avatar has been used for an automatic join while chasing.
+    bool forceJoinedBattle = false;
     std::string current_asset_name, current_weapon_asset_name;
     bool IsModelChange = false;
     std::weak_ptr<FieldPlayer> targetFieldPlayer;
@@ -96,6 +101,16 @@ public:
     void Cheering(const std::shared_ptr<FieldPlayer>& target);
     // The own player, whose avatar is `actionFieldPlayer`, tapped this avatar.
     void OnTapped(const std::shared_ptr<FieldPlayer>& actionFieldPlayer);
+    // The emote window's choice: one of the six emotes, in button order.
+    void OnClickEmotion(int index);
+    // Asks, then joins `target`'s battle.
+    void JoinBattle(const std::shared_ptr<FieldPlayer>& target);
+    // Joins `target`'s battle without asking (the chase).
+    void ForceJoinBattle(const std::shared_ptr<FieldPlayer>& target);
+    // The chased player moved to `position`: the own avatar follows.
+    void SetChaisePosition(const glm::vec3& position);
+    // Writes the plate's name and rank where they differ.
+    void UpdateNameAndRank(const std::string& name, int rank);
     // Plays an animation; the own avatar tells the server which motion it is.
     void PlayAnimation(Common::UnitConstants::AnimState animState, std::function<void()> callback = nullptr);
     void SendMoveCommand(bool force);
@@ -137,10 +152,13 @@ private:
     Platform::Routine Cheering_Enter();
     // Goes to Battle when the row fights; true when it did (the frame ends).
     bool CheckBattle();
+    // While chasing, joins the chased player's battle once per avatar.
+    void CheckChaseJoin();
     void Battle_Enter();
     void Battle_Update();
     void StartSmoke(SmokeMode mode);
     void StopSmoke();
+    void TappedAction_Enter();
     void PlayMotion_Enter();
     void PlayMotion_Update();
     Platform::Routine Leave_Enter();
