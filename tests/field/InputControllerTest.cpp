@@ -78,8 +78,11 @@ TEST_F(InputControllerTest, WaitsForTheFieldAndItsAvatarThenCountsItsLocks) {
     // A lock taken before the field is playable is honoured once it is.
     input->Lock();
     EXPECT_EQ(input->CurrentState(), InputState::None);
+    // No stick while the input waits.
+    EXPECT_FALSE(input->joystick->object()->activeSelf());
     Sync({Row(7, 0, 0)});
     ASSERT_TRUE(PumpUntil([&] { return input->CurrentState() == InputState::Lock; }));
+    EXPECT_TRUE(input->joystick->object()->activeSelf());
     input->UnLock();
     EXPECT_EQ(input->CurrentState(), InputState::Input);
 

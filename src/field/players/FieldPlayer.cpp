@@ -191,6 +191,18 @@ void FieldPlayer::BindStates() {
     m.OnUpdate(State::Battle, on(&FieldPlayer::Battle_Update));
     m.OnExit(State::Battle, on(&FieldPlayer::StopSmoke));
     m.OnEnter(State::PlayMotion, on(&FieldPlayer::PlayMotion_Enter));
+    m.OnEnter(State::Produce, [weak] {
+        if (auto self = weak.lock()) self->PlayAnimation(AnimOf(FieldMotion::PRODUCE));
+    });
+    m.OnUpdate(State::Produce, [weak] {
+        if (auto self = weak.lock(); self && self->IsMoved()) self->ChangeState(State::Ready);
+    });
+    m.OnExit(State::Produce, [] {
+        Scenes::Field::FieldAlias::fieldWSProxy().SendMotionCommand(static_cast<int>(FieldMotion::NONE));
+    });
+    m.OnExit(State::GimmickAction, [weak] {
+        if (auto self = weak.lock()) self->PlayAnimation(AnimOf(FieldMotion::STANDING));
+    });
     m.OnEnter(State::TappedAction, on(&FieldPlayer::TappedAction_Enter));
     m.OnExit(State::TappedAction, [] {
         if (auto input = Scenes::Field::InputController::Instance()) input->UnLock();

@@ -97,6 +97,8 @@ public:
     bool ChangeStateEncount();
     void ChangeStateReady() { ChangeState(State::Ready); }
     void Leave() { ChangeState(State::Leave); }
+    void Produce() { ChangeState(State::Produce); }
+    void StartGimmickAction() { ChangeState(State::GimmickAction); }
     // Cheers `target`: turns to it, tells the server, plays the cheer.
     void Cheering(const std::shared_ptr<FieldPlayer>& target);
     // The own player, whose avatar is `actionFieldPlayer`, tapped this avatar.

@@ -210,4 +210,26 @@ TEST_F(FieldPlayerActionsTest, WhileTheInputIsLockedTheEnemySymbolsWait) {
     EXPECT_EQ(symbols.inPauseCount, 0);
 }
 
+TEST_F(FieldPlayerActionsTest, TheProductionPoseAndAFieldObjectsWorkEndWithTheirOwnMotions) {
+    auto me = Ready();
+    auto last = [&] {
+        auto motions = SentOf("motion");
+        return motions.empty() ? -1 : static_cast<int>(motions.back().command.at("motion").as_int64());
+    };
+    me->Produce();
+    EXPECT_EQ(last(), 30);
+    Platform::Loop::Instance().Step(30);
+    EXPECT_EQ(me->CurrentState(), Avatar::State::Produce);
+    // Walking off ends it.
+    me->model->transform().setLocalPosition({1, 0, 1});
+    Platform::Loop::Instance().Step(2);
+    EXPECT_TRUE(me->IsReady());
+    EXPECT_EQ(last(), 0);
+
+    me->StartGimmickAction();
+    EXPECT_EQ(me->CurrentState(), Avatar::State::GimmickAction);
+    me->ChangeStateReady();
+    EXPECT_EQ(last(), 22);
+}
+
 }  // namespace
