@@ -302,4 +302,31 @@ TEST_F(FieldPlayersWalkTest, AFightingPlayerShowsWhetherOthersMayJoinAndAMotionI
     EXPECT_LT(glm::distance(Flat(other->GetPosition()), glm::vec3(8, 0, 2)), 0.05f);
 }
 
+TEST_F(FieldPlayersWalkTest, ANewWeaponWhileSittingRebuildsTheModelAndSitsAgainWithoutStandingUp) {
+    auto field = ReadyField(State::QuestStart, 1);
+    auto me = FieldPlayers::GetMyFieldPlayer();
+    ASSERT_NE(me, nullptr);
+    auto& loop = Platform::Loop::Instance();
+    loop.Advance(5.3);
+    ASSERT_EQ(me->CurrentState(), Avatar::State::Sitting);
+    const auto sits = SentOf("motion").size();
+    auto before = me->fieldActor;
+    const glm::vec3 where = me->GetPosition();
+
+    auto armed = Row(7, 0, 0);
+    armed["weapon_asset_name"] = "wp_1040";
+    FieldEvent("sync", {{"players", boost::json::array{armed}}});
+    ASSERT_TRUE(PumpUntil([&] { return me->fieldActor != before && me->CurrentState() == Avatar::State::Sitting; }));
+    EXPECT_TRUE(before->destroyed());
+    EXPECT_EQ(me->current_weapon_asset_name, "wp_1040");
+    EXPECT_FALSE(me->IsModelChange);
+    EXPECT_LT(glm::distance(me->GetPosition(), where), 0.3f);
+    // Sat down again: the pose is told once more, and nobody heard it stand up.
+    auto motions = SentOf("motion");
+    ASSERT_EQ(motions.size(), sits + 1);
+    EXPECT_EQ(motions.back().command.at("motion"), 21);
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_TRUE(RequestsTo("/api/field_actions/standing.json").empty());
+}
+
 }  // namespace
