@@ -299,4 +299,28 @@ TEST_F(InputControllerTest, ATwistTurnsTheCameraForTwoFramesAndNeverMovesTheAvat
     EXPECT_FALSE(InputController::IsAutoMove());
 }
 
+TEST_F(InputControllerTest, AMinimapPointWalksToTheGroundBelowItAndNothingWhereThereIsNone) {
+    auto me = ReadyToWalk();
+    ASSERT_NE(me, nullptr);
+    struct Case {
+        const char* name;
+        glm::vec2 xz;
+        bool walks;
+    } const cases[] = {
+        {"open ground", {5, 5}, true},
+        // Under the camera wall the ground is nearer the avatar than the wall's top.
+        {"under the wall", {3, 10}, true},
+        {"off the map", {150, 150}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        input->StopTarget();
+        InputController::destinationPosition() = glm::vec3(-1);
+        input->SetDestinationToPosition2D(c.xz.x, c.xz.y);
+        EXPECT_EQ(input->CurrentState(), c.walks ? InputState::Tap : InputState::Input);
+        if (c.walks) EXPECT_LT(glm::distance(InputController::destinationPosition(), glm::vec3(c.xz.x, 0, c.xz.y)), 0.01f);
+        else EXPECT_EQ(InputController::destinationPosition(), glm::vec3(-1));
+    }
+}
+
 }  // namespace
