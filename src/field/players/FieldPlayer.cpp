@@ -11,6 +11,8 @@
 #include "actors/SceneEffects.h"
 #include "actors/UnitFx.h"
 #include "actors/UnitInfo.h"
+#include "core/sound/SESoundAssets.h"
+#include "core/sound/VoiceContainer.h"
 #include "core/util/LookAtTarget.h"
 #include "field/players/CameraControl.h"
 #include "field/players/FieldActor.h"
@@ -342,12 +344,7 @@ void FieldPlayer::Ready_Enter() {
     stoppedTime = 0.0f;
     if (fieldPlayerVO) fieldPlayerVO->SetInstance(Weak());
     if (fieldActor && !fieldActor->destroyed()) fieldActor->SwitchWeapon();
-    if (model)
-        if (auto look = model->GetComponent<Core::Util::LookAtTarget>()) {
-            // Without a target the turn has nothing to do: the routine need not run.
-            auto clear = look->SetLookAtTarget(nullptr);
-            (void)clear;
-        }
+    ResetLookAtTarget();
 }
 
 bool FieldPlayer::IsMoved() const { return fieldActor && !fieldActor->destroyed() && fieldActor->IsMoved; }
@@ -539,7 +536,38 @@ void FieldPlayer::PlayAnimation(AnimState animState, std::function<void()> callb
     if (fieldActor && !fieldActor->destroyed()) fieldActor->PlayAnimation(animState, std::move(callback));
 }
 
+Platform::Routine FieldPlayer::PlayAnimationRoutine(AnimState animState, std::string voice) {
+    auto weak = Weak();
+    auto done = std::make_shared<bool>(false);
+    PlayAnimation(animState, [done] { *done = true; });
+    if (!voice.empty()) PlayVoice(voice);
+    // Ends with the animation, or with the avatar.
+    while (!*done) {
+        co_await Platform::NextFrame();
+        auto self = weak.lock();
+        if (!self || self->destroyed() || !self->fieldActor || self->fieldActor->destroyed()) co_return;
+    }
+}
+
+void FieldPlayer::PlayVoice(const std::string& suffix) {
+    if (!voiceContainer || suffix.empty() || !fieldPlayerVO) return;
+    voiceContainer->Play(fieldPlayerVO->voice_asset_name, suffix);
+}
+
+Platform::Routine FieldPlayer::SetLookAtTarget(const std::shared_ptr<Platform::SceneObject>& target) {
+    auto look = model ? model->GetComponent<Core::Util::LookAtTarget>() : nullptr;
+    if (!look) return {};
+    return look->SetLookAtTarget(target);
+}
+
+void FieldPlayer::ResetLookAtTarget() {
+    // Without a target the turn has nothing to do: the routine need not run.
+    auto clear = SetLookAtTarget(nullptr);
+    (void)clear;
+}
+
 void FieldPlayer::Sitting_Enter() {
+    if (auto sounds = Core::Sound::SESoundAssets::Instance()) sounds->PlaySECharaRest();
     auto anim = AnimOf(FieldMotion::SITTING);
     // Without a favourite among the player's units the plain pose is kept.
     const auto& me = VO::PlayerState::MyPlayer();
@@ -639,11 +667,10 @@ Platform::Routine FieldPlayer::Cheering_Enter() {
     auto weak = Weak();
     PlayAnimation(AnimState::idle);
     auto target = targetFieldPlayer.lock();
-    if (target && target->model && model)
-        if (auto look = model->GetComponent<Core::Util::LookAtTarget>()) {
-            auto turn = look->SetLookAtTarget(target->model);
-            co_await turn;
-        }
+    if (target && target->model) {
+        auto turn = SetLookAtTarget(target->model);
+        co_await turn;
+    }
     auto self = weak.lock();
     if (!self || self->destroyed()) co_return;
     target = self->targetFieldPlayer.lock();

@@ -13,6 +13,10 @@
 #include "platform/loop/Routine.h"
 #include "platform/scene/Component.h"
 
+namespace Quillmere::Core::Sound {
+class VoiceContainer;
+}
+
 namespace Quillmere::Voranth2 {
 
 class FieldActor;
@@ -68,6 +72,8 @@ public:
     int emotionIndex = 0;
     // Set once this avatar has been used for an automatic join while chasing.
     bool forceJoinedBattle = false;
+    // The own player's voice set; null for others and units without a voice.
+    std::shared_ptr<Core::Sound::VoiceContainer> voiceContainer;
     std::string current_asset_name, current_weapon_asset_name;
     bool IsModelChange = false;
     std::weak_ptr<FieldPlayer> targetFieldPlayer;
@@ -116,6 +122,15 @@ public:
     // Plays an animation; the own avatar tells the server which motion it is.
     void PlayAnimation(Common::UnitConstants::AnimState animState, std::function<void()> callback = nullptr);
     void SendMoveCommand(bool force);
+    // Plays the animation (and the voice suffix, when given) and finishes once it completed.
+    Platform::Routine PlayAnimationRoutine(Common::UnitConstants::AnimState animState, std::string voice);
+    // Plays the player's voice with that suffix; nothing without a voice set.
+    void PlayVoice(const std::string& suffix);
+    // The turn toward `target`, for the caller to run; null stops facing.
+    Platform::Routine SetLookAtTarget(const std::shared_ptr<Platform::SceneObject>& target);
+    void ResetLookAtTarget();
+    std::shared_ptr<Platform::SceneObject> GetActorTransform() const { return model; }
+    std::shared_ptr<Platform::SceneObject> GetTransform() const { return model; }
     // Shows or hides the model with its shadow and plate.
     void SetObjectActive(bool active);
     // The model's local position.

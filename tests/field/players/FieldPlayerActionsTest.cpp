@@ -10,6 +10,7 @@
 #include "model/player/PlayerState.h"
 #include "model/units/UnitVOs.h"
 #include "platform/input/Input.h"
+#include "platform/loop/RoutineRunner.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
@@ -230,6 +231,26 @@ TEST_F(FieldPlayerActionsTest, TheProductionPoseAndAFieldObjectsWorkEndWithTheir
     EXPECT_EQ(me->CurrentState(), Avatar::State::GimmickAction);
     me->ChangeStateReady();
     EXPECT_EQ(last(), 22);
+}
+
+TEST_F(FieldPlayerActionsTest, AFieldObjectsAnimationRoutineEndsWhenTheAnimationHasPlayed) {
+    auto me = Ready();
+    Platform::RoutineRunner runner;
+    auto handle = runner.Start(me->PlayAnimationRoutine(Common::UnitConstants::AnimState::mine, "mining"));
+    auto motions = SentOf("motion");
+    ASSERT_FALSE(motions.empty());
+    EXPECT_EQ(motions.back().command.at("motion"), 10);
+    EXPECT_TRUE(runner.IsRunning(handle));
+    // The pick-axe is in hand while it plays.
+    EXPECT_TRUE(me->fieldActor->ToolPickAx->activeSelf());
+    ASSERT_TRUE(PumpUntil([&] { return !runner.IsRunning(handle); }));
+
+    // An avatar that goes meanwhile ends the routine too.
+    auto again = runner.Start(me->PlayAnimationRoutine(Common::UnitConstants::AnimState::fell, ""));
+    EXPECT_TRUE(runner.IsRunning(again));
+    Platform::DestroyImmediate(me->object());
+    Platform::Loop::Instance().Step(2);
+    EXPECT_FALSE(runner.IsRunning(again));
 }
 
 }  // namespace
