@@ -68,11 +68,24 @@ void FieldActor::SetModelLayer(int layer) {
 }
 
 void FieldActor::UpdatePosition() {
+    const bool stepped = movePos != glm::vec3(0.0f);
     UnitActor::UpdatePosition();
+    if (stepped) KeepOnSurface();
     const glm::vec3 now = transform().localPosition();
     // Only the ground plane counts: stepping up or down is no walk.
     IsMoved = now.x != oldPosition.x || now.z != oldPosition.z;
     oldPosition = now;
+}
+
+void FieldActor::KeepOnSurface() {
+    auto a = agent.get();
+    if (!a || !a->isActiveAndEnabled() || !a->isOnNavMesh()) return;
+    const glm::vec3 offset{0.0f, a->baseOffset, 0.0f};
+    const glm::vec3 at = transform().position();
+    Platform::NavMeshHit hit;
+    if (!Platform::NavMesh::SamplePosition(at - offset, hit, Platform::NavMesh::kStartReach)) return;
+    // A stick step stays on the walkable ground, as the agent's own steps do.
+    transform().setPosition(hit.position + offset);
 }
 
 void FieldActor::ForgetMove() {

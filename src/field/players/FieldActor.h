@@ -76,6 +76,7 @@ protected:
 
 private:
     bool PathTo(const glm::vec3& position, Platform::NavMeshPath& path);
+    void KeepOnSurface();
     std::shared_ptr<Platform::Camera> FieldCamera() const;
     void Cull();
 };

@@ -133,6 +133,25 @@ TEST_F(FieldActorTest, AStickWalksAtTheAgentsSpeedAndAZeroStickStops) {
     EXPECT_EQ(me->transform().position(), stopped);
 }
 
+TEST_F(FieldActorTest, TheStickNeverTakesTheModelOffTheWalkableGround) {
+    auto& loop = Platform::Loop::Instance();
+    loop.setFrameSeconds(1.0 / 60);
+    ASSERT_TRUE(me->agent->Warp({18, 0, 0}));
+    loop.Step(1);
+    // Two seconds toward the gap before the island, then along the edge.
+    for (const glm::vec3 way : {glm::vec3(1, 0, 0), glm::normalize(glm::vec3(1, 0, 1))}) {
+        for (int i = 0; i < 120; ++i) {
+            me->UpdateInputMove(way);
+            loop.Step(1);
+        }
+        const glm::vec3 at = me->transform().position();
+        EXPECT_LE(at.x, 20.0f + 1e-3f);
+        EXPECT_NEAR(at.y, me->agent->baseOffset, 1e-3f);
+    }
+    // Sliding along the edge still goes somewhere.
+    EXPECT_GT(me->transform().position().z, 3.0f);
+}
+
 TEST_F(FieldActorTest, AModelOutOfTheFieldCamerasViewLeavesItsDrawingLayer) {
     auto ahead = FieldPlayers::FindById(8)->fieldActor;
     auto behind = FieldPlayers::FindById(9)->fieldActor;
