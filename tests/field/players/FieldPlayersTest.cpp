@@ -215,6 +215,12 @@ TEST_F(FieldPlayersWalkTest, AnotherPlayerWalksToAReachablePlaceAndJumpsToAnUnre
     EXPECT_LT(glm::distance(Flat(other->GetPosition()), glm::vec3(8, 0, 2)), 0.05f);
     // The path's heading stays; the row's direction is not used again.
     EXPECT_NEAR(other->model->transform().eulerAngles().y, 90.0f, 1.0f);
+    auto turned = Row(8, 8, 2);
+    turned["direction"] = 180;
+    FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), turned}}});
+    PumpFor(std::chrono::milliseconds(100));
+    loop.Step(5);
+    EXPECT_NEAR(other->model->transform().eulerAngles().y, 90.0f, 1.0f);
 
     // Unreachable: there in the same frame the position is taken.
     FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), Row(8, kIsland.x, kIsland.z)}}});
