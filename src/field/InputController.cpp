@@ -92,7 +92,7 @@ std::weak_ptr<InputController> InputController::Weak() {
 void InputController::Awake() {
     Current() = Weak();
     auto self = object();
-    // The touch pieces come with the controller's object; a bare one gets its own.
+    // The gestures and the stick come with the controller's object; a bare one gets its own.
     if (self) {
         auto tap = self->GetComponent<Platform::TapGesture>();
         if (!tap) tap = self->AddComponent<Platform::TapGesture>();

@@ -43,7 +43,7 @@ public:
     static constexpr int layerMask = 1 << 8;
 
     InputController() = default;
-    // A copy finds or makes its own touch pieces and subscribes on its own.
+    // A copy finds or makes its own gestures and stick and subscribes on its own.
     InputController(const InputController& o) : Cloneable(o) {}
 
     // The field's input; null outside a field.
