@@ -183,7 +183,9 @@ TEST_F(FieldEndToEndTest, FromTheHomeToTheTownItsPlayersAndOnToAQuestField) {
 
     // The own row and two others: three avatars and a playable town.
     Sync({Row(kOwnId, 0, 0), Row(8, 2, 2), Row(9, -3, 1)});
-    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }, std::chrono::seconds(20)))
+        << ::testing::PrintToString(Trace()) << " avatars " << FieldPlayers::List().size() << " me "
+        << (FieldPlayers::GetMyFieldPlayer() ? static_cast<int>(FieldPlayers::GetMyFieldPlayer()->CurrentState()) : -1);
     EXPECT_EQ(town->object()->name(), "Field(Ready)");
     ASSERT_EQ(FieldPlayers::List().size(), 3u);
     ASSERT_TRUE(FieldPlayers::GetMyFieldPlayer());

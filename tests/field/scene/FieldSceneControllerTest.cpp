@@ -74,6 +74,7 @@ TEST_F(FieldSceneControllerTest, ALeavedFieldFinishesOnceAndNeverStartsTheQuestA
 
 TEST_F(FieldSceneControllerTest, AMapThatCannotLoadEndsInErrorThenFinish) {
     Platform::SceneManager::Reset();
+    Platform::AssetSystem::Reset();  // nor a map in the catalogue
     int leaves = 0;
     auto field = Start(State::TownStart);
     field->afterLeavedCallback = [&] { ++leaves; };
