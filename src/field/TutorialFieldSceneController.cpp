@@ -5,6 +5,8 @@
 #include "model/master/TutorialMasterVO.h"
 #include "platform/log/Log.h"
 #include "shell/app/AppMain.h"
+#include "shell/menu/HeaderManager.h"
+#include "shell/menu/MainMenuScreenController.h"
 #include "shell/scenes/CanvasManager.h"
 #include "shell/scenes/SceneLoader.h"
 
@@ -19,9 +21,27 @@ void TutorialFieldSceneController::LoadScene() {
     auto field = std::make_shared<VO::FieldVO>();
     field->masterVO = master;
     AppMain::CurrentFieldVO() = field;
-    initState() = State::TutorialFieldStart;
+    _initState() = State::TutorialFieldStart;
     if (auto canvas = CanvasManager::Instance()) canvas->ShowLoadingScene(nullptr);
     if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync("TutorialField", false);
+}
+
+void TutorialFieldSceneController::TutorialFieldStart_Enter() {
+    // The avatar plays its entrance only in the tutorial's first field step.
+    if (AppMain::TutorialVO().current_tutorial_code() != kEnterStoryTutorialCode) IsReload = true;
+    ChangeCurrentStateNextFrame(State::FieldInitialize);
+}
+
+void TutorialFieldSceneController::SetupUI_Enter() {
+    if (auto canvas = CanvasManager::Instance()) {
+        if (auto header = canvas->headerManager()) header->HideHeader();
+        if (auto menu = MainMenuScreenController::Instance(); menu && menu->object()) menu->object()->SetActive(false);
+    }
+    // The chat button comes with the chat screens.
+    if (AppMain::TutorialVO().current_tutorial_code() == kEnterStoryTutorialCode)
+        ChangeState(State::BeforeEnterFieldStory);
+    else
+        ChangeState(State::BeforeReadyTutorialStory);
 }
 
 }  // namespace Quillmere::Voranth2::Scenes

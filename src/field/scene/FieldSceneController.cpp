@@ -26,6 +26,9 @@
 #include "model/field/PlayerMissionVO.h"
 #include "net/NetEnvironment.h"
 #include "platform/device/Device.h"
+#include "shell/menu/HeaderManager.h"
+#include "shell/menu/HomeSceneController.h"
+#include "shell/scenes/CanvasManager.h"
 #include "shell/scenes/SceneLoader.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
@@ -40,9 +43,7 @@ std::weak_ptr<FieldSceneController>& Current() {
 }
 
 // The home's loader is the default way out of a field.
-void LoadHome() {
-    if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync("Home", false);
-}
+void LoadHome() { HomeSceneController::LoadScene(false); }
 
 void LoadField(FieldSceneController::State state, int quest_id) {
     FieldSceneController::_initState() = state;
@@ -268,12 +269,17 @@ void FieldSceneController::HideMaskImage() {
 void FieldSceneController::Awake() {
     SceneController::Awake();
     Current() = std::static_pointer_cast<FieldSceneController>(shared_from_this());
-    maskImage = Platform::SceneObject::Create("maskImage", object());
+    if (!maskImage) maskImage = Platform::SceneObject::Create("maskImage", object());
     maskImage->SetActive(true);
     playerLayer = Platform::SceneObject::Create("PlayerLayer", object());
     fsm = std::make_unique<Platform::StateMachine<State>>(shared_from_this());
     BindStates();
     ChangeState(_initState());
+    if (auto canvas = CanvasManager::Instance())
+        if (auto header = canvas->headerManager()) {
+            header->HideHeader();
+            header->SetHeader();
+        }
 }
 
 void FieldSceneController::Update() {
@@ -307,6 +313,7 @@ void FieldSceneController::BindStates() {
         };
     };
     auto& m = *fsm;
+    m.OnEnter(State::TutorialFieldStart, on(&FieldSceneController::TutorialFieldStart_Enter));
     m.OnEnter(State::HomeStart, on(&FieldSceneController::HomeStart_Enter));
     m.OnEnter(State::TownStart, [weak] {
         if (auto self = weak.lock()) {

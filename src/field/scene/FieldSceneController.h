@@ -98,6 +98,8 @@ public:
     std::shared_ptr<Platform::SceneObject> FieldCamera;
     std::shared_ptr<Platform::SceneObject> FootprintPlaneTemplate;
     std::shared_ptr<Platform::SceneObject> FieldObjectLayer;
+    // Covers the field until the own avatar is set up; set in the scene, made when missing.
+    std::shared_ptr<Platform::SceneObject> maskImage;
 
     // What the field server reports and the roads into a battle.
     void ChangeStateEncount(const std::shared_ptr<VO::FieldEncountMasterVO>& vo);
@@ -128,6 +130,8 @@ protected:
     void OnDestroy() override;
 
     // The handlers that derived scenes replace.
+    // No handler here: the tutorial field's own entry.
+    virtual void TutorialFieldStart_Enter() {}
     virtual void HomeStart_Enter();
     virtual void CreateFieldObject_Enter();
     virtual void SetupUI_Enter();
@@ -160,7 +164,6 @@ private:
     std::weak_ptr<FieldSceneController> Weak();
 
     std::unique_ptr<Platform::StateMachine<State>> fsm;
-    std::shared_ptr<Platform::SceneObject> maskImage;
     std::shared_ptr<Platform::SceneObject> playerLayer;
     bool _inErrorNextFrame = false;
     bool _abortFieldScene = false;

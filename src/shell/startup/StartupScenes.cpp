@@ -146,6 +146,7 @@ void StartupScenes::Register() {
     scenes.Register("Home", [](Platform::Scene&) { BuildField<HomeSceneController>("Home"); });
     scenes.Register("TutorialField",
                     [](Platform::Scene&) { BuildField<TutorialFieldSceneController>("TutorialField"); });
+    scenes.Register("Field", [](Platform::Scene&) { BuildField<Field::FieldSceneController>("Field"); });
 }
 
 }  // namespace Quillmere::Voranth2::Scenes
