@@ -47,6 +47,7 @@ protected:
         ProxyTest::SetUp();
         FieldSceneController::ResetStatics();
         Startup::Start();
+        AppMain::TutorialVO().UpdateTutorial(-1);  // past the tutorial
         VO::QuestVOs::Update(scenario.at("quests"));
         loader().client_id = "c1";
         for (const char* asset : {"bg_02002_d", "bg_01003_n"}) {

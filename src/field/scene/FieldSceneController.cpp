@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "battle/flow/BattleSceneController.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "core/util/UtilsDelay.h"
+#include "field/FieldUIManager.h"
 #include "field/InputController.h"
 #include "field/players/FieldPlayer.h"
 #include "field/players/FieldPlayers.h"
@@ -18,7 +20,11 @@
 #include "net/proxies/FieldProxy.h"
 #include "net/proxies/QuestProxy.h"
 #include "net/sockets/FieldWSProxy.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/log/Log.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/PostProcessLayer.h"
+#include "platform/render/SeeThrough.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -28,8 +34,11 @@
 #include "platform/device/Device.h"
 #include "shell/menu/HeaderManager.h"
 #include "shell/menu/HomeSceneController.h"
+#include "shell/menu/MainMenuScreenController.h"
+#include "shell/scenes/BattleStart.h"
 #include "shell/scenes/CanvasManager.h"
 #include "shell/scenes/SceneLoader.h"
+#include "story/StoryManager.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/YesNoWindow.h"
@@ -46,9 +55,23 @@ std::weak_ptr<FieldSceneController>& Current() {
 void LoadHome() { HomeSceneController::LoadScene(false); }
 
 void LoadField(FieldSceneController::State state, int quest_id) {
+    auto canvas = CanvasManager::Instance();
+    auto loader = SceneLoader::Instance();
+    if (canvas) {
+        // The tip whose picture the download screen left in the cache, when it is there.
+        auto& tips = AppMain::Tips();
+        const bool cached = loader && !tips.downloadImagePath().empty() && loader->IsLoaded(tips.downloadImagePath());
+        canvas->ShowLoadingScene(cached ? tips.GetImageTipsVO() : nullptr);
+    }
     FieldSceneController::_initState() = state;
     FieldSceneController::_quest_id() = quest_id;
-    if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync("Field", true);
+    if (loader) loader->LoadSceneAsync("Field", true);
+    if (canvas) canvas->QuitOverlay();
+    if (auto layer = CanvasManager::blackOutInLayer())
+        layer->BlackIn([] {
+            if (auto c = CanvasManager::Instance()) c->EnterOverlay();
+        });
+    if (canvas) canvas->EnterUIContent();
 }
 }  // namespace
 
@@ -150,8 +173,10 @@ void FieldSceneController::OpenConfirmGoTownField(std::function<void()> onYes) {
         "確認", text,
         [onYes] {
             if (onYes) onYes();
+            if (auto menu = MainMenuScreenController::Instance()) menu->CloseMoveWorld();
             auto field = AppMain::CurrentFieldVO();
             if (field && field->IsTown()) return;
+            // @@HUD CloseMainMenu unless home
             GoTownField();
         },
         nullptr, "はい", "いいえ", true, false);
@@ -342,7 +367,12 @@ void FieldSceneController::BindStates() {
     m.OnEnter(State::FieldInitialize, [weak] {
         auto self = weak.lock();
         if (!self) return;
-        if (auto field = AppMain::CurrentFieldVO()) self->PlayBGM(field->bgm_asset_name());
+        auto field = AppMain::CurrentFieldVO();
+        // A recruitment of another field is over once this one is joined.
+        if (auto& matching = NetEnvironment::Instance().matching)
+            if (auto current = matching->CurrentMatchingVO(); current && (!field || current->field_id != field->id))
+                matching->SetCurrentMatchingVO(nullptr);
+        if (field) self->PlayBGM(field->bgm_asset_name());
         self->ChangeState(State::LoadAddressedAsset);
     });
     m.OnEnter(State::LoadAddressedAsset, on(&FieldSceneController::LoadAddressedAsset_Enter));
@@ -402,19 +432,22 @@ void FieldSceneController::LoadAddressedAsset_Enter() {
     auto field = AppMain::CurrentFieldVO();
     const std::string address = Core::AssetAddressPaths::GetFieldSceneAssetAddress(field ? field->asset_name() : "");
     auto weak = Weak();
-    SceneLoader::LoadScene(address, Platform::LoadSceneMode::Additive)
-        .Then([weak](const std::shared_ptr<Platform::Scene>& scene) {
-            auto self = weak.lock();
-            if (!self || self->destroyed()) return;
-            self->LoadSceneCallback(scene);
-            self->ChangeState(State::CreateFieldObject);
-        })
+    auto map = SceneLoader::LoadScene(address, Platform::LoadSceneMode::Additive)
+                   .Then([weak](const std::shared_ptr<Platform::Scene>& scene) {
+                       if (auto self = weak.lock(); self && !self->destroyed()) self->LoadSceneCallback(scene);
+                   });
+    // @@PRELOAD join with FieldPreloadAssets
+    map.Then([weak] {
+           if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::CreateFieldObject);
+       })
         .Catch([weak](std::exception_ptr) {
             if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Error);
         });
 }
 
 void FieldSceneController::LoadSceneCallback(const std::shared_ptr<Platform::Scene>& scene) {
+    if (uiCamera)
+        if (auto listener = uiCamera->GetComponent<Platform::AudioListener>()) listener->setEnabled(false);
     if (!scene) return;
     for (const auto& root : scene->rootObjects()) {
         if (root && root->name() == "FootPrintPlane") {
@@ -423,10 +456,19 @@ void FieldSceneController::LoadSceneCallback(const std::shared_ptr<Platform::Sce
         }
     }
     Platform::SceneManager::Instance().SetActiveScene(scene);
+    // Fresh colliders, built from the meshes as the map has them now.
+    for (const auto& object : Platform::SceneManager::Instance().FindObjectsWithTag("CameraCollider")) {
+        if (!object) continue;
+        if (auto old = object->GetComponent<Platform::MeshCollider>()) Platform::DestroyImmediate(old);
+        object->AddComponent<Platform::MeshCollider>();
+    }
 }
 
 void FieldSceneController::LoadAddressedAsset_Exit() {
     FieldCamera = Platform::SceneManager::Instance().FindWithTag("FieldCamera");
+    if (!FieldCamera) return;
+    if (auto post = FieldCamera->GetComponent<Platform::PostProcessLayer>()) post->setEnabled(false);
+    if (auto seeThrough = FieldCamera->GetComponent<Platform::SeeThrough>()) seeThrough->setEnabled(false);
 }
 
 void FieldSceneController::CreateFieldObject_Enter() {
@@ -436,32 +478,92 @@ void FieldSceneController::CreateFieldObject_Enter() {
     ChangeCurrentStateNextFrame(State::SetupUI);
 }
 
-void FieldSceneController::SetupUI_Enter() { ChangeState(State::BeforeEnterFieldStory); }
+void FieldSceneController::SetupUI_Enter() {
+    if (auto canvas = CanvasManager::Instance())
+        if (auto menu = canvas->mainMenu(); menu && menu->object()) menu->object()->SetActive(true);
+    // @@HUD FieldUIManager.Setup, MiniMap.Setup
+    ChangeState(AppMain::TutorialVO().is_tutorial() ? State::BeforeReadyTutorialStory : State::BeforeEnterFieldStory);
+}
 
-Platform::Routine FieldSceneController::SetupUI_Exit() { co_return; }
+Platform::Routine FieldSceneController::SetupUI_Exit() {
+    auto canvas = CanvasManager::Instance();
+    auto transition = canvas ? canvas->Transition() : nullptr;
+    if (!transition) co_return;
+    auto open = transition->Open();
+    co_await open;
+}
 
-void FieldSceneController::BeforeEnterFieldStory_Enter() { ChangeState(State::AfterEnterFieldStory); }
+bool FieldSceneController::PlayUnseenStory(int story_code, std::function<void()> onEnd) {
+    const auto& me = myPlayerVO();
+    if (story_code <= 0 || (me && me->hasSeenStory(story_code))) return false;
+    LockInput();
+    auto weak = Weak();
+    AppMain::StoryProxy().StoryScenes(story_code, [weak, onEnd](std::shared_ptr<VO::StoryVO> story) {
+        if (auto canvas = CanvasManager::Instance()) canvas->HideLoadingScene(false);
+        auto ended = [weak, onEnd] {
+            UnLockInput();
+            if (auto self = weak.lock(); self && !self->destroyed() && onEnd) onEnd();
+        };
+        auto manager = StoryManager::Instance();
+        if (!manager) {
+            Platform::Log::Warning("[Field] no story player; story skipped");
+            ended();
+            return;
+        }
+        manager->storyPlay(std::move(story), ended);
+    });
+    return true;
+}
+
+void FieldSceneController::BeforeEnterFieldStory_Enter() {
+    auto quest = CurrentQuest();
+    auto weak = Weak();
+    auto after = [weak] {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::AfterEnterFieldStory);
+    };
+    if (quest && PlayUnseenStory(quest->before_story_code(), after)) return;
+    ChangeState(State::AfterEnterFieldStory);
+}
 
 void FieldSceneController::BeforeReadyTutorialStory_Enter() { ChangeState(State::AfterEnterFieldStory); }
 
 void FieldSceneController::BeforeReadyStory_Enter() {
-    const auto& me = myPlayerVO();
-    if (me && me->auto_battle_flg) {
-        ChangeState(State::AutoBattleStart);
-        return;
+    auto quest = CurrentQuest();
+    auto field = AppMain::CurrentFieldVO();
+    if (quest && !(field && field->IsHome())) {
+        const bool shown = quest->minimap_flg();
+        if (miniMap) miniMap->SetActive(shown);
+        if (notice) notice->SetActive(shown);
     }
-    ChangeState(State::LoginMenu);
+    // Not waited for: the field is playable while the story runs.
+    const bool storyStarted = quest && PlayUnseenStory(quest->field_story_code(), nullptr);
+    const auto& me = myPlayerVO();
+    if (me && me->auto_battle_flg)
+        ChangeState(State::AutoBattleStart);
+    else if (storyStarted)
+        ChangeState(State::Ready);
+    else
+        ChangeState(State::LoginMenu);
 }
 
-void FieldSceneController::LoginMenu_Enter() { ChangeState(State::Ready); }
+void FieldSceneController::LoginMenu_Enter() {
+    auto field = AppMain::CurrentFieldVO();
+    if (!AppMain::TutorialVO().is_tutorial() && !(field && field->IsHome()))
+        if (auto canvas = CanvasManager::Instance()) canvas->ShowLoginMenu();
+    ChangeState(State::Ready);
+}
 
 void FieldSceneController::AutoBattleStart_Enter() {
     LockInput();
+    // @@AUTO
     ChangeState(State::Ready);
     UnLockInput();
 }
 
-void FieldSceneController::Ready_Enter() { OnEnterFieldAsObservable().OnNext(AppMain::CurrentFieldVO()); }
+void FieldSceneController::Ready_Enter() {
+    OnEnterFieldAsObservable().OnNext(AppMain::CurrentFieldVO());
+    // @@SYMBOL EnemySymbolManager.Setup
+}
 
 void FieldSceneController::Ready_Update() {
     if (Leaved) {
@@ -474,14 +576,63 @@ void FieldSceneController::Ready_Update() {
         ChangeState(State::QuestAchieve);
         return;
     }
+    // @@AUTO AutoBattleController.Update
 }
 
-void FieldSceneController::QuestAchieve_Enter() { LockInput(); }
+void FieldSceneController::QuestAchieve_Enter() {
+    LockInput();
+    // @@SYMBOL VanishAllEnemySymbol
+    auto quest = CurrentQuest();
+    if (!quest) {
+        // Nothing left to report: the player walks on.
+        UnLockInput();
+        ChangeState(State::Ready);
+        return;
+    }
+    auto weak = Weak();
+    const int questId = quest->id;
+    auto complete = [weak, questId] {
+        Proxy::QuestProxy().Achieve(questId).Then([weak](const std::shared_ptr<VO::QuestAchieveVO>& achieved) {
+            auto self = weak.lock();
+            if (!self || self->destroyed()) return;
+            if (auto canvas = CanvasManager::Instance()) {
+                canvas->HideHTTPConnectionModal(false);
+                canvas->HideLoadingScene(false);
+            }
+            self->OpenQuestResult(achieved, [weak] {
+                auto self = weak.lock();
+                if (!self || self->destroyed()) return;
+                auto field = AppMain::CurrentFieldVO();
+                if (field && field->IsTown())
+                    self->LeaveApi();
+                else
+                    GoTownField();
+                UnLockInput();
+                self->ChangeState(State::Ready);
+            });
+        });
+    };
+    if (PlayUnseenStory(quest->after_story_code(), complete)) return;
+    complete();
+}
+
+void FieldSceneController::OpenQuestResult(const std::shared_ptr<VO::QuestAchieveVO>& achieved,
+                                           std::function<void()> onClosed) {
+    // @@HUD OpenQuestResult
+    (void)achieved;
+    if (onClosed) onClosed();
+}
 
 Platform::Routine FieldSceneController::Encount_Enter() {
     LockInput();
+    auto canvas = CanvasManager::Instance();
+    if (auto transition = canvas ? canvas->Transition() : nullptr) {
+        auto close = transition->Close(Transition::Mode::Battle);
+        co_await close;
+    }
+    if (destroyed()) co_return;
+    Battle::BattleSceneController::LoadScene();
     TransitionToBattle() = true;
-    co_return;
 }
 
 void FieldSceneController::Leave_Enter() {

@@ -7,6 +7,7 @@
 
 #include "model/field/FieldObjectVO.h"
 #include "model/field/FieldVO.h"
+#include "model/field/QuestAchieveVO.h"
 #include "model/field/QuestVO.h"
 #include "platform/async/Promise.h"
 #include "platform/fsm/StateMachine.h"
@@ -100,6 +101,10 @@ public:
     std::shared_ptr<Platform::SceneObject> FieldObjectLayer;
     // Covers the field until the own avatar is set up; set in the scene, made when missing.
     std::shared_ptr<Platform::SceneObject> maskImage;
+    // Set in the scene; each may be absent.
+    std::shared_ptr<Platform::SceneObject> uiCamera;
+    std::shared_ptr<Platform::SceneObject> miniMap;
+    std::shared_ptr<Platform::SceneObject> notice;
 
     // What the field server reports and the roads into a battle.
     void ChangeStateEncount(const std::shared_ptr<VO::FieldEncountMasterVO>& vo);
@@ -147,6 +152,9 @@ protected:
     static std::shared_ptr<VO::QuestVO> CurrentQuest();
     static void LockInput();
     static void UnLockInput();
+    // Plays the story when it is set and not seen yet, with the input locked until it ends,
+    // then `onEnd`; false (and nothing done) otherwise.
+    bool PlayUnseenStory(int story_code, std::function<void()> onEnd);
 
 private:
     void BindStates();
@@ -157,6 +165,7 @@ private:
     void LoadSceneCallback(const std::shared_ptr<Platform::Scene>& scene);
     Platform::Routine SetupUI_Exit();
     void QuestAchieve_Enter();
+    void OpenQuestResult(const std::shared_ptr<VO::QuestAchieveVO>& achieved, std::function<void()> onClosed);
     Platform::Routine Encount_Enter();
     void Leave_Enter();
     void Finish_Enter();

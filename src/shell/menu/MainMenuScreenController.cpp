@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/app/AppMain.h"
+#include "shell/menu/HeaderManager.h"
 #include "shell/menu/HomeBannerManager.h"
 #include "shell/scenes/CanvasManager.h"
 #include "shell/startup/FirstDownloadSceneController.h"
@@ -308,6 +309,11 @@ void MainMenuScreenController::CloseMainMenuWithNaviKo() {
 void MainMenuScreenController::OpenMainMenu() {
     Play("navi_off_menu_open");
     RootSetActive(true, true);
+}
+
+void MainMenuScreenController::CloseMoveWorld() {
+    // The area map comes with the world-map screens; the player info is the header's.
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
 }
 
 void MainMenuScreenController::CloseMainMenu() {

@@ -79,6 +79,8 @@ public:
     void CloseMainMenuWithNaviKo();
     void OpenMainMenu();
     void CloseMainMenu();
+    // Closes the area map and shows the header's player info again.
+    void CloseMoveWorld();
     void SetTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON menu);
     void SetAllNoticeIcon();
     // The pushed banner list, then the strip rebuilt from it.

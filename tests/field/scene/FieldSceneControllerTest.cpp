@@ -1,6 +1,9 @@
 #include "field/FieldFixture.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Text.h"
+#include "shell/scenes/BattleStart.h"
+#include "shell/scenes/CanvasManager.h"
+#include "shell/scenes/SceneLoader.h"
 
 using namespace FieldTest;
 
@@ -96,7 +99,14 @@ TEST_F(FieldSceneControllerTest, AnEncounterInReadyLocksTheInputAndHandsOverToTh
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(boost::json::parse(sent[0].body).at("field_encount_code"), 501);
     ASSERT_NE(AppMain::CurrentBattleVO(), nullptr);
-    EXPECT_TRUE(FieldSceneController::TransitionToBattle());
+    // The encounter cover closes in its battle mode before the battle scene is asked for.
+    auto transition = Scenes::CanvasManager::Instance()->Transition();
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->currentMode, Scenes::Transition::Mode::Battle);
+    EXPECT_FALSE(FieldSceneController::TransitionToBattle());
+    EXPECT_NE(Scenes::SceneLoader::Instance()->currentSceneName, "Battle");
+    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::TransitionToBattle(); }));
+    EXPECT_TRUE(PumpUntil([&] { return Scenes::SceneLoader::Instance()->currentSceneName == "Battle"; }));
     // The encounter's own lock is given back; the battle's hand-over keeps its own.
     EXPECT_EQ(input->locks(), 1);
 }
