@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/debug/VersionChecker.h"
+#include "field/InputController.h"
 #include "field/TutorialFieldSceneController.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneManager.h"
@@ -146,7 +147,10 @@ void StartupScenes::Register() {
     scenes.Register("Home", [](Platform::Scene&) { BuildField<HomeSceneController>("Home"); });
     scenes.Register("TutorialField",
                     [](Platform::Scene&) { BuildField<TutorialFieldSceneController>("TutorialField"); });
-    scenes.Register("Field", [](Platform::Scene&) { BuildField<Field::FieldSceneController>("Field"); });
+    scenes.Register("Field", [](Platform::Scene&) {
+        BuildField<Field::FieldSceneController>("Field");
+        Platform::SceneObject::Create("InputController")->AddComponent<Field::InputController>();
+    });
 }
 
 }  // namespace Quillmere::Voranth2::Scenes

@@ -4,6 +4,9 @@
 #include "shell/scenes/BattleStart.h"
 #include "shell/scenes/CanvasManager.h"
 #include "shell/scenes/SceneLoader.h"
+#include "shell/menu/HeaderManager.h"
+#include "shell/menu/RaidListWindow.h"
+#include "windows/core/YesNoWindow.h"
 
 using namespace FieldTest;
 
@@ -250,6 +253,73 @@ TEST_F(FieldWindowsTest, LostNetworkAsksOnceAndAClosedSocketOnResumeOffersTheRel
     Platform::Loop::Instance().Advance(0.3);
     ASSERT_EQ(texts().size(), 2u);
     EXPECT_EQ(texts().back(), "フィールドの接続が切れたため、リロードします");
+}
+
+}  // namespace
+
+namespace {
+
+// The raid list's entry through the real menu services, the field's leave and the stand-in.
+class FieldTravelTest : public FieldFixture {
+protected:
+    size_t Joins() {
+        auto c = FieldCommands();
+        return static_cast<size_t>(std::count(c.begin(), c.end(), "join"));
+    }
+    // The field that replaced `old`, once its socket has joined, made Ready with the own row.
+    std::shared_ptr<FieldSceneController> Arrive(const std::shared_ptr<FieldSceneController>& old, size_t joins) {
+        std::shared_ptr<FieldSceneController> next;
+        EXPECT_TRUE(PumpUntil([&] {
+            next = FieldSceneController::Instance();
+            return next && next != old && next->CurrentState() == State::AfterEnterFieldStory && Joins() >= joins;
+        }));
+        if (!next) return nullptr;
+        PumpFor(std::chrono::milliseconds(20));
+        FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0)}}});
+        EXPECT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
+        return next;
+    }
+    // The stand-in ends the visit once the leave has been posted.
+    void LeaveAnswered(size_t leaves) {
+        ASSERT_TRUE(PumpUntil([&] { return RequestsTo("/api/fields/leave.json").size() >= leaves; }));
+        FieldEvent("leaved", boost::json::object{});
+    }
+};
+
+TEST_F(FieldTravelTest, TheRaidListsEntryGoesToTheRaidFieldAndTheWayBackLeadsToTheTown) {
+    auto town = ReadyField(State::TownStart);
+    auto header = Menu::HeaderManager::Instance();
+    ASSERT_NE(header, nullptr);
+    Platform::Tap(header->raidIcon);
+    std::shared_ptr<Menu::RaidListWindow> list;
+    ASSERT_TRUE(PumpUntil([&] {
+        auto all = Scenes::Shared::Window::WindowManager::instance()->object()->GetComponentsInChildren<Menu::RaidListWindow>();
+        if (!all.empty()) list = all.front();
+        return list && !list->listItems().empty();
+    }));
+    Platform::Loop::Instance().Advance(0.3);
+    Platform::Tap(list->listItems().front()->GetComponent<Menu::RaidListItem>()->entryButton->object());
+    Platform::Loop::Instance().Advance(0.3);
+    auto questions = Scenes::Shared::Window::WindowManager::instance()->object()
+                         ->GetComponentsInChildren<Scenes::Shared::Window::YesNoWindow>();
+    ASSERT_FALSE(questions.empty());
+    Platform::Tap(SceneObjectExtensions::FindDeep(questions.back()->object(), "YesButton", true));
+
+    // The own avatar leaves the town first; the stand-in's "leaved" ends the visit.
+    ASSERT_TRUE(PumpUntil([&] { return RequestsTo("/api/matchings/entry.json").size() == 1u; }));
+    LeaveAnswered(1);
+    ASSERT_TRUE(PumpUntil([&] { return RequestsTo("/api/quests/2/join_raid_field.json").size() == 1u; }));
+    auto raid = Arrive(town, 2);
+    ASSERT_NE(raid, nullptr);
+    EXPECT_EQ(raid->object()->name(), "Field(Ready)");
+    EXPECT_TRUE(RequestsTo("/api/fields/join_town.json").size() == 1u);
+
+    FieldSceneController::GoTownField();
+    LeaveAnswered(2);
+    ASSERT_TRUE(PumpUntil([&] { return RequestsTo("/api/fields/join_town.json").size() == 2u; }));
+    auto back = Arrive(raid, 3);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(AppMain::CurrentFieldVO()->IsTown());
 }
 
 }  // namespace
