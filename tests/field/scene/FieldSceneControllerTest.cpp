@@ -4,6 +4,11 @@
 #include "shell/scenes/BattleStart.h"
 #include "shell/scenes/CanvasManager.h"
 #include "shell/scenes/SceneLoader.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/PostProcessLayer.h"
+#include "platform/render/SeeThrough.h"
+#include "model/player/PlayerState.h"
 #include "shell/menu/HeaderManager.h"
 #include "shell/menu/RaidListWindow.h"
 #include "windows/core/YesNoWindow.h"
@@ -320,6 +325,202 @@ TEST_F(FieldTravelTest, TheRaidListsEntryGoesToTheRaidFieldAndTheWayBackLeadsToT
     auto back = Arrive(raid, 3);
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(AppMain::CurrentFieldVO()->IsTown());
+}
+
+}  // namespace
+
+namespace {
+
+using FieldStoryTest = FieldFixture;
+
+std::vector<std::string> StoryPaths(const std::vector<VoranthTest::ReceivedRequest>& requests) {
+    std::vector<std::string> paths;
+    for (const auto& r : requests)
+        if (r.path.rfind("/api/stories/", 0) == 0) paths.push_back(r.path);
+    return paths;
+}
+
+TEST_F(FieldStoryTest, TheQuestsUnseenStoriesPlayWithTheInputLockedAndChooseTheNextState) {
+    struct Case {
+        const char* name;
+        std::vector<int> seen;
+        int fieldStory;
+        bool autoBattle;
+        std::vector<std::string> stories;
+        const char* afterReadyStory;
+    };
+    const std::vector<Case> cases{
+        {"unseen before-story", {}, 0, false, {"/api/stories/1001.json"}, "Field(LoginMenu)"},
+        {"seen before-story", {1001}, 0, false, {}, "Field(LoginMenu)"},
+        {"unseen field story goes straight to Ready", {1001}, 1003, false, {"/api/stories/1003.json"}, "Field(Ready)"},
+        {"auto battle wins over the field story", {1001}, 1003, true, {"/api/stories/1003.json"},
+         "Field(AutoBattleStart)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->Control("POST", "reset");
+        {
+            std::lock_guard lock(mutex);
+            trace.clear();
+        }
+        auto& me = VO::PlayerState::MyPlayer();
+        me->seen_story_codes = c.seen;
+        me->auto_battle_flg = c.autoBattle;
+        auto quest = VO::QuestVOs::FindByQuestCode(1);
+        ASSERT_TRUE(quest && quest->master());
+        quest->master()->field_story_code = c.fieldStory;
+
+        auto field = Start(State::QuestStart, 1);
+        // While the story before entering plays, the field waits with its input locked.
+        if (!c.seen.empty()) {
+            ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+        } else {
+            ASSERT_TRUE(PumpUntil([&] { return !StoryPaths(server->Requests()).empty(); }));
+            EXPECT_EQ(field->CurrentState(), State::BeforeEnterFieldStory);
+            EXPECT_TRUE(input->IsLocked());
+            ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+            EXPECT_FALSE(input->IsLocked());
+        }
+        Sync({Row(7, 0, 0)});
+        ASSERT_TRUE(PumpUntil([&] {
+            auto t = Trace();
+            return std::find(t.begin(), t.end(), "Field(BeforeReadyStory)") != t.end() && FieldSceneController::IsReady();
+        }));
+        auto t = Trace();
+        auto at = std::find(t.begin(), t.end(), "Field(BeforeReadyStory)");
+        ASSERT_NE(at + 1, t.end());
+        EXPECT_EQ(*(at + 1), c.afterReadyStory);
+        // The field story is not waited for; its lock goes once it ends.
+        if (c.fieldStory) {
+            EXPECT_TRUE(PumpUntil([&] { return !input->IsLocked(); }));
+        }
+        EXPECT_EQ(StoryPaths(server->Requests()), c.stories);
+        me->auto_battle_flg = false;
+        quest->master()->field_story_code = 0;
+        Platform::DestroyImmediate(field->object());
+        Platform::Loop::Instance().Step(1);
+    }
+}
+
+TEST_F(FieldStoryTest, TheMinimapAndTheNoticeFollowTheQuestOutsideTheHome) {
+    for (int code : {1, 2}) {
+        SCOPED_TRACE(code);
+        server->Control("POST", "reset");
+        VO::PlayerState::MyPlayer()->seen_story_codes = {1001};
+        auto field = Start(State::QuestStart, code);
+        field->miniMap = Platform::SceneObject::Create("MiniMap", field->object());
+        field->notice = Platform::SceneObject::Create("Notice", field->object());
+        ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+        Sync({Row(7, 0, 0)});
+        ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
+        const bool shown = VO::QuestVOs::FindByQuestCode(VO::PlayerState::MyPlayer()->current_quest_code)->minimap_flg();
+        EXPECT_EQ(field->miniMap->activeSelf(), shown);
+        EXPECT_EQ(field->notice->activeSelf(), shown);
+        Platform::DestroyImmediate(field->object());
+        Platform::Loop::Instance().Step(1);
+    }
+}
+
+struct AchieveCase {
+    State start;
+    int quest_id;
+    const char* nextJoin;
+};
+
+class FieldQuestAchieveTest : public FieldFixture, public testing::WithParamInterface<AchieveCase> {};
+
+// A quest achieved in the town leaves for the home; one achieved in a quest field goes to
+// the town. Either way after its story, with the input given back.
+TEST_P(FieldQuestAchieveTest, AnAchievedQuestPlaysItsStoryReportsItAndLeavesByTheFieldKind) {
+    const auto& c = GetParam();
+    auto& me = VO::PlayerState::MyPlayer();
+    me->seen_story_codes = {1001};
+    auto field = ReadyField(c.start, c.quest_id);
+    const size_t joinsBefore = RequestsTo(c.nextJoin).size();
+    auto quest = VO::QuestVOs::FindByQuestCode(1);
+    ASSERT_NE(quest, nullptr);
+    me->current_quest_code = 1;
+    quest->can_achieve = true;
+    quest->achieved_flg = false;
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/quests/1/achieve.json").empty(); }));
+    // The story after the quest comes first.
+    auto requests = server->Requests();
+    auto story = std::find_if(requests.begin(), requests.end(),
+                              [](const auto& r) { return r.path == "/api/stories/1002.json"; });
+    auto achieve = std::find_if(requests.begin(), requests.end(),
+                                [](const auto& r) { return r.path == "/api/quests/1/achieve.json"; });
+    EXPECT_LT(story - requests.begin(), achieve - requests.begin());
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/fields/leave.json").empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
+    EXPECT_EQ(field->object()->name(), "Field(Ready)");
+    EXPECT_FALSE(input->IsLocked());
+    EXPECT_EQ(RequestsTo("/api/quests/1/achieve.json").size(), 1u);
+    FieldEvent("leaved", boost::json::object{});
+    EXPECT_TRUE(PumpUntil([&] { return RequestsTo(c.nextJoin).size() > joinsBefore; }));
+    EXPECT_TRUE(PumpUntil([&] { return FieldSceneController::Instance() && FieldSceneController::Instance() != field; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, FieldQuestAchieveTest,
+                         testing::Values(AchieveCase{State::TownStart, 0, "/api/homes/enter.json"},
+                                         AchieveCase{State::QuestStart, 1, "/api/fields/join_town.json"}));
+
+using FieldMapTest = FieldFixture;
+
+TEST_F(FieldMapTest, TheLoadedMapGetsFreshCameraCollidersAndTheFieldCameraLosesItsPasses) {
+    Platform::SceneManager::Instance().Register(
+        Quillmere::Core::AssetAddressPaths::GetFieldSceneAssetAddress("bg_02002_d"), [](Platform::Scene&) {
+            Platform::SceneObject::Create("FootPrintPlane");
+            auto wall = Platform::SceneObject::Create("Wall");
+            wall->setTag("CameraCollider");
+            wall->AddComponent<Platform::MeshCollider>()->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+            auto camera = Platform::SceneObject::Create("FieldCamera");
+            camera->setTag("FieldCamera");
+            camera->AddComponent<Platform::PostProcessLayer>();
+            camera->AddComponent<Platform::SeeThrough>();
+        });
+    auto field = Start(State::TownStart);
+    field->uiCamera = Platform::SceneObject::Create("UICamera", field->object());
+    auto listener = field->uiCamera->AddComponent<Platform::AudioListener>();
+    ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+    EXPECT_FALSE(listener->enabled());
+    auto wall = Platform::SceneManager::Instance().Find("Wall");
+    ASSERT_NE(wall, nullptr);
+    auto colliders = wall->GetComponents<Platform::MeshCollider>();
+    ASSERT_EQ(colliders.size(), 1u);
+    EXPECT_TRUE(colliders[0]->vertices.empty());  // a new one, not the map's own
+    ASSERT_NE(field->FieldCamera, nullptr);
+    EXPECT_FALSE(field->FieldCamera->GetComponent<Platform::PostProcessLayer>()->enabled());
+    EXPECT_FALSE(field->FieldCamera->GetComponent<Platform::SeeThrough>()->enabled());
+}
+
+TEST_F(FieldMapTest, TheLoaderShowsTheLoadingScreenAndStartsTheFieldSceneInItsState) {
+    struct Case {
+        void (*load)();
+        State start;
+        int quest_id;
+        const char* join;
+    };
+    for (const auto& c : {Case{[] { FieldSceneController::LoadTownField(); }, State::TownStart, 0,
+                                "/api/fields/join_town.json"},
+                          Case{[] { FieldSceneController::LoadQuestField(2); }, State::QuestStart, 2,
+                                "/api/quests/2/start_field.json"},
+                          Case{[] { FieldSceneController::LoadJoinRaidField(2); }, State::JoinRaidField, 2,
+                                "/api/quests/2/join_raid_field.json"}}) {
+        SCOPED_TRACE(FieldSceneController::StateName(c.start));
+        server->Control("POST", "reset");
+        auto canvas = Scenes::CanvasManager::Instance();
+        c.load();
+        EXPECT_TRUE(canvas->loadingScene()->object()->activeSelf());
+        EXPECT_FALSE(canvas->mainOverlayGO()->activeSelf());
+        EXPECT_EQ(FieldSceneController::_initState(), c.start);
+        EXPECT_EQ(FieldSceneController::_quest_id(), c.quest_id);
+        ASSERT_TRUE(PumpUntil([&] { return !RequestsTo(c.join).empty(); }));
+        ASSERT_NE(FieldSceneController::Instance(), nullptr);
+        EXPECT_EQ(Scenes::SceneLoader::Instance()->currentSceneName, "Field");
+        // The overlay is back once the black layer has faded.
+        EXPECT_TRUE(PumpUntil([&] { return canvas->mainOverlayGO()->activeSelf(); }));
+        EXPECT_TRUE(canvas->mainUIContentGO()->activeSelf());
+    }
 }
 
 }  // namespace
