@@ -10,6 +10,7 @@
 #include "platform/render/SeeThrough.h"
 #include "model/player/PlayerState.h"
 #include "shell/menu/HeaderManager.h"
+#include "shell/menu/HomeSceneController.h"
 #include "shell/menu/RaidListWindow.h"
 #include "windows/core/YesNoWindow.h"
 
@@ -521,6 +522,45 @@ TEST_F(FieldMapTest, TheLoaderShowsTheLoadingScreenAndStartsTheFieldSceneInItsSt
         EXPECT_TRUE(PumpUntil([&] { return canvas->mainOverlayGO()->activeSelf(); }));
         EXPECT_TRUE(canvas->mainUIContentGO()->activeSelf());
     }
+}
+
+}  // namespace
+
+namespace {
+
+using FieldGoTownTest = FieldFixture;
+
+TEST_F(FieldGoTownTest, FromTheHomeTheTownLoadsAtOnceWithoutALeave) {
+    AppMain::CurrentFieldVO() = Scenes::HomeSceneController::BuildHomeField();
+    ASSERT_NE(AppMain::CurrentFieldVO(), nullptr);
+    FieldSceneController::_initState() = State::HomeStart;
+    auto home = Platform::SceneObject::Create("Home")->AddComponent<Scenes::HomeSceneController>();
+    ASSERT_EQ(FieldSceneController::Instance(), home);
+    FieldSceneController::GoTownField();
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/fields/join_town.json").empty(); }));
+    EXPECT_TRUE(RequestsTo("/api/fields/leave.json").empty());
+    EXPECT_TRUE(PumpUntil([&] { return AppMain::CurrentFieldVO() && AppMain::CurrentFieldVO()->IsTown(); }));
+}
+
+TEST_F(FieldGoTownTest, YesInAQuestFieldClosesTheWorldMoveAndLeavesForTheTown) {
+    auto field = ReadyField(State::QuestStart, 1);
+    auto header = Menu::HeaderManager::Instance();
+    ASSERT_NE(header, nullptr);
+    header->HidePlayerInfo();
+    int yes = 0;
+    FieldSceneController::OpenConfirmGoTownField([&] { ++yes; });
+    ASSERT_TRUE(PumpUntil([&] { return !Windows().empty(); }));
+    Platform::Loop::Instance().Advance(0.3);
+    Platform::Tap(SceneObjectExtensions::FindDeep(Windows().back()->object(), "YesButton", true));
+    Platform::Loop::Instance().Advance(0.3);
+    EXPECT_EQ(yes, 1);
+    EXPECT_TRUE(header->playerInfo->activeSelf());  // the world move is closed
+    // The own avatar goes first, then the leave; the stand-in's "leaved" ends the visit.
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/fields/leave.json").empty(); }));
+    EXPECT_TRUE(RequestsTo("/api/fields/join_town.json").empty());
+    FieldEvent("leaved", boost::json::object{});
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/fields/join_town.json").empty(); }));
+    EXPECT_EQ(RequestsTo("/api/fields/leave.json").size(), 1u);
 }
 
 }  // namespace
