@@ -115,6 +115,11 @@ void UnitInfo::OnDestroy() {
 
 void UnitShadow::SetTarget(const std::shared_ptr<UnitActor>& actor) { targetActor = actor; }
 
+void UnitShadow::OnCloned(const Platform::CloneMap& map) {
+    map.Remap(projector);
+    map.Remap(targetActor);
+}
+
 void UnitShadow::SetSize(float size) {
     if (auto p = projector.get()) p->orthographicSize = size;
 }

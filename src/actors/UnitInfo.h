@@ -85,6 +85,8 @@ public:
 protected:
     void LateUpdate() override;
     void OnDestroy() override { targetActor.reset(); }
+    // A copied shadow drives its own projector, not the original's.
+    void OnCloned(const Platform::CloneMap& map) override;
 };
 
 // A shadow that follows a target by a fixed offset at its own hierarchy's ground.

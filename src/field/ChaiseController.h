@@ -15,6 +15,11 @@ public:
         targetPlayerId = playerId;
     }
 
+    bool isChaise() const { return chaiseFlg; }
+    // The chased player's id; -1 for nobody.
+    int chaice_unit_id() const { return targetPlayerId; }
+    int id() const { return targetPlayerId; }
+
     bool chaiseFlg = false;
     int targetPlayerId = -1;
 };

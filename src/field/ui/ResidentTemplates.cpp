@@ -1,0 +1,48 @@
+#include "field/ui/ResidentTemplates.h"
+
+#include "actors/UnitActor.h"
+#include "actors/UnitInfo.h"
+#include "platform/loop/Loop.h"
+#include "platform/render/Projector.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Quillmere::Voranth2::Scenes::Field {
+
+namespace {
+struct Held {
+    Platform::Ref<ResidentTemplates> templates;
+    uint64_t generation = 0;
+};
+
+Held& Holder() {
+    static Held held;
+    return held;
+}
+}  // namespace
+
+std::shared_ptr<ResidentTemplates> ResidentTemplates::Instance() {
+    // A holder from an earlier loop (a test's) belongs to scenes that are gone.
+    auto& held = Holder();
+    if (held.generation == Platform::Loop::generation())
+        if (auto templates = held.templates.get()) return templates;
+    auto object = Platform::SceneObject::Create("ResidentTemplates");
+    Platform::SceneManager::Instance().DontDestroyOnLoad(object);
+    auto templates = object->AddComponent<ResidentTemplates>();
+    held.templates = templates;
+    held.generation = Platform::Loop::generation();
+    return templates;
+}
+
+void ResidentTemplates::Awake() {
+    ShadowTemplate = Platform::SceneObject::Create("ShadowTemplate", object());
+    ShadowTemplate->SetActive(false);
+    auto shadow = ShadowTemplate->AddComponent<Common::UnitShadow>();
+    auto projector = Platform::SceneObject::Create("Projector", ShadowTemplate)->AddComponent<Platform::Projector>();
+    projector->orthographic = true;
+    projector->transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    shadow->projector = projector;
+    shadow->SetSize(Common::UnitActor::DefaultShadowSize);
+}
+
+}  // namespace Quillmere::Voranth2::Scenes::Field
