@@ -1,6 +1,8 @@
 #pragma once
 
 #include "field/scene/FieldSceneController.h"
+#include "../field/TemplateCatalog.h"
+#include "field/scene/FieldPreloadAssets.h"
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
@@ -48,6 +50,23 @@ protected:
         FieldSceneController::ResetStatics();
         Startup::Start();
         AppMain::TutorialVO().UpdateTutorial(-1);  // past the tutorial
+        // The field's shared models and every field object's model, for its preloading.
+        {
+            const std::string root = Quillmere::Core::AssetAddressPaths::AssetRootPath() + "/Models/";
+            std::vector<std::string> models{root + "fx/NullEffect", root + "ob/stone"};
+            for (const auto& name : Scenes::Field::FieldPreloadAssets::effectNames) models.push_back(root + "fx/" + name);
+            for (const auto& name : Scenes::Field::FieldPreloadAssets::enemySymbolNames)
+                models.push_back(root + "ef/" + name);
+            auto masters = VO::MasterVO::Instance();
+            if (masters && masters->FieldMasterVOs)
+                for (const auto& field : *masters->FieldMasterVOs)
+                    if (field)
+                    for (const auto& object : field->field_objects)
+                        if (object && !object->asset_name.empty()) models.push_back(object->AssetAddress());
+            std::sort(models.begin(), models.end());
+            models.erase(std::unique(models.begin(), models.end()), models.end());
+            catalog = std::make_unique<TemplateCatalog>(models);
+        }
         VO::QuestVOs::Update(scenario.at("quests"));
         loader().client_id = "c1";
         for (const char* asset : {"bg_02002_d", "bg_01003_n"}) {
@@ -81,6 +100,7 @@ protected:
         NetEnvironment::Reset();
         Quillmere::Core::CoreEnvironment::Reset();
         ModelEnvironment::Reset();
+        catalog.reset();
         Quillmere::Core::Sound::SoundManager::ResetInstance();
         Quillmere::Core::Sound::SESoundAssets::ResetInstance();
         ProxyTest::TearDown();
@@ -141,6 +161,7 @@ protected:
         return trace;
     }
 
+    std::unique_ptr<TemplateCatalog> catalog;
     std::shared_ptr<InputController> input;
     Platform::HookHandle hook;
     std::mutex mutex;

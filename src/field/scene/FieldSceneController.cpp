@@ -6,7 +6,12 @@
 #include "core/assets/AssetAddressPaths.h"
 #include "core/util/UtilsDelay.h"
 #include "field/FieldUIManager.h"
+#include "field/ChaiseController.h"
 #include "field/InputController.h"
+#include "field/scene/FieldPreloadAssets.h"
+#include "field/ui/AutoBattleController.h"
+#include "field/ui/EnemySymbolManager.h"
+#include "field/ui/MiniMap.h"
 #include "field/players/FieldPlayer.h"
 #include "field/players/FieldPlayers.h"
 #include "model/field/FieldPlayerVO.h"
@@ -40,6 +45,7 @@
 #include "shell/scenes/SceneLoader.h"
 #include "story/StoryManager.h"
 #include "windows/core/ConfirmWindow.h"
+#include "windows/dialogs/SmallDialogs.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/YesNoWindow.h"
 
@@ -87,7 +93,11 @@ const char* FieldSceneController::StateName(State state) {
     return i < names.size() ? names[i] : "";
 }
 
-FieldSceneController::FieldSceneController() : afterLeavedCallback(LoadHome) {}
+FieldSceneController::FieldSceneController()
+    : afterLeavedCallback(LoadHome),
+      fieldPreloadAssets(std::make_unique<FieldPreloadAssets>()),
+      enemySymbolManager(std::make_unique<EnemySymbolManager>()),
+      autoBattleController(std::make_unique<AutoBattleController>()) {}
 FieldSceneController::~FieldSceneController() = default;
 
 std::shared_ptr<FieldSceneController> FieldSceneController::Instance() {
@@ -176,7 +186,8 @@ void FieldSceneController::OpenConfirmGoTownField(std::function<void()> onYes) {
             if (auto menu = MainMenuScreenController::Instance()) menu->CloseMoveWorld();
             auto field = AppMain::CurrentFieldVO();
             if (field && field->IsTown()) return;
-            // @@HUD CloseMainMenu unless home
+            if (!(field && field->IsHome()))
+                if (auto hud = FieldUIManager::Instance()) hud->CloseMainMenu();
             GoTownField();
         },
         nullptr, "はい", "いいえ", true, false);
@@ -285,6 +296,11 @@ void FieldSceneController::LeaveMyFieldPlayer(std::function<void()> action) {
         if (action) action();
     };
     _routines.Start(wait(leaving, std::move(action)));
+}
+
+void FieldSceneController::UpdateEnemySymbolManager() {
+    if (ChaiseController::Instance().isChaise()) return;
+    if (enemySymbolManager) enemySymbolManager->UpdateTimer();
 }
 
 void FieldSceneController::HideMaskImage() {
@@ -436,8 +452,9 @@ void FieldSceneController::LoadAddressedAsset_Enter() {
                    .Then([weak](const std::shared_ptr<Platform::Scene>& scene) {
                        if (auto self = weak.lock(); self && !self->destroyed()) self->LoadSceneCallback(scene);
                    });
-    // @@PRELOAD join with FieldPreloadAssets
-    map.Then([weak] {
+    auto shared = fieldPreloadAssets ? fieldPreloadAssets->LoadAssets() : Platform::Promise<void>::Resolved();
+    Platform::Promise<void>::All({map, shared})
+        .Then([weak] {
            if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::CreateFieldObject);
        })
         .Catch([weak](std::exception_ptr) {
@@ -481,7 +498,9 @@ void FieldSceneController::CreateFieldObject_Enter() {
 void FieldSceneController::SetupUI_Enter() {
     if (auto canvas = CanvasManager::Instance())
         if (auto menu = canvas->mainMenu(); menu && menu->object()) menu->object()->SetActive(true);
-    // @@HUD FieldUIManager.Setup, MiniMap.Setup
+    if (auto hud = FieldUIManager::Instance()) hud->Setup();
+    if (Platform::IsAlive(miniMap))
+        if (auto field = AppMain::CurrentFieldVO()) miniMap->Setup(field->asset_name(), nullptr);
     ChangeState(AppMain::TutorialVO().is_tutorial() ? State::BeforeReadyTutorialStory : State::BeforeEnterFieldStory);
 }
 
@@ -532,7 +551,7 @@ void FieldSceneController::BeforeReadyStory_Enter() {
     auto field = AppMain::CurrentFieldVO();
     if (quest && !(field && field->IsHome())) {
         const bool shown = quest->minimap_flg();
-        if (miniMap) miniMap->SetActive(shown);
+        if (Platform::IsAlive(miniMap)) shown ? miniMap->Show() : miniMap->Hide();
         if (notice) notice->SetActive(shown);
     }
     // Not waited for: the field is playable while the story runs.
@@ -555,14 +574,25 @@ void FieldSceneController::LoginMenu_Enter() {
 
 void FieldSceneController::AutoBattleStart_Enter() {
     LockInput();
-    // @@AUTO
+    const auto& me = myPlayerVO();
+    auto hud = FieldUIManager::Instance();
+    if (me && me->ap <= 0) {
+        // No AP for another battle: auto battle goes off and the saved choice with it.
+        if (hud) hud->OnClickAutoBattle();
+        if (auto modal = Platform::SceneManager::Instance().FindObjectOfType<Shared::Window::AutoBattleModal>(true))
+            modal->Hide();
+        me->auto_battle_flg = false;
+        me->auto_collect_item = nullptr;
+    } else if (!AutoBattleController::AutoMode()) {
+        if (hud) hud->OnClickAutoBattle();
+    }
     ChangeState(State::Ready);
     UnLockInput();
 }
 
 void FieldSceneController::Ready_Enter() {
     OnEnterFieldAsObservable().OnNext(AppMain::CurrentFieldVO());
-    // @@SYMBOL EnemySymbolManager.Setup
+    if (enemySymbolManager) enemySymbolManager->Setup();
 }
 
 void FieldSceneController::Ready_Update() {
@@ -576,12 +606,12 @@ void FieldSceneController::Ready_Update() {
         ChangeState(State::QuestAchieve);
         return;
     }
-    // @@AUTO AutoBattleController.Update
+    if (autoBattleController) autoBattleController->Update();
 }
 
 void FieldSceneController::QuestAchieve_Enter() {
     LockInput();
-    // @@SYMBOL VanishAllEnemySymbol
+    if (enemySymbolManager) enemySymbolManager->VanishAllEnemySymbol();
     auto quest = CurrentQuest();
     if (!quest) {
         // Nothing left to report: the player walks on.
@@ -618,8 +648,12 @@ void FieldSceneController::QuestAchieve_Enter() {
 
 void FieldSceneController::OpenQuestResult(const std::shared_ptr<VO::QuestAchieveVO>& achieved,
                                            std::function<void()> onClosed) {
-    // @@HUD OpenQuestResult
-    (void)achieved;
+    if (auto hud = FieldUIManager::Instance()) {
+        hud->OpenQuestResult(achieved, std::move(onClosed));
+        return;
+    }
+    // Without a HUD there is nothing to read: the field goes on as if it had been closed.
+    Platform::Log::Warning("[Field] no field HUD for the quest result");
     if (onClosed) onClosed();
 }
 

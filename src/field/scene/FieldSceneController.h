@@ -22,6 +22,11 @@ class FieldPlayer;
 
 namespace Quillmere::Voranth2::Scenes::Field {
 
+class AutoBattleController;
+class EnemySymbolManager;
+class FieldPreloadAssets;
+class MiniMap;
+
 // The shared 3D field's scene controller: joins the field, loads its map and shared
 // assets, places its objects and HUD, and keeps it playable in Ready until the player
 // leaves to another field, the home or a battle. The home and tutorial fields derive from
@@ -103,8 +108,12 @@ public:
     std::shared_ptr<Platform::SceneObject> maskImage;
     // Set in the scene; each may be absent.
     std::shared_ptr<Platform::SceneObject> uiCamera;
-    std::shared_ptr<Platform::SceneObject> miniMap;
+    std::shared_ptr<MiniMap> miniMap;
     std::shared_ptr<Platform::SceneObject> notice;
+    // The companions, made with the controller and owned by it.
+    std::unique_ptr<FieldPreloadAssets> fieldPreloadAssets;
+    std::unique_ptr<EnemySymbolManager> enemySymbolManager;
+    std::unique_ptr<AutoBattleController> autoBattleController;
 
     // What the field server reports and the roads into a battle.
     void ChangeStateEncount(const std::shared_ptr<VO::FieldEncountMasterVO>& vo);
@@ -122,8 +131,8 @@ public:
     virtual std::shared_ptr<FieldPlayer> MyFieldPlayer();
     // Parent of the avatars.
     std::shared_ptr<Platform::SceneObject> PlayerLayer() const { return playerLayer; }
-    // The enemy symbols are spawned later; nothing to advance yet.
-    void UpdateEnemySymbolManager() {}
+    // Advances the symbol spawner unless the own avatar is chasing someone.
+    void UpdateEnemySymbolManager();
     // Lost network: back to the title, asked once per field.
     virtual void CheckNetwork();
     // A field socket found closed on pause or resume offers a reload.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/debug/VersionChecker.h"
+#include "field/FieldUIManager.h"
 #include "field/InputController.h"
 #include "field/TutorialFieldSceneController.h"
 #include "platform/anim/Animator.h"
@@ -150,6 +151,7 @@ void StartupScenes::Register() {
     scenes.Register("Field", [](Platform::Scene&) {
         BuildField<Field::FieldSceneController>("Field");
         Platform::SceneObject::Create("InputController")->AddComponent<Field::InputController>();
+        Platform::SceneObject::Create("FieldUIManager")->AddComponent<Field::FieldUIManager>();
     });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/render/PostProcessLayer.h"
 #include "platform/render/SeeThrough.h"
 #include "model/player/PlayerState.h"
+#include "field/ui/MiniMap.h"
 #include "shell/menu/HeaderManager.h"
 #include "shell/menu/HomeSceneController.h"
 #include "shell/menu/RaidListWindow.h"
@@ -409,13 +410,13 @@ TEST_F(FieldStoryTest, TheMinimapAndTheNoticeFollowTheQuestOutsideTheHome) {
         server->Control("POST", "reset");
         VO::PlayerState::MyPlayer()->seen_story_codes = {1001};
         auto field = Start(State::QuestStart, code);
-        field->miniMap = Platform::SceneObject::Create("MiniMap", field->object());
+        field->miniMap = Platform::SceneObject::Create("MiniMap", field->object())->AddComponent<Scenes::Field::MiniMap>();
         field->notice = Platform::SceneObject::Create("Notice", field->object());
         ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
         Sync({Row(7, 0, 0)});
         ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
         const bool shown = VO::QuestVOs::FindByQuestCode(VO::PlayerState::MyPlayer()->current_quest_code)->minimap_flg();
-        EXPECT_EQ(field->miniMap->activeSelf(), shown);
+        EXPECT_EQ(field->miniMap->IsShown(), shown);
         EXPECT_EQ(field->notice->activeSelf(), shown);
         Platform::DestroyImmediate(field->object());
         Platform::Loop::Instance().Step(1);
