@@ -6,6 +6,8 @@
 #include <string>
 
 #include "Trace.h"
+#include "battle/flow/BattleSceneController.h"
+#include "battle/flow/ResultUIManager.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -49,6 +51,7 @@ struct State {
     bool nameEntry = false;
     std::string progress;
     bool menuOpen = false;
+    Quillmere::Voranth2::Scenes::Battle::ResultUIManager::Shown result{};
 };
 }  // namespace
 
@@ -79,6 +82,15 @@ void ShownTexts::Watch(Trace& trace) {
             if (entry && !state->nameEntry) t.Line("story", "name entry (NameInputField, DecideButton)");
             state->nameEntry = entry;
         }
+
+        using Quillmere::Voranth2::Scenes::Battle::ResultUIManager;
+        auto result = ResultUIManager::Shown::None;
+        if (auto battle = Quillmere::Voranth2::Scenes::Battle::BattleSceneController::Instance();
+            battle && battle->resultUIManager)
+            result = battle->resultUIManager->shown;
+        if (result != state->result && result != ResultUIManager::Shown::None)
+            t.Line("result", std::string(result == ResultUIManager::Shown::Win ? "won" : "lost") + " [ResultClose]");
+        state->result = result;
 
         if (auto menu = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance()) {
             const bool open = menu->object()->activeInHierarchy() && menu->menuOpen();

@@ -4,7 +4,11 @@
 // with Node's own crypto and zlib).
 //
 // Control:
-//   POST /__control/game      {apiVersion, accessPoint: {...}, config: {...}, encipher: bool}
+//   POST /__control/game      {apiVersion, accessPoint: {...}, config: {...}, encipher: bool,
+//                              currentState, finishBackTo}
+//     currentState: what the player login reports (1 on a map, 2 or 4 inside a battle);
+//       the battle's finish puts the player back on the map (1)
+//     finishBackTo: the `back_to` of the battle's finish reply (2, the field, unless told)
 //   POST /__control/envelope  {path, status, message, body, omitBody, raw, cipher, length,
 //                              setCookie: [...], delayMs}
 //     cipher: "ok" (under the current version), "wrong-version", "not-gzip", "bad-base64"
@@ -81,6 +85,7 @@ class Game {
     if (scripted.config) Object.assign(this.config, scripted.config);
     if (scripted.encipher !== undefined) this.encipherAll = !!scripted.encipher;
     if (Number.isInteger(scripted.currentState)) this.currentState = scripted.currentState;
+    if (Number.isInteger(scripted.finishBackTo)) this.resources.finishBackTo = scripted.finishBackTo;
     this.startup.configure(scripted.scenario);
   }
 
@@ -144,8 +149,12 @@ class Game {
         return { unit_code: 999999 };
       case 'GET /api/faye_endpoint.json':
         return { url: `${origin}/faye` };
-      default:
-        return this.resources.route(req.method, p, request, url, origin);
+      default: {
+        const body = this.resources.route(req.method, p, request, url, origin);
+        // The battle is over: the next login finds the player on the map.
+        if (req.method === 'POST' && p === '/api/battles/finish.json') this.currentState = 1;
+        return body;
+      }
     }
   }
 

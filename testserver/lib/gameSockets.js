@@ -1,8 +1,9 @@
 'use strict';
 // The battle and field sockets of the stand-in game server.
 //   /battle?player_id=&battle_id=   /field?player_id=&field_id=
-// Every text received is logged. The field socket answers "join" with "joined" and
-// "sync_start" / "sync_stop" with "sync_info" unless told to stay quiet.
+// Every text received is logged, and so is each close (kind "close", the code as its body).
+// The field socket answers "join" with "joined" and "sync_start" / "sync_stop" with
+// "sync_info" unless told to stay quiet.
 //
 // The battle socket plays data/battle.json: it answers "sync_all" and "battle_info" and,
 // after its "battle_info" answer, sends the timed messages, each `time` ms later.
@@ -32,7 +33,13 @@ class GameSockets {
 
   reset() {
     this.settings = new Map();
-    if (this.open) for (const ws of this.open) ws.terminate();
+    // Ended by the reset, not by the client: nothing goes into the next test's log.
+    if (this.open) {
+      for (const ws of this.open) {
+        ws.unlogged = true;
+        ws.terminate();
+      }
+    }
     this.open = new Set();
   }
 
@@ -100,8 +107,9 @@ class GameSockets {
       ws.gamePath = path;
       this.open.add(ws);
       ws.timers = [];
-      ws.on('close', () => {
+      ws.on('close', (code) => {
         this.open.delete(ws);
+        if (!ws.unlogged) this.state.log.addSocketClose(path, code);
         for (const t of ws.timers) clearTimeout(t);
       });
       ws.on('message', (data, isBinary) => {

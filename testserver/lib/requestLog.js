@@ -28,6 +28,13 @@ class RequestLog {
       bodyBase64: Buffer.from(text, 'utf8').toString('base64'), tlsServerName: '' });
   }
 
+  // A socket route's connection closed, with the close code (1006: no close frame).
+  addSocketClose(path, code) {
+    const text = String(code);
+    this.entries.push({ kind: 'close', method: '', path, query: '', headers: [], body: text,
+      bodyBase64: Buffer.from(text, 'utf8').toString('base64'), tlsServerName: '' });
+  }
+
   clear() { this.entries = []; }
 }
 

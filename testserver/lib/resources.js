@@ -15,6 +15,8 @@ const clone = (v) => JSON.parse(JSON.stringify(v));
 class Resources {
   constructor() {
     this.s = clone(JSON.parse(fs.readFileSync(SCENARIO, 'utf8')));
+    // Where the battle's finish sends the player: 1 the home, 2 the field, 4 the town.
+    this.finishBackTo = 2;
   }
 
   unit(id) { return this.s.units.find((u) => u.id === id); }
@@ -283,7 +285,7 @@ class Resources {
             item_resource: { results: [this.money(10)] } })),
           apply_units: [this.unit(5)] };
       case 'POST /api/battles/finish.json':
-        return { battle_result: { won: true, unit_exp: 30, total_time: 12000, story_code: 0, back_to: 2,
+        return { battle_result: { won: true, unit_exp: 30, total_time: 12000, story_code: 0, back_to: this.finishBackTo,
           achievement: null, item_resource: { results: [this.money(50)] } },
         apply_units: [this.unit(5)], ap: 8, quest: clone(this.quest(1)) };
       case 'GET /api/matchings.json':

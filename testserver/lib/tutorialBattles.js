@@ -117,10 +117,13 @@ const SPECS = [
 function battles(player) { return SPECS.map((spec) => battle(spec, player)); }
 
 // A battle start for the stand-in's encounter replies: the tutorial battle's start with
-// another id and mode 1.
+// another id, mode 1 and an enemy group of data/masters.json.
+const ENCOUNTER_ENEMY_GROUP = 1001;
+
 function battleStart(player, battleId, origin) {
   const start = battle(SPECS[0], player).encount.battle;
   start.battle.id = battleId;
+  start.battle.enemy_group_code = ENCOUNTER_ENEMY_GROUP;
   start.battle.ws_url = `${origin.replace(/^http/, 'ws')}/battle`;
   start.battle.tutorial_flg = false;
   start.mode = 1;

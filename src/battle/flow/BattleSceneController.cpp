@@ -390,10 +390,17 @@ void BattleSceneController::Init_Enter() {
                 if (self && !self->destroyed() && self->CurrentState() == State::Init)
                     self->ChangeState(State::CreateUnit);
             },
-            [weak](std::exception_ptr) {
+            [weak](std::exception_ptr e) {
                 auto self = weak.lock();
                 if (self && !self->destroyed() && self->CurrentState() == State::Init) {
-                    Warn("the battle could not be loaded");
+                    std::string why = "unknown error";
+                    try {
+                        if (e) std::rethrow_exception(e);
+                    } catch (const std::exception& error) {
+                        why = error.what();
+                    } catch (...) {
+                    }
+                    Warn("the battle could not be loaded: " + why);
                     self->ChangeState(State::Error);
                 }
             });

@@ -1,7 +1,9 @@
 // The choice of the first scene after a login, and the return to the title.
 #include "battle/flow/BattleSceneController.h"
 #include "field/TutorialFieldSceneController.h"
+#include "net/http/AppLoader.h"
 #include "net/proxies/BattleProxy.h"
+#include "platform/async/OperationCanceledException.h"
 #include "model/master/TutorialMasterVO.h"
 #include "platform/log/Log.h"
 #include "shell/app/AppMain.h"
@@ -15,6 +17,28 @@
 #include "windows/core/WindowManager.h"
 
 namespace Quillmere::Voranth2 {
+
+namespace {
+
+// The sender shows its own failures and its windows lead on; a reply it passed that holds
+// no usable battle would otherwise leave the player on the hidden title with nothing to tap.
+void OnBattleReloadFailed(std::exception_ptr error) {
+    try {
+        if (error) std::rethrow_exception(error);
+        return;
+    } catch (const AppLoaderException&) {
+        return;
+    } catch (const Platform::OperationCanceledException&) {
+        return;
+    } catch (const std::exception& e) {
+        Platform::Log::Error(std::string("[AppMain] the battle to resume could not be read: ") + e.what());
+    } catch (...) {
+        Platform::Log::Error("[AppMain] the battle to resume could not be read");
+    }
+    AppMain::ReturnToTitle();
+}
+
+}  // namespace
 
 void AppMain::OnPlayerCreationReady() {
     Scenes::PrologueSceneController::LoadScene();
@@ -42,7 +66,7 @@ void AppMain::OnInitializeComplete() {
         // Inside a battle: the server's battle is fetched again and the battle scene resumes it.
         static Proxy::BattleProxy battleProxy;
         battleProxy.Reload().Done([] { Scenes::Battle::BattleSceneController::LoadScene(); },
-                                  [](std::exception_ptr) {});
+                                  [](std::exception_ptr error) { OnBattleReloadFailed(error); });
         return;
     }
     if (state == 3) {

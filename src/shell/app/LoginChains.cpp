@@ -9,6 +9,7 @@
 #include "net/NetEnvironment.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/content/TemplateAsset.h"
 #include "platform/log/Log.h"
 #include "platform/storage/KeyValueStore.h"
 #include "core/util/UtilsDelay.h"
@@ -247,8 +248,11 @@ Platform::Task<void> AppMain::InitializeAssetSystem() {
     settings.profile = profile;
     return Step("InitializeAssetSystem", [settings](auto done) {
         std::string error;
-        if (!Platform::AssetSystem::Instance().Initialize(settings, &error))
-            Platform::Log::Warning("[AppMain] asset catalogue not read: " + error);
+        auto& assets = Platform::AssetSystem::Instance();
+        if (!assets.Initialize(settings, &error)) Platform::Log::Warning("[AppMain] asset catalogue not read: " + error);
+        // Models, effects and background scenes are templates: without their reader no
+        // address of theirs would load.
+        Platform::TemplateAsset::RegisterImporter(assets);
         // Finished, whether it read or not: on a later frame, as the platform reports it.
         Platform::Loop::Instance().NextFrame(done);
     });

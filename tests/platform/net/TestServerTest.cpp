@@ -7,7 +7,9 @@
 
 #include <boost/json.hpp>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "WebSocketRecorder.h"
 #include "platform/net/BeastWebSocketFactory.h"
@@ -55,6 +57,32 @@ TEST(TestServerTest, ResetForgetsRepliesAndTheLog) {
     server.Reset();
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_EQ(RawHttp(server.port(), "PUT", "/any").status, 404);
+}
+
+TEST(TestServerTest, AGameSocketsCloseIsLoggedUnlessTheResetEndedIt) {
+    TestServer server;
+    Platform::BeastWebSocketFactory factory;
+    auto kinds = [&] {
+        std::vector<std::string> found;
+        for (const auto& r : server.Requests()) found.push_back(r.kind + " " + r.path + " " + r.body);
+        return found;
+    };
+    auto waitFor = [&](size_t count) {
+        for (int i = 0; i < 100 && kinds().size() < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return kinds();
+    };
+    auto socket = factory.Create(server.WsUrl("/battle"));
+    ASSERT_TRUE(socket->Connect());
+    ASSERT_TRUE(socket->Close(1000));
+    EXPECT_EQ(waitFor(2), (std::vector<std::string>{"upgrade /battle ", "close /battle 1000"}));
+
+    // A connection the reset ends leaves nothing in the next test's log.
+    auto other = factory.Create(server.WsUrl("/battle"));
+    ASSERT_TRUE(other->Connect());
+    ASSERT_EQ(waitFor(3).size(), 3u);
+    server.Reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(kinds().empty()) << kinds().at(0);
 }
 
 TEST(TestServerTest, EachServerHasItsOwnPortAndStopsWithItsOwner) {

@@ -21,6 +21,7 @@
 #include "shell/app/AppMain.h"
 #include "shell/menu/MainMenuScreenController.h"
 #include "shell/scenes/CanvasManager.h"
+#include "shell/app/StartupFlowFixture.h"
 #include "shell/scenes/ShellFixture.h"
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
@@ -32,97 +33,7 @@ using namespace VoranthTest;
 
 namespace {
 
-class StartupFlowTest : public ShellTest::ShellFixture {
-protected:
-    void SetUp() override {
-        setenv("VORANTH2_CDATA_KEY_OFFSET", std::to_string(BuildSettings::kCdataKeyOffset).c_str(), 1);
-        setenv("VORANTH2_CDATA_IV_OFFSET", std::to_string(BuildSettings::kCdataIvOffset).c_str(), 1);
-        server = std::make_unique<TestServer>();
-        Quillmere::Voranth2::AppLoader::Reset();
-        Quillmere::Voranth2::ServerConfig::Reset();
-        ShellTest::ShellFixture::SetUp();
-        // The install's packaged master data, for the first start.
-        namespace fs = std::filesystem;
-        fs::create_directories(assets.path() / "settings/default");
-        fs::copy_file(fs::path(VORANTH2_SOURCE_DIR) / "testserver/data/masters.json", assets.path() / "masters.json");
-        std::ofstream(assets.path() / "settings/default/catalog.json")
-            << R"({"assets": [{"address": ")" << Quillmere::Voranth2::VO::MasterVO::ASSET_ADDRESS()
-            << R"(", "file": "masters.json"}]})";
-        auto& settings = AppMain::assetSystemSettings();
-        settings.settingsRoot = assets.path() / "settings";
-        settings.assetRoot = assets.path();
-        settings.cacheFolder = assets.path() / "cache";
-        AppMain::Instance()->accessPointURL = server->HttpUrl("");
-    }
-    void TearDown() override {
-        ShellTest::ShellFixture::TearDown();
-        Quillmere::Voranth2::AppLoader::Reset();
-        Quillmere::Voranth2::ServerConfig::Reset();
-        Platform::IHttpClient::ResetDefault();
-        server.reset();
-    }
-
-    static std::string Scene() { return Platform::SceneManager::Instance().activeSceneName(); }
-    bool WaitScene(const std::string& name) {
-        return PumpUntil([&] { return Scene() == name; }, std::chrono::seconds(20));
-    }
-    // An active object of that name that a tap reaches: not under a window still opening,
-    // not covered by anything.
-    static std::shared_ptr<Platform::SceneObject> Reachable(const std::string& name) {
-        auto object = Platform::SceneManager::Instance().Find(name);
-        if (!object) return nullptr;
-        for (auto o = object; o; o = o->parent())
-            if (auto w = o->GetComponent<WindowBase>(); w && w->mode != WindowBase::Mode::Opened) return nullptr;
-        auto top = Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*object));
-        return top && (top == object || top->IsChildOf(*object)) ? object : nullptr;
-    }
-    void TapWhenReady(const std::string& name) {
-        std::shared_ptr<Platform::SceneObject> object;
-        ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(object = Reachable(name)); }, std::chrono::seconds(20)))
-            << name;
-        Platform::Tap(object);
-    }
-    std::vector<std::string> Paths() {
-        std::vector<std::string> paths;
-        for (auto& r : server->Requests())
-            if (r.kind == "http") paths.push_back(r.path);
-        return paths;
-    }
-    int Count(const std::string& path) {
-        auto p = Paths();
-        return static_cast<int>(std::count(p.begin(), p.end(), path));
-    }
-    // The texts of the open windows.
-    static std::vector<std::string> WindowTexts() {
-        std::vector<std::string> texts;
-        for (const auto& w : Platform::SceneManager::Instance().FindObjectsOfType<WindowBase>())
-            if (w->mode == WindowBase::Mode::Opened || w->mode == WindowBase::Mode::Opening)
-                if (auto t = w->object()->FindChild("MainText"))
-                    if (auto text = t->GetComponent<Platform::Text>()) texts.push_back(text->text);
-        return texts;
-    }
-
-    void SavedAccountToHome() {
-        Game({{"scenario", {{"playerCreated", true}}}});
-        Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID = "123456789";
-        AppMain::TutorialVO().UpdateTutorial(-1);  // past the tutorial
-        Platform::SceneManager::Instance().LoadScene("Initialize");
-        ASSERT_TRUE(WaitScene("Title"));
-        TapWhenReady("StartButton");
-        ASSERT_TRUE(WaitScene("Home")) << [&] {
-            std::string all;
-            for (auto& p : Paths()) all += p + " ";
-            return all;
-        }();
-    }
-    void Game(const boost::json::object& scripted) { server->Control("POST", "game", boost::json::serialize(scripted)); }
-    void Envelope(const boost::json::object& scripted) {
-        server->Control("POST", "envelope", boost::json::serialize(scripted));
-    }
-
-    std::unique_ptr<TestServer> server;
-    TempDir assets;
-};
+class StartupFlowTest : public ShellTest::StartupFlowFixture {};
 
 TEST_F(StartupFlowTest, ASavedAccountReachesTheHomeWithTheRequestsInTheChainsOrder) {
     SavedAccountToHome();

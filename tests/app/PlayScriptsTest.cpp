@@ -1,0 +1,182 @@
+// The scripts that scripts/play runs, played here through the executable's own runner and
+// trace against the stand-in server and its Bayeux endpoint, with the request and socket
+// logs checked afterwards.
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Script.h"
+#include "ShownTexts.h"
+#include "Trace.h"
+#include "battle/flow/BattleAlias.h"
+#include "core/assets/AssetAddressPaths.h"
+#include "net/sockets/SocketFixture.h"
+#include "platform/log/Log.h"
+#include "shell/app/StartupFlowFixture.h"
+
+namespace {
+
+namespace json = boost::json;
+using Quillmere::Voranth2::AppMain;
+using VoranthTest::PumpUntil;
+
+class PlayScriptsTest : public ShellTest::StartupFlowFixture {
+protected:
+    void SetUp() override {
+        StartupFlowFixture::SetUp();
+        sinkHandle = Platform::Log::AddSink(sink);
+    }
+    void TearDown() override {
+        AppMain::BattleWSProxy().Finish();
+        Quillmere::Voranth2::Scenes::Battle::BattleAlias::Reset();
+        sinkHandle.Reset();
+        StartupFlowFixture::TearDown();
+    }
+
+    // A saved device whose player exists and has left the tutorial behind.
+    void SavedAccount() {
+        Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID = "123456789";
+        AppMain::TutorialVO().UpdateTutorial(-1);
+    }
+
+    // Plays a script of scripts/play.d from the boot scene on, as the executable does;
+    // true when it reached its quit. What the client showed is in `shown`.
+    bool Play(const std::string& name) {
+        std::ifstream in(VoranthTest::SourceDir() / "scripts/play.d" / name);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto script = Voranth2App::ParseScript(text.str());
+        EXPECT_TRUE(script.error.empty()) << script.error;
+        EXPECT_FALSE(script.commands.empty()) << name;
+        trace.Attach();
+        Voranth2App::ShownTexts::Watch(trace);
+        // Frames here come faster than real time, so the runner's own limit (in frame time)
+        // is wide and the real-time limit of the pump decides.
+        Voranth2App::ScriptRunner runner(trace, 3600.0);
+        for (auto& command : script.commands) runner.Add(std::move(command));
+        Platform::SceneManager::Instance().LoadScene("Initialize");
+        PumpUntil([&] { return !runner.Step(); }, std::chrono::seconds(60));
+        return runner.quit() && !runner.failed();
+    }
+
+    // The server's log in order, each entry as "kind path" (with the query of an upgrade).
+    std::vector<std::string> ServerLog() {
+        std::vector<std::string> log;
+        for (const auto& r : server->Requests()) {
+            if (r.kind == "bayeux" || r.path == "/faye") continue;  // the push connection
+            std::string line = r.kind + " " + r.path;
+            if (r.kind == "upgrade" && !r.query.empty()) line += "?" + r.query;
+            if (r.kind == "message") line += " " + CommandType(r.body);
+            log.push_back(line);
+        }
+        return log;
+    }
+    static std::string CommandType(const std::string& body) {
+        try {
+            return std::string(json::parse(body).at("command_type").as_string());
+        } catch (const std::exception&) {
+            return "(not a command)";
+        }
+    }
+    static size_t IndexOf(const std::vector<std::string>& log, const std::string& line) {
+        return static_cast<size_t>(std::find(log.begin(), log.end(), line) - log.begin());
+    }
+    // The states the battle scene went through, in order.
+    std::vector<std::string> BattleStates() {
+        std::vector<std::string> states;
+        const std::string tag = "[BattleSceneController] Battle(";
+        for (const auto& line : sink->Lines())
+            if (line.text.rfind(tag, 0) == 0 && line.text.back() == ')')
+                states.push_back(line.text.substr(tag.size(), line.text.size() - tag.size() - 1));
+        return states;
+    }
+
+    std::ostringstream shown;
+    Voranth2App::Trace trace{shown};
+    std::shared_ptr<VoranthTest::CapturingSink> sink = std::make_shared<VoranthTest::CapturingSink>();
+    Platform::HookHandle sinkHandle;
+};
+
+TEST(PlayScripts, EveryScriptParses) {
+    int scripts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(VoranthTest::SourceDir() / "scripts/play.d")) {
+        if (entry.path().extension() != ".txt") continue;
+        ++scripts;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        auto script = Voranth2App::ParseScript(text.str());
+        EXPECT_EQ(script.error, "");
+        EXPECT_FALSE(script.commands.empty());
+    }
+    EXPECT_GT(scripts, 0);
+}
+
+TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultToTheHome) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"currentState", 2}, {"finishBackTo", 1}});
+    Package(Quillmere::Core::AssetAddressPaths::GetBattleSceneAssetAddress("bg_01103_n"),
+            "Assets/Quillmere/Lumivane3D/Bundles/Scenes/Battle/bg_01103_n.json");
+    SavedAccount();
+    ASSERT_TRUE(Play("saved-account-in-battle.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Home");
+    EXPECT_NE(shown.str().find("scene    Home"), std::string::npos) << shown.str();
+
+    const auto log = ServerLog();
+    auto all = [&] {
+        std::string text;
+        for (const auto& l : log) text += l + "\n";
+        return text;
+    };
+    // The login finds the player inside a battle: the battle is fetched again at once.
+    const auto login = IndexOf(log, "http /api/players/login.json");
+    const auto reload = IndexOf(log, "http /api/battles/reload.json");
+    ASSERT_LT(login, log.size()) << all();
+    ASSERT_LT(reload, log.size()) << all();
+    EXPECT_LT(login, reload);
+
+    // From the reload on: the battle's socket, its commands, the one finish, the close, the home.
+    const std::vector<std::string> after(log.begin() + static_cast<std::ptrdiff_t>(reload) + 1, log.end());
+    EXPECT_EQ(after, (std::vector<std::string>{
+                         "upgrade /battle?player_id=7&battle_id=42",
+                         "message /battle sync_all",
+                         "message /battle start",
+                         "message /battle battle_info",
+                         "http /api/battles/finish.json",
+                         "close /battle",
+                         "http /api/homes/enter.json",
+                         "http /api/homes/banners.json",
+                     }))
+        << all();
+    std::vector<std::string> closeCodes;
+    for (const auto& r : server->Requests())
+        if (r.kind == "close") closeCodes.push_back(r.body);
+    EXPECT_EQ(closeCodes, std::vector<std::string>{"1000"}) << "the client closes the socket itself";
+
+    // The server's result was a win, and the scripted tap closed its screen.
+    EXPECT_EQ(BattleStates(), (std::vector<std::string>{"Init", "CreateUnit", "SyncAll", "StartDirection",
+                                                        "TutorialStory", "BattleLoop", "BattleEndWait", "WinDirection",
+                                                        "BattleFinishedWait", "LoadResult", "WonResult", "Exit"}));
+    const auto finishShown = shown.str().find("request  POST /api/battles/finish.json");
+    const auto resultShown = shown.str().find("result   won [ResultClose]");
+    const auto tapShown = shown.str().find("input    tap ResultClose");
+    ASSERT_NE(resultShown, std::string::npos) << shown.str();
+    EXPECT_LT(finishShown, resultShown);
+    EXPECT_LT(resultShown, tapShown);
+
+    // The push connection of the sign-in is the real Bayeux server's.
+    EXPECT_EQ(AppMain::FayeProxy().clientCount(), 1u);
+    bool handshake = false;
+    for (const auto& r : server->Requests())
+        handshake = handshake || (r.kind == "bayeux" && r.body.find("/meta/handshake") != std::string::npos);
+    EXPECT_TRUE(handshake);
+}
+
+}  // namespace
