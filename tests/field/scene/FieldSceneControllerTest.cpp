@@ -9,6 +9,10 @@
 #include "platform/render/PostProcessLayer.h"
 #include "platform/render/SeeThrough.h"
 #include "model/player/PlayerState.h"
+#include "field/ChaiseController.h"
+#include "field/FieldUIManager.h"
+#include "field/ui/AutoBattleController.h"
+#include "field/ui/EnemySymbolManager.h"
 #include "field/ui/MiniMap.h"
 #include "shell/menu/HeaderManager.h"
 #include "shell/menu/HomeSceneController.h"
@@ -562,6 +566,84 @@ TEST_F(FieldGoTownTest, YesInAQuestFieldClosesTheWorldMoveAndLeavesForTheTown) {
     FieldEvent("leaved", boost::json::object{});
     ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/fields/join_town.json").empty(); }));
     EXPECT_EQ(RequestsTo("/api/fields/leave.json").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using FieldCompanionsTest = FieldFixture;
+
+TEST_F(FieldCompanionsTest, AMissingSharedModelEndsTheVisitInErrorThoughTheMapLoaded) {
+    const std::string symbol = Quillmere::Core::AssetAddressPaths::AssetRootPath() + "/Models/ef/encount_symbol_gold";
+    catalog->RemoveFile(symbol);
+    int leaves = 0;
+    auto field = Start(State::TownStart);
+    field->afterLeavedCallback = [&] { ++leaves; };
+    ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::Finish; }));
+    auto t = Trace();
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Field(CreateFieldObject)"), 0);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Field(Error)"), 1);
+    EXPECT_NE(field->FootprintPlaneTemplate, nullptr);  // the map itself was there
+    EXPECT_EQ(leaves, 1);
+}
+
+// Auto battle resumed on entering: switched on when off, and given up without AP.
+TEST_F(FieldCompanionsTest, AutoBattleStartSwitchesAutoBattleOnOrGivesItUpWithoutAp) {
+    struct Case {
+        int ap;
+        bool modeBefore;
+        bool modeAfter;
+        bool flagAfter;
+    };
+    for (const auto& c : {Case{5, false, true, true}, Case{5, true, true, true}, Case{0, false, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.ap) + (c.modeBefore ? " on" : " off"));
+        server->Control("POST", "reset");
+        auto& me = VO::PlayerState::MyPlayer();
+        me->seen_story_codes = {1001};
+        auto field = Start(State::QuestStart, 1);
+        auto hud = Platform::SceneObject::Create("FieldUIManager")->AddComponent<Scenes::Field::FieldUIManager>();
+        ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+        me->auto_battle_flg = true;
+        me->ap = c.ap;
+        Scenes::Field::AutoBattleController::AutoMode() = c.modeBefore;
+        Sync({Row(7, 0, 0)});
+        ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
+        auto t = Trace();
+        EXPECT_EQ(std::count(t.begin(), t.end(), "Field(AutoBattleStart)"), 1);
+        EXPECT_EQ(Scenes::Field::AutoBattleController::AutoMode(), c.modeAfter);
+        EXPECT_EQ(me->auto_battle_flg, c.flagAfter);
+        EXPECT_FALSE(input->IsLocked());
+        Platform::Loop::Instance().Advance(0.5);
+        Scenes::Shared::Window::WindowManager::CloseAllWindow();
+        Scenes::Field::AutoBattleController::AutoMode() = false;
+        me->auto_battle_flg = false;
+        Platform::DestroyImmediate(hud->object());
+        Platform::DestroyImmediate(field->object());
+        Platform::Loop::Instance().Step(1);
+        std::lock_guard lock(mutex);
+        trace.clear();
+    }
+}
+
+TEST_F(FieldCompanionsTest, TheSymbolSpawnerStandsStillWhileTheOwnAvatarChases) {
+    auto field = ReadyField(State::QuestStart, 1);
+    auto* symbols = field->enemySymbolManager.get();
+    ASSERT_NE(symbols, nullptr);
+    ASSERT_TRUE(AppMain::CurrentFieldVO()->Encoutable());
+    // What a walking own avatar calls every frame.
+    auto walk = [&] {
+        symbols->ResetTimer(0);
+        for (int i = 0; i < 10; ++i) {
+            Platform::Loop::Instance().Step(1);
+            field->UpdateEnemySymbolManager();
+        }
+        return symbols->passageTimer;
+    };
+    EXPECT_GT(walk(), 0.0f);
+    Scenes::Field::ChaiseController::Instance().SetChaise(9);
+    EXPECT_EQ(walk(), 0.0f);
+    Scenes::Field::ChaiseController::ResetStatics();
 }
 
 }  // namespace
