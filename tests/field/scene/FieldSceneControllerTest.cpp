@@ -14,6 +14,7 @@
 #include "field/ui/AutoBattleController.h"
 #include "field/ui/EnemySymbolManager.h"
 #include "field/ui/MiniMap.h"
+#include "model/social/MatchingVO.h"
 #include "shell/menu/HeaderManager.h"
 #include "shell/menu/HomeSceneController.h"
 #include "shell/menu/RaidListWindow.h"
@@ -644,6 +645,44 @@ TEST_F(FieldCompanionsTest, TheSymbolSpawnerStandsStillWhileTheOwnAvatarChases) 
     Scenes::Field::ChaiseController::Instance().SetChaise(9);
     EXPECT_EQ(walk(), 0.0f);
     Scenes::Field::ChaiseController::ResetStatics();
+}
+
+}  // namespace
+
+namespace {
+
+class RecordingMatching : public NetMatching {
+public:
+    std::shared_ptr<VO::MatchingVO> CurrentMatchingVO() override { return current; }
+    void SetCurrentMatchingVO(std::shared_ptr<VO::MatchingVO> matching) override { current = std::move(matching); }
+    std::shared_ptr<VO::MatchingVO> current;
+};
+
+using FieldEntryTest = FieldFixture;
+
+// Joining a field drops a recruitment of another field, and the cover a battle left closed
+// opens once the interface is set up.
+TEST_F(FieldEntryTest, JoiningDropsAnotherFieldsRecruitmentAndOpensTheCoverAfterTheSetUp) {
+    for (int recruitedField : {30, 99}) {
+        SCOPED_TRACE(recruitedField);
+        server->Control("POST", "reset");
+        auto matching = std::make_shared<RecordingMatching>();
+        matching->current = std::make_shared<VO::MatchingVO>();
+        matching->current->field_id = recruitedField;
+        NetEnvironment::Instance().matching = matching;
+        auto transition = Scenes::CanvasManager::Instance()->Transition();
+        ASSERT_NE(transition, nullptr);
+        transition->currentMode = Scenes::Transition::Mode::Field;
+        auto field = Start(State::TownStart);
+        ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::LoadAddressedAsset; }));
+        EXPECT_EQ(AppMain::CurrentFieldVO()->id, 30);
+        EXPECT_EQ(matching->current != nullptr, recruitedField == 30);
+        EXPECT_EQ(transition->currentMode, Scenes::Transition::Mode::Field);
+        ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+        EXPECT_TRUE(PumpUntil([&] { return transition->currentMode == Scenes::Transition::Mode::None; }));
+        Platform::DestroyImmediate(field->object());
+        Platform::Loop::Instance().Step(1);
+    }
 }
 
 }  // namespace
