@@ -7,6 +7,7 @@
 #include "field/ui/AutoBattleController.h"
 #include "field/ui/FieldEmotionWindow.h"
 #include "field/ui/QuestResultUIManager.h"
+#include "model/field/FieldNotificationVO.h"
 #include "net/proxies/PlayerProxy.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
@@ -52,7 +53,9 @@ FieldUIManager::FieldUIManager(const FieldUIManager& o)
       channelButton(o.channelButton),
       whistleButtonObject(o.whistleButtonObject),
       battleSkipButtonObject(o.battleSkipButtonObject),
-      RaidRecruitButton(o.RaidRecruitButton) {}
+      RaidRecruitButton(o.RaidRecruitButton),
+      skillInfoObject(o.skillInfoObject),
+      fieldNoticeObject(o.fieldNoticeObject) {}
 
 void FieldUIManager::OnCloned(const Platform::CloneMap& map) {
     map.Remap(_chaiseCancelButton);
@@ -65,6 +68,8 @@ void FieldUIManager::OnCloned(const Platform::CloneMap& map) {
     map.Remap(whistleButtonObject);
     map.Remap(battleSkipButtonObject);
     map.Remap(RaidRecruitButton);
+    map.Remap(skillInfoObject);
+    map.Remap(fieldNoticeObject);
 }
 
 void FieldUIManager::Awake() { Current() = std::static_pointer_cast<FieldUIManager>(shared_from_this()); }
@@ -100,12 +105,17 @@ void FieldUIManager::Setup() {
     if (menu && (!field || !field->IsHome()))
         if (auto button = menu->mainMenuBtn()) button->SetActive(true);
     if (NowPositionInfoText && field) NowPositionInfoText->text = field->name();
-    CloseMainMenu();
+    if (menu) menu->CloseMainMenu();
     if (ChaiseController::Instance().isChaise()) {
         SetUpChaiseButton();
     } else if (Platform::IsAlive(_chaiseCancelButton) && _chaiseCancelButton->object()) {
         _chaiseCancelButton->object()->SetActive(false);
     }
+}
+
+void FieldUIManager::UpdateFieldNotifications(const boost::json::value& json) {
+    VO::FieldNotificationVOs::Update(json);
+    UpdateFieldNotifications();
 }
 
 std::shared_ptr<Platform::SceneObject> FieldUIManager::CreatePlayerInfo(
@@ -188,6 +198,26 @@ void FieldUIManager::SetUpChaiseButton() {
         if (auto b = button.get(); b && b->object()) b->object()->SetActive(false);
         ChaiseController::Instance().SetChaise(-1);
     });
+}
+
+void FieldUIManager::SetTutorialFieldUI(bool activate) {
+    auto row = AppMain::TutorialVO().master();
+    if (Platform::IsAlive(fieldNoticeObject)) {
+        const bool notice = row && !row->description.empty();
+        fieldNoticeObject->SetActive(notice);
+        if (notice) UpdateTutorialNotice(row);
+    }
+    auto field = FieldAlias::currentFieldVO();
+    auto menu = MainMenuScreenController::Instance();
+    if (auto button = menu ? menu->mainMenuBtn() : nullptr)
+        button->SetActive(activate && !(field && field->IsHome()));
+    for (const auto& o : {channelButton, whistleButtonObject, RaidRecruitButton, battleSkipButtonObject, skillInfoObject})
+        if (Platform::IsAlive(o)) o->SetActive(activate);
+    if (activate && menu && row) menu->SetTutorial(row->menu_button);
+}
+
+void FieldUIManager::UpdateTutorialNotice(const std::shared_ptr<VO::TutorialMasterVO>&) {
+    // The band writes the step with its notice controller, which does not stand yet.
 }
 
 void FieldUIManager::CreateEmotionWindow(std::function<void(int)> callback) {

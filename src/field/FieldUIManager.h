@@ -1,10 +1,13 @@
 #pragma once
 
+#include <boost/json/fwd.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "model/field/QuestAchieveVO.h"
+#include "model/master/TutorialMasterVO.h"
 #include "platform/loop/Loop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -41,6 +44,9 @@ public:
     std::shared_ptr<Platform::SceneObject> whistleButtonObject;
     std::shared_ptr<Platform::SceneObject> battleSkipButtonObject;
     std::shared_ptr<Platform::SceneObject> RaidRecruitButton;
+    std::shared_ptr<Platform::SceneObject> skillInfoObject;
+    // The quest goal notice band.
+    std::shared_ptr<Platform::SceneObject> fieldNoticeObject;
     // The emote window now open, or null.
     std::shared_ptr<Platform::SceneObject> emotionWindowGO;
 
@@ -49,8 +55,14 @@ public:
 
     // Sets the HUD up for the current field. For now: the channel, auto-battle, battle-skip
     // and raid-recruitment buttons by the field, the main-menu state and button, the field's
-    // name, the main menu closed, and the chase-cancel button; notices and panels come later.
+    // name, the main menu closed, and the chase-cancel button; notices and panels
+    // come later.
     virtual void Setup();
+
+    // Refreshes the field-notification band; nothing yet, the band comes later.
+    void UpdateFieldNotifications() {}
+    // Replaces the field's notices with the pushed list (read whole first), then refreshes.
+    void UpdateFieldNotifications(const boost::json::value& json);
 
     // A name plate for the avatar under the plate layer; shows the player's name and rank.
     std::shared_ptr<Platform::SceneObject> CreatePlayerInfo(const std::shared_ptr<Voranth2::FieldPlayer>& player);
@@ -69,6 +81,13 @@ public:
 
     // Shows the chase-cancel button; its click hides it and clears the chase target.
     void SetUpChaiseButton();
+
+    // The tutorial's switch of the HUD: false hides the menu, channel, auto-battle,
+    // raid-recruitment and battle-skip buttons and the skill area; true shows them again and
+    // points the main menu at the step's button.
+    void SetTutorialFieldUI(bool activate);
+    // The goal notice band shows the tutorial step; nothing yet, the band's text comes later.
+    void UpdateTutorialNotice(const std::shared_ptr<VO::TutorialMasterVO>& row);
 
     // Toggles the emote window: closes an open one, else opens one that tells `callback`
     // the chosen emote.

@@ -6,7 +6,9 @@
 #include "field/ui/AutoBattleController.h"
 #include "field/ui/FieldEmotionWindow.h"
 #include "field/ui/QuestResultUIManager.h"
+#include "model/field/FieldNotificationVO.h"
 #include "model/units/UnitVOs.h"
+#include "net/NetEnvironment.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -317,6 +319,19 @@ TEST_F(FieldUIManagerTest, TheAutoBattleButtonTogglesUnlessChasing) {
     Scenes::Field::AutoBattleController::ResetStatics();
 }
 
+TEST_F(FieldUIManagerTest, TheTutorialSwitchHidesAndShowsTheHudsButtons) {
+    std::vector<std::shared_ptr<SceneObject>> parts;
+    for (auto* slot : {&hud->channelButton, &hud->whistleButtonObject, &hud->RaidRecruitButton,
+                       &hud->battleSkipButtonObject, &hud->skillInfoObject}) {
+        *slot = SceneObject::Create("Part", hudObject);
+        parts.push_back(*slot);
+    }
+    for (bool activate : {false, true, false}) {
+        hud->SetTutorialFieldUI(activate);
+        for (const auto& p : parts) EXPECT_EQ(p->activeSelf(), activate) << activate;
+    }
+}
+
 TEST_F(FieldUIManagerTest, AnotherPlayersProfileOpensOnTheServersReply) {
     using Scenes::Shared::Window::PlayerInfoWindow;
     auto holder = SceneObject::Create("Templates");
@@ -339,6 +354,25 @@ TEST_F(FieldUIManagerTest, AnotherPlayersProfileOpensOnTheServersReply) {
     EXPECT_EQ(window->playerVO()->id, 8);
     ASSERT_TRUE(window->guildVO());
     EXPECT_EQ(window->guildVO()->name, "Northwind");
+}
+
+TEST_F(FieldUIManagerTest, PushedFieldNoticesReachTheRegistryOnlyWhileAHudExists) {
+    auto screens = NetEnvironment::Instance().pushScreens;
+    ASSERT_NE(screens, nullptr) << "installed at start-up";
+    VO::FieldNotificationVOs::Update(boost::json::parse(R"([{"id": 1, "content": "old", "position": 1}])"));
+    screens->UpdateFieldNotifications(boost::json::parse(R"([{"id": 2, "content": "新しいお知らせ", "position": 1},
+                                                              {"id": 3, "content": "two", "position": 2}])"));
+    ASSERT_EQ(VO::FieldNotificationVOs::List().size(), 2u);
+    EXPECT_EQ(VO::FieldNotificationVOs::List().front()->content, "新しいお知らせ");
+
+    // A list with a bad row changes nothing.
+    EXPECT_ANY_THROW(screens->UpdateFieldNotifications(boost::json::parse(R"([{"id": 4, "content": "x"}, null])")));
+    EXPECT_EQ(VO::FieldNotificationVOs::List().size(), 2u);
+
+    Platform::DestroyImmediate(hudObject);
+    screens->UpdateFieldNotifications(boost::json::parse(R"([])"));
+    EXPECT_EQ(VO::FieldNotificationVOs::List().size(), 2u) << "no HUD: the push changes nothing";
+    VO::FieldNotificationVOs::Update(boost::json::parse(R"([])"));
 }
 
 TEST_F(FieldUIManagerTest, CloseMainMenuClearsTheMenuState) {

@@ -26,8 +26,8 @@ public:
 
     // The HUD's on/off toggle; cannot switch on without AP.
     void ChangeAutoMode();
-    // Off, and the saved flag cleared: the player took over.
-    void StopAutoMode();
+    // Off, and the saved flag cleared: the player took over. Needs no running field.
+    static void StopAutoMode();
     // One step of the driver per frame in Ready.
     void Update();
     bool CanUpdateTimer();

@@ -28,6 +28,9 @@
 #include "shell/menu/MainMenuScreenController.h"
 #include "shell/menu/WebViewManager.h"
 #include "shell/startup/TitleSceneController.h"
+#include "field/ChaiseController.h"
+#include "field/FieldUIManager.h"
+#include "field/ui/AutoBattleController.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -159,6 +162,9 @@ void AppMain::ResetStatics() {
     ResetLoginChains();
     VO::MasterDataLoader::Reset();
     Common::UnitActor::ResetStatics();
+    Scenes::Field::ChaiseController::ResetStatics();
+    Scenes::Field::AutoBattleController::ResetStatics();
+    Scenes::Field::FieldUIManager::mainMenuState() = false;
 }
 
 Platform::AssetSystemSettings& AppMain::assetSystemSettings() { return S().assetSettings; }

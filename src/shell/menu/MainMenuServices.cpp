@@ -1,5 +1,6 @@
 #include "shell/menu/MainMenuServices.h"
 
+#include "field/FieldUIManager.h"
 #include "model/story/StoryVO.h"
 #include "shell/app/AppMain.h"
 #include "shell/menu/MainMenuScreenController.h"
@@ -20,6 +21,10 @@ void MainMenuServices::SetCatalogNoticeIcon(bool on) {
 
 void MainMenuServices::UpdateHomeBanner(const boost::json::value& info) {
     if (auto menu = MainMenuScreenController::Instance()) menu->UpdateHomeBanner(info);
+}
+
+void MainMenuServices::UpdateFieldNotifications(const boost::json::value& info) {
+    if (auto hud = Field::FieldUIManager::Instance()) hud->UpdateFieldNotifications(info);
 }
 
 namespace {
