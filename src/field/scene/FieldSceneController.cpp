@@ -240,11 +240,14 @@ std::shared_ptr<VO::QuestVO> FieldSceneController::CurrentQuest() {
     return VO::QuestVOs::FindByQuestCode(me->current_quest_code);
 }
 
-void FieldSceneController::LockInput() {
-    if (auto input = InputController::Instance()) input->Lock();
+std::weak_ptr<InputController> FieldSceneController::LockInput() {
+    auto input = InputController::Instance();
+    if (input) input->Lock();
+    return input;
 }
-void FieldSceneController::UnLockInput() {
-    if (auto input = InputController::Instance()) input->UnLock();
+void FieldSceneController::UnLockInput(const std::weak_ptr<InputController>& locked) {
+    // Only the input that was locked: a later scene's has a count of its own.
+    if (auto input = locked.lock(); input && !input->destroyed()) input->UnLock();
 }
 
 std::weak_ptr<FieldSceneController> FieldSceneController::Weak() {
@@ -515,12 +518,12 @@ Platform::Routine FieldSceneController::SetupUI_Exit() {
 bool FieldSceneController::PlayUnseenStory(int story_code, std::function<void()> onEnd) {
     const auto& me = myPlayerVO();
     if (story_code <= 0 || (me && me->hasSeenStory(story_code))) return false;
-    LockInput();
+    auto locked = LockInput();
     auto weak = Weak();
-    AppMain::StoryProxy().StoryScenes(story_code, [weak, onEnd](std::shared_ptr<VO::StoryVO> story) {
+    AppMain::StoryProxy().StoryScenes(story_code, [weak, locked, onEnd](std::shared_ptr<VO::StoryVO> story) {
         if (auto canvas = CanvasManager::Instance()) canvas->HideLoadingScene(false);
-        auto ended = [weak, onEnd] {
-            UnLockInput();
+        auto ended = [weak, locked, onEnd] {
+            UnLockInput(locked);
             if (auto self = weak.lock(); self && !self->destroyed() && onEnd) onEnd();
         };
         auto manager = StoryManager::Instance();
@@ -573,7 +576,7 @@ void FieldSceneController::LoginMenu_Enter() {
 }
 
 void FieldSceneController::AutoBattleStart_Enter() {
-    LockInput();
+    auto locked = LockInput();
     const auto& me = myPlayerVO();
     auto hud = FieldUIManager::Instance();
     if (me && me->ap <= 0) {
@@ -587,7 +590,7 @@ void FieldSceneController::AutoBattleStart_Enter() {
         if (hud) hud->OnClickAutoBattle();
     }
     ChangeState(State::Ready);
-    UnLockInput();
+    UnLockInput(locked);
 }
 
 void FieldSceneController::Ready_Enter() {
@@ -610,26 +613,26 @@ void FieldSceneController::Ready_Update() {
 }
 
 void FieldSceneController::QuestAchieve_Enter() {
-    LockInput();
+    auto locked = LockInput();
     if (enemySymbolManager) enemySymbolManager->VanishAllEnemySymbol();
     auto quest = CurrentQuest();
     if (!quest) {
         // Nothing left to report: the player walks on.
-        UnLockInput();
+        UnLockInput(locked);
         ChangeState(State::Ready);
         return;
     }
     auto weak = Weak();
     const int questId = quest->id;
-    auto complete = [weak, questId] {
-        Proxy::QuestProxy().Achieve(questId).Then([weak](const std::shared_ptr<VO::QuestAchieveVO>& achieved) {
+    auto complete = [weak, locked, questId] {
+        Proxy::QuestProxy().Achieve(questId).Then([weak, locked](const std::shared_ptr<VO::QuestAchieveVO>& achieved) {
             auto self = weak.lock();
             if (!self || self->destroyed()) return;
             if (auto canvas = CanvasManager::Instance()) {
                 canvas->HideHTTPConnectionModal(false);
                 canvas->HideLoadingScene(false);
             }
-            self->OpenQuestResult(achieved, [weak] {
+            self->OpenQuestResult(achieved, [weak, locked] {
                 auto self = weak.lock();
                 if (!self || self->destroyed()) return;
                 auto field = AppMain::CurrentFieldVO();
@@ -637,7 +640,7 @@ void FieldSceneController::QuestAchieve_Enter() {
                     self->LeaveApi();
                 else
                     GoTownField();
-                UnLockInput();
+                UnLockInput(locked);
                 self->ChangeState(State::Ready);
             });
         });
@@ -686,17 +689,17 @@ void FieldSceneController::Finish_Enter() {
 
 void FieldSceneController::ChangeStateEncount(const std::shared_ptr<VO::FieldEncountMasterVO>& vo) {
     if (!vo || !(IsReady() || IsAutoBattle())) return;
-    LockInput();
+    auto locked = LockInput();
     auto weak = Weak();
     Proxy::BattleProxy()
         .FieldEncount(*vo)
-        .Then([weak] {
+        .Then([weak, locked] {
             if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Encount);
-            UnLockInput();
+            UnLockInput(locked);
         })
-        .Catch([weak](std::exception_ptr) {
+        .Catch([weak, locked](std::exception_ptr) {
             // No battle: the player walks again.
-            UnLockInput();
+            UnLockInput(locked);
             if (auto self = weak.lock(); self && !self->destroyed())
                 if (auto me = self->MyFieldPlayer()) me->ChangeStateReady();
         });

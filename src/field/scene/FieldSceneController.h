@@ -24,6 +24,7 @@ namespace Quillmere::Voranth2::Scenes::Field {
 
 class AutoBattleController;
 class EnemySymbolManager;
+class InputController;
 class FieldPreloadAssets;
 class MiniMap;
 
@@ -159,8 +160,9 @@ protected:
 
     // The player's current quest, or null.
     static std::shared_ptr<VO::QuestVO> CurrentQuest();
-    static void LockInput();
-    static void UnLockInput();
+    // Locks the field input, when there is one, and returns it for the matching unlock.
+    static std::weak_ptr<InputController> LockInput();
+    static void UnLockInput(const std::weak_ptr<InputController>& locked);
     // Plays the story when it is set and not seen yet, with the input locked until it ends,
     // then `onEnd`; false (and nothing done) otherwise.
     bool PlayUnseenStory(int story_code, std::function<void()> onEnd);
