@@ -20,6 +20,7 @@ public:
     void CheckNetwork() override {}
 
 protected:
+    void Awake() override;
     void TutorialFieldStart_Enter() override;
     void SetupUI_Enter() override;
 };

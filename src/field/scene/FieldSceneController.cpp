@@ -63,12 +63,7 @@ void LoadHome() { HomeSceneController::LoadScene(false); }
 void LoadField(FieldSceneController::State state, int quest_id) {
     auto canvas = CanvasManager::Instance();
     auto loader = SceneLoader::Instance();
-    if (canvas) {
-        // The tip whose picture the download screen left in the cache, when it is there.
-        auto& tips = AppMain::Tips();
-        const bool cached = loader && !tips.downloadImagePath().empty() && loader->IsLoaded(tips.downloadImagePath());
-        canvas->ShowLoadingScene(cached ? tips.GetImageTipsVO() : nullptr);
-    }
+    FieldSceneController::ShowLoadingScene();
     FieldSceneController::_initState() = state;
     FieldSceneController::_quest_id() = quest_id;
     if (loader) loader->LoadSceneAsync("Field", true);
@@ -136,6 +131,16 @@ void FieldSceneController::ResetStatics() {
     TransitionToBattle() = false;
     InputController::IsAutoMove() = false;
     InputController::destinationPosition() = {};
+}
+
+void FieldSceneController::ShowLoadingScene() {
+    auto canvas = CanvasManager::Instance();
+    if (!canvas) return;
+    // The tip whose picture the download screen left in the cache, when it is there.
+    auto loader = SceneLoader::Instance();
+    auto& tips = AppMain::Tips();
+    const bool cached = loader && !tips.downloadImagePath().empty() && loader->IsLoaded(tips.downloadImagePath());
+    canvas->ShowLoadingScene(cached ? tips.GetImageTipsVO() : nullptr);
 }
 
 void FieldSceneController::LoadTownField() { LoadField(State::TownStart, 0); }

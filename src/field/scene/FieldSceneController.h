@@ -73,6 +73,9 @@ public:
     static int& _quest_id();
     static void ResetStatics();
 
+    // The loading screen, with the tip whose picture is already loaded.
+    static void ShowLoadingScene();
+
     // Static entries.
     static void LoadTownField();
     static void LoadQuestField(int quest_id);
