@@ -229,6 +229,12 @@ int main(int argc, char** argv) {
     const double store = reporter.medians["StoreLoad"];
     const double former = reporter.medians["StoreLoadThroughBoostDom"];
     std::printf("master data: %.1f MB; medians of %d runs after a warm-up\n", mb, runs);
+    // The DOM parser and the store's reader both take the kernel chosen for this processor at
+    // run time; simdjson's On-Demand front end would use the one this build was compiled for.
+    std::printf("simdjson kernel at run time (DOM parse, store load): %s\n",
+                simdjson::get_active_implementation()->name().c_str());
+    std::printf("simdjson On-Demand kernel compiled into this build (not used): %s\n",
+                SIMDJSON_STRINGIFY(SIMDJSON_BUILTIN_IMPLEMENTATION));
     std::printf("Boost.JSON DOM parse: %.1f ms\n", boostParse);
     std::printf("simdjson DOM parse: %.1f ms\n", simdParse);
     std::printf("store load (text to rows and dictionaries): %.1f ms\n", store);

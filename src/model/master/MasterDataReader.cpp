@@ -5,8 +5,12 @@
 #include <boost/json.hpp>
 
 #include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -17,7 +21,6 @@
 
 namespace Quillmere::Voranth2::VO {
 
-namespace od = simdjson::ondemand;
 namespace json = boost::json;
 
 namespace {
@@ -27,98 +30,411 @@ constexpr int kMaxDepth = 32;
 
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
-[[noreturn]] void NotJson(const std::string& what) { throw MasterDataException("master data is not JSON: " + what); }
+// Text that breaks the JSON grammar (the reader names the row it was in).
+class NotJsonError : public MasterDataException {
+public:
+    explicit NotJsonError(const std::string& what) : MasterDataException(what), detail(what) {}
+    std::string detail;
+};
 
-// A key as written, unescaped only when it holds an escape (never in practice).
-std::string_view KeyOf(od::field& field, std::string& unescaped) {
-    const char* start = field.key().raw();
-    const char* p = start;
-    while (*p != '"') {
-        if (*p == '\\') {
-            // Runs to the closing quote that no backslash escapes; the text is checked to hold one.
-            const char* end = p;
-            while (*end != '"') end += (*end == '\\') ? 2 : 1;
-            boost::system::error_code ec;
-            auto parsed = json::parse(std::string_view(start - 1, static_cast<size_t>(end + 1 - (start - 1))), ec);
-            if (ec || !parsed.is_string()) NotJson("a key with a broken escape");
-            unescaped = std::string(parsed.get_string());
-            return unescaped;
-        }
-        ++p;
+[[noreturn]] void NotJson(const std::string& what) { throw NotJsonError(what); }
+
+bool IsBlank(uint8_t c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
+
+// Whether two keys are the same text (short keys: cheaper than a library call).
+bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    size_t n = a.size();
+    for (; n >= 8; n -= 8, p += 8, q += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, q, 8);
+        if (x != y) return false;
     }
-    return std::string_view(start, static_cast<size_t>(p - start));
+    for (; n; --n)
+        if (*p++ != *q++) return false;
+    return true;
 }
 
-// Pushes a number as the DOM parser would take it: an integer in 64 bits as such, anything
-// else as double.
-void PushNumber(od::value& v, json::value_stack& st) {
-    od::number n;
-    if (v.get_number().get(n) == simdjson::SUCCESS) {
-        switch (n.get_number_type()) {
-            case od::number_type::signed_integer: st.push_int64(n.get_int64()); return;
-            case od::number_type::unsigned_integer: st.push_uint64(n.get_uint64()); return;
-            case od::number_type::floating_point_number: st.push_double(n.get_double()); return;
-        }
+// A number as the DOM parser takes it: an integer in 64 bits as such, anything else as double.
+struct Number {
+    json::kind kind = json::kind::int64;
+    int64_t i = 0;
+    uint64_t u = 0;
+    double d = 0.0;
+};
+
+// Walks the text through the structural positions that the SIMD indexer finds (every
+// bracket, colon and comma, and the start of every value), checking the grammar as it
+// goes. Strings without escapes are read in place; numbers and literals are checked
+// against the grammar in full, so that broken text anywhere fails the load.
+//
+// The text is indexed a window at a time, so the positions need room for one window, not
+// for the whole text. A window ends just after a comma or closing bracket; the indexer
+// reports a string left open at the end, so a cut that fell inside a string is known and an
+// earlier one is tried.
+class Cursor {
+public:
+    Cursor(const uint8_t* text, size_t length) : whole_(text), length_(length) {
+        auto error = simdjson::get_active_implementation()->create_dom_parser_implementation(
+            std::min(length, kWindow), kMaxDepth + 1, indexer_);
+        if (error != simdjson::SUCCESS) NotJson(simdjson::error_message(error));
+        Index(0);
+        if (count_ == 0) NotJson("no value in the text");
     }
-    st.push_double(v.get_double());  // an integer beyond 64 bits; throws for a malformed number
+
+    // The character at the present position; '\0' at the end of the text.
+    char Current() const { return at_ < count_ ? static_cast<char>(text_[positions_[at_]]) : '\0'; }
+    bool AtEnd() const { return at_ >= count_; }
+
+    [[noreturn]] void Fail(const char* what) const {
+        if (AtEnd()) NotJson(std::string(what) + " (the text is cut short)");
+        NotJson(std::string(what) + " at byte " + std::to_string(base_ + positions_[at_]));
+    }
+
+    // At '{' or '[': steps in; false when the container is empty (its end is taken too).
+    bool Open(char close) {
+        Step();
+        if (Current() != close) return true;
+        Step();
+        return false;
+    }
+    // After a member or element: true at a comma (stepped over), false at the close.
+    bool Next(char close) {
+        char c = Current();
+        if (c != ',' && c != close) Fail(close == '}' ? "a comma or '}' was expected" : "a comma or ']' was expected");
+        Step();
+        return c == ',';
+    }
+
+    // A member's key and its colon; escaped keys are unescaped into `buffer`. (A window
+    // never ends on a key: its last position is the comma or bracket it was cut after.)
+    // `expected` is a key read before without escapes: when the text holds the same key, that
+    // one is returned (no scan for the closing quote).
+    std::string_view Key(std::string& buffer, std::string_view expected = {}) {
+        if (Current() != '"') Fail("a key was expected");
+        if (at_ + 1 >= count_) NotJson("a colon was expected (the text is cut short)");
+        const size_t colon = positions_[at_ + 1];
+        if (text_[colon] != ':') NotJson("a colon was expected at byte " + std::to_string(base_ + colon));
+        if (!expected.empty()) {
+            const size_t open = positions_[at_];
+            const size_t close = open + 1 + expected.size();
+            if (close < colon && text_[close] == '"' &&
+                SameKey(std::string_view(reinterpret_cast<const char*>(text_) + open + 1, expected.size()), expected) &&
+                OnlyBlanks(close + 1, colon)) {
+                ++at_;
+                Step();
+                return expected;
+            }
+        }
+        auto key = StringBefore(colon, buffer);
+        ++at_;
+        Step();
+        return key;
+    }
+
+    // A string value; escaped text is unescaped into `buffer`.
+    std::string_view String(std::string& buffer) {
+        auto s = StringBefore(NextPosition(), buffer);
+        Step();
+        return s;
+    }
+
+    Number ReadNumber() {
+        const char* start = reinterpret_cast<const char*>(text_) + positions_[at_];
+        const char* end = reinterpret_cast<const char*>(text_) + NextPosition();
+        const char* p = start;
+        bool negative = *p == '-';
+        if (negative) ++p;
+        const char* digits = p;
+        // Up to 19 digits the value cannot overflow; longer ones are read again below.
+        uint64_t value = 0;
+        while (p != end && IsDigit(*p)) {
+            value = value * 10 + static_cast<uint64_t>(*p - '0');
+            ++p;
+        }
+        const char* integerEnd = p;
+        const size_t count = static_cast<size_t>(integerEnd - digits);
+        if (count == 0 || (count > 1 && *digits == '0')) Fail("a broken number");
+        bool integer = true;
+        if (p != end && *p == '.') {
+            ++p;
+            if (p == end || !IsDigit(*p)) Fail("a broken number");
+            while (p != end && IsDigit(*p)) ++p;
+            integer = false;
+        }
+        if (p != end && (*p == 'e' || *p == 'E')) {
+            ++p;
+            if (p != end && (*p == '+' || *p == '-')) ++p;
+            if (p == end || !IsDigit(*p)) Fail("a broken number");
+            while (p != end && IsDigit(*p)) ++p;
+            integer = false;
+        }
+        for (const char* q = p; q != end; ++q)
+            if (!IsBlank(static_cast<uint8_t>(*q))) Fail("a broken number");
+        Step();
+        Number n;
+        if (integer && count <= 20) {
+            bool fits = count < 20;
+            if (!fits) {
+                value = 0;
+                fits = true;
+                for (const char* q = digits; q != integerEnd && fits; ++q) {
+                    uint64_t digit = static_cast<uint64_t>(*q - '0');
+                    fits = value <= (std::numeric_limits<uint64_t>::max() - digit) / 10;
+                    value = value * 10 + digit;
+                }
+            }
+            constexpr uint64_t kInt64Max = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+            if (fits && !negative) {
+                if (value <= kInt64Max) {
+                    n.i = static_cast<int64_t>(value);
+                } else {
+                    n.kind = json::kind::uint64;
+                    n.u = value;
+                }
+                return n;
+            }
+            if (fits && value <= kInt64Max + 1) {
+                n.i = value == kInt64Max + 1 ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(value);
+                return n;
+            }
+        }
+        n.kind = json::kind::double_;
+        auto [last, ec] = std::from_chars(start, p, n.d);
+        if (ec == std::errc::result_out_of_range) {
+            // Far beyond a double either way: an infinity or a zero, as the DOM parser reads it.
+            long exponent = 0;
+            for (const char* e = integerEnd; e != p; ++e) {
+                if (*e == 'e' || *e == 'E') {
+                    std::from_chars(e + 1 + (e[1] == '+'), p, exponent);
+                    break;
+                }
+            }
+            bool huge = exponent + static_cast<long>(count) > 0;
+            n.d = huge ? std::numeric_limits<double>::infinity() : 0.0;
+            if (negative) n.d = -n.d;
+        } else if (ec != std::errc() || last != p) {
+            Fail("a broken number");
+        }
+        return n;
+    }
+
+    // true, false or null as written, nothing more.
+    void Literal(std::string_view word) {
+        size_t start = positions_[at_];
+        size_t end = NextPosition();
+        while (end > start && IsBlank(text_[end - 1])) --end;
+        if (std::string_view(reinterpret_cast<const char*>(text_) + start, end - start) != word)
+            Fail("a broken literal");
+        Step();
+    }
+
+private:
+    // Bytes indexed at a time: the positions take four bytes for each structural byte.
+    static constexpr size_t kWindow = 256 * 1024;
+    // Cuts tried in a window before the rest of the text is indexed at once.
+    static constexpr int kCutsTried = 16;
+
+    void Step() {
+        if (++at_ >= count_ && !final_) Index(base_ + windowLength_);
+    }
+
+    // Indexes the text from `start` (outside any string) to a cut after a comma or closing
+    // bracket near a window's length, or to the end of the text.
+    void Index(size_t start) {
+        size_t end = length_;
+        if (length_ - start > kWindow) {
+            size_t target = start + kWindow;
+            for (int tried = 0; tried < kCutsTried; ++tried) {
+                size_t cut = target;
+                while (cut > start && whole_[cut - 1] != ',' && whole_[cut - 1] != '}' && whole_[cut - 1] != ']') --cut;
+                if (cut == start) break;
+                auto error = indexer_->stage1(whole_ + start, cut - start, simdjson::stage1_mode::regular);
+                if (error == simdjson::SUCCESS && indexer_->n_structural_indexes > 0 &&
+                    indexer_->structural_indexes[indexer_->n_structural_indexes - 1] == cut - 1 - start) {
+                    Use(start, cut - start, false);
+                    return;
+                }
+                if (error != simdjson::SUCCESS && error != simdjson::UNCLOSED_STRING)
+                    NotJson(simdjson::error_message(error));
+                target = cut - 1;  // the cut was inside a string
+            }
+            auto error = indexer_->set_capacity(end - start);
+            if (error != simdjson::SUCCESS) NotJson(simdjson::error_message(error));
+        }
+        auto error = indexer_->stage1(whole_ + start, end - start, simdjson::stage1_mode::regular);
+        if (error == simdjson::EMPTY) {
+            Use(start, end - start, true);
+            count_ = 0;  // only blanks are left
+            return;
+        }
+        if (error != simdjson::SUCCESS) NotJson(simdjson::error_message(error));
+        Use(start, end - start, true);
+    }
+
+    void Use(size_t start, size_t length, bool last) {
+        base_ = start;
+        text_ = whole_ + start;
+        windowLength_ = length;
+        final_ = last;
+        positions_ = indexer_->structural_indexes.get();
+        count_ = indexer_->n_structural_indexes;
+        at_ = 0;
+    }
+
+    size_t NextPosition() const { return at_ + 1 < count_ ? positions_[at_ + 1] : windowLength_; }
+
+    bool OnlyBlanks(size_t from, size_t to) const {
+        for (; from < to; ++from)
+            if (!IsBlank(text_[from])) return false;
+        return true;
+    }
+
+    // The string that opens at the present position; only blanks may follow it up to `next`
+    // (every value start and structural is indexed, so anything else there is broken text).
+    std::string_view StringBefore(size_t next, std::string& buffer) {
+        size_t open = positions_[at_];
+        const char* first = reinterpret_cast<const char*>(text_) + open + 1;
+        // The first quote or backslash, eight bytes at a time: the indexer found the string
+        // closed, and the text has spare bytes after its end.
+        const char* p = first;
+        for (;;) {
+            uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            uint64_t found = ByteIn(word, '"') | ByteIn(word, '\\');
+            if (found) {
+                p += std::countr_zero(found) / 8;
+                break;
+            }
+            p += sizeof word;
+        }
+        if (*p == '"') {
+            size_t close = static_cast<size_t>(p - reinterpret_cast<const char*>(text_));
+            if (close >= next) Fail("a broken string");
+            for (size_t q = close + 1; q < next; ++q)
+                if (!IsBlank(text_[q])) Fail("a broken string");
+            return std::string_view(first, static_cast<size_t>(p - first));
+        }
+        // Escapes: the string closes at the last quote before `next`, and is unescaped by the
+        // indexer's own routine, which writes in whole blocks.
+        size_t close = next;
+        while (close > open + 1 && IsBlank(text_[close - 1])) --close;
+        if (close <= open + 1 || text_[close - 1] != '"') Fail("a broken string");
+        --close;
+        buffer.resize(close - open - 1 + simdjson::SIMDJSON_PADDING);
+        auto* out = reinterpret_cast<uint8_t*>(buffer.data());
+        const uint8_t* written = indexer_->parse_string(text_ + open + 1, out);
+        if (!written) Fail("a string with a broken escape");
+        return std::string_view(buffer.data(), static_cast<size_t>(written - out));
+    }
+
+    // The lowest byte of `word` that equals `c` has its high bit set in the result (bytes
+    // above it may be marked too).
+    static uint64_t ByteIn(uint64_t word, char c) {
+        constexpr uint64_t kOnes = 0x0101010101010101ULL;
+        uint64_t x = word ^ (kOnes * static_cast<uint8_t>(c));
+        return (x - kOnes) & ~x & (kOnes * 0x80);
+    }
+
+    const uint8_t* whole_;
+    size_t length_;
+    std::unique_ptr<simdjson::internal::dom_parser_implementation> indexer_;
+    // The window being read: where it starts in the text, its bytes and positions.
+    size_t base_ = 0;
+    const uint8_t* text_ = nullptr;
+    size_t windowLength_ = 0;
+    bool final_ = false;
+    const uint32_t* positions_ = nullptr;
+    uint32_t count_ = 0;
+    uint32_t at_ = 0;
+};
+
+// Buffers for unescaped keys and strings (separate: a key is still in use while its value is read).
+struct Unescaped {
+    std::string key;
+    std::string value;
+};
+
+void PushNumber(Cursor& c, json::value_stack& st) {
+    Number n = c.ReadNumber();
+    switch (n.kind) {
+        case json::kind::int64: st.push_int64(n.i); return;
+        case json::kind::uint64: st.push_uint64(n.u); return;
+        default: st.push_double(n.d); return;
+    }
 }
 
 // Pushes one value of the text, built the way the DOM parser builds its values (a
 // repeated key keeps its last value).
-void Push(od::value v, json::value_stack& st, int depth) {
+void Push(Cursor& c, json::value_stack& st, int depth, Unescaped& buffers) {
     if (depth > kMaxDepth) NotJson("nested too deeply");
-    switch (v.type()) {
-        case od::json_type::object: {
+    switch (c.Current()) {
+        case '{': {
             size_t n = 0;
-            std::string unescaped;
-            for (auto entry : v.get_object()) {
-                od::field field = std::move(entry);
-                st.push_key(KeyOf(field, unescaped));
-                Push(field.value(), st, depth + 1);
-                ++n;
+            if (c.Open('}')) {
+                do {
+                    st.push_key(c.Key(buffers.key));
+                    Push(c, st, depth + 1, buffers);
+                    ++n;
+                } while (c.Next('}'));
             }
             st.push_object(n);
             return;
         }
-        case od::json_type::array: {
+        case '[': {
             size_t n = 0;
-            for (auto element : v.get_array()) {
-                Push(element.value(), st, depth + 1);
-                ++n;
+            if (c.Open(']')) {
+                do {
+                    Push(c, st, depth + 1, buffers);
+                    ++n;
+                } while (c.Next(']'));
             }
             st.push_array(n);
             return;
         }
-        case od::json_type::number: PushNumber(v, st); return;
-        case od::json_type::string: st.push_string(std::string_view(v.get_string())); return;
-        case od::json_type::boolean: st.push_bool(bool(v.get_bool())); return;
-        case od::json_type::null:
-            if (!v.is_null()) NotJson("a malformed null");
-            st.push_null();
+        case '"': st.push_string(c.String(buffers.value)); return;
+        case 't': c.Literal("true"); st.push_bool(true); return;
+        case 'f': c.Literal("false"); st.push_bool(false); return;
+        case 'n': c.Literal("null"); st.push_null(); return;
+        case '-':
+        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+            PushNumber(c, st);
             return;
+        default: c.Fail("a value was expected");
     }
-    NotJson("an unknown value");
 }
 
 // Walks a value of a key the store does not read, so that broken text there fails too.
-void Skip(od::value v, int depth) {
+void Skip(Cursor& c, int depth, Unescaped& buffers) {
     if (depth > kMaxDepth) NotJson("nested too deeply");
-    switch (v.type()) {
-        case od::json_type::object:
-            for (auto entry : v.get_object()) {
-                od::field field = std::move(entry);
-                Skip(field.value(), depth + 1);
+    switch (c.Current()) {
+        case '{':
+            if (c.Open('}')) {
+                do {
+                    c.Key(buffers.key);
+                    Skip(c, depth + 1, buffers);
+                } while (c.Next('}'));
             }
             return;
-        case od::json_type::array:
-            for (auto element : v.get_array()) Skip(element.value(), depth + 1);
+        case '[':
+            if (c.Open(']')) {
+                do Skip(c, depth + 1, buffers);
+                while (c.Next(']'));
+            }
             return;
-        case od::json_type::number: (void)v.get_double(); return;
-        case od::json_type::string: (void)std::string_view(v.get_string()); return;
-        case od::json_type::boolean: (void)bool(v.get_bool()); return;
-        case od::json_type::null:
-            if (!v.is_null()) NotJson("a malformed null");
+        case '"': c.String(buffers.value); return;
+        case 't': c.Literal("true"); return;
+        case 'f': c.Literal("false"); return;
+        case 'n': c.Literal("null"); return;
+        case '-':
+        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+            c.ReadNumber();
             return;
+        default: c.Fail("a value was expected");
     }
 }
 
@@ -137,8 +453,9 @@ public:
         return stack_;
     }
     const json::storage_ptr& Storage() const { return sp_; }
-    json::value Build(od::value v, int depth) {
-        Push(v, Start(), depth);
+    Unescaped& Buffers() { return buffers_; }
+    json::value Build(Cursor& c, int depth) {
+        Push(c, Start(), depth, buffers_);
         return stack_.release();
     }
 
@@ -148,10 +465,66 @@ private:
     std::optional<json::monotonic_resource> arena_;
     json::storage_ptr sp_;
     json::value_stack stack_;
+    Unescaped buffers_;
 };
 
+// A number, string or boolean as read from the text.
+struct Scalar {
+    json::kind kind = json::kind::null;
+    Number number;
+    bool boolean = false;
+    std::string_view string;
+
+    json::value Value(const json::storage_ptr& sp) const {
+        switch (kind) {
+            case json::kind::string: return json::value(json::string_view(string), sp);
+            case json::kind::bool_: return json::value(boolean);
+            case json::kind::int64: return json::value(number.i);
+            case json::kind::uint64: return json::value(number.u);
+            default: return json::value(number.d);
+        }
+    }
+};
+
+bool InIntRange(const Scalar& v) {
+    return v.kind == json::kind::int64 && v.number.i >= std::numeric_limits<int>::min() &&
+           v.number.i <= std::numeric_limits<int>::max();
+}
+
+// A value of the member's own type is stored as it is; every other value goes through the
+// mapper's rule for the member (the refusals, ranges and diagnostics live there alone).
+template <class M>
+void Assign(M& member, const Scalar& v, std::string_view key, const json::storage_ptr& sp) {
+    if constexpr (std::is_same_v<M, int>) {
+        if (InIntRange(v)) {
+            member = static_cast<int>(v.number.i);
+            return;
+        }
+    } else if constexpr (std::is_same_v<M, bool>) {
+        if (v.kind == json::kind::bool_) {
+            member = v.boolean;
+            return;
+        }
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        if (v.kind == json::kind::string) {
+            member.assign(v.string);
+            return;
+        }
+    } else if constexpr (std::is_same_v<M, double>) {
+        if (InIntRange(v)) {
+            member = static_cast<int>(v.number.i);
+            return;
+        }
+        if (v.kind == json::kind::double_ && std::isfinite(v.number.d)) {
+            member = v.number.d;
+            return;
+        }
+    }
+    Core::Util::detail::Json2voAssign<M>(member, v.Value(sp), key);
+}
+
 template <class T>
-using PlainSetter = void (*)(T&, const json::value&, std::string_view);
+using PlainSetter = void (*)(T&, const Scalar&, std::string_view, const json::storage_ptr&);
 
 template <class T>
 concept HasMappedPart = requires { T::MappedPart(); };
@@ -170,8 +543,8 @@ const std::unordered_map<std::string_view, std::array<PlainSetter<T>, 2>>& Plain
             using D = decltype(d);
             using M = std::remove_reference_t<decltype(std::declval<T&>().*D::pointer)>;
             if constexpr (Core::Util::detail::kPlainMember<M>)
-                add(D::name, +[](T& row, const json::value& v, std::string_view key) {
-                    Core::Util::detail::Json2voAssign<M>(row.*D::pointer, v, key);
+                add(D::name, +[](T& row, const Scalar& v, std::string_view key, const json::storage_ptr& sp) {
+                    Assign<M>(row.*D::pointer, v, key, sp);
                 });
         });
         if constexpr (HasMappedPart<T>) {
@@ -180,10 +553,10 @@ const std::unordered_map<std::string_view, std::array<PlainSetter<T>, 2>>& Plain
                 using D = decltype(d);
                 using M = std::remove_reference_t<decltype(std::declval<Part&>().*D::pointer)>;
                 if constexpr (Core::Util::detail::kPlainMember<M>)
-                    add(D::name, +[](T& row, const json::value& v, std::string_view key) {
+                    add(D::name, +[](T& row, const Scalar& v, std::string_view key, const json::storage_ptr& sp) {
                         auto& part = row.*T::MappedPart();
                         if (!part) part = std::make_shared<Part>();
-                        Core::Util::detail::Json2voAssign<M>((*part).*D::pointer, v, key);
+                        Assign<M>((*part).*D::pointer, v, key, sp);
                     });
             });
         }
@@ -209,24 +582,30 @@ struct PreparedScope {
     bool Taken() const { return !MasterRowReading::PreparedRow<T>(); }
 };
 
-// A scalar of the text as the DOM value the mapper takes.
-json::value ScalarOf(od::value& v, od::json_type type, const json::storage_ptr& sp) {
-    switch (type) {
-        case od::json_type::string: return json::value(json::string_view(std::string_view(v.get_string())), sp);
-        case od::json_type::boolean: return json::value(bool(v.get_bool()));
-        default: {
-            od::number n;
-            if (v.get_number().get(n) == simdjson::SUCCESS) {
-                switch (n.get_number_type()) {
-                    case od::number_type::signed_integer: return json::value(n.get_int64());
-                    case od::number_type::unsigned_integer: return json::value(n.get_uint64());
-                    case od::number_type::floating_point_number: return json::value(n.get_double());
-                }
-            }
-            return json::value(double(v.get_double()));
-        }
+Scalar ScalarOf(Cursor& c, Unescaped& buffers) {
+    Scalar v;
+    switch (c.Current()) {
+        case '"':
+            v.kind = json::kind::string;
+            v.string = c.String(buffers.value);
+            return v;
+        case 't':
+            c.Literal("true");
+            v.kind = json::kind::bool_;
+            v.boolean = true;
+            return v;
+        case 'f':
+            c.Literal("false");
+            v.kind = json::kind::bool_;
+            return v;
+        default:
+            v.number = c.ReadNumber();
+            v.kind = v.number.kind;
+            return v;
     }
 }
+
+bool StartsScalar(char c) { return c == '"' || c == 't' || c == 'f' || c == '-' || IsDigit(static_cast<uint8_t>(c)); }
 
 // The rows of one table mostly list their keys in the same order: the setter found for the
 // key at each position is kept, and tried first for the next row.
@@ -236,7 +615,8 @@ public:
     using Setters = std::array<PlainSetter<T>, 2>;
     // Null when no plain member takes the key.
     const Setters* Find(size_t position, std::string_view key, bool keyLivesOn) {
-        if (position < seen_.size() && seen_[position].key == key) return seen_[position].setters;
+        if (position < seen_.size() && (key.data() == seen_[position].key.data() || SameKey(seen_[position].key, key)))
+            return seen_[position].setters;
         const auto& table = PlainSetters<T>();
         auto it = table.find(key);
         const Setters* found = it == table.end() ? nullptr : &it->second;
@@ -245,6 +625,11 @@ public:
             seen_[position] = {key, found};
         }
         return found;
+    }
+
+    // The key seen at this position before (empty if none).
+    std::string_view Expected(size_t position) const {
+        return position < seen_.size() ? seen_[position].key : std::string_view();
     }
 
 private:
@@ -256,43 +641,43 @@ private:
 };
 
 template <class T>
-std::shared_ptr<T> ReadRow(od::value v, RowScratch& scratch, SetterCache<T>& cache, int depth) {
+std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache, int depth) {
     auto& kind = KindOf<T>();
-    if (v.type() != od::json_type::object || kind == RowKind::Other) return T::Create(scratch.Build(v, depth));
+    if (c.Current() != '{' || kind == RowKind::Other) return T::Create(scratch.Build(c, depth));
     if (kind == RowKind::Unknown) {
         auto fresh = std::make_shared<T>();
         PreparedScope<T> scope(fresh);
-        auto row = T::Create(scratch.Build(v, depth));
+        auto row = T::Create(scratch.Build(c, depth));
         kind = scope.Taken() && row == fresh ? RowKind::StartsFromMapped : RowKind::Other;
         return row;
     }
     // The plain keys go straight onto the row; the rest (nested values, enumerations, keys
     // no plain member takes) into a small object for the factory.
     auto row = std::make_shared<T>();
-    auto& stack = scratch.Start();
+    json::value_stack* stack = nullptr;  // started at the first key the factory reads
+    auto& buffers = scratch.Buffers();
     size_t rest = 0;
     size_t position = 0;
-    std::string unescaped;
-    for (auto entry : v.get_object()) {
-        od::field field = std::move(entry);
-        std::string_view key = KeyOf(field, unescaped);
-        od::value value = field.value();
-        od::json_type type = value.type();
-        // Keys read in place point into the text, which outlives the table.
-        const auto* setters = cache.Find(position++, key, key.data() != unescaped.data());
-        if (setters &&
-            (type == od::json_type::number || type == od::json_type::string || type == od::json_type::boolean)) {
-            json::value scalar = ScalarOf(value, type, scratch.Storage());
-            for (auto setter : *setters)
-                if (setter) setter(*row, scalar, key);
-            continue;
-        }
-        stack.push_key(key);
-        Push(value, stack, depth + 1);
-        ++rest;
+    if (c.Open('}')) {
+        do {
+            std::string_view key = c.Key(buffers.key, cache.Expected(position));
+            // Keys read in place point into the text, which outlives the table.
+            const auto* setters = cache.Find(position++, key, key.data() != buffers.key.data());
+            if (setters && StartsScalar(c.Current())) {
+                Scalar scalar = ScalarOf(c, buffers);
+                for (auto setter : *setters)
+                    if (setter) setter(*row, scalar, key, scratch.Storage());
+                continue;
+            }
+            if (!stack) stack = &scratch.Start();
+            stack->push_key(key);
+            Push(c, *stack, depth + 1, buffers);
+            ++rest;
+        } while (c.Next('}'));
     }
-    stack.push_object(rest);
-    json::value others = stack.release();
+    if (stack) stack->push_object(rest);
+    // Taken over, never copied: the value lives in the row's scratch arena.
+    json::value others = stack ? stack->release() : json::value(json::object_kind);
     PreparedScope<T> scope(row);
     auto made = T::Create(others);
     if (made != row) throw MasterDataException("the row factory did not start from the prepared row");
@@ -300,28 +685,34 @@ std::shared_ptr<T> ReadRow(od::value v, RowScratch& scratch, SetterCache<T>& cac
 }
 
 template <class T>
-MasterList<T> ReadRows(od::value v, std::string_view key, RowScratch& scratch) {
-    if (v.type() != od::json_type::array) throw MasterDataException("master data " + Quoted(key) + " is not an array");
+MasterList<T> ReadRows(Cursor& c, std::string_view key, RowScratch& scratch) {
+    if (c.Current() != '[') {
+        // Anything but an array fails as the parsed object does, once it is known to be JSON.
+        Skip(c, 2, scratch.Buffers());
+        throw MasterDataException("master data " + Quoted(key) + " is not an array");
+    }
     auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
     size_t index = 0;
     SetterCache<T> cache;
-    for (auto element : v.get_array()) {
-        try {
-            list->push_back(ReadRow<T>(element.value(), scratch, cache, 3));
-        } catch (const simdjson::simdjson_error& e) {
-            throw MasterDataException("master data " + Quoted(key) + " row " + std::to_string(index) +
-                                      ": not JSON: " + e.what());
-        } catch (const std::exception& e) {
-            throw MasterDataException("master data " + Quoted(key) + " row " + std::to_string(index) + ": " +
-                                      e.what());
-        }
-        ++index;
+    if (c.Open(']')) {
+        do {
+            try {
+                list->push_back(ReadRow<T>(c, scratch, cache, 3));
+            } catch (const NotJsonError& e) {
+                throw NotJsonError("master data " + Quoted(key) + " row " + std::to_string(index) +
+                                   ": not JSON: " + e.detail);
+            } catch (const std::exception& e) {
+                throw MasterDataException("master data " + Quoted(key) + " row " + std::to_string(index) + ": " +
+                                          e.what());
+            }
+            ++index;
+        } while (c.Next(']'));
     }
     list->shrink_to_fit();
     return list;
 }
 
-// The text with the spare bytes after it that the SIMD reader may look at: in place when
+// The text with the spare bytes after it that the SIMD routines may look at: in place when
 // the caller's buffer has them, else in a copy.
 struct Padded {
     Padded(std::string_view bytes, size_t capacity) {
@@ -343,7 +734,7 @@ void MasterDataReader::Read(MasterVO& into, std::string_view bytes, size_t capac
     // missing one is named, in the order the store reads them.
     RowScratch scratch;
     struct Table {
-        std::function<void(od::value, std::string_view)> read;
+        std::function<void(Cursor&, std::string_view)> read;
         bool seen = false;
     };
     std::unordered_map<std::string_view, Table> tables;
@@ -351,48 +742,59 @@ void MasterDataReader::Read(MasterVO& into, std::string_view bytes, size_t capac
     ForEachMasterTable([&](const char* key, auto member) {
         using List = std::remove_reference_t<decltype(into.*member)>;
         using Row = typename List::element_type::value_type::element_type;
-        tables.emplace(key, Table{[&into, &scratch, member](od::value v, std::string_view k) {
-                           into.*member = ReadRows<Row>(v, k, scratch);
+        tables.emplace(key, Table{[&into, &scratch, member](Cursor& c, std::string_view k) {
+                           into.*member = ReadRows<Row>(c, k, scratch);
                        }});
         order.push_back(key);
     });
     bool gameInfoSeen = false;
 
     Padded padded(bytes, capacity);
-    od::parser parser;
+    const auto* text = reinterpret_cast<const uint8_t*>(padded.view.data());
+    const size_t length = padded.view.length();
+    if (length == 0) NotJson("master data is not JSON: no text");
+    std::optional<Cursor> cursor;
     try {
-        od::document doc = parser.iterate(padded.view);
-        od::object top;
-        if (doc.type() != od::json_type::object) throw MasterDataException("master data is not a JSON object");
-        top = doc.get_object();
-        std::string unescaped;
-        for (auto entry : top) {
-            od::field field = std::move(entry);
-            std::string_view key = KeyOf(field, unescaped);
-            if (key == "game_info") {
-                try {
-                    json::value info = scratch.Build(field.value(), 2);
-                    into.GameInfoVO = MasterVO::BuildMasterVO<::Quillmere::Voranth2::VO::GameInfoVO>(info);
-                } catch (const simdjson::simdjson_error&) {
-                    throw;
-                } catch (const std::exception& e) {
-                    throw MasterDataException(std::string("master data \"game_info\": ") + e.what());
-                }
-                gameInfoSeen = true;
-                continue;
-            }
-            auto it = tables.find(key);
-            if (it == tables.end()) {
-                Skip(field.value(), 2);
-                continue;
-            }
-            it->second.read(field.value(), it->first);
-            it->second.seen = true;
+        cursor.emplace(text, length);
+    } catch (const NotJsonError& e) {
+        throw NotJsonError("master data is not JSON: " + e.detail);
+    }
+    Cursor& c = *cursor;
+
+    try {
+        if (c.Current() != '{') {
+            Skip(c, 1, scratch.Buffers());
+            if (!c.AtEnd()) c.Fail("text after the value");
+            throw MasterDataException("master data is not a JSON object");
         }
-        const char* rest = nullptr;
-        if (doc.current_location().get(rest) == simdjson::SUCCESS) NotJson("text after the object");
-    } catch (const simdjson::simdjson_error& e) {
-        NotJson(e.what());
+        if (c.Open('}')) {
+            do {
+                std::string_view key = c.Key(scratch.Buffers().key);
+                if (key == "game_info") {
+                    try {
+                        json::value info = scratch.Build(c, 2);
+                        into.GameInfoVO = MasterVO::BuildMasterVO<::Quillmere::Voranth2::VO::GameInfoVO>(info);
+                    } catch (const NotJsonError&) {
+                        throw;
+                    } catch (const std::exception& e) {
+                        throw MasterDataException(std::string("master data \"game_info\": ") + e.what());
+                    }
+                    gameInfoSeen = true;
+                    continue;
+                }
+                auto it = tables.find(key);
+                if (it == tables.end()) {
+                    Skip(c, 2, scratch.Buffers());
+                    continue;
+                }
+                it->second.read(c, it->first);
+                it->second.seen = true;
+            } while (c.Next('}'));
+        }
+        if (!c.AtEnd()) c.Fail("text after the object");
+    } catch (const NotJsonError& e) {
+        if (e.detail.rfind("master data", 0) == 0) throw;
+        throw NotJsonError("master data is not JSON: " + e.detail);
     }
     if (!gameInfoSeen) throw MasterDataException("master data has no \"game_info\"");
     for (auto key : order)

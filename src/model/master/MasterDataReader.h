@@ -9,9 +9,11 @@ namespace Quillmere::Voranth2::VO {
 class MasterVO;
 
 // Reads the master-data text straight into a store's game-information row and lists: the
-// text is walked once, each row is taken in turn into a small scratch value and made by
-// its row type's own factory, so no tree of the whole document is ever held. The keys,
-// the row factories and the mapping rules are those of MasterVO::BuildMasters.
+// text is indexed by simdjson's SIMD stage (the kernel of the running processor), a window
+// at a time, and walked once; the plain values of a row go onto its members, the rest into
+// a small scratch value for its row type's own factory, so no tree of the whole document is
+// ever held. The keys, the row factories and the mapping rules are those of
+// MasterVO::BuildMasters.
 class MasterDataReader {
 public:
     // Fills the game-information row and every list of `into` (not its dictionaries).

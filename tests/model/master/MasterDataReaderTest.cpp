@@ -307,3 +307,102 @@ TEST_F(MasterReading, EscapedKeysAndStringsReadAsTheParsedObjectReadsThem) {
     EXPECT_EQ(Everything(fromText), Everything(fromDom));
     EXPECT_NE(Everything(fromText).find("a\"bあ\n"), std::string::npos);
 }
+
+namespace {
+
+// The sample with a table grown past several of the reader's indexing windows: its strings
+// are full of commas and closing brackets (so that many cuts between windows first fall
+// inside a string), escapes and multi-byte text, and an unread table of the same kind
+// follows it.
+json::object LargeMasters() {
+    auto sample = VoranthTest::SampleMasters();
+    json::array tips;
+    json::array unread;
+    for (int i = 0; i < 12000; ++i) {
+        std::string text = "刀,}],\"" + std::to_string(i) + "\\\",]}" + std::string(static_cast<size_t>(i % 40), ',');
+        tips.push_back(json::object{{"id", i},
+                                    {"code", i},
+                                    {"kind", i % 3},
+                                    {"title", "行動力,]}" + std::to_string(i)},
+                                    {"content", text},
+                                    {"image_name", i % 7 ? "" : "tips_\\u3042"}});
+        unread.push_back(json::array{text, i, 0.5 * i, json::object{{"k", text}}, nullptr, true});
+    }
+    sample["tips_masters"] = std::move(tips);
+    sample["an_unread_table"] = std::move(unread);
+    return sample;
+}
+
+}  // namespace
+
+TEST_F(MasterReading, TextOfManyWindowsBuildsTheSameStoreAsTheParsedObject) {
+    const auto large = LargeMasters();
+    MasterVO fromDom;
+    fromDom.BuildMasters(large);
+    const auto expected = Everything(fromDom);
+    ASSERT_EQ(fromDom.TipsMasterVOs->size(), 12000u);
+
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::vector<Case> cases = {
+        {"compact", json::serialize(large)},
+        {"every object's keys reversed", json::serialize(KeysReversed(large))},
+    };
+    // Blanks after every comma, colon and opening bracket outside strings, so cuts land among them too.
+    std::string spaced;
+    bool inString = false;
+    bool escaped = false;
+    for (char ch : cases[0].text) {
+        spaced += ch;
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (ch == '\\') escaped = true;
+            else if (ch == '"') inString = false;
+        } else if (ch == '"') {
+            inString = true;
+        } else if (ch == ',' || ch == ':' || ch == '[' || ch == '{') {
+            spaced += " \n\t ";
+        }
+    }
+    cases.push_back({"blanks after every comma and colon", spaced});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.text.size(), 2u * 1024 * 1024);
+        MasterVO fromText;
+        ASSERT_EQ(FromText(fromText, c.text), "");
+        EXPECT_EQ(Everything(fromText), expected);
+    }
+}
+
+// Broken text far into a large document fails the load like broken text near its start.
+TEST_F(MasterReading, LargeTextCutShortOrBrokenFailsAndKeepsTheStore) {
+    const std::string text = json::serialize(LargeMasters());
+    LoadSample();
+    auto store = MasterVO::Instance();
+    const auto before = Everything(*store);
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (size_t n = text.size() / 3; n < text.size(); n += text.size() / 37) cases.push_back({"cut short", text.substr(0, n)});
+    // The last tip, several windows into the text.
+    const size_t late = text.rfind("\"content\"", text.find("\"an_unread_table\""));
+    ASSERT_NE(late, std::string::npos);
+    auto broken = [&](size_t at, size_t count, const std::string& with) {
+        std::string t = text;
+        t.replace(at, count, with);
+        return t;
+    };
+    cases.push_back({"a string left open late in the text", broken(late, 1, "")});
+    cases.push_back({"a stray quote late in the text", broken(late, 0, "\"")});
+    cases.push_back({"a doubled comma late in the text", broken(late, 0, ",")});
+    cases.push_back({"a broken escape late in the text", broken(text.find("\\\"", late), 2, "\\q")});
+    cases.push_back({"bytes that are not UTF-8 late in the text", broken(late + 11, 0, "\xc3\x28")});
+    cases.push_back({"a control character late in the text", broken(late + 11, 0, "\x01")});
+    ASSERT_GT(late, 1024u * 1024);
+    for (const auto& [what, t] : cases) {
+        SCOPED_TRACE(what + " at " + std::to_string(t.size()));
+        auto message = FromText(*store, t);
+        EXPECT_NE(message.find("master data"), std::string::npos) << message;
+        EXPECT_EQ(Everything(*store), before);
+    }
+}
