@@ -113,6 +113,8 @@ private:
 
     std::shared_ptr<Platform::Animator> _animator;
     bool _backgroundTapBound = false;
+    // SetBackGround chose a picture for the open menu.
+    bool _backgroundSet = false;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes

@@ -14,6 +14,7 @@
 #include "field/ui/AutoBattleController.h"
 #include "field/ui/EnemySymbolManager.h"
 #include "field/ui/MiniMap.h"
+#include "field/TemplateCatalog.h"
 #include "model/social/MatchingVO.h"
 #include "shell/menu/HeaderManager.h"
 #include "shell/menu/HomeSceneController.h"
@@ -576,8 +577,8 @@ namespace {
 using FieldCompanionsTest = FieldFixture;
 
 TEST_F(FieldCompanionsTest, AMissingSharedModelEndsTheVisitInErrorThoughTheMapLoaded) {
-    const std::string symbol = Quillmere::Core::AssetAddressPaths::AssetRootPath() + "/Models/ef/encount_symbol_gold";
-    catalog->RemoveFile(symbol);
+    // A catalogue with the effects' fallback alone: the enemy symbols' models are missing.
+    FieldTest::TemplateCatalog catalog({Quillmere::Core::AssetAddressPaths::AssetRootPath() + "/Models/fx/NullEffect"});
     int leaves = 0;
     auto field = Start(State::TownStart);
     field->afterLeavedCallback = [&] { ++leaves; };
