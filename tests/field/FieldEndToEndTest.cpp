@@ -47,7 +47,6 @@ protected:
         FieldSceneController::ResetStatics();
         StartupFlowFixture::SetUp();
         PackageContent();
-        RegisterFieldScene();
         hook = Platform::Log::OnMessageReceivedThreaded([this](const std::string& text, const std::string&,
                                                                Platform::LogType) {
             if (text.rfind("Field(", 0) != 0) return;
@@ -69,18 +68,6 @@ protected:
         const auto catalog = boost::json::parse(text.str());
         for (const auto& entry : catalog.at("assets").as_array())
             Package(std::string(entry.at("address").as_string()), std::string(entry.at("file").as_string()));
-    }
-
-    // The scene "Field" (the start-up does not register it yet): the field scene controller
-    // and the field input.
-    static void RegisterFieldScene() {
-        Platform::SceneManager::Instance().Register("Field", [](Platform::Scene&) {
-            auto root = Platform::SceneObject::Create("Field");
-            root->SetActive(false);
-            root->AddComponent<FieldSceneController>();
-            Platform::SceneObject::Create("InputController")->AddComponent<InputController>();
-            root->SetActive(true);
-        });
     }
 
     // No overlay or loading screen over the scene: what a player's tap needs.
