@@ -18,7 +18,10 @@
 #include "field/scene/FieldSceneController.h"
 #include "model/field/FieldVO.h"
 #include "model/field/QuestVO.h"
+#include "platform/input/Input.h"
+#include "platform/input/VirtualJoystick.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "shell/app/AppMain.h"
@@ -49,6 +52,14 @@ protected:
         PackageContent();
         hook = Platform::Log::OnMessageReceivedThreaded([this](const std::string& text, const std::string&,
                                                                Platform::LogType) {
+            static const std::string send = "[WebSocketProxy] Send:";
+            if (text.rfind(send, 0) == 0) {
+                auto command = boost::json::parse(text.substr(send.size())).as_object();
+                if (command.at("command_type") != "move") return;
+                std::lock_guard lock(mutex);
+                moves.push_back({command, Platform::Loop::Instance().realtimeSinceStartup()});
+                return;
+            }
             if (text.rfind("Field(", 0) != 0) return;
             std::lock_guard lock(mutex);
             trace.push_back(text);
@@ -130,9 +141,36 @@ protected:
         trace.clear();
     }
 
+    // Holds the field's stick deflected by `value` (each axis -1 to 1) for `frames` frames.
+    static void HoldStick(glm::vec2 value, int frames) {
+        auto input = InputController::Instance();
+        ASSERT_TRUE(input && input->joystick.get());
+        auto stick = input->joystick.get();
+        const glm::vec2 at = stick->centre + value * stick->radius;
+        auto& loop = Platform::Loop::Instance();
+        Platform::Input::SetTouches({{2, stick->centre, Platform::TouchPhase::Began}});
+        loop.Step(1);
+        for (int i = 0; i < frames; ++i) {
+            Platform::Input::SetTouches({{2, at, Platform::TouchPhase::Moved}});
+            loop.Step(1);
+        }
+        Platform::Input::SetTouches({{2, at, Platform::TouchPhase::Ended}});
+        loop.Step(1);
+        Platform::Input::SetTouches({});
+    }
+    struct Sent {
+        boost::json::object command;
+        double at;  // the client's real time when it went
+    };
+    std::vector<Sent> Moves() {
+        std::lock_guard lock(mutex);
+        return moves;
+    }
+
     Platform::HookHandle hook;
     std::mutex mutex;
     std::vector<std::string> trace;
+    std::vector<Sent> moves;
 };
 
 TEST_F(FieldEndToEndTest, FromTheHomeToTheTownItsPlayersAndOnToAQuestField) {
@@ -186,6 +224,31 @@ TEST_F(FieldEndToEndTest, FromTheHomeToTheTownItsPlayersAndOnToAQuestField) {
                            "Field(CreateFieldObject)", "Field(SetupUI)", "Field(BeforeEnterFieldStory)",
                            "Field(AfterEnterFieldStory)", "Field(BeforeReadyStory)", "Field(LoginMenu)",
                            "Field(Ready)"}));
+
+    // A stick walk: "move" goes out while walking, never twice within half a second, and the
+    // stand-in hears each one where the avatar was.
+    auto me = FieldPlayers::GetMyFieldPlayer();
+    const glm::vec3 from = me->GetPosition();
+    const size_t before = Moves().size();
+    HoldStick({0, 1}, 150);
+    auto walked = Moves();
+    ASSERT_GE(walked.size() - before, 4u);
+    for (size_t i = before + 1; i < walked.size(); ++i)
+        EXPECT_GE(walked[i].at - walked[i - 1].at, FieldPlayer::SendMoveInterval - 1e-6) << i;
+    EXPECT_GT(glm::distance(me->GetPosition(), from), 5.0f) << "two and a half seconds of walking";
+    ASSERT_TRUE(PumpUntil([&] { return Commands("move").size() == walked.size(); }));
+    const auto heard = Commands("move");
+    for (size_t i = before; i < walked.size(); ++i) {
+        for (const char* key : {"pos_x", "pos_z", "direction"})
+            EXPECT_DOUBLE_EQ(heard[i].at(key).to_number<double>(), walked[i].command.at(key).to_number<double>()) << key;
+        EXPECT_EQ(heard[i].at("player_id").to_number<int>(), kOwnId);
+        EXPECT_EQ(heard[i].at("field_id").to_number<int>(), 30);
+    }
+    const auto& last = heard.back();
+    EXPECT_LT(glm::distance(glm::vec2(last.at("pos_x").to_number<float>(), last.at("pos_z").to_number<float>()),
+                            glm::vec2(me->GetPosition().x, me->GetPosition().z)),
+              2.0f)
+        << "the last one tells where the walk ended";
 
     // A sync without player 9 takes its avatar off the field.
     auto leaving = FieldPlayers::FindById(9);

@@ -10,6 +10,7 @@
 
 #include "actors/ActorFixture.h"
 #include "core/assets/AssetAddressPaths.h"
+#include "field/players/CameraControl.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshObstacle.h"
@@ -20,6 +21,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneSearch.h"
+#include "shell/app/AppMain.h"
 
 using Quillmere::Core::AssetAddressPaths;
 
@@ -41,6 +43,7 @@ class FieldMapFixturesTest : public ActorTest::ActorFixture {
 protected:
     void SetUp() override {
         ActorFixture::SetUp();
+        Quillmere::Voranth2::AppMain::RegisterTemplateTypes();
         Platform::SceneManager::Instance().Register("Field", [](Platform::Scene&) {
             Platform::SceneObject::Create("FieldSceneController");
         });
@@ -159,6 +162,8 @@ TEST_F(FieldMapFixturesTest, EachFieldMapHasItsSurfaceGroundCollidersAndCamera) 
         ASSERT_TRUE(camera);
         EXPECT_FALSE(camera->ShowsLayer(14)) << "models outside the view are not drawn";
         EXPECT_TRUE(camera->ShowsLayer(10) && camera->ShowsLayer(11)) << "the avatars are";
+        EXPECT_TRUE(cameras.front()->GetComponent<Quillmere::Voranth2::Scenes::Field::CameraControl>())
+            << "the field camera carries its control";
 
         ASSERT_TRUE(Platform::SceneManager::Instance().UnloadScene(scene));
         maps.clear();
