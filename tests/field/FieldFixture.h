@@ -82,6 +82,7 @@ protected:
         ProxyTest::SetUp();
         FieldSceneController::ResetStatics();
         Startup::Start();
+        AppMain::TutorialVO().UpdateTutorial(-1);  // past the tutorial
         VO::QuestVOs::Update(scenario.at("quests"));
         loader().client_id = "c1";
         // The avatars' models come from the content fixtures.

@@ -5,6 +5,8 @@
 #include "field/ChaiseController.h"
 #include "field/FieldFixture.h"
 #include "field/FieldUIManager.h"
+#include "field/scene/FieldAlias.h"
+#include "shell/menu/HeaderManager.h"
 #include "field/ui/EnemySymbolManager.h"
 #include "field/ui/FieldEmotionWindow.h"
 #include "model/player/PlayerState.h"
@@ -106,6 +108,8 @@ TEST_F(FieldPlayerActionsTest, AnAvatarStandsOnItsShadowUnderAPlateThatFollowsIt
 
 TEST_F(FieldPlayerActionsTest, TappingTheOwnAvatarTogglesTheEmotesAndAnEmoteHoldsTheInputWhileItPlays) {
     auto me = Ready();
+    // The field shows the header bar, which lies over the emote buttons in this small layout.
+    Menu::HeaderManager::Instance()->HideHeader();
     // A favourite of grade 7 offers every emote.
     auto favourite = VO::UnitVOs::List().front();
     favourite->grade = 7;
@@ -200,8 +204,10 @@ TEST_F(FieldPlayerActionsTest, TheOwnAvatarFollowsTheChasedPlayerAndJoinsItsBatt
 }
 
 TEST_F(FieldPlayerActionsTest, WhileTheInputIsLockedTheEnemySymbolsWait) {
-    EnemySymbolManager symbols;
     Ready();
+    // The running field's own spawner.
+    ASSERT_NE(Scenes::Field::FieldAlias::enemySymbolManager(), nullptr);
+    auto& symbols = *Scenes::Field::FieldAlias::enemySymbolManager();
     input->Lock();
     input->Lock();
     EXPECT_EQ(symbols.inPauseCount, 1);
