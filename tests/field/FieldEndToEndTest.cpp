@@ -54,10 +54,13 @@ protected:
                                                                Platform::LogType) {
             static const std::string send = "[WebSocketProxy] Send:";
             if (text.rfind(send, 0) == 0) {
-                auto command = boost::json::parse(text.substr(send.size())).as_object();
-                if (command.at("command_type") != "move") return;
+                boost::system::error_code ec;
+                auto value = boost::json::parse(text.substr(send.size()), ec);
+                const auto* command = ec ? nullptr : value.if_object();
+                const auto* type = command ? command->if_contains("command_type") : nullptr;
+                if (!type || *type != "move") return;
                 std::lock_guard lock(mutex);
-                moves.push_back({command, Platform::Loop::Instance().realtimeSinceStartup()});
+                moves.push_back({*command, Platform::Loop::Instance().realtimeSinceStartup()});
                 return;
             }
             if (text.rfind("Field(", 0) != 0) return;
