@@ -29,6 +29,7 @@ function main() {
   const bayeux = push.create(state);
   state.push = bayeux;
   state.gameSockets = new GameSockets(state);
+  state.game.events.on('answered', (event) => state.gameSockets.field.answered(event));
   state.bayeuxPeer = new BayeuxPeer(state);
   const wsRoutes = sockets.create(state);
 

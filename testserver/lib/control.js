@@ -5,6 +5,7 @@
 //   POST /__control/reset     forget scripted replies, the game's settings and the log
 //   POST /__control/game, POST /__control/envelope: see game.js
 //   POST /__control/sockets, POST /__control/sockets/send: see gameSockets.js
+//   POST /__control/field, POST /__control/field/sync, GET /__control/field/commands: see fieldSocket.js
 //   POST /__control/bayeux, POST /__control/bayeux/send: see bayeuxPeer.js
 //   POST /__control/push      {channel, data}: the Bayeux server publishes it itself
 //   POST /__control/push/forget {clientId}: the Bayeux server forgets that client
@@ -40,6 +41,16 @@ function handle(state, req, res, url, body) {
       case 'POST sockets/send':
         send(res, 200, { sent: state.gameSockets.send(JSON.parse(body.toString('utf8'))) });
         return;
+      case 'POST field':
+        state.gameSockets.field.configure(JSON.parse(body.toString('utf8')));
+        send(res, 200, { ok: true });
+        return;
+      case 'POST field/sync':
+        send(res, 200, { sent: state.gameSockets.field.sync(JSON.parse(body.toString('utf8'))) });
+        return;
+      case 'GET field/commands':
+        send(res, 200, state.gameSockets.field.commandsOf(url.searchParams.get('type')));
+        return;
       case 'POST bayeux':
         state.bayeuxPeer.configure(JSON.parse(body.toString('utf8')));
         send(res, 200, { ok: true });
@@ -66,6 +77,7 @@ function handle(state, req, res, url, body) {
         state.log.clear();
         state.game.reset();
         state.gameSockets.reset();
+        state.gameSockets.field.reset();
         state.bayeuxPeer.reset();
         send(res, 200, { ok: true });
         return;

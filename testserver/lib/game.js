@@ -13,8 +13,12 @@
 //                              setCookie: [...], delayMs}
 //     cipher: "ok" (under the current version), "wrong-version", "not-gzip", "bad-base64"
 //     raw: a text sent as the whole reply instead of an envelope
+//
+// Events: "answered" {method, path, request, playerId} once a game path has been answered
+// with status 0, so the sockets can follow what the player did over HTTP.
 
 const crypto = require('crypto');
+const { EventEmitter } = require('events');
 const zlib = require('zlib');
 const fs = require('fs');
 const path = require('path');
@@ -61,6 +65,7 @@ function encipheredBody(version, value, mode, length) {
 class Game {
   constructor() {
     this.startup = new Startup();
+    this.events = new EventEmitter();
     this.reset();
   }
 
@@ -170,12 +175,14 @@ class Game {
     if (body === undefined) body = {};
 
     let text;
+    let succeeded = false;
     if (scripted && typeof scripted.raw === 'string') {
       text = scripted.raw;
     } else {
       const head = { status: scripted && scripted.status !== undefined ? scripted.status : 0,
         message: scripted && scripted.message !== undefined ? scripted.message : '' };
       const response = { head };
+      succeeded = head.status === 0 && !(scripted && scripted.omitBody);
       if (!(scripted && scripted.omitBody)) {
         const mode = scripted && scripted.cipher ? scripted.cipher : (this.encipherAll ? 'ok' : null);
         response.body = mode ? encipheredBody(this.apiVersion, body, mode, scripted && scripted.length) : body;
@@ -190,6 +197,9 @@ class Game {
     const send = () => {
       res.writeHead(200, headers.flat());
       res.end(text);
+      if (succeeded) {
+        this.events.emit('answered', { method: req.method, path: url.pathname, request, playerId: scenarioPlayer().id });
+      }
     };
     const delay = scripted && scripted.delayMs ? scripted.delayMs : 0;
     if (delay > 0) {

@@ -20,6 +20,8 @@ const fs = require('fs');
 const path = require('path');
 const { WebSocketServer } = require('ws');
 const { encipheredBody } = require('./game');
+// The field itself (syncs, leaves, cheers, the recorded commands) is lib/fieldSocket.js.
+const { FieldSocket } = require('./fieldSocket');
 
 const PATHS = ['/battle', '/field'];
 const BATTLE = path.join(__dirname, '..', 'data', 'battle.json');
@@ -28,6 +30,7 @@ class GameSockets {
   constructor(state) {
     this.state = state;
     this.server = new WebSocketServer({ noServer: true });
+    this.field = new FieldSocket(this);
     this.reset();
   }
 
@@ -112,11 +115,16 @@ class GameSockets {
         if (!ws.unlogged) this.state.log.addSocketClose(path, code);
         for (const t of ws.timers) clearTimeout(t);
       });
+      if (path === '/field') this.field.opened(ws, url);
       ws.on('message', (data, isBinary) => {
         if (isBinary) return;
         const text = data.toString('utf8');
-        this.state.log.addSocketMessage(path, text);
+        this.state.log.addSocketMessage(path, text, url.search);
         const current = this.settingsFor(path);
+        if (path === '/field') {
+          this.field.received(ws, text, current);
+          return;
+        }
         if (!current.answer) return;
         let command;
         try { command = JSON.parse(text); } catch (e) { return; }
@@ -124,9 +132,6 @@ class GameSockets {
           this.playBattle(ws, command, current);
           return;
         }
-        if (path !== '/field') return;
-        const reply = { join: 'joined', sync_start: 'sync_info', sync_stop: 'sync_info' }[command.command_type];
-        if (reply) ws.send(this.frame({ data: { info_type: reply, info: {} }, time: Date.now() }, current.encipher));
       });
       this.sendAll(ws, settings.onOpen.map((m) => this.frame(m, settings.encipher)));
       if (settings.closeAfterOpenMs !== undefined) setTimeout(() => ws.close(1000, 'bye'), settings.closeAfterOpenMs);

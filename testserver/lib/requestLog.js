@@ -22,9 +22,10 @@ class RequestLog {
     });
   }
 
-  // A text a socket route received.
-  addSocketMessage(path, text) {
-    this.entries.push({ kind: 'message', method: '', path, query: '', headers: [], body: text,
+  // A text a socket route received; `search` is its connection's query ("?a=1"), if any.
+  addSocketMessage(path, text, search = '') {
+    const query = search.startsWith('?') ? search.slice(1) : search;
+    this.entries.push({ kind: 'message', method: '', path, query, headers: [], body: text,
       bodyBase64: Buffer.from(text, 'utf8').toString('base64'), tlsServerName: '' });
   }
 

@@ -29,6 +29,8 @@
 #include "shell/menu/WebViewManager.h"
 #include "shell/startup/TitleSceneController.h"
 #include "field/ChaiseController.h"
+#include "field/players/CameraControl.h"
+#include "platform/content/ComponentReaders.h"
 #include "field/FieldUIManager.h"
 #include "field/ui/AutoBattleController.h"
 
@@ -207,10 +209,19 @@ void AppMain::Awake() {
             if (auto menu = Scenes::MainMenuScreenController::Instance()) menu->SetGuildNoticeIcon(flag);
         };
     if (!model.tutorialBattleServer) model.tutorialBattleServer = std::make_shared<Proxy::TutorialBattleServerModeView>();
-    Common::ActorTemplates::Register();
+    RegisterTemplateTypes();
     // Before any unit plays: only registered state names can complete.
     Common::UnitConstants::EntryAnimation(Torv::ActorUtil::AddStateHash);
     S();
+}
+
+void AppMain::RegisterTemplateTypes() {
+    Common::ActorTemplates::Register();
+    if (Platform::ComponentReaders::Knows("CameraControl")) return;
+    Platform::ComponentReaders::Register(
+        "CameraControl", [](Platform::SceneObject& object, const boost::json::object&, const Platform::TemplateContext&) {
+            object.AddComponent<Scenes::Field::CameraControl>();
+        });
 }
 
 std::vector<std::string> AppMain::AllPcModelAddresses() {

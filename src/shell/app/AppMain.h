@@ -108,6 +108,9 @@ public:
     };
     static MessagePumps& messagePumps();
     static void ResetStatics();
+    // The game's component types that content templates name: the actors' and the field
+    // camera's control (it sits on a field map's camera).
+    static void RegisterTemplateTypes();
 
     // Where the asset system finds its catalogues, files and cache (a setting of the
     // executable; the profile comes from the server). The catalogue step uses it.

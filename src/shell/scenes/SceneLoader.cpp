@@ -2,6 +2,8 @@
 
 #include "core/util/SceneObjectExtensions.h"
 #include "platform/assets/Asset.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/content/TemplateAsset.h"
 #include "platform/log/Log.h"
 #include "shell/app/AppMain.h"
 #include "shell/scenes/CanvasManager.h"
@@ -79,16 +81,42 @@ Platform::Promise<std::shared_ptr<Platform::Scene>> SceneLoader::LoadScene(const
     auto loader = Instance();
     if (mode == Platform::LoadSceneMode::Single && loader) loader->UnloadAdditiveScenes();
     Platform::Promise<std::shared_ptr<Platform::Scene>> promise;
-    auto operation = Platform::SceneManager::Instance().LoadSceneAsync(assetAddress, mode);
-    if (!operation) {
+    std::weak_ptr<SceneLoader> weak = loader;
+    auto load = [promise, mode, weak](const std::string& name) {
+        auto operation = Platform::SceneManager::Instance().LoadSceneAsync(name, mode);
+        if (!operation) {
+            promise.Reject(std::make_exception_ptr(std::runtime_error("no scene at " + name)));
+            return;
+        }
+        operation->OnCompleted([promise, mode, weak](const std::shared_ptr<Platform::Scene>& scene) {
+            if (mode == Platform::LoadSceneMode::Additive)
+                if (auto l = weak.lock(); l && !l->destroyed()) l->additiveSceneList.push_back(scene);
+            promise.Resolve(scene);
+        });
+    };
+    if (Platform::SceneManager::Instance().IsRegistered(assetAddress)) {
+        load(assetAddress);
+        return promise;
+    }
+    // A scene of the asset catalogue: read its template, register it, then load it.
+    auto& assets = Platform::AssetSystem::Instance();
+    if (!assets.Locate(assetAddress)) {
         promise.Reject(std::make_exception_ptr(std::runtime_error("no scene at " + assetAddress)));
         return promise;
     }
-    std::weak_ptr<SceneLoader> weak = loader;
-    operation->OnCompleted([promise, mode, weak](const std::shared_ptr<Platform::Scene>& scene) {
-        if (mode == Platform::LoadSceneMode::Additive)
-            if (auto l = weak.lock(); l && !l->destroyed()) l->additiveSceneList.push_back(scene);
-        promise.Resolve(scene);
+    auto read = assets.LoadAssetAsync<Platform::TemplateAsset>(assetAddress);
+    read.OnCompleted([load, promise, assetAddress](const auto& op) {
+        auto scene = op.Status() == Platform::AsyncOperationStatus::Succeeded ? op.Result() : nullptr;
+        if (scene) {
+            if (scene->isScene()) scene->RegisterScene();
+            // The registered scene keeps its own copy of the template.
+            Platform::AssetSystem::Instance().Release(scene);
+        }
+        if (!scene || !scene->isScene()) {
+            promise.Reject(std::make_exception_ptr(std::runtime_error("no scene at " + assetAddress)));
+            return;
+        }
+        load(scene->sceneName());
     });
     return promise;
 }

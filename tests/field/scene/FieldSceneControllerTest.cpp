@@ -93,6 +93,7 @@ TEST_F(FieldSceneControllerTest, ALeavedFieldFinishesOnceAndNeverStartsTheQuestA
 
 TEST_F(FieldSceneControllerTest, AMapThatCannotLoadEndsInErrorThenFinish) {
     Platform::SceneManager::Reset();
+    Platform::AssetSystem::Reset();  // nor a map in the catalogue
     int leaves = 0;
     auto field = Start(State::TownStart);
     field->afterLeavedCallback = [&] { ++leaves; };
@@ -292,10 +293,9 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
         return next;
     }
-    // The stand-in ends the visit once the leave has been posted.
+    // The stand-in ends the visit once the leave has been posted: it sends "leaved" itself.
     void LeaveAnswered(size_t leaves) {
         ASSERT_TRUE(PumpUntil([&] { return RequestsTo("/api/fields/leave.json").size() >= leaves; }));
-        FieldEvent("leaved", boost::json::object{});
     }
 };
 
@@ -463,7 +463,6 @@ TEST_P(FieldQuestAchieveTest, AnAchievedQuestPlaysItsStoryReportsItAndLeavesByTh
     EXPECT_EQ(field->object()->name(), "Field(Ready)");
     EXPECT_FALSE(input->IsLocked());
     EXPECT_EQ(RequestsTo("/api/quests/1/achieve.json").size(), 1u);
-    FieldEvent("leaved", boost::json::object{});
     EXPECT_TRUE(PumpUntil([&] { return RequestsTo(c.nextJoin).size() > joinsBefore; }));
     EXPECT_TRUE(PumpUntil([&] { return FieldSceneController::Instance() && FieldSceneController::Instance() != field; }));
 }
@@ -565,7 +564,6 @@ TEST_F(FieldGoTownTest, YesInAQuestFieldClosesTheWorldMoveAndLeavesForTheTown) {
     // The own avatar goes first, then the leave; the stand-in's "leaved" ends the visit.
     ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/fields/leave.json").empty(); }));
     EXPECT_TRUE(RequestsTo("/api/fields/join_town.json").empty());
-    FieldEvent("leaved", boost::json::object{});
     ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/fields/join_town.json").empty(); }));
     EXPECT_EQ(RequestsTo("/api/fields/leave.json").size(), 1u);
 }

@@ -115,12 +115,14 @@ protected:
             return all;
         }();
     }
-    // One more packaged asset of the install: a file of the content fixtures under its address.
+    // One more packaged asset of the install: a file of the content fixtures under its address,
+    // at its own path (a batch load knows each asset by the path of its file).
     void Package(const std::string& address, const std::filesystem::path& contentFile) {
-        const auto name = "packaged-" + std::to_string(packaged.size()) + ".json";
-        std::filesystem::copy_file(std::filesystem::path(VORANTH2_SOURCE_DIR) / "content/assets" / contentFile,
-                                   assets.path() / name);
-        packaged.emplace_back(address, name);
+        const auto target = assets.path() / contentFile;
+        std::filesystem::create_directories(target.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(VORANTH2_SOURCE_DIR) / "content/assets" / contentFile, target,
+                                   std::filesystem::copy_options::overwrite_existing);
+        packaged.emplace_back(address, contentFile.generic_string());
         WriteCatalogue();
     }
     void Game(const boost::json::object& scripted) { server->Control("POST", "game", boost::json::serialize(scripted)); }

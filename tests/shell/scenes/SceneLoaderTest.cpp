@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/sound/SoundFixture.h"
 #include "model/master/MasterVO.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/content/TemplateAsset.h"
 #include "shell/scenes/BlackOutInLayer.h"
 #include "shell/scenes/SceneTestSupport.h"
 #include "windows/core/ConfirmWindow.h"
@@ -216,6 +219,42 @@ TEST_F(SceneLoaderTest, AdditiveCatalogueScenesGoWithTheNextRelease) {
         rejected = true;
     });
     EXPECT_TRUE(rejected);
+}
+
+TEST_F(SceneLoaderTest, ACatalogueSceneLoadsByItsAddressThroughTheAssetSystem) {
+    SwitchTo("Home");
+    SoundTest::SoundTemplateCatalog catalog({
+        {"Maps/town", R"({"scene": "Maps/town", "objects": [{"name": "Plaza"}, {"name": "Gate"}]})"},
+        {"Maps/not_a_scene", R"({"name": "Lamp"})"},
+        {"Maps/broken", R"({"scene": "Maps/broken", "objects": [{"name": "X", "components": [{"type": "Nope"}]}]})"},
+    });
+    Platform::TemplateAsset::RegisterImporter(Platform::AssetSystem::Instance());
+    // Asked twice: the first read registers the scene, the second load finds it so.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::shared_ptr<Platform::Scene> loaded;
+        Scenes::SceneLoader::LoadScene("Maps/town", Platform::LoadSceneMode::Additive).Then(
+            [&](const std::shared_ptr<Platform::Scene>& s) { loaded = s; });
+        Step(4);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->rootObjects().size(), 2u);
+        EXPECT_EQ(Loader()->additiveSceneList.size(), 1u);
+        EXPECT_EQ(Platform::AssetSystem::Instance().RefCount("Maps/town"), 0) << "the scene keeps its own copy";
+        Loader()->ReleaseAssets();
+        Step();
+        EXPECT_FALSE(Platform::SceneManager::Instance().Find("Plaza"));
+    }
+    for (const char* address : {"Maps/not_a_scene", "Maps/broken", "Maps/none"}) {
+        SCOPED_TRACE(address);
+        bool rejected = false;
+        Scenes::SceneLoader::LoadScene(address, Platform::LoadSceneMode::Additive).Catch([&](std::exception_ptr) {
+            rejected = true;
+        });
+        Step(4);
+        EXPECT_TRUE(rejected);
+        EXPECT_TRUE(Loader()->additiveSceneList.empty());
+        EXPECT_FALSE(Platform::SceneManager::Instance().Find("Lamp"));
+    }
 }
 
 }  // namespace
