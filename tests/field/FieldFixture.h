@@ -6,6 +6,7 @@
 #include <boost/json.hpp>
 #include <mutex>
 
+#include "actors/UnitActor.h"
 #include "core/CoreEnvironment.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "core/sound/SESoundAssets.h"
@@ -16,13 +17,21 @@
 #include "core/sound/SoundManager.h"
 #include "field/InputController.h"
 #include "field/players/FieldPlayer.h"
+#include "field/players/CameraControl.h"
+#include "field/players/FieldActor.h"
 #include "field/players/FieldPlayers.h"
 #include "model/ModelEnvironment.h"
 #include "model/field/QuestVO.h"
 #include "model/master/MasterVO.h"
 #include "net/proxies/CurrentData.h"
 #include "net/support/ProxyFixture.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/content/TemplateAsset.h"
 #include "platform/device/Device.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/GroundCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
@@ -39,6 +48,32 @@ using State = FieldSceneController::State;
 
 namespace FieldTest {
 
+// Where the field maps' island lies: on the navigation surface but joined to nothing.
+inline const glm::vec3 kIsland{32.0f, 0.0f, 0.0f};
+
+// A field map: ground on the walkable layer (8) over a surface from -20 to 20 and an
+// island beyond it, a camera wall and the field camera.
+inline void BuildFieldMap(Platform::Scene&) {
+    auto mesh = std::make_shared<Platform::NavMeshData>();
+    mesh->vertices = {{-20, 0, -20}, {20, 0, -20}, {20, 0, 20},  {-20, 0, 20},
+                      {30, 0, -2},   {34, 0, -2},  {34, 0, 2},   {30, 0, 2}};
+    mesh->polygons = {{0, 1, 2, 3}, {4, 5, 6, 7}};
+    Platform::SceneObject::Create("NavMesh")->AddComponent<Platform::NavMeshSurface>()->data = mesh;
+    auto ground = Platform::SceneObject::Create("Ground");
+    ground->setLayer(8);
+    ground->AddComponent<Platform::GroundCollider>()->size = {200.0f, 200.0f};
+    // A wall the camera keeps out of, standing at z 10; taps go through it.
+    auto wall = Platform::SceneObject::Create("CameraWall");
+    wall->setTag("CameraCollider");
+    wall->transform().setPosition({0, 1, 10});
+    wall->AddComponent<Platform::BoxCollider>()->size = {40, 2, 0.2f};
+    Platform::SceneObject::Create("FootPrintPlane");
+    auto camera = Platform::SceneObject::Create("FieldCamera");
+    camera->setTag("FieldCamera");
+    camera->AddComponent<Platform::Camera>();
+    camera->AddComponent<Scenes::Field::CameraControl>();
+}
+
 // A field scene on the executable's own services against the stand-in, with the town's and
 // the quest field's maps as scenes, the field input, and the avatars from the stand-in's "sync".
 class FieldFixture : public ProxyTest {
@@ -47,15 +82,22 @@ protected:
         ProxyTest::SetUp();
         FieldSceneController::ResetStatics();
         Startup::Start();
+        AppMain::TutorialVO().UpdateTutorial(-1);  // past the tutorial
         VO::QuestVOs::Update(scenario.at("quests"));
         loader().client_id = "c1";
-        for (const char* asset : {"bg_02002_d", "bg_01003_n"}) {
+        // The avatars' models come from the content fixtures.
+        Common::UnitActor::ResetStatics();
+        Platform::AssetSystem::Reset();
+        Platform::AssetSystemSettings assets;
+        assets.settingsRoot = SourceDir() / "content/settings";
+        assets.assetRoot = SourceDir() / "content/assets";
+        assets.cacheFolder = assetCache.path();
+        std::string error;
+        ASSERT_TRUE(Platform::AssetSystem::Instance().Initialize(assets, &error)) << error;
+        Platform::TemplateAsset::RegisterImporter(Platform::AssetSystem::Instance());
+        for (const char* asset : {"bg_02002_d", "bg_01003_n"})
             Platform::SceneManager::Instance().Register(
-                Quillmere::Core::AssetAddressPaths::GetFieldSceneAssetAddress(asset), [](Platform::Scene&) {
-                    Platform::SceneObject::Create("FootPrintPlane");
-                    Platform::SceneObject::Create("FieldCamera")->setTag("FieldCamera");
-                });
-        }
+                Quillmere::Core::AssetAddressPaths::GetFieldSceneAssetAddress(asset), BuildFieldMap);
         input = Platform::SceneObject::Create("InputController")->AddComponent<InputController>();
         hook = Platform::Log::OnMessageReceivedThreaded(
             [this](const std::string& text, const std::string&, Platform::LogType) {
@@ -82,6 +124,8 @@ protected:
         ModelEnvironment::Reset();
         Quillmere::Core::Sound::SoundManager::ResetInstance();
         Quillmere::Core::Sound::SESoundAssets::ResetInstance();
+        Common::UnitActor::ResetStatics();
+        Platform::AssetSystem::Reset();
         ProxyTest::TearDown();
     }
 
@@ -140,6 +184,7 @@ protected:
         return trace;
     }
 
+    VoranthTest::TempDir assetCache;
     std::shared_ptr<InputController> input;
     Platform::HookHandle hook;
     std::mutex mutex;

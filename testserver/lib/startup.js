@@ -70,8 +70,12 @@ class Startup {
         return story(2, 2, 'プロローグ', [{ content: 'こうして旅が始まった。', movie_asset_name: 'prologue' }]);
       case 'GET /api/guilds.json':
         return { guilds: [], guild_invites: [] };
-      default:
+      default: {
+        // Any other story by its code, reported watched.
+        const code = /^GET \/api\/stories\/(\d+)\.json$/.exec(`${method} ${pathname}`);
+        if (code) return { ...story(Number(code[1]), Number(code[1]), `話${code[1]}`, [{ content: `話${code[1]}の始まり。` }]), watched: true };
         return undefined;
+      }
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "battle/flow/CameraManager.h"
 #include "battle/flow/ResultUIManager.h"
 #include "field/TutorialFieldSceneController.h"
+#include "field/scene/FieldSceneController.h"
 #include "model/player/PlayerState.h"
 #include "shell/menu/HomeSceneController.h"
 #include "net/proxies/BattleProxy.h"
@@ -54,28 +55,17 @@ private:
     ProxyPort _proxy{Proxy::TutorialBattleProxy::Instance()};
 };
 
-// The scenes by name, for the destinations whose own controllers are not installed.
+// The scenes' own loaders.
 class SceneExits : public BattleExits {
 public:
     void LoadHome() override { HomeSceneController::LoadScene(false); }
-    void GoTownField() override {
-        Platform::Log::Warning("[BattleAlias] no field scene installed; loading \"Field\" for the town");
-        Load("Field");
-    }
-    void FieldReload() override {
-        Platform::Log::Warning("[BattleAlias] no field scene installed; loading \"Field\" again");
-        Load("Field");
-    }
+    void GoTownField() override { Field::FieldSceneController::GoTownField(); }
+    void FieldReload() override { Field::FieldSceneController::FieldReloadScene(); }
     void LoadTutorialField() override { TutorialFieldSceneController::LoadScene(); }
     void PlayStory(int story_code, std::function<void()> onComplete) override {
         Platform::Log::Warning("[BattleAlias] no story player installed; story " + std::to_string(story_code) +
                                " skipped");
         if (onComplete) onComplete();
-    }
-
-private:
-    static void Load(const char* scene) {
-        if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync(scene, false);
     }
 };
 

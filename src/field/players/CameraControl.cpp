@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/util/AspectController.h"
+#include "platform/camera/CameraBrain.h"
 #include "platform/camera/CameraCollider.h"
 #include "platform/loop/Loop.h"
 #include "platform/loop/Routine.h"
@@ -27,7 +29,20 @@ std::shared_ptr<CameraControl> CameraControl::Instance() {
     return held && !held->destroyed() ? held : nullptr;
 }
 
-void CameraControl::Awake() { Current() = std::static_pointer_cast<CameraControl>(shared_from_this()); }
+void CameraControl::Awake() {
+    Current() = std::static_pointer_cast<CameraControl>(shared_from_this());
+    if (auto go = object()) {
+        if (!go->GetComponent<Platform::CameraBrain>()) go->AddComponent<Platform::CameraBrain>();
+        if (!go->GetComponent<Core::AspectController>()) go->AddComponent<Core::AspectController>();
+    }
+}
+
+void CameraControl::Start() {
+    // Rig changes take effect at once.
+    if (auto go = object())
+        if (auto brain = go->GetComponent<Platform::CameraBrain>())
+            brain->defaultBlend = {Platform::CameraBlendDefinition::Style::Cut, 0.0f};
+}
 
 void CameraControl::OnDestroy() {
     StopTween();

@@ -5,19 +5,34 @@
 #include <utility>
 
 #include "core/util/UtilsDelay.h"
+#include "field/ChaiseController.h"
+#include "field/FieldUIManager.h"
 #include "field/InputController.h"
+#include "actors/SceneEffects.h"
+#include "actors/UnitFx.h"
+#include "actors/UnitInfo.h"
+#include "core/sound/SESoundAssets.h"
+#include "core/sound/VoiceContainer.h"
+#include "core/util/LookAtTarget.h"
 #include "field/players/CameraControl.h"
+#include "field/players/FieldActor.h"
+#include "field/players/FieldPlayers.h"
 #include "field/scene/FieldAlias.h"
 #include "field/scene/FieldSceneController.h"
+#include "field/ui/ResidentTemplates.h"
+#include "platform/ui/Text.h"
 #include "model/player/PlayerState.h"
 #include "model/units/PartyVOs.h"
 #include "model/units/UnitVOs.h"
 #include "net/proxies/FieldActionProxy.h"
 #include "net/sockets/FieldWSProxy.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/app/AppMain.h"
+#include "shell/scenes/CanvasManager.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -53,6 +68,10 @@ AnimState AnimOf(FieldMotion motion) {
     return AnimState::idle;
 }
 
+// The emote window's buttons, in order.
+constexpr std::array<AnimState, 6> emotionList{AnimState::bow,   AnimState::point, AnimState::wave,
+                                               AnimState::dada,  AnimState::happy, AnimState::bashfully};
+
 int DrawOneToNine() {
     static std::mt19937 engine{std::random_device{}()};
     return std::uniform_int_distribution<int>(1, 9)(engine);
@@ -66,6 +85,11 @@ const char* FieldPlayer::StateName(State state) {
                                                        "Leave",        "Finish"};
     const auto i = static_cast<size_t>(state);
     return i < names.size() ? names[i] : "";
+}
+
+glm::vec3& FieldPlayer::myPos() {
+    static glm::vec3 value{0.0f};
+    return value;
 }
 
 std::shared_ptr<FieldPlayer> FieldPlayer::Create(const std::shared_ptr<VO::FieldPlayerVO>& vo) {
@@ -97,8 +121,32 @@ void FieldPlayer::Awake() {
 
 void FieldPlayer::OnDestroy() {
     fsm.reset();
-    if (model) Platform::Destroy(model);
+    // A load still under way finds itself outdated.
+    ++_modelLoad;
+    DestroyModel();
 }
+
+void FieldPlayer::DestroyModel() {
+    if (model && !model->destroyed()) Platform::Destroy(model);
+    if (shadow && !shadow->destroyed()) Platform::Destroy(shadow);
+    if (PlayerInfo && !PlayerInfo->destroyed()) Platform::Destroy(PlayerInfo);
+    model.reset();
+    shadow.reset();
+    PlayerInfo.reset();
+    fieldActor.reset();
+}
+
+std::string FieldPlayer::GetName() const { return fieldPlayerVO ? fieldPlayerVO->name : std::string(); }
+
+std::shared_ptr<Platform::SceneObject> FieldPlayer::GetRootTransform() const {
+    return fieldActor && !fieldActor->destroyed() ? fieldActor->GetJointRoot() : nullptr;
+}
+
+std::shared_ptr<Platform::SceneObject> FieldPlayer::GetCenterTransform() const {
+    return fieldActor && !fieldActor->destroyed() ? fieldActor->GetJointHip() : nullptr;
+}
+
+glm::vec3 FieldPlayer::GetPosition() const { return model ? model->transform().localPosition() : glm::vec3(0.0f); }
 
 void FieldPlayer::ChangeState(State state) {
     if (!fsm) return;
@@ -137,10 +185,31 @@ void FieldPlayer::BindStates() {
     m.OnEnter(State::Sitting, on(&FieldPlayer::Sitting_Enter));
     m.OnUpdate(State::Sitting, on(&FieldPlayer::Sitting_Update));
     m.OnExit(State::Sitting, on(&FieldPlayer::Sitting_Exit));
-    m.OnUpdate(State::Battle, [weak] {
-        if (auto self = weak.lock(); self && self->fieldPlayerVO && !self->fieldPlayerVO->IsBattle())
-            self->ChangeState(State::Ready);
+    m.OnEnter(State::Cheering, [weak]() -> Platform::Routine {
+        if (auto self = weak.lock()) return self->Cheering_Enter();
+        return {};
     });
+    m.OnEnter(State::Battle, on(&FieldPlayer::Battle_Enter));
+    m.OnUpdate(State::Battle, on(&FieldPlayer::Battle_Update));
+    m.OnExit(State::Battle, on(&FieldPlayer::StopSmoke));
+    m.OnEnter(State::PlayMotion, on(&FieldPlayer::PlayMotion_Enter));
+    m.OnEnter(State::Produce, [weak] {
+        if (auto self = weak.lock()) self->PlayAnimation(AnimOf(FieldMotion::PRODUCE));
+    });
+    m.OnUpdate(State::Produce, [weak] {
+        if (auto self = weak.lock(); self && self->IsMoved()) self->ChangeState(State::Ready);
+    });
+    m.OnExit(State::Produce, [] {
+        Scenes::Field::FieldAlias::fieldWSProxy().SendMotionCommand(static_cast<int>(FieldMotion::NONE));
+    });
+    m.OnExit(State::GimmickAction, [weak] {
+        if (auto self = weak.lock()) self->PlayAnimation(AnimOf(FieldMotion::STANDING));
+    });
+    m.OnEnter(State::TappedAction, on(&FieldPlayer::TappedAction_Enter));
+    m.OnExit(State::TappedAction, [] {
+        if (auto input = Scenes::Field::InputController::Instance()) input->UnLock();
+    });
+    m.OnUpdate(State::PlayMotion, on(&FieldPlayer::PlayMotion_Update));
     m.OnEnter(State::Leave, [weak]() -> Platform::Routine {
         if (auto self = weak.lock()) return self->Leave_Enter();
         return {};
@@ -149,13 +218,35 @@ void FieldPlayer::BindStates() {
 }
 
 void FieldPlayer::Init_Enter() {
-    // The model is a plain object until character models are loaded for the field.
-    if (model) Platform::Destroy(model);
-    model = Platform::SceneObject::Create("Model", object());
-    SetupModel();
+    if (!fieldPlayerVO) return;
+    current_asset_name = fieldPlayerVO->asset_name;
+    current_weapon_asset_name = fieldPlayerVO->weapon_asset_name;
+    const uint64_t load = ++_modelLoad;
+    auto weak = Weak();
+    Common::UnitActor::Create<FieldActor>(fieldPlayerVO->asset_name, fieldPlayerVO->weapon_asset_name,
+                                          fieldPlayerVO->role, fieldPlayerVO->unit_hair_color_code)
+        .Then([weak, load](const std::shared_ptr<FieldActor>& actor) {
+            auto self = weak.lock();
+            if (!self || self->destroyed() || load != self->_modelLoad) {
+                // Outdated: the avatar went or asked for another model meanwhile.
+                if (actor && actor->object()) Platform::Destroy(actor->object());
+                return;
+            }
+            self->DestroyModel();
+            self->SetupModel(actor);
+            if (auto canvas = Scenes::CanvasManager::Instance()) canvas->HideLoadingScene(false);
+        })
+        .Catch([weak](std::exception_ptr) {
+            // The avatar stays in Init, unseen; nothing is retried.
+            if (auto self = weak.lock())
+                Platform::Log::Warning("[FieldPlayer] no model for " + self->GetName());
+        });
 }
 
-void FieldPlayer::SetupModel() {
+void FieldPlayer::SetupModel(const std::shared_ptr<FieldActor>& actor) {
+    fieldActor = actor;
+    model = actor->object();
+    model->SetParent(object(), false);
     glm::vec3 start{0.0f};
     if (IsMyPlayer()) {
         if (auto field = AppMain::CurrentFieldVO(); field && field->field_player) start = field->field_player->pos;
@@ -165,13 +256,33 @@ void FieldPlayer::SetupModel() {
     pos = fieldPlayerVO ? fieldPlayerVO->pos : start;
     model->transform().setLocalPosition(start);
     model->transform().setLocalEulerAngles({0.0f, fieldPlayerVO ? static_cast<float>(fieldPlayerVO->direction) : 0.0f, 0.0f});
-    _lastModelPosition = start;
-    model->setLayer(IsMyPlayer() ? 10 : 11);
+    actor->ForgetMove();
+    auto body = model->GetComponent<Platform::Rigidbody>();
+    if (!body) body = model->AddComponent<Platform::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    // The avatar itself does nothing with its model's triggers; field objects watch their own.
+    actor->onTriggerEnter = [](const std::shared_ptr<Platform::Collider>&) {};
+    actor->onTriggerStay = [](const std::shared_ptr<Platform::Collider>&) {};
+    actor->onTriggerExit = [](const std::shared_ptr<Platform::Collider>&) {};
+    if (!model->GetComponent<Core::Util::LookAtTarget>()) model->AddComponent<Core::Util::LookAtTarget>();
     if (IsMyPlayer()) {
-        if (auto camera = Scenes::Field::CameraControl::Instance()) camera->SetTarget(model);
-        if (auto input = Scenes::Field::InputController::Instance()) input->targetFieldPlayer = Weak();
+        auto lookAt = actor->LookAt.get();
+        if (auto camera = Scenes::Field::CameraControl::Instance()) camera->SetTarget(lookAt ? lookAt : model);
+        if (auto input = Scenes::Field::InputController::Instance())
+            input->SetTargetPlayer(std::static_pointer_cast<FieldPlayer>(shared_from_this()));
     }
     auto field = FieldSceneController::Instance();
+    if (auto templates = Scenes::Field::ResidentTemplates::Instance()) CreateShadow(templates->ShadowTemplate);
+    if (actor->useFootPrint && field && field->FootprintPlaneTemplate)
+        if (!model->GetComponent<Common::FootPrintEmitter>())
+            model->AddComponent<Common::FootPrintEmitter>()->footPrintTemplate = field->FootprintPlaneTemplate;
+    if (auto ui = Scenes::Field::FieldUIManager::Instance()) {
+        PlayerInfo = ui->CreatePlayerInfo(std::static_pointer_cast<FieldPlayer>(shared_from_this()));
+        if (PlayerInfo) PlayerInfo->SetActive(true);
+    }
+    actor->SetModelLayer(IsMyPlayer() ? 10 : 11);
+    IsModelChange = false;
     const bool reload = field && field->IsReload;
     if (!reload && (stateAfterSetupModel != State::Pop || IsMyPlayer())) {
         ChangeState(stateAfterSetupModel);
@@ -181,10 +292,40 @@ void FieldPlayer::SetupModel() {
     }
 }
 
+void FieldPlayer::CreateShadow(const std::shared_ptr<Platform::SceneObject>& shadowTemplate) {
+    if (!shadowTemplate || !fieldActor) return;
+    shadow = Platform::Instantiate(shadowTemplate, object());
+    if (!shadow) return;
+    if (auto follower = shadow->GetComponent<Common::UnitShadow>()) {
+        follower->SetTarget(fieldActor);
+        follower->SetSize(fieldActor->ScaledShadowSize());
+        follower->SetVisible(true);
+    }
+    shadow->SetActive(true);
+}
+
+bool FieldPlayer::CheckModelChange() {
+    if (!fieldPlayerVO) return false;
+    if (fieldPlayerVO->asset_name != current_asset_name || fieldPlayerVO->weapon_asset_name != current_weapon_asset_name) {
+        stateAfterSetupModel = CurrentState();
+        IsModelChange = true;
+        ChangeState(State::Init);
+        return true;
+    }
+    if (fieldActor && !fieldActor->destroyed()) fieldActor->UpdateHairColor(fieldPlayerVO->unit_hair_color_code);
+    return false;
+}
+
+void FieldPlayer::PlayEffect(const char* fxName, const char* name) {
+    auto root = GetRootTransform();
+    if (!root) return;
+    Common::SingleUnitFx::Create(fxName, object(), root, name, nullptr, nullptr);
+}
+
 Platform::Routine FieldPlayer::Pop_Enter() {
     auto weak = Weak();
     SetObjectActive(false);
-    // "UnitPop" plays at the model's root while the avatar is hidden.
+    PlayEffect(EntryEffect, EntryEffectName);
     for (int i = 0; i < EntryFrame; ++i) co_await Platform::NextFrame();
     auto self = weak.lock();
     if (!self || self->destroyed()) co_return;
@@ -195,23 +336,23 @@ Platform::Routine FieldPlayer::Pop_Enter() {
 
 void FieldPlayer::SetObjectActive(bool active) {
     if (model) model->SetActive(active);
+    if (shadow) shadow->SetActive(active);
+    if (PlayerInfo) PlayerInfo->SetActive(active);
 }
 
 void FieldPlayer::Ready_Enter() {
     stoppedTime = 0.0f;
     if (fieldPlayerVO) fieldPlayerVO->SetInstance(Weak());
+    if (fieldActor && !fieldActor->destroyed()) fieldActor->SwitchWeapon();
+    ResetLookAtTarget();
 }
 
-bool FieldPlayer::IsMoved() {
-    if (!model) return false;
-    const auto now = model->transform().localPosition();
-    const bool moved = now != _lastModelPosition;
-    _lastModelPosition = now;
-    return moved;
-}
+bool FieldPlayer::IsMoved() const { return fieldActor && !fieldActor->destroyed() && fieldActor->IsMoved; }
 
 void FieldPlayer::Ready_Update() {
     if (!fieldPlayerVO) return;
+    if (PlayerInfo) UpdateNameAndRank(fieldPlayerVO->name, fieldPlayerVO->rank);
+    if (CheckModelChange()) return;
     if (IsMyPlayer()) {
         if (IsMoved()) {
             SendMoveCommand(false);
@@ -228,13 +369,143 @@ void FieldPlayer::Ready_Update() {
                 }
             }
         }
+        myPos() = fieldPlayerVO->pos;
+        CheckBattle();
+        return;
+    }
+    Other_Ready_Update();
+}
+
+void FieldPlayer::Other_Ready_Update() {
+    if (fieldPlayerVO->motion != FieldMotion::NONE) {
+        ChangeState(State::PlayMotion);
+        SetChaisePosition(fieldPlayerVO->pos);
         return;
     }
     if (fieldPlayerVO->pos != pos) {
         pos = fieldPlayerVO->pos;
-        if (model) model->transform().setLocalPosition(pos);
+        // A place the model cannot walk to is jumped to; any other is walked.
+        if (fieldActor && !fieldActor->Warp(pos)) {
+            fieldActor->SetDestination(pos);
+            SetChaisePosition(pos);
+        }
     }
-    if (fieldPlayerVO->IsBattle()) ChangeState(State::Battle);
+    if (fieldActor) fieldActor->UpdateDestinationMove();
+    CheckBattle();
+}
+
+bool FieldPlayer::CheckBattle() {
+    if (!fieldPlayerVO || !fieldPlayerVO->IsBattle()) return false;
+    ChangeState(State::Battle);
+    CheckChaseJoin();
+    return true;
+}
+
+void FieldPlayer::CheckChaseJoin() {
+    const auto& chase = Scenes::Field::ChaiseController::Instance();
+    if (forceJoinedBattle || !chase.chaiseFlg || !IsPossibleJoinBattle()) return;
+    forceJoinedBattle = true;
+    ForceJoinBattle(FieldPlayers::FindById(chase.id()));
+}
+
+void FieldPlayer::SetChaisePosition(const glm::vec3& position) {
+    const auto& chase = Scenes::Field::ChaiseController::Instance();
+    if (!chase.chaiseFlg || id() != chase.id()) return;
+    auto input = Scenes::Field::InputController::Instance();
+    if (!input) return;
+    // Close by: onto the spot; farther: beside it.
+    const bool near = glm::distance(myPos(), position) <= 2.0f;
+    input->UpDateOtherPlayerPosition(near ? position : position + glm::vec3(1.0f, 0.0f, 1.0f));
+}
+
+void FieldPlayer::UpdateNameAndRank(const std::string& name, int rank) {
+    if (!PlayerInfo) return;
+    auto write = [&](const char* child, const std::string& text) {
+        for (const auto& c : PlayerInfo->children())
+            if (c->name() == child)
+                if (auto t = c->GetComponent<Platform::Text>(); t && t->text != text) t->text = text;
+    };
+    write("Name", name);
+    write("Rank", std::to_string(rank));
+}
+
+void FieldPlayer::Battle_Enter() {
+    PlayAnimation(AnimState::idle);
+    if (!fieldPlayerVO) return;
+    if (fieldPlayerVO->IsJoinAnyOne()) StartSmoke(SmokeMode::HelpAll);
+    else if (fieldPlayerVO->IsJoinOnlyGuildMember()) StartSmoke(SmokeMode::HelpGuild);
+    else StartSmoke(SmokeMode::Battle);
+}
+
+void FieldPlayer::Battle_Update() {
+    if (!fieldPlayerVO) return;
+    if (!fieldPlayerVO->IsBattle()) {
+        ChangeState(State::Ready);
+        return;
+    }
+    // Who may help changed: the smoke says so. An open call for help stays as it is.
+    if (smokeMode == SmokeMode::Battle && fieldPlayerVO->IsJoinOnlyGuildMember()) StartSmoke(SmokeMode::HelpGuild);
+    else if (smokeMode == SmokeMode::HelpGuild && !fieldPlayerVO->IsSameGuild()) StartSmoke(SmokeMode::Battle);
+    CheckChaseJoin();
+}
+
+void FieldPlayer::StartSmoke(SmokeMode mode) {
+    StopSmoke();
+    smokeMode = mode;
+    const char* asset = mode == SmokeMode::HelpAll     ? HelpAllSmokeAssetName
+                        : mode == SmokeMode::HelpGuild ? HelpGuildSmokeAssetName
+                                                       : BattleSmokeAssetName;
+    const char* name = mode == SmokeMode::HelpAll ? "救援要請中" : mode == SmokeMode::HelpGuild ? "ギルド救援要請中" : "バトル中";
+    auto root = GetRootTransform();
+    const glm::vec3 at = root ? root->transform().position() - object()->transform().position() : glm::vec3(0.0f);
+    auto weak = Weak();
+    Common::LoopUnitFx::Create(asset, object(), at, name, [weak, mode](const std::shared_ptr<Common::LoopUnitFx>& fx) {
+        auto self = weak.lock();
+        // A smoke that loads after its battle ended or another smoke replaced it goes at once.
+        if (!self || self->destroyed() || self->CurrentState() != State::Battle || self->smokeMode != mode) {
+            if (fx) fx->Stop(0.0f);
+            return;
+        }
+        self->smokeEffect = fx;
+    });
+}
+
+void FieldPlayer::StopSmoke() {
+    if (auto fx = smokeEffect.lock(); fx && !fx->destroyed()) fx->Stop(0.0f);
+    smokeEffect.reset();
+    smokeMode = SmokeMode::None;
+}
+
+void FieldPlayer::PlayMotion_Enter() {
+    if (!fieldPlayerVO) return;
+    pos = fieldPlayerVO->pos;
+    playingMotion = fieldPlayerVO->motion;
+    switch (playingMotion) {
+        case FieldMotion::CHEERING:
+        case FieldMotion::SITTING:
+        case FieldMotion::STANDING:
+        case FieldMotion::PRODUCE:
+        case FieldMotion::BOW:
+        case FieldMotion::POINT:
+        case FieldMotion::WAVE:
+        case FieldMotion::DADA:
+        case FieldMotion::HAPPY:
+        case FieldMotion::BASHFULLY:
+        case FieldMotion::UMBRELLA:
+            // The server already knows: nothing is sent for another player.
+            if (fieldActor && !fieldActor->destroyed()) fieldActor->PlayAnimation(AnimOf(playingMotion));
+            break;
+        default:
+            // Gathering is shown by the field object it works, once field objects stand.
+            break;
+    }
+}
+
+void FieldPlayer::PlayMotion_Update() {
+    if (!fieldPlayerVO) return;
+    if (CheckModelChange() || CheckBattle()) return;
+    if (fieldPlayerVO->pos != pos) ChangeState(State::Ready);
+    else if (fieldPlayerVO->motion != playingMotion) PlayMotion_Enter();
 }
 
 void FieldPlayer::SendMoveCommand(bool force) {
@@ -252,7 +523,7 @@ void FieldPlayer::SendMoveCommand(bool force) {
     lastSendMoveInterval = now;
 }
 
-void FieldPlayer::PlayAnimation(AnimState animState) {
+void FieldPlayer::PlayAnimation(AnimState animState, std::function<void()> callback) {
     if (IsMyPlayer()) {
         for (const auto& [motion, anim] : motionDictionary) {
             if (anim != animState) continue;
@@ -262,9 +533,41 @@ void FieldPlayer::PlayAnimation(AnimState animState) {
             break;
         }
     }
+    if (fieldActor && !fieldActor->destroyed()) fieldActor->PlayAnimation(animState, std::move(callback));
+}
+
+Platform::Routine FieldPlayer::PlayAnimationRoutine(AnimState animState, std::string voice) {
+    auto weak = Weak();
+    auto done = std::make_shared<bool>(false);
+    PlayAnimation(animState, [done] { *done = true; });
+    if (!voice.empty()) PlayVoice(voice);
+    // Ends with the animation, or with the avatar.
+    while (!*done) {
+        co_await Platform::NextFrame();
+        auto self = weak.lock();
+        if (!self || self->destroyed() || !self->fieldActor || self->fieldActor->destroyed()) co_return;
+    }
+}
+
+void FieldPlayer::PlayVoice(const std::string& suffix) {
+    if (!voiceContainer || suffix.empty() || !fieldPlayerVO) return;
+    voiceContainer->Play(fieldPlayerVO->voice_asset_name, suffix);
+}
+
+Platform::Routine FieldPlayer::SetLookAtTarget(const std::shared_ptr<Platform::SceneObject>& target) {
+    auto look = model ? model->GetComponent<Core::Util::LookAtTarget>() : nullptr;
+    if (!look) return {};
+    return look->SetLookAtTarget(target);
+}
+
+void FieldPlayer::ResetLookAtTarget() {
+    // Without a target the turn has nothing to do: the routine need not run.
+    auto clear = SetLookAtTarget(nullptr);
+    (void)clear;
 }
 
 void FieldPlayer::Sitting_Enter() {
+    if (auto sounds = Core::Sound::SESoundAssets::Instance()) sounds->PlaySECharaRest();
     auto anim = AnimOf(FieldMotion::SITTING);
     // Without a favourite among the player's units the plain pose is kept.
     const auto& me = VO::PlayerState::MyPlayer();
@@ -281,6 +584,7 @@ void FieldPlayer::Sitting_Enter() {
 }
 
 void FieldPlayer::Sitting_Update() {
+    if (CheckModelChange()) return;
     if (IsMoved()) ChangeState(State::Ready);
     progressTime += Platform::Loop::Instance().deltaTime();
     if (progressTime > RecoveryInterval) {
@@ -291,15 +595,97 @@ void FieldPlayer::Sitting_Update() {
 }
 
 void FieldPlayer::Sitting_Exit() {
+    if (IsModelChange) return;
     auto field = AppMain::CurrentFieldVO();
     if (field && field->IsField()) Proxy::FieldActionProxy().Standing();
     Scenes::Field::FieldAlias::fieldWSProxy().SendMotionCommand(static_cast<int>(FieldMotion::NONE));
 }
 
+void FieldPlayer::Cheering(const std::shared_ptr<FieldPlayer>& target) {
+    targetFieldPlayer = target;
+    ChangeState(State::Cheering);
+}
+
+void FieldPlayer::OnTapped(const std::shared_ptr<FieldPlayer>& actionFieldPlayer) {
+    auto self = std::static_pointer_cast<FieldPlayer>(shared_from_this());
+    if (IsMyPlayer()) {
+        auto ui = Scenes::Field::FieldUIManager::Instance();
+        if (!ui) return;
+        if (PlayerInfo) PlayerInfo->SetActive(ui->IsEmotionWindow());
+        auto weak = Weak();
+        ui->CreateEmotionWindow([weak](int index) {
+            if (auto me = weak.lock(); me && !me->destroyed()) me->OnClickEmotion(index);
+        });
+        return;
+    }
+    if (!actionFieldPlayer || actionFieldPlayer == self) return;
+    if (CurrentState() != State::Battle) actionFieldPlayer->Cheering(self);
+    else if (fieldPlayerVO && fieldPlayerVO->IsPossibleJoinBattle()) actionFieldPlayer->JoinBattle(self);
+}
+
+void FieldPlayer::OnClickEmotion(int index) {
+    emotionIndex = index;
+    ChangeState(State::TappedAction);
+    if (auto ui = Scenes::Field::FieldUIManager::Instance()) ui->HideEmotionWindow();
+    if (PlayerInfo) PlayerInfo->SetActive(true);
+}
+
+void FieldPlayer::TappedAction_Enter() {
+    const auto i = static_cast<size_t>(emotionIndex);
+    const AnimState emote = i < emotionList.size() ? emotionList[i] : AnimState::idle;
+    auto weak = Weak();
+    PlayAnimation(emote, [weak] {
+        if (auto s = weak.lock(); s && !s->destroyed() && s->CurrentState() == State::TappedAction)
+            s->ChangeState(State::Ready);
+    });
+    if (auto input = Scenes::Field::InputController::Instance()) input->Lock();
+}
+
+void FieldPlayer::JoinBattle(const std::shared_ptr<FieldPlayer>& target) {
+    auto ui = Scenes::Field::FieldUIManager::Instance();
+    if (!ui || !target) return;
+    // The fighting avatar is named after its player followed by "(Battle)".
+    std::string name = target->object() ? target->object()->name() : target->GetName();
+    if (const auto at = name.find("(Battle)"); at != std::string::npos) name.erase(at, std::string("(Battle)").size());
+    auto weak = Weak();
+    std::weak_ptr<FieldPlayer> weakTarget = target;
+    ui->OpenConfirmJoinBattle(name, [weak, weakTarget] {
+        auto self = weak.lock();
+        auto field = FieldSceneController::Instance();
+        if (!self || self->destroyed() || !field) return;
+        if (field->JoinBattle(weakTarget.lock(), self)) self->ChangeStateEncount();
+    });
+}
+
+void FieldPlayer::ForceJoinBattle(const std::shared_ptr<FieldPlayer>& target) {
+    auto field = FieldSceneController::Instance();
+    auto self = std::static_pointer_cast<FieldPlayer>(shared_from_this());
+    if (field && field->JoinBattle(target, self)) ChangeStateEncount();
+}
+
+Platform::Routine FieldPlayer::Cheering_Enter() {
+    auto weak = Weak();
+    PlayAnimation(AnimState::idle);
+    auto target = targetFieldPlayer.lock();
+    if (target && target->model) {
+        auto turn = SetLookAtTarget(target->model);
+        co_await turn;
+    }
+    auto self = weak.lock();
+    if (!self || self->destroyed()) co_return;
+    target = self->targetFieldPlayer.lock();
+    auto field = AppMain::CurrentFieldVO();
+    if (target && field && field->IsField()) Proxy::FieldActionProxy().Cheering(target->id());
+    self->PlayAnimation(AnimOf(FieldMotion::CHEERING), [weak] {
+        if (auto s = weak.lock(); s && !s->destroyed() && s->CurrentState() == State::Cheering) s->ChangeState(State::Ready);
+    });
+    self->targetFieldPlayer.reset();
+}
+
 Platform::Routine FieldPlayer::Leave_Enter() {
     auto weak = Weak();
     PlayAnimation(AnimState::idle);
-    // "UnitLeave" plays while the avatar fades.
+    PlayEffect(ExitEffect, ExitEffectName);
     for (int i = 0; i < ExitFrame; ++i) co_await Platform::NextFrame();
     if (auto self = weak.lock(); self && !self->destroyed()) self->SetObjectActive(false);
     co_await Platform::WaitForSeconds(2.0);

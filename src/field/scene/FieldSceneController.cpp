@@ -2,9 +2,16 @@
 
 #include <array>
 
+#include "battle/flow/BattleSceneController.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "core/util/UtilsDelay.h"
+#include "field/FieldUIManager.h"
+#include "field/ChaiseController.h"
 #include "field/InputController.h"
+#include "field/scene/FieldPreloadAssets.h"
+#include "field/ui/AutoBattleController.h"
+#include "field/ui/EnemySymbolManager.h"
+#include "field/ui/MiniMap.h"
 #include "field/players/FieldPlayer.h"
 #include "field/players/FieldPlayers.h"
 #include "model/field/FieldPlayerVO.h"
@@ -18,7 +25,11 @@
 #include "net/proxies/FieldProxy.h"
 #include "net/proxies/QuestProxy.h"
 #include "net/sockets/FieldWSProxy.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/log/Log.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/PostProcessLayer.h"
+#include "platform/render/SeeThrough.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -26,8 +37,15 @@
 #include "model/field/PlayerMissionVO.h"
 #include "net/NetEnvironment.h"
 #include "platform/device/Device.h"
+#include "shell/menu/HeaderManager.h"
+#include "shell/menu/HomeSceneController.h"
+#include "shell/menu/MainMenuScreenController.h"
+#include "shell/scenes/BattleStart.h"
+#include "shell/scenes/CanvasManager.h"
 #include "shell/scenes/SceneLoader.h"
+#include "story/StoryManager.h"
 #include "windows/core/ConfirmWindow.h"
+#include "windows/dialogs/SmallDialogs.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/YesNoWindow.h"
 
@@ -40,14 +58,21 @@ std::weak_ptr<FieldSceneController>& Current() {
 }
 
 // The home's loader is the default way out of a field.
-void LoadHome() {
-    if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync("Home", false);
-}
+void LoadHome() { HomeSceneController::LoadScene(false); }
 
 void LoadField(FieldSceneController::State state, int quest_id) {
+    auto canvas = CanvasManager::Instance();
+    auto loader = SceneLoader::Instance();
+    FieldSceneController::ShowLoadingScene();
     FieldSceneController::_initState() = state;
     FieldSceneController::_quest_id() = quest_id;
-    if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync("Field", true);
+    if (loader) loader->LoadSceneAsync("Field", true);
+    if (canvas) canvas->QuitOverlay();
+    if (auto layer = CanvasManager::blackOutInLayer())
+        layer->BlackIn([] {
+            if (auto c = CanvasManager::Instance()) c->EnterOverlay();
+        });
+    if (canvas) canvas->EnterUIContent();
 }
 }  // namespace
 
@@ -63,7 +88,11 @@ const char* FieldSceneController::StateName(State state) {
     return i < names.size() ? names[i] : "";
 }
 
-FieldSceneController::FieldSceneController() : afterLeavedCallback(LoadHome) {}
+FieldSceneController::FieldSceneController()
+    : afterLeavedCallback(LoadHome),
+      fieldPreloadAssets(std::make_unique<FieldPreloadAssets>()),
+      enemySymbolManager(std::make_unique<EnemySymbolManager>()),
+      autoBattleController(std::make_unique<AutoBattleController>()) {}
 FieldSceneController::~FieldSceneController() = default;
 
 std::shared_ptr<FieldSceneController> FieldSceneController::Instance() {
@@ -102,6 +131,16 @@ void FieldSceneController::ResetStatics() {
     TransitionToBattle() = false;
     InputController::IsAutoMove() = false;
     InputController::destinationPosition() = {};
+}
+
+void FieldSceneController::ShowLoadingScene() {
+    auto canvas = CanvasManager::Instance();
+    if (!canvas) return;
+    // The tip whose picture the download screen left in the cache, when it is there.
+    auto loader = SceneLoader::Instance();
+    auto& tips = AppMain::Tips();
+    const bool cached = loader && !tips.downloadImagePath().empty() && loader->IsLoaded(tips.downloadImagePath());
+    canvas->ShowLoadingScene(cached ? tips.GetImageTipsVO() : nullptr);
 }
 
 void FieldSceneController::LoadTownField() { LoadField(State::TownStart, 0); }
@@ -149,8 +188,11 @@ void FieldSceneController::OpenConfirmGoTownField(std::function<void()> onYes) {
         "確認", text,
         [onYes] {
             if (onYes) onYes();
+            if (auto menu = MainMenuScreenController::Instance()) menu->CloseMoveWorld();
             auto field = AppMain::CurrentFieldVO();
             if (field && field->IsTown()) return;
+            if (!(field && field->IsHome()))
+                if (auto hud = FieldUIManager::Instance()) hud->CloseMainMenu();
             GoTownField();
         },
         nullptr, "はい", "いいえ", true, false);
@@ -203,11 +245,14 @@ std::shared_ptr<VO::QuestVO> FieldSceneController::CurrentQuest() {
     return VO::QuestVOs::FindByQuestCode(me->current_quest_code);
 }
 
-void FieldSceneController::LockInput() {
-    if (auto input = InputController::Instance()) input->Lock();
+std::weak_ptr<InputController> FieldSceneController::LockInput() {
+    auto input = InputController::Instance();
+    if (input) input->Lock();
+    return input;
 }
-void FieldSceneController::UnLockInput() {
-    if (auto input = InputController::Instance()) input->UnLock();
+void FieldSceneController::UnLockInput(const std::weak_ptr<InputController>& locked) {
+    // Only the input that was locked: a later scene's has a count of its own.
+    if (auto input = locked.lock(); input && !input->destroyed()) input->UnLock();
 }
 
 std::weak_ptr<FieldSceneController> FieldSceneController::Weak() {
@@ -261,6 +306,11 @@ void FieldSceneController::LeaveMyFieldPlayer(std::function<void()> action) {
     _routines.Start(wait(leaving, std::move(action)));
 }
 
+void FieldSceneController::UpdateEnemySymbolManager() {
+    if (ChaiseController::Instance().isChaise()) return;
+    if (enemySymbolManager) enemySymbolManager->UpdateTimer();
+}
+
 void FieldSceneController::HideMaskImage() {
     if (maskImage) maskImage->SetActive(false);
 }
@@ -268,12 +318,17 @@ void FieldSceneController::HideMaskImage() {
 void FieldSceneController::Awake() {
     SceneController::Awake();
     Current() = std::static_pointer_cast<FieldSceneController>(shared_from_this());
-    maskImage = Platform::SceneObject::Create("maskImage", object());
+    if (!maskImage) maskImage = Platform::SceneObject::Create("maskImage", object());
     maskImage->SetActive(true);
     playerLayer = Platform::SceneObject::Create("PlayerLayer", object());
     fsm = std::make_unique<Platform::StateMachine<State>>(shared_from_this());
     BindStates();
     ChangeState(_initState());
+    if (auto canvas = CanvasManager::Instance())
+        if (auto header = canvas->headerManager()) {
+            header->HideHeader();
+            header->SetHeader();
+        }
 }
 
 void FieldSceneController::Update() {
@@ -307,6 +362,7 @@ void FieldSceneController::BindStates() {
         };
     };
     auto& m = *fsm;
+    m.OnEnter(State::TutorialFieldStart, on(&FieldSceneController::TutorialFieldStart_Enter));
     m.OnEnter(State::HomeStart, on(&FieldSceneController::HomeStart_Enter));
     m.OnEnter(State::TownStart, [weak] {
         if (auto self = weak.lock()) {
@@ -335,7 +391,12 @@ void FieldSceneController::BindStates() {
     m.OnEnter(State::FieldInitialize, [weak] {
         auto self = weak.lock();
         if (!self) return;
-        if (auto field = AppMain::CurrentFieldVO()) self->PlayBGM(field->bgm_asset_name());
+        auto field = AppMain::CurrentFieldVO();
+        // A recruitment of another field is over once this one is joined.
+        if (auto& matching = NetEnvironment::Instance().matching)
+            if (auto current = matching->CurrentMatchingVO(); current && (!field || current->field_id != field->id))
+                matching->SetCurrentMatchingVO(nullptr);
+        if (field) self->PlayBGM(field->bgm_asset_name());
         self->ChangeState(State::LoadAddressedAsset);
     });
     m.OnEnter(State::LoadAddressedAsset, on(&FieldSceneController::LoadAddressedAsset_Enter));
@@ -395,19 +456,23 @@ void FieldSceneController::LoadAddressedAsset_Enter() {
     auto field = AppMain::CurrentFieldVO();
     const std::string address = Core::AssetAddressPaths::GetFieldSceneAssetAddress(field ? field->asset_name() : "");
     auto weak = Weak();
-    SceneLoader::LoadScene(address, Platform::LoadSceneMode::Additive)
-        .Then([weak](const std::shared_ptr<Platform::Scene>& scene) {
-            auto self = weak.lock();
-            if (!self || self->destroyed()) return;
-            self->LoadSceneCallback(scene);
-            self->ChangeState(State::CreateFieldObject);
-        })
+    auto map = SceneLoader::LoadScene(address, Platform::LoadSceneMode::Additive)
+                   .Then([weak](const std::shared_ptr<Platform::Scene>& scene) {
+                       if (auto self = weak.lock(); self && !self->destroyed()) self->LoadSceneCallback(scene);
+                   });
+    auto shared = fieldPreloadAssets ? fieldPreloadAssets->LoadAssets() : Platform::Promise<void>::Resolved();
+    Platform::Promise<void>::All({map, shared})
+        .Then([weak] {
+           if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::CreateFieldObject);
+       })
         .Catch([weak](std::exception_ptr) {
             if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Error);
         });
 }
 
 void FieldSceneController::LoadSceneCallback(const std::shared_ptr<Platform::Scene>& scene) {
+    if (uiCamera)
+        if (auto listener = uiCamera->GetComponent<Platform::AudioListener>()) listener->setEnabled(false);
     if (!scene) return;
     for (const auto& root : scene->rootObjects()) {
         if (root && root->name() == "FootPrintPlane") {
@@ -416,10 +481,19 @@ void FieldSceneController::LoadSceneCallback(const std::shared_ptr<Platform::Sce
         }
     }
     Platform::SceneManager::Instance().SetActiveScene(scene);
+    // Fresh colliders, built from the meshes as the map has them now.
+    for (const auto& object : Platform::SceneManager::Instance().FindObjectsWithTag("CameraCollider")) {
+        if (!object) continue;
+        if (auto old = object->GetComponent<Platform::MeshCollider>()) Platform::DestroyImmediate(old);
+        object->AddComponent<Platform::MeshCollider>();
+    }
 }
 
 void FieldSceneController::LoadAddressedAsset_Exit() {
     FieldCamera = Platform::SceneManager::Instance().FindWithTag("FieldCamera");
+    if (!FieldCamera) return;
+    if (auto post = FieldCamera->GetComponent<Platform::PostProcessLayer>()) post->setEnabled(false);
+    if (auto seeThrough = FieldCamera->GetComponent<Platform::SeeThrough>()) seeThrough->setEnabled(false);
 }
 
 void FieldSceneController::CreateFieldObject_Enter() {
@@ -429,32 +503,105 @@ void FieldSceneController::CreateFieldObject_Enter() {
     ChangeCurrentStateNextFrame(State::SetupUI);
 }
 
-void FieldSceneController::SetupUI_Enter() { ChangeState(State::BeforeEnterFieldStory); }
+void FieldSceneController::SetupUI_Enter() {
+    if (auto canvas = CanvasManager::Instance())
+        if (auto menu = canvas->mainMenu(); menu && menu->object()) menu->object()->SetActive(true);
+    if (auto hud = FieldUIManager::Instance()) hud->Setup();
+    if (Platform::IsAlive(miniMap))
+        if (auto field = AppMain::CurrentFieldVO()) miniMap->Setup(field->asset_name(), nullptr);
+    ChangeState(AppMain::TutorialVO().is_tutorial() ? State::BeforeReadyTutorialStory : State::BeforeEnterFieldStory);
+}
 
-Platform::Routine FieldSceneController::SetupUI_Exit() { co_return; }
+Platform::Routine FieldSceneController::SetupUI_Exit() {
+    auto canvas = CanvasManager::Instance();
+    auto transition = canvas ? canvas->Transition() : nullptr;
+    if (!transition) co_return;
+    auto open = transition->Open();
+    co_await open;
+}
 
-void FieldSceneController::BeforeEnterFieldStory_Enter() { ChangeState(State::AfterEnterFieldStory); }
+bool FieldSceneController::PlayUnseenStory(int story_code, std::function<void()> onEnd) {
+    const auto& me = myPlayerVO();
+    if (story_code <= 0 || (me && me->hasSeenStory(story_code))) return false;
+    auto locked = LockInput();
+    auto weak = Weak();
+    AppMain::StoryProxy().StoryScenes(story_code, [weak, locked, onEnd](std::shared_ptr<VO::StoryVO> story) {
+        if (auto canvas = CanvasManager::Instance()) canvas->HideLoadingScene(false);
+        auto ended = [weak, locked, onEnd] {
+            UnLockInput(locked);
+            if (auto self = weak.lock(); self && !self->destroyed() && onEnd) onEnd();
+        };
+        auto manager = StoryManager::Instance();
+        if (!manager) {
+            Platform::Log::Warning("[Field] no story player; story skipped");
+            ended();
+            return;
+        }
+        manager->storyPlay(std::move(story), ended);
+    });
+    return true;
+}
+
+void FieldSceneController::BeforeEnterFieldStory_Enter() {
+    auto quest = CurrentQuest();
+    auto weak = Weak();
+    auto after = [weak] {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::AfterEnterFieldStory);
+    };
+    if (quest && PlayUnseenStory(quest->before_story_code(), after)) return;
+    ChangeState(State::AfterEnterFieldStory);
+}
 
 void FieldSceneController::BeforeReadyTutorialStory_Enter() { ChangeState(State::AfterEnterFieldStory); }
 
 void FieldSceneController::BeforeReadyStory_Enter() {
-    const auto& me = myPlayerVO();
-    if (me && me->auto_battle_flg) {
-        ChangeState(State::AutoBattleStart);
-        return;
+    auto quest = CurrentQuest();
+    auto field = AppMain::CurrentFieldVO();
+    if (quest && !(field && field->IsHome())) {
+        const bool shown = quest->minimap_flg();
+        if (Platform::IsAlive(miniMap)) shown ? miniMap->Show() : miniMap->Hide();
+        if (notice) notice->SetActive(shown);
     }
-    ChangeState(State::LoginMenu);
+    // Not waited for: the field is playable while the story runs.
+    const bool storyStarted = quest && PlayUnseenStory(quest->field_story_code(), nullptr);
+    const auto& me = myPlayerVO();
+    if (me && me->auto_battle_flg)
+        ChangeState(State::AutoBattleStart);
+    else if (storyStarted)
+        ChangeState(State::Ready);
+    else
+        ChangeState(State::LoginMenu);
 }
 
-void FieldSceneController::LoginMenu_Enter() { ChangeState(State::Ready); }
+void FieldSceneController::LoginMenu_Enter() {
+    auto field = AppMain::CurrentFieldVO();
+    if (!AppMain::TutorialVO().is_tutorial() && !(field && field->IsHome()))
+        if (auto canvas = CanvasManager::Instance()) canvas->ShowLoginMenu();
+    ChangeState(State::Ready);
+}
 
 void FieldSceneController::AutoBattleStart_Enter() {
-    LockInput();
+    auto locked = LockInput();
+    const auto& me = myPlayerVO();
+    auto hud = FieldUIManager::Instance();
+    if (me && me->ap <= 0) {
+        // No AP for another battle: auto battle goes off and the saved choice with it.
+        if (hud) hud->OnClickAutoBattle();
+        if (auto modal = Platform::SceneManager::Instance().FindObjectOfType<Shared::Window::AutoBattleModal>(true))
+            modal->Hide();
+        me->auto_battle_flg = false;
+        me->auto_collect_item = nullptr;
+    } else if (!AutoBattleController::AutoMode()) {
+        if (hud) hud->OnClickAutoBattle();
+    }
     ChangeState(State::Ready);
-    UnLockInput();
+    UnLockInput(locked);
 }
 
-void FieldSceneController::Ready_Enter() { OnEnterFieldAsObservable().OnNext(AppMain::CurrentFieldVO()); }
+void FieldSceneController::Ready_Enter() {
+    OnEnterFieldAsObservable().OnNext(AppMain::CurrentFieldVO());
+    if (enemySymbolManager) enemySymbolManager->Setup();
+}
 
 void FieldSceneController::Ready_Update() {
     if (Leaved) {
@@ -467,14 +614,67 @@ void FieldSceneController::Ready_Update() {
         ChangeState(State::QuestAchieve);
         return;
     }
+    if (autoBattleController) autoBattleController->Update();
 }
 
-void FieldSceneController::QuestAchieve_Enter() { LockInput(); }
+void FieldSceneController::QuestAchieve_Enter() {
+    auto locked = LockInput();
+    if (enemySymbolManager) enemySymbolManager->VanishAllEnemySymbol();
+    auto quest = CurrentQuest();
+    if (!quest) {
+        // Nothing left to report: the player walks on.
+        UnLockInput(locked);
+        ChangeState(State::Ready);
+        return;
+    }
+    auto weak = Weak();
+    const int questId = quest->id;
+    auto complete = [weak, locked, questId] {
+        Proxy::QuestProxy().Achieve(questId).Then([weak, locked](const std::shared_ptr<VO::QuestAchieveVO>& achieved) {
+            auto self = weak.lock();
+            if (!self || self->destroyed()) return;
+            if (auto canvas = CanvasManager::Instance()) {
+                canvas->HideHTTPConnectionModal(false);
+                canvas->HideLoadingScene(false);
+            }
+            self->OpenQuestResult(achieved, [weak, locked] {
+                auto self = weak.lock();
+                if (!self || self->destroyed()) return;
+                auto field = AppMain::CurrentFieldVO();
+                if (field && field->IsTown())
+                    self->LeaveApi();
+                else
+                    GoTownField();
+                UnLockInput(locked);
+                self->ChangeState(State::Ready);
+            });
+        });
+    };
+    if (PlayUnseenStory(quest->after_story_code(), complete)) return;
+    complete();
+}
+
+void FieldSceneController::OpenQuestResult(const std::shared_ptr<VO::QuestAchieveVO>& achieved,
+                                           std::function<void()> onClosed) {
+    if (auto hud = FieldUIManager::Instance()) {
+        hud->OpenQuestResult(achieved, std::move(onClosed));
+        return;
+    }
+    // Without a HUD there is nothing to read: the field goes on as if it had been closed.
+    Platform::Log::Warning("[Field] no field HUD for the quest result");
+    if (onClosed) onClosed();
+}
 
 Platform::Routine FieldSceneController::Encount_Enter() {
     LockInput();
+    auto canvas = CanvasManager::Instance();
+    if (auto transition = canvas ? canvas->Transition() : nullptr) {
+        auto close = transition->Close(Transition::Mode::Battle);
+        co_await close;
+    }
+    if (destroyed()) co_return;
+    Battle::BattleSceneController::LoadScene();
     TransitionToBattle() = true;
-    co_return;
 }
 
 void FieldSceneController::Leave_Enter() {
@@ -494,17 +694,17 @@ void FieldSceneController::Finish_Enter() {
 
 void FieldSceneController::ChangeStateEncount(const std::shared_ptr<VO::FieldEncountMasterVO>& vo) {
     if (!vo || !(IsReady() || IsAutoBattle())) return;
-    LockInput();
+    auto locked = LockInput();
     auto weak = Weak();
     Proxy::BattleProxy()
         .FieldEncount(*vo)
-        .Then([weak] {
+        .Then([weak, locked] {
             if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Encount);
-            UnLockInput();
+            UnLockInput(locked);
         })
-        .Catch([weak](std::exception_ptr) {
+        .Catch([weak, locked](std::exception_ptr) {
             // No battle: the player walks again.
-            UnLockInput();
+            UnLockInput(locked);
             if (auto self = weak.lock(); self && !self->destroyed())
                 if (auto me = self->MyFieldPlayer()) me->ChangeStateReady();
         });

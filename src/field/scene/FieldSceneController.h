@@ -7,6 +7,7 @@
 
 #include "model/field/FieldObjectVO.h"
 #include "model/field/FieldVO.h"
+#include "model/field/QuestAchieveVO.h"
 #include "model/field/QuestVO.h"
 #include "platform/async/Promise.h"
 #include "platform/fsm/StateMachine.h"
@@ -20,6 +21,12 @@ class FieldPlayer;
 }
 
 namespace Quillmere::Voranth2::Scenes::Field {
+
+class AutoBattleController;
+class EnemySymbolManager;
+class InputController;
+class FieldPreloadAssets;
+class MiniMap;
 
 // The shared 3D field's scene controller: joins the field, loads its map and shared
 // assets, places its objects and HUD, and keeps it playable in Ready until the player
@@ -66,6 +73,9 @@ public:
     static int& _quest_id();
     static void ResetStatics();
 
+    // The loading screen, with the tip whose picture is already loaded.
+    static void ShowLoadingScene();
+
     // Static entries.
     static void LoadTownField();
     static void LoadQuestField(int quest_id);
@@ -98,6 +108,16 @@ public:
     std::shared_ptr<Platform::SceneObject> FieldCamera;
     std::shared_ptr<Platform::SceneObject> FootprintPlaneTemplate;
     std::shared_ptr<Platform::SceneObject> FieldObjectLayer;
+    // Covers the field until the own avatar is set up; set in the scene, made when missing.
+    std::shared_ptr<Platform::SceneObject> maskImage;
+    // Set in the scene; each may be absent.
+    std::shared_ptr<Platform::SceneObject> uiCamera;
+    std::shared_ptr<MiniMap> miniMap;
+    std::shared_ptr<Platform::SceneObject> notice;
+    // The companions, made with the controller and owned by it.
+    std::unique_ptr<FieldPreloadAssets> fieldPreloadAssets;
+    std::unique_ptr<EnemySymbolManager> enemySymbolManager;
+    std::unique_ptr<AutoBattleController> autoBattleController;
 
     // What the field server reports and the roads into a battle.
     void ChangeStateEncount(const std::shared_ptr<VO::FieldEncountMasterVO>& vo);
@@ -115,8 +135,8 @@ public:
     virtual std::shared_ptr<FieldPlayer> MyFieldPlayer();
     // Parent of the avatars.
     std::shared_ptr<Platform::SceneObject> PlayerLayer() const { return playerLayer; }
-    // The enemy symbols are spawned later; nothing to advance yet.
-    void UpdateEnemySymbolManager() {}
+    // Advances the symbol spawner unless the own avatar is chasing someone.
+    void UpdateEnemySymbolManager();
     // Lost network: back to the title, asked once per field.
     virtual void CheckNetwork();
     // A field socket found closed on pause or resume offers a reload.
@@ -128,6 +148,8 @@ protected:
     void OnDestroy() override;
 
     // The handlers that derived scenes replace.
+    // No handler here: the tutorial field's own entry.
+    virtual void TutorialFieldStart_Enter() {}
     virtual void HomeStart_Enter();
     virtual void CreateFieldObject_Enter();
     virtual void SetupUI_Enter();
@@ -141,8 +163,12 @@ protected:
 
     // The player's current quest, or null.
     static std::shared_ptr<VO::QuestVO> CurrentQuest();
-    static void LockInput();
-    static void UnLockInput();
+    // Locks the field input, when there is one, and returns it for the matching unlock.
+    static std::weak_ptr<InputController> LockInput();
+    static void UnLockInput(const std::weak_ptr<InputController>& locked);
+    // Plays the story when it is set and not seen yet, with the input locked until it ends,
+    // then `onEnd`; false (and nothing done) otherwise.
+    bool PlayUnseenStory(int story_code, std::function<void()> onEnd);
 
 private:
     void BindStates();
@@ -153,6 +179,7 @@ private:
     void LoadSceneCallback(const std::shared_ptr<Platform::Scene>& scene);
     Platform::Routine SetupUI_Exit();
     void QuestAchieve_Enter();
+    void OpenQuestResult(const std::shared_ptr<VO::QuestAchieveVO>& achieved, std::function<void()> onClosed);
     Platform::Routine Encount_Enter();
     void Leave_Enter();
     void Finish_Enter();
@@ -160,7 +187,6 @@ private:
     std::weak_ptr<FieldSceneController> Weak();
 
     std::unique_ptr<Platform::StateMachine<State>> fsm;
-    std::shared_ptr<Platform::SceneObject> maskImage;
     std::shared_ptr<Platform::SceneObject> playerLayer;
     bool _inErrorNextFrame = false;
     bool _abortFieldScene = false;

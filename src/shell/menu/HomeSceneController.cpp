@@ -37,7 +37,7 @@ void HomeSceneController::LoadScene(bool) {
     // Without a home row there is nowhere to go: refused before anything changes.
     auto home = BuildHomeField();
     if (!home) return;
-    initState() = State::HomeStart;
+    _initState() = State::HomeStart;
     auto canvas = CanvasManager::Instance();
     if (canvas) canvas->QuitOverlay();
     if (auto layer = CanvasManager::blackOutInLayer())

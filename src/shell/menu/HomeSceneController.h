@@ -1,13 +1,13 @@
 #pragma once
 
-#include "field/FieldSceneController.h"
+#include "field/scene/FieldSceneController.h"
 #include "model/field/FieldVO.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
 // The home: the field scene whose main menu opens by itself and stays open, where the
 // bulk-download question is asked and the tutorial's menu highlight is placed.
-class HomeSceneController : public FieldSceneController {
+class HomeSceneController : public Field::FieldSceneController {
 public:
     std::string sceneName() const override { return "Home"; }
     // The argument is not used.
@@ -16,11 +16,12 @@ public:
     static std::shared_ptr<VO::FieldVO> BuildHomeField();
 
     void Dispose() override {}
-    void OnPause(bool pause) override {}
+    // The home neither reacts to a pause nor watches the network.
+    void OnPause(bool) override {}
+    void CheckNetwork() override {}
 
 protected:
     void Awake() override;
-    void CheckNetwork() override {}
     void SetupUI_Enter() override;
     void BeforeReadyTutorialStory_Enter() override;
 };

@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/app/AppMain.h"
+#include "shell/menu/HeaderManager.h"
 #include "shell/menu/HomeBannerManager.h"
 #include "shell/scenes/CanvasManager.h"
 #include "shell/startup/FirstDownloadSceneController.h"
@@ -212,23 +213,27 @@ void MainMenuScreenController::SetUp() {
 void MainMenuScreenController::SetBackGround() {
     if (!BackGround) return;
     BackGround->object()->SetActive(false);
+    _backgroundSet = false;
     if (InHome()) {
         auto map = VO::WorldMapVOs::Current();
         if (!map) {
             Platform::Log::Warning("[MainMenu] no current world map: no background");
             return;
         }
-        std::weak_ptr<Platform::Image> weak = BackGround;
+        std::weak_ptr<MainMenuScreenController> weak =
+            std::static_pointer_cast<MainMenuScreenController>(shared_from_this());
         AppMain::AssetLoader().LoadAsset<Platform::Asset>(
             Core::AssetAddressPaths::GetWorldMapAssetAddress(map->asset_name()),
             [weak](std::shared_ptr<Platform::Asset> picture) {
-                auto background = weak.lock();
-                if (!background || background->destroyed() || !picture) return;
-                background->object()->SetActive(true);
+                auto self = weak.lock();
+                if (!self || self->destroyed() || !picture || !self->BackGround || self->BackGround->destroyed()) return;
+                self->_backgroundSet = true;
+                self->BackGround->object()->SetActive(self->menuOpen());
             });
         return;
     }
-    BackGround->object()->SetActive(true);
+    _backgroundSet = true;
+    BackGround->object()->SetActive(menuOpen());
     if (!_backgroundTapBound) {
         _backgroundTapBound = true;
         auto button = BackGround->GetComponent<Platform::Button>();
@@ -279,6 +284,8 @@ void MainMenuScreenController::PlayReturnBGM() {
 
 void MainMenuScreenController::RootSetActive(bool activate, bool isLock) {
     if (menuUIRoot) menuUIRoot->SetActive(activate);
+    // The background belongs to the open menu: a closed one must not cover the field.
+    if (BackGround && BackGround->object()) BackGround->object()->SetActive(activate && _backgroundSet);
     if (!activate) Play("menu_dummy");
     if (mainContentRoot) mainContentRoot->SetActive(activate);
     if (isLock && activate && buttonManager) buttonManager->SetNoticeIcon();
@@ -308,6 +315,11 @@ void MainMenuScreenController::CloseMainMenuWithNaviKo() {
 void MainMenuScreenController::OpenMainMenu() {
     Play("navi_off_menu_open");
     RootSetActive(true, true);
+}
+
+void MainMenuScreenController::CloseMoveWorld() {
+    // The area map comes with the world-map screens; the player info is the header's.
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
 }
 
 void MainMenuScreenController::CloseMainMenu() {

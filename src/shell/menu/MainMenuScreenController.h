@@ -79,6 +79,8 @@ public:
     void CloseMainMenuWithNaviKo();
     void OpenMainMenu();
     void CloseMainMenu();
+    // Closes the area map and shows the header's player info again.
+    void CloseMoveWorld();
     void SetTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON menu);
     void SetAllNoticeIcon();
     // The pushed banner list, then the strip rebuilt from it.
@@ -111,6 +113,8 @@ private:
 
     std::shared_ptr<Platform::Animator> _animator;
     bool _backgroundTapBound = false;
+    // SetBackGround chose a picture for the open menu.
+    bool _backgroundSet = false;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes

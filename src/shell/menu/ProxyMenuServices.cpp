@@ -2,6 +2,7 @@
 
 #include "core/util/JsonRead.h"
 #include "field/InputController.h"
+#include "field/scene/FieldSceneController.h"
 #include "net/proxies/MatchingProxy.h"
 #include "platform/log/Log.h"
 
@@ -28,13 +29,9 @@ void ProxyRaidMatching::Entry(int recruitType, int questCode, std::function<void
         });
 }
 
-void FieldInputNavigation::GoRaidQuestField(int questId) {
-    Platform::Log::Warning("[Menu] no field scene to enter raid quest " + std::to_string(questId));
-}
+void FieldInputNavigation::GoRaidQuestField(int questId) { Scenes::Field::FieldSceneController::GoRaidQuestField(questId); }
 
-void FieldInputNavigation::OpenConfirmGoTownField() {
-    Platform::Log::Warning("[Menu] no field scene to return to town from");
-}
+void FieldInputNavigation::OpenConfirmGoTownField() { Scenes::Field::FieldSceneController::OpenConfirmGoTownField(nullptr); }
 
 bool FieldInputNavigation::LockInput() {
     auto input = Scenes::Field::InputController::Instance();

@@ -4,6 +4,8 @@
 
 #include "core/util/SceneObjectExtensions.h"
 #include "core/util/TapEffectCanvas.h"
+#include "model/player/HomeBannerVOs.h"
+#include "platform/log/Log.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneManager.h"
 #include "shell/menu/HeaderManager.h"
@@ -174,6 +176,11 @@ void CanvasManager::QuitOverlay() {
 }
 void CanvasManager::EnterUIContent() {
     if (auto o = mainUIContentGO()) o->SetActive(true);
+}
+void CanvasManager::ShowLoginMenu() {
+    if (!VO::LoginMenuVO::can_receive_login_bonus_flg) return;
+    // The login-bonus menu comes with the reward screens.
+    Platform::Log::Info("[CanvasManager] a login bonus is due; no login-bonus menu in this build");
 }
 void CanvasManager::QuitUIContent() {
     if (auto o = mainUIContentGO()) o->SetActive(false);

@@ -72,6 +72,8 @@ public:
     void EnterOverlay();
     void QuitOverlay();
     void EnterUIContent();
+    // Offers the login-bonus menu when a bonus can be received.
+    void ShowLoginMenu();
     void QuitUIContent();
     void EnableTapEffect();
     void DisableTapEffect();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/debug/VersionChecker.h"
+#include "field/FieldUIManager.h"
+#include "field/InputController.h"
 #include "field/TutorialFieldSceneController.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneManager.h"
@@ -146,6 +148,11 @@ void StartupScenes::Register() {
     scenes.Register("Home", [](Platform::Scene&) { BuildField<HomeSceneController>("Home"); });
     scenes.Register("TutorialField",
                     [](Platform::Scene&) { BuildField<TutorialFieldSceneController>("TutorialField"); });
+    scenes.Register("Field", [](Platform::Scene&) {
+        BuildField<Field::FieldSceneController>("Field");
+        Platform::SceneObject::Create("InputController")->AddComponent<Field::InputController>();
+        Platform::SceneObject::Create("FieldUIManager")->AddComponent<Field::FieldUIManager>();
+    });
 }
 
 }  // namespace Quillmere::Voranth2::Scenes

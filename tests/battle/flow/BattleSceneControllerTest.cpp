@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "field/scene/FieldSceneController.h"
+#include "model/field/QuestVO.h"
+
 #include <boost/json.hpp>
 
 #include <memory>
@@ -631,6 +634,39 @@ INSTANTIATE_TEST_SUITE_P(Routes, BattleReturnTest,
                          testing::Values(Route{4, false, false, "town"}, Route{2, false, false, "field"},
                                          Route{1, false, false, "home"}, Route{3, false, false, "home"},
                                          Route{4, true, false, "home"}, Route{2, false, true, "home"}));
+
+struct MapReturn {
+    int backTo;
+    Scenes::Field::FieldSceneController::State start;
+    int questId;
+};
+
+class BattleMapReturnTest : public BattleSceneControllerTest, public testing::WithParamInterface<MapReturn> {};
+
+// The application's own exits: the town and the field reload go through the field's loaders.
+TEST_P(BattleMapReturnTest, LoadsTheFieldSceneInTheStateTheResultAsksFor) {
+    using Scenes::Field::FieldSceneController;
+    const auto& r = GetParam();
+    BattleAlias::appExits().reset();
+    FieldSceneController::ResetStatics();
+    VO::QuestVOs::Update(json::parse(R"([{"id": 12, "quest_code": 1}])"));
+    VO::PlayerState::MyPlayer()->current_quest_code = 1;
+    proxy->backTo = static_cast<VO::BattleResultVO::BackTo>(r.backTo);
+    ToBattleLoop();
+    Battle()->BattleResult(true, false, false);
+    Battle()->BattleFinished();
+    ASSERT_TRUE(PumpTo(State::WonResult));
+    Platform::Tap(Battle()->resultUIManager->closeButton()->object());
+    ASSERT_TRUE(Pump([&] { return Loader()->currentSceneName == "Field"; }));
+    EXPECT_EQ(FieldSceneController::_initState(), r.start);
+    EXPECT_EQ(FieldSceneController::_quest_id(), r.questId);
+    FieldSceneController::ResetStatics();
+    VO::QuestVOs::Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, BattleMapReturnTest,
+                         testing::Values(MapReturn{4, Scenes::Field::FieldSceneController::State::TownStart, 0},
+                                         MapReturn{2, Scenes::Field::FieldSceneController::State::FieldReload, 12}));
 
 struct Join {
     bool groupRow;

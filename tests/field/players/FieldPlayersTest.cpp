@@ -3,6 +3,7 @@
 #include "field/FieldFixture.h"
 #include "model/field/FieldPlayerVO.h"
 #include "model/units/PartyVOs.h"
+#include "actors/SceneEffects.h"
 
 using namespace FieldTest;
 
@@ -60,7 +61,10 @@ TEST_F(FieldPlayersTest, TheOwnAvatarPopsForNinetyFramesExceptOnAReload) {
     Sync({Row(7, 0, 0)});
     ASSERT_TRUE(PumpUntil([&] { return FieldPlayers::GetMyFieldPlayer() != nullptr; }));
     auto me = FieldPlayers::GetMyFieldPlayer();
+    // The model loads first.
+    ASSERT_TRUE(PumpUntil([&] { return me->CurrentState() != Avatar::State::Init; }));
     EXPECT_EQ(me->CurrentState(), Avatar::State::Pop);
+    ASSERT_NE(me->model, nullptr);
     EXPECT_FALSE(me->model->activeSelf());
     auto& loop = Platform::Loop::Instance();
     loop.Step(Avatar::EntryFrame - 2);
@@ -73,7 +77,10 @@ TEST_F(FieldPlayersTest, TheOwnAvatarPopsForNinetyFramesExceptOnAReload) {
     auto reload = Start(State::FieldReload);
     ASSERT_TRUE(PumpUntil([&] { return reload->CurrentState() == State::AfterEnterFieldStory; }));
     Sync({Row(7, 0, 0)});
-    ASSERT_TRUE(PumpUntil([&] { return FieldPlayers::GetMyFieldPlayer() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        auto mine = FieldPlayers::GetMyFieldPlayer();
+        return mine && mine->CurrentState() != Avatar::State::Init;
+    }));
     EXPECT_EQ(FieldPlayers::GetMyFieldPlayer()->CurrentState(), Avatar::State::Ready);
 }
 
@@ -164,6 +171,168 @@ TEST_F(FieldPlayersTest, TheIdlePoseIsReportedAsStanding) {
     ASSERT_FALSE(motions.empty());
     EXPECT_EQ(motions.back().command.at("motion"), 22);
     EXPECT_FALSE(motions.back().command.contains("target_player_id"));
+}
+
+}  // namespace
+
+namespace {
+
+using FieldPlayersWalkTest = FieldFixture;
+
+// The other avatar with that id, once its model stands in Ready.
+std::shared_ptr<Avatar> ReadyAvatar(int id) {
+    std::shared_ptr<Avatar> found;
+    PumpUntil([&] {
+        found = FieldPlayers::FindById(id);
+        return found && found->fieldActor && found->fieldActor->agent && found->IsReady();
+    });
+    return found;
+}
+
+glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+
+TEST_F(FieldPlayersWalkTest, AnotherPlayerWalksToAReachablePlaceAndJumpsToAnUnreachableOne) {
+    auto field = ReadyField(State::TownStart, 0, {Row(8, 2, 2)});
+    auto other = ReadyAvatar(8);
+    ASSERT_NE(other, nullptr);
+    auto& loop = Platform::Loop::Instance();
+    loop.setFrameSeconds(1.0 / 60);
+    loop.Step(2);
+    EXPECT_LT(glm::distance(Flat(other->GetPosition()), glm::vec3(2, 0, 2)), 0.01f);
+    // The model leaves footprints on the map's footprint plane.
+    auto footprints = other->model->GetComponent<Common::FootPrintEmitter>();
+    ASSERT_NE(footprints, nullptr);
+    EXPECT_EQ(footprints->footPrintTemplate.get(), field->FootprintPlaneTemplate);
+
+    // Reachable: walked there, turning toward the way.
+    FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), Row(8, 8, 2)}}});
+    ASSERT_TRUE(PumpUntil([&] { return other->pos == glm::vec3(8, 0, 2); }));
+    loop.Step(1);
+    const float walked = glm::distance(Flat(other->GetPosition()), glm::vec3(2, 0, 2));
+    EXPECT_GT(walked, 0.0f);
+    EXPECT_LT(walked, 1.0f);
+    loop.Advance(3.0);
+    EXPECT_LT(glm::distance(Flat(other->GetPosition()), glm::vec3(8, 0, 2)), 0.05f);
+    // The path's heading stays; the row's direction is not used again.
+    EXPECT_NEAR(other->model->transform().eulerAngles().y, 90.0f, 1.0f);
+    auto turned = Row(8, 8, 2);
+    turned["direction"] = 180;
+    FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), turned}}});
+    PumpFor(std::chrono::milliseconds(100));
+    loop.Step(5);
+    EXPECT_NEAR(other->model->transform().eulerAngles().y, 90.0f, 1.0f);
+
+    // Unreachable: there in the same frame the position is taken.
+    FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), Row(8, kIsland.x, kIsland.z)}}});
+    ASSERT_TRUE(PumpUntil([&] { return other->pos == kIsland; }));
+    EXPECT_LT(glm::distance(Flat(other->GetPosition()), kIsland), 0.01f);
+}
+
+TEST_F(FieldPlayersWalkTest, TheEntranceAndTheExitPlayTheirEffectsAtTheModel) {
+    auto field = Start(State::TownStart);
+    ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+    Sync({Row(7, 0, 0), Row(8, 3, 3)});
+    std::shared_ptr<Avatar> me;
+    ASSERT_TRUE(PumpUntil([&] {
+        me = FieldPlayers::GetMyFieldPlayer();
+        return me && me->CurrentState() == Avatar::State::Pop;
+    }));
+    auto effectOf = [](const std::shared_ptr<Avatar>& avatar, const std::string& name) {
+        for (const auto& child : avatar->object()->children())
+            if (!child->destroyed() && child->name() == name) return child;
+        return std::shared_ptr<Platform::SceneObject>();
+    };
+    const std::string pop = std::string(Avatar::EntryEffectName) + "(" + Avatar::EntryEffect + ")";
+    ASSERT_TRUE(PumpUntil([&] { return effectOf(me, pop) != nullptr; }));
+    EXPECT_FALSE(me->model->activeSelf());
+    // At the model, which stands on the row's place.
+    EXPECT_LT(glm::distance(Flat(effectOf(me, pop)->transform().position()), Flat(me->model->transform().position())),
+              0.01f);
+    // Another player comes in without one.
+    auto other = ReadyAvatar(8);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(effectOf(other, pop), nullptr);
+
+    // A removed row leaves with its own effect.
+    FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0)}}});
+    ASSERT_TRUE(PumpUntil([&] { return other->CurrentState() == Avatar::State::Leave; }));
+    const std::string leave = std::string(Avatar::ExitEffectName) + "(" + Avatar::ExitEffect + ")";
+    ASSERT_TRUE(PumpUntil([&] { return effectOf(other, leave) != nullptr; }));
+    EXPECT_TRUE(other->model->activeSelf());
+}
+
+TEST_F(FieldPlayersWalkTest, AFightingPlayerShowsWhetherOthersMayJoinAndAMotionIsShownWhereItStands) {
+    auto field = ReadyField(State::TownStart, 0, {Row(8, 2, 2)});
+    auto other = ReadyAvatar(8);
+    ASSERT_NE(other, nullptr);
+    auto child = [&](const std::string& name) {
+        for (const auto& c : other->object()->children())
+            if (!c->destroyed() && c->name() == name) return c;
+        return std::shared_ptr<Platform::SceneObject>();
+    };
+    struct Case {
+        int join_condition;
+        const char* smoke;
+    } const cases[] = {
+        {1, "救援要請中(FightingSmokeIntrusion)"},
+        {99, "バトル中(FightingSmokeNoIntrusion)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.smoke);
+        auto fighting = Row(8, 2, 2, 5);
+        fighting["join_condition"] = c.join_condition;
+        FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), fighting}}});
+        ASSERT_TRUE(PumpUntil([&] { return child(c.smoke) != nullptr; }));
+        EXPECT_EQ(other->CurrentState(), Avatar::State::Battle);
+        EXPECT_EQ(other->object()->name(), "P8(Battle)");
+        EXPECT_EQ(other->IsPossibleJoinBattle(), c.join_condition == 1);
+        // The battle ends: the smoke goes with it.
+        FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), Row(8, 2, 2)}}});
+        ASSERT_TRUE(PumpUntil([&] { return other->IsReady() && child(c.smoke) == nullptr; }));
+    }
+
+    // A wave that comes with a new place is shown where the avatar stands.
+    auto& loop = Platform::Loop::Instance();
+    loop.setFrameSeconds(1.0 / 60);
+    auto waving = Row(8, 6, 2);
+    waving["motion"] = 33;
+    FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), waving}}});
+    ASSERT_TRUE(PumpUntil([&] { return other->CurrentState() == Avatar::State::PlayMotion; }));
+    loop.Advance(1.0);
+    EXPECT_LT(glm::distance(Flat(other->GetPosition()), glm::vec3(2, 0, 2)), 0.05f);
+    EXPECT_EQ(other->playingMotion, VO::FieldMotion::WAVE);
+    // Only a later place is walked to.
+    FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), Row(8, 8, 2)}}});
+    ASSERT_TRUE(PumpUntil([&] { return other->IsReady(); }));
+    loop.Advance(3.0);
+    EXPECT_LT(glm::distance(Flat(other->GetPosition()), glm::vec3(8, 0, 2)), 0.05f);
+}
+
+TEST_F(FieldPlayersWalkTest, ANewWeaponWhileSittingRebuildsTheModelAndSitsAgainWithoutStandingUp) {
+    auto field = ReadyField(State::QuestStart, 1);
+    auto me = FieldPlayers::GetMyFieldPlayer();
+    ASSERT_NE(me, nullptr);
+    auto& loop = Platform::Loop::Instance();
+    loop.Advance(5.3);
+    ASSERT_EQ(me->CurrentState(), Avatar::State::Sitting);
+    const auto sits = SentOf("motion").size();
+    auto before = me->fieldActor;
+    const glm::vec3 where = me->GetPosition();
+
+    auto armed = Row(7, 0, 0);
+    armed["weapon_asset_name"] = "wp_1040";
+    FieldEvent("sync", {{"players", boost::json::array{armed}}});
+    ASSERT_TRUE(PumpUntil([&] { return me->fieldActor != before && me->CurrentState() == Avatar::State::Sitting; }));
+    EXPECT_TRUE(before->destroyed());
+    EXPECT_EQ(me->current_weapon_asset_name, "wp_1040");
+    EXPECT_FALSE(me->IsModelChange);
+    EXPECT_LT(glm::distance(me->GetPosition(), where), 0.3f);
+    // Sat down again: the pose is told once more, and nobody heard it stand up.
+    auto motions = SentOf("motion");
+    ASSERT_EQ(motions.size(), sits + 1);
+    EXPECT_EQ(motions.back().command.at("motion"), 21);
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_TRUE(RequestsTo("/api/field_actions/standing.json").empty());
 }
 
 }  // namespace

@@ -1,6 +1,25 @@
 #include "field/FieldFixture.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Text.h"
+#include "shell/scenes/BattleStart.h"
+#include "shell/scenes/CanvasManager.h"
+#include "shell/scenes/SceneLoader.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/PostProcessLayer.h"
+#include "platform/render/SeeThrough.h"
+#include "model/player/PlayerState.h"
+#include "field/ChaiseController.h"
+#include "field/FieldUIManager.h"
+#include "field/ui/AutoBattleController.h"
+#include "field/ui/EnemySymbolManager.h"
+#include "field/ui/MiniMap.h"
+#include "field/TemplateCatalog.h"
+#include "model/social/MatchingVO.h"
+#include "shell/menu/HeaderManager.h"
+#include "shell/menu/HomeSceneController.h"
+#include "shell/menu/RaidListWindow.h"
+#include "windows/core/YesNoWindow.h"
 
 using namespace FieldTest;
 
@@ -96,7 +115,14 @@ TEST_F(FieldSceneControllerTest, AnEncounterInReadyLocksTheInputAndHandsOverToTh
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(boost::json::parse(sent[0].body).at("field_encount_code"), 501);
     ASSERT_NE(AppMain::CurrentBattleVO(), nullptr);
-    EXPECT_TRUE(FieldSceneController::TransitionToBattle());
+    // The encounter cover closes in its battle mode before the battle scene is asked for.
+    auto transition = Scenes::CanvasManager::Instance()->Transition();
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->currentMode, Scenes::Transition::Mode::Battle);
+    EXPECT_FALSE(FieldSceneController::TransitionToBattle());
+    EXPECT_NE(Scenes::SceneLoader::Instance()->currentSceneName, "Battle");
+    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::TransitionToBattle(); }));
+    EXPECT_TRUE(PumpUntil([&] { return Scenes::SceneLoader::Instance()->currentSceneName == "Battle"; }));
     // The encounter's own lock is given back; the battle's hand-over keeps its own.
     EXPECT_EQ(input->locks(), 1);
 }
@@ -240,6 +266,424 @@ TEST_F(FieldWindowsTest, LostNetworkAsksOnceAndAClosedSocketOnResumeOffersTheRel
     Platform::Loop::Instance().Advance(0.3);
     ASSERT_EQ(texts().size(), 2u);
     EXPECT_EQ(texts().back(), "フィールドの接続が切れたため、リロードします");
+}
+
+}  // namespace
+
+namespace {
+
+// The raid list's entry through the real menu services, the field's leave and the stand-in.
+class FieldTravelTest : public FieldFixture {
+protected:
+    size_t Joins() {
+        auto c = FieldCommands();
+        return static_cast<size_t>(std::count(c.begin(), c.end(), "join"));
+    }
+    // The field that replaced `old`, once its socket has joined, made Ready with the own row.
+    std::shared_ptr<FieldSceneController> Arrive(const std::shared_ptr<FieldSceneController>& old, size_t joins) {
+        std::shared_ptr<FieldSceneController> next;
+        EXPECT_TRUE(PumpUntil([&] {
+            next = FieldSceneController::Instance();
+            return next && next != old && next->CurrentState() == State::AfterEnterFieldStory && Joins() >= joins;
+        }));
+        if (!next) return nullptr;
+        PumpFor(std::chrono::milliseconds(20));
+        FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0)}}});
+        EXPECT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
+        return next;
+    }
+    // The stand-in ends the visit once the leave has been posted.
+    void LeaveAnswered(size_t leaves) {
+        ASSERT_TRUE(PumpUntil([&] { return RequestsTo("/api/fields/leave.json").size() >= leaves; }));
+        FieldEvent("leaved", boost::json::object{});
+    }
+};
+
+TEST_F(FieldTravelTest, TheRaidListsEntryGoesToTheRaidFieldAndTheWayBackLeadsToTheTown) {
+    auto town = ReadyField(State::TownStart);
+    auto header = Menu::HeaderManager::Instance();
+    ASSERT_NE(header, nullptr);
+    Platform::Tap(header->raidIcon);
+    std::shared_ptr<Menu::RaidListWindow> list;
+    ASSERT_TRUE(PumpUntil([&] {
+        auto all = Scenes::Shared::Window::WindowManager::instance()->object()->GetComponentsInChildren<Menu::RaidListWindow>();
+        if (!all.empty()) list = all.front();
+        return list && !list->listItems().empty();
+    }));
+    Platform::Loop::Instance().Advance(0.3);
+    Platform::Tap(list->listItems().front()->GetComponent<Menu::RaidListItem>()->entryButton->object());
+    Platform::Loop::Instance().Advance(0.3);
+    auto questions = Scenes::Shared::Window::WindowManager::instance()->object()
+                         ->GetComponentsInChildren<Scenes::Shared::Window::YesNoWindow>();
+    ASSERT_FALSE(questions.empty());
+    Platform::Tap(SceneObjectExtensions::FindDeep(questions.back()->object(), "YesButton", true));
+
+    // The own avatar leaves the town first; the stand-in's "leaved" ends the visit.
+    ASSERT_TRUE(PumpUntil([&] { return RequestsTo("/api/matchings/entry.json").size() == 1u; }));
+    LeaveAnswered(1);
+    ASSERT_TRUE(PumpUntil([&] { return RequestsTo("/api/quests/2/join_raid_field.json").size() == 1u; }));
+    auto raid = Arrive(town, 2);
+    ASSERT_NE(raid, nullptr);
+    EXPECT_EQ(raid->object()->name(), "Field(Ready)");
+    EXPECT_TRUE(RequestsTo("/api/fields/join_town.json").size() == 1u);
+
+    FieldSceneController::GoTownField();
+    LeaveAnswered(2);
+    ASSERT_TRUE(PumpUntil([&] { return RequestsTo("/api/fields/join_town.json").size() == 2u; }));
+    auto back = Arrive(raid, 3);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(AppMain::CurrentFieldVO()->IsTown());
+}
+
+}  // namespace
+
+namespace {
+
+using FieldStoryTest = FieldFixture;
+
+std::vector<std::string> StoryPaths(const std::vector<VoranthTest::ReceivedRequest>& requests) {
+    std::vector<std::string> paths;
+    for (const auto& r : requests)
+        if (r.path.rfind("/api/stories/", 0) == 0) paths.push_back(r.path);
+    return paths;
+}
+
+TEST_F(FieldStoryTest, TheQuestsUnseenStoriesPlayWithTheInputLockedAndChooseTheNextState) {
+    struct Case {
+        const char* name;
+        std::vector<int> seen;
+        int fieldStory;
+        bool autoBattle;
+        std::vector<std::string> stories;
+        const char* afterReadyStory;
+    };
+    const std::vector<Case> cases{
+        {"unseen before-story", {}, 0, false, {"/api/stories/1001.json"}, "Field(LoginMenu)"},
+        {"seen before-story", {1001}, 0, false, {}, "Field(LoginMenu)"},
+        {"unseen field story goes straight to Ready", {1001}, 1003, false, {"/api/stories/1003.json"}, "Field(Ready)"},
+        {"auto battle wins over the field story", {1001}, 1003, true, {"/api/stories/1003.json"},
+         "Field(AutoBattleStart)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->Control("POST", "reset");
+        {
+            std::lock_guard lock(mutex);
+            trace.clear();
+        }
+        auto& me = VO::PlayerState::MyPlayer();
+        me->seen_story_codes = c.seen;
+        me->auto_battle_flg = c.autoBattle;
+        auto quest = VO::QuestVOs::FindByQuestCode(1);
+        ASSERT_TRUE(quest && quest->master());
+        quest->master()->field_story_code = c.fieldStory;
+
+        auto field = Start(State::QuestStart, 1);
+        // While the story before entering plays, the field waits with its input locked.
+        if (!c.seen.empty()) {
+            ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+        } else {
+            ASSERT_TRUE(PumpUntil([&] { return !StoryPaths(server->Requests()).empty(); }));
+            EXPECT_EQ(field->CurrentState(), State::BeforeEnterFieldStory);
+            EXPECT_TRUE(input->IsLocked());
+            ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+            EXPECT_FALSE(input->IsLocked());
+        }
+        Sync({Row(7, 0, 0)});
+        ASSERT_TRUE(PumpUntil([&] {
+            auto t = Trace();
+            return std::find(t.begin(), t.end(), "Field(BeforeReadyStory)") != t.end() && FieldSceneController::IsReady();
+        }));
+        auto t = Trace();
+        auto at = std::find(t.begin(), t.end(), "Field(BeforeReadyStory)");
+        ASSERT_NE(at + 1, t.end());
+        EXPECT_EQ(*(at + 1), c.afterReadyStory);
+        // The field story is not waited for; its lock goes once it ends.
+        if (c.fieldStory) {
+            EXPECT_TRUE(PumpUntil([&] { return !input->IsLocked(); }));
+        }
+        EXPECT_EQ(StoryPaths(server->Requests()), c.stories);
+        me->auto_battle_flg = false;
+        quest->master()->field_story_code = 0;
+        Platform::DestroyImmediate(field->object());
+        Platform::Loop::Instance().Step(1);
+    }
+}
+
+TEST_F(FieldStoryTest, TheMinimapAndTheNoticeFollowTheQuestOutsideTheHome) {
+    for (int code : {1, 2}) {
+        SCOPED_TRACE(code);
+        server->Control("POST", "reset");
+        VO::PlayerState::MyPlayer()->seen_story_codes = {1001};
+        auto field = Start(State::QuestStart, code);
+        field->miniMap = Platform::SceneObject::Create("MiniMap", field->object())->AddComponent<Scenes::Field::MiniMap>();
+        field->notice = Platform::SceneObject::Create("Notice", field->object());
+        ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+        Sync({Row(7, 0, 0)});
+        ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
+        const bool shown = VO::QuestVOs::FindByQuestCode(VO::PlayerState::MyPlayer()->current_quest_code)->minimap_flg();
+        EXPECT_EQ(field->miniMap->IsShown(), shown);
+        EXPECT_EQ(field->notice->activeSelf(), shown);
+        Platform::DestroyImmediate(field->object());
+        Platform::Loop::Instance().Step(1);
+    }
+}
+
+struct AchieveCase {
+    State start;
+    int quest_id;
+    const char* nextJoin;
+};
+
+class FieldQuestAchieveTest : public FieldFixture, public testing::WithParamInterface<AchieveCase> {};
+
+// A quest achieved in the town leaves for the home; one achieved in a quest field goes to
+// the town. Either way after its story, with the input given back.
+TEST_P(FieldQuestAchieveTest, AnAchievedQuestPlaysItsStoryReportsItAndLeavesByTheFieldKind) {
+    const auto& c = GetParam();
+    auto& me = VO::PlayerState::MyPlayer();
+    me->seen_story_codes = {1001};
+    auto field = ReadyField(c.start, c.quest_id);
+    const size_t joinsBefore = RequestsTo(c.nextJoin).size();
+    auto quest = VO::QuestVOs::FindByQuestCode(1);
+    ASSERT_NE(quest, nullptr);
+    me->current_quest_code = 1;
+    quest->can_achieve = true;
+    quest->achieved_flg = false;
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/quests/1/achieve.json").empty(); }));
+    // The story after the quest comes first.
+    auto requests = server->Requests();
+    auto story = std::find_if(requests.begin(), requests.end(),
+                              [](const auto& r) { return r.path == "/api/stories/1002.json"; });
+    auto achieve = std::find_if(requests.begin(), requests.end(),
+                                [](const auto& r) { return r.path == "/api/quests/1/achieve.json"; });
+    EXPECT_LT(story - requests.begin(), achieve - requests.begin());
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/fields/leave.json").empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
+    EXPECT_EQ(field->object()->name(), "Field(Ready)");
+    EXPECT_FALSE(input->IsLocked());
+    EXPECT_EQ(RequestsTo("/api/quests/1/achieve.json").size(), 1u);
+    FieldEvent("leaved", boost::json::object{});
+    EXPECT_TRUE(PumpUntil([&] { return RequestsTo(c.nextJoin).size() > joinsBefore; }));
+    EXPECT_TRUE(PumpUntil([&] { return FieldSceneController::Instance() && FieldSceneController::Instance() != field; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, FieldQuestAchieveTest,
+                         testing::Values(AchieveCase{State::TownStart, 0, "/api/homes/enter.json"},
+                                         AchieveCase{State::QuestStart, 1, "/api/fields/join_town.json"}));
+
+using FieldMapTest = FieldFixture;
+
+TEST_F(FieldMapTest, TheLoadedMapGetsFreshCameraCollidersAndTheFieldCameraLosesItsPasses) {
+    Platform::SceneManager::Instance().Register(
+        Quillmere::Core::AssetAddressPaths::GetFieldSceneAssetAddress("bg_02002_d"), [](Platform::Scene&) {
+            Platform::SceneObject::Create("FootPrintPlane");
+            auto wall = Platform::SceneObject::Create("Wall");
+            wall->setTag("CameraCollider");
+            wall->AddComponent<Platform::MeshCollider>()->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+            auto camera = Platform::SceneObject::Create("FieldCamera");
+            camera->setTag("FieldCamera");
+            camera->AddComponent<Platform::PostProcessLayer>();
+            camera->AddComponent<Platform::SeeThrough>();
+        });
+    auto field = Start(State::TownStart);
+    field->uiCamera = Platform::SceneObject::Create("UICamera", field->object());
+    auto listener = field->uiCamera->AddComponent<Platform::AudioListener>();
+    ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+    EXPECT_FALSE(listener->enabled());
+    auto wall = Platform::SceneManager::Instance().Find("Wall");
+    ASSERT_NE(wall, nullptr);
+    auto colliders = wall->GetComponents<Platform::MeshCollider>();
+    ASSERT_EQ(colliders.size(), 1u);
+    EXPECT_TRUE(colliders[0]->vertices.empty());  // a new one, not the map's own
+    ASSERT_NE(field->FieldCamera, nullptr);
+    EXPECT_FALSE(field->FieldCamera->GetComponent<Platform::PostProcessLayer>()->enabled());
+    EXPECT_FALSE(field->FieldCamera->GetComponent<Platform::SeeThrough>()->enabled());
+}
+
+TEST_F(FieldMapTest, TheLoaderShowsTheLoadingScreenAndStartsTheFieldSceneInItsState) {
+    struct Case {
+        void (*load)();
+        State start;
+        int quest_id;
+        const char* join;
+    };
+    for (const auto& c : {Case{[] { FieldSceneController::LoadTownField(); }, State::TownStart, 0,
+                                "/api/fields/join_town.json"},
+                          Case{[] { FieldSceneController::LoadQuestField(2); }, State::QuestStart, 2,
+                                "/api/quests/2/start_field.json"},
+                          Case{[] { FieldSceneController::LoadJoinRaidField(2); }, State::JoinRaidField, 2,
+                                "/api/quests/2/join_raid_field.json"}}) {
+        SCOPED_TRACE(FieldSceneController::StateName(c.start));
+        server->Control("POST", "reset");
+        auto canvas = Scenes::CanvasManager::Instance();
+        c.load();
+        EXPECT_TRUE(canvas->loadingScene()->object()->activeSelf());
+        EXPECT_FALSE(canvas->mainOverlayGO()->activeSelf());
+        EXPECT_EQ(FieldSceneController::_initState(), c.start);
+        EXPECT_EQ(FieldSceneController::_quest_id(), c.quest_id);
+        ASSERT_TRUE(PumpUntil([&] { return !RequestsTo(c.join).empty(); }));
+        ASSERT_NE(FieldSceneController::Instance(), nullptr);
+        EXPECT_EQ(Scenes::SceneLoader::Instance()->currentSceneName, "Field");
+        // The overlay is back once the black layer has faded.
+        EXPECT_TRUE(PumpUntil([&] { return canvas->mainOverlayGO()->activeSelf(); }));
+        EXPECT_TRUE(canvas->mainUIContentGO()->activeSelf());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using FieldGoTownTest = FieldFixture;
+
+TEST_F(FieldGoTownTest, FromTheHomeTheTownLoadsAtOnceWithoutALeave) {
+    AppMain::CurrentFieldVO() = Scenes::HomeSceneController::BuildHomeField();
+    ASSERT_NE(AppMain::CurrentFieldVO(), nullptr);
+    FieldSceneController::_initState() = State::HomeStart;
+    auto home = Platform::SceneObject::Create("Home")->AddComponent<Scenes::HomeSceneController>();
+    ASSERT_EQ(FieldSceneController::Instance(), home);
+    FieldSceneController::GoTownField();
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/fields/join_town.json").empty(); }));
+    EXPECT_TRUE(RequestsTo("/api/fields/leave.json").empty());
+    EXPECT_TRUE(PumpUntil([&] { return AppMain::CurrentFieldVO() && AppMain::CurrentFieldVO()->IsTown(); }));
+}
+
+TEST_F(FieldGoTownTest, YesInAQuestFieldClosesTheWorldMoveAndLeavesForTheTown) {
+    auto field = ReadyField(State::QuestStart, 1);
+    auto header = Menu::HeaderManager::Instance();
+    ASSERT_NE(header, nullptr);
+    header->HidePlayerInfo();
+    int yes = 0;
+    FieldSceneController::OpenConfirmGoTownField([&] { ++yes; });
+    ASSERT_TRUE(PumpUntil([&] { return !Windows().empty(); }));
+    Platform::Loop::Instance().Advance(0.3);
+    Platform::Tap(SceneObjectExtensions::FindDeep(Windows().back()->object(), "YesButton", true));
+    Platform::Loop::Instance().Advance(0.3);
+    EXPECT_EQ(yes, 1);
+    EXPECT_TRUE(header->playerInfo->activeSelf());  // the world move is closed
+    // The own avatar goes first, then the leave; the stand-in's "leaved" ends the visit.
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/fields/leave.json").empty(); }));
+    EXPECT_TRUE(RequestsTo("/api/fields/join_town.json").empty());
+    FieldEvent("leaved", boost::json::object{});
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/fields/join_town.json").empty(); }));
+    EXPECT_EQ(RequestsTo("/api/fields/leave.json").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using FieldCompanionsTest = FieldFixture;
+
+TEST_F(FieldCompanionsTest, AMissingSharedModelEndsTheVisitInErrorThoughTheMapLoaded) {
+    // A catalogue with the effects' fallback alone: the enemy symbols' models are missing.
+    FieldTest::TemplateCatalog catalog({Quillmere::Core::AssetAddressPaths::AssetRootPath() + "/Models/fx/NullEffect"});
+    int leaves = 0;
+    auto field = Start(State::TownStart);
+    field->afterLeavedCallback = [&] { ++leaves; };
+    ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::Finish; }));
+    auto t = Trace();
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Field(CreateFieldObject)"), 0);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Field(Error)"), 1);
+    EXPECT_NE(field->FootprintPlaneTemplate, nullptr);  // the map itself was there
+    EXPECT_EQ(leaves, 1);
+}
+
+// Auto battle resumed on entering: switched on when off, and given up without AP.
+TEST_F(FieldCompanionsTest, AutoBattleStartSwitchesAutoBattleOnOrGivesItUpWithoutAp) {
+    struct Case {
+        int ap;
+        bool modeBefore;
+        bool modeAfter;
+        bool flagAfter;
+    };
+    for (const auto& c : {Case{5, false, true, true}, Case{5, true, true, true}, Case{0, false, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.ap) + (c.modeBefore ? " on" : " off"));
+        server->Control("POST", "reset");
+        auto& me = VO::PlayerState::MyPlayer();
+        me->seen_story_codes = {1001};
+        auto field = Start(State::QuestStart, 1);
+        auto hud = Platform::SceneObject::Create("FieldUIManager")->AddComponent<Scenes::Field::FieldUIManager>();
+        ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+        me->auto_battle_flg = true;
+        me->ap = c.ap;
+        Scenes::Field::AutoBattleController::AutoMode() = c.modeBefore;
+        Sync({Row(7, 0, 0)});
+        ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
+        auto t = Trace();
+        EXPECT_EQ(std::count(t.begin(), t.end(), "Field(AutoBattleStart)"), 1);
+        EXPECT_EQ(Scenes::Field::AutoBattleController::AutoMode(), c.modeAfter);
+        EXPECT_EQ(me->auto_battle_flg, c.flagAfter);
+        EXPECT_FALSE(input->IsLocked());
+        Platform::Loop::Instance().Advance(0.5);
+        Scenes::Shared::Window::WindowManager::CloseAllWindow();
+        Scenes::Field::AutoBattleController::AutoMode() = false;
+        me->auto_battle_flg = false;
+        Platform::DestroyImmediate(hud->object());
+        Platform::DestroyImmediate(field->object());
+        Platform::Loop::Instance().Step(1);
+        std::lock_guard lock(mutex);
+        trace.clear();
+    }
+}
+
+TEST_F(FieldCompanionsTest, TheSymbolSpawnerStandsStillWhileTheOwnAvatarChases) {
+    auto field = ReadyField(State::QuestStart, 1);
+    auto* symbols = field->enemySymbolManager.get();
+    ASSERT_NE(symbols, nullptr);
+    ASSERT_TRUE(AppMain::CurrentFieldVO()->Encoutable());
+    // What a walking own avatar calls every frame.
+    auto walk = [&] {
+        symbols->ResetTimer(0);
+        for (int i = 0; i < 10; ++i) {
+            Platform::Loop::Instance().Step(1);
+            field->UpdateEnemySymbolManager();
+        }
+        return symbols->passageTimer;
+    };
+    EXPECT_GT(walk(), 0.0f);
+    Scenes::Field::ChaiseController::Instance().SetChaise(9);
+    EXPECT_EQ(walk(), 0.0f);
+    Scenes::Field::ChaiseController::ResetStatics();
+}
+
+}  // namespace
+
+namespace {
+
+class RecordingMatching : public NetMatching {
+public:
+    std::shared_ptr<VO::MatchingVO> CurrentMatchingVO() override { return current; }
+    void SetCurrentMatchingVO(std::shared_ptr<VO::MatchingVO> matching) override { current = std::move(matching); }
+    std::shared_ptr<VO::MatchingVO> current;
+};
+
+using FieldEntryTest = FieldFixture;
+
+// Joining a field drops a recruitment of another field, and the cover a battle left closed
+// opens once the interface is set up.
+TEST_F(FieldEntryTest, JoiningDropsAnotherFieldsRecruitmentAndOpensTheCoverAfterTheSetUp) {
+    for (int recruitedField : {30, 99}) {
+        SCOPED_TRACE(recruitedField);
+        server->Control("POST", "reset");
+        auto matching = std::make_shared<RecordingMatching>();
+        matching->current = std::make_shared<VO::MatchingVO>();
+        matching->current->field_id = recruitedField;
+        NetEnvironment::Instance().matching = matching;
+        auto transition = Scenes::CanvasManager::Instance()->Transition();
+        ASSERT_NE(transition, nullptr);
+        transition->currentMode = Scenes::Transition::Mode::Field;
+        auto field = Start(State::TownStart);
+        ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::LoadAddressedAsset; }));
+        EXPECT_EQ(AppMain::CurrentFieldVO()->id, 30);
+        EXPECT_EQ(matching->current != nullptr, recruitedField == 30);
+        EXPECT_EQ(transition->currentMode, Scenes::Transition::Mode::Field);
+        ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+        EXPECT_TRUE(PumpUntil([&] { return transition->currentMode == Scenes::Transition::Mode::None; }));
+        Platform::DestroyImmediate(field->object());
+        Platform::Loop::Instance().Step(1);
+    }
 }
 
 }  // namespace
