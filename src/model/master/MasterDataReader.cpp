@@ -475,6 +475,19 @@ void SetNumber(MasterScalar& s, const Number& n) {
     s.d = n.d;
 }
 
+// After a member was appended to an object whose members start at `first`: an earlier
+// member with the same key is marked, as the parsed object keeps only the last. `seen`
+// is a cheap filter of the object's keys, so the scan runs only on a likely repeat.
+void MarkRepeated(MasterTape& tape, uint32_t first, uint32_t member, uint64_t& seen) {
+    std::string_view key = tape.nodes[member].key;
+    const uint64_t bit = uint64_t{1} << ((key.size() * 7 + (key.empty() ? 0u : static_cast<uint8_t>(key.back()))) & 63);
+    if (seen & bit) {
+        for (uint32_t at = first; at < member; at = tape.nodes[at].end)
+            if (tape.nodes[at].key == key) tape.nodes[at].repeated = true;
+    }
+    seen |= bit;
+}
+
 // Appends one value of the text to the tape, checked and shaped as Push builds it.
 void Append(Cursor& c, MasterTape& tape, std::string_view key, int depth, Unescaped& buffers) {
     if (depth > kMaxDepth) NotJson("nested too deeply");
@@ -484,10 +497,13 @@ void Append(Cursor& c, MasterTape& tape, std::string_view key, int depth, Unesca
         case '{':
             tape.nodes[at].scalar.kind = json::kind::object;
             if (c.Open('}')) {
+                uint64_t seen = 0;
                 do {
                     std::string_view k = c.Key(buffers.key);
                     if (k.data() == buffers.key.data()) k = tape.Keep(k);
+                    const auto member = static_cast<uint32_t>(tape.nodes.size());
                     Append(c, tape, k, depth + 1, buffers);
+                    MarkRepeated(tape, at + 1, member, seen);
                 } while (c.Next('}'));
             }
             break;
@@ -636,6 +652,7 @@ std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache
     tape.Clear();
     tape.nodes.emplace_back().scalar.kind = json::kind::object;
     size_t position = 0;
+    uint64_t seen = 0;
     if (c.Open('}')) {
         do {
             std::string_view key = c.Key(buffers.key, cache.Expected(position));
@@ -648,7 +665,9 @@ std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache
                     if (setter) setter(*row, scalar, key);
                 continue;
             }
+            const auto member = static_cast<uint32_t>(tape.nodes.size());
             Append(c, tape, inPlace ? key : tape.Keep(key), depth + 1, buffers);
+            MarkRepeated(tape, 1, member, seen);
         } while (c.Next('}'));
     }
     tape.nodes[0].end = static_cast<uint32_t>(tape.nodes.size());

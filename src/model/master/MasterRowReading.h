@@ -199,6 +199,7 @@ void MapScalars(T& row, const MasterValue& value) {
     const auto& nodes = value.Tape().nodes;
     for (uint32_t at = value.Index() + 1; at < node.end; at = nodes[at].end) {
         const auto& member = nodes[at];
+        if (member.repeated) continue;
         auto kind = member.scalar.kind;
         if (kind == boost::json::kind::null || kind == boost::json::kind::array || kind == boost::json::kind::object)
             continue;

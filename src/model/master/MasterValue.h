@@ -33,6 +33,7 @@ struct MasterTapeNode {
     MasterScalar scalar;   // its kind may also be object or array
     std::string_view key;  // as a member of an object
     uint32_t end = 0;
+    bool repeated = false;  // a later member of the same object has the same key (that one counts)
 };
 
 struct MasterTape {

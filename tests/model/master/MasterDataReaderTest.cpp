@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
+#include <cstring>
 #include <functional>
 #include <sstream>
 
@@ -299,6 +300,35 @@ TEST_F(MasterReading, NestedValuesReadAsTheParsedObjectReadsThem) {
             EXPECT_EQ(FromText(fromText, json::serialize(edited)), "");
             EXPECT_EQ(Everything(fromText), Everything(reference));
         }
+    }
+}
+
+// A repeated key counts with its last value, as in the parsed object, also where the
+// earlier value would not be taken.
+TEST_F(MasterReading, ARepeatedKeyInsideARowCountsWithItsLastValue) {
+    struct Case {
+        const char* what;
+        const char* at;
+        const char* inserted;
+    };
+    const Case cases[] = {
+        {"an enumeration read by hand", "\"equipment_masters\":[{", "\"equipment_type\":\"x\","},
+        {"a stat in a stat block", "\"equipment_base_attr_master\":{", "\"hp\":\"bad\","},
+        {"a member of a nested row", "\"field_object_masters\":[{", "\"kind\":[1],\"oid\":\"x\","},
+        {"a nested row list", "\"enemy_unit_masters\":[{", "\"attacks\":7,"},
+    };
+    const auto text = json::serialize(VoranthTest::SampleMasters());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto edited = text;
+        auto at = edited.find(c.at);
+        ASSERT_NE(at, std::string::npos);
+        edited.insert(at + std::strlen(c.at), c.inserted);
+        MasterVO reference;
+        ASSERT_EQ(FromDom(reference, json::parse(edited)), "");
+        MasterVO fromText;
+        EXPECT_EQ(FromText(fromText, edited), "");
+        EXPECT_EQ(Everything(fromText), Everything(reference));
     }
 }
 
