@@ -116,5 +116,9 @@ int main(int argc, char** argv) {
         settings.fps);
     trace.Line("stop", runner.failed() ? "script failed" : "done");
     std::cout.flush();
+    // Ends the scenes while the process is whole: live sockets join their threads and free
+    // their TLS state before the TLS library's own exit clean-up runs.
+    root.reset();
+    Platform::SceneManager::Reset();
     return runner.failed() ? 1 : 0;
 }

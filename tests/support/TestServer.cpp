@@ -198,6 +198,18 @@ void TestServer::SetReply(const CannedReply& reply) {
     Control("POST", "reply", json::serialize(scripted));
 }
 
+std::vector<std::string> TestServer::HttpPaths() {
+    std::vector<std::string> paths;
+    for (const auto& r : Requests())
+        if (r.kind == "http") paths.push_back(r.path);
+    return paths;
+}
+
+int TestServer::CountHttp(const std::string& path) {
+    const auto paths = HttpPaths();
+    return static_cast<int>(std::count(paths.begin(), paths.end(), path));
+}
+
 std::vector<ReceivedRequest> TestServer::Requests() {
     std::vector<ReceivedRequest> requests;
     const json::value log = Control("GET", "requests");

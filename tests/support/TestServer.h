@@ -67,6 +67,9 @@ public:
 
     void SetReply(const CannedReply& reply);
     std::vector<ReceivedRequest> Requests();
+    // The paths of the HTTP requests received so far, in order, and how often one came.
+    std::vector<std::string> HttpPaths();
+    int CountHttp(const std::string& path);
     void Reset();
 
     // One control call; throws when the server answers with anything but 200.

@@ -4,6 +4,7 @@
 
 #include "core/util/JsonErrors.h"
 #include "core/util/JsonRead.h"
+#include "platform/log/Log.h"
 
 namespace Quillmere::Voranth2::Proxy {
 
@@ -66,6 +67,18 @@ const boost::json::value* BaseProxy::Optional(const boost::json::value& body, st
     if (!v || v->is_null()) return nullptr;
     Check(*v, name, kind);
     return v;
+}
+
+void BaseProxy::LogUnhandledReply(const std::string& url, const std::exception_ptr& error) {
+    std::string reason = "unknown error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) {
+    }
+    // The log masks secrets, whatever the reason quotes.
+    Platform::Log::Error("[Proxy] reply to " + url + " not handled: " + reason);
 }
 
 boost::json::array BaseProxy::IdArray(const std::vector<int>& ids) {

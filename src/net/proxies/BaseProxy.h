@@ -25,7 +25,8 @@ namespace Quillmere::Voranth2::Proxy {
 // Reply handlers read first and apply after: the keys a handler needs are checked
 // (RequireKeys) and the values that can fail to read are built before any registry or the
 // own player changes, so a bad reply is dropped whole. A handler that throws is logged by
-// the sender (callback forms) or rejects its promise or task.
+// the sender (callback forms), or logged here with the API path and rejects its promise or
+// task.
 class BaseProxy {
 public:
     virtual ~BaseProxy() = default;
@@ -70,26 +71,26 @@ protected:
     template <class T = void, class Handle>
     static Platform::Promise<T> PostPromise(const std::string& url, AppLoader::Json msg, Handle handle) {
         Platform::Promise<T> promise;
-        loader().PostJSON(url, std::move(msg), Settler<T>(promise, std::move(handle)), Failer(promise));
+        loader().PostJSON(url, std::move(msg), Settler<T>(url, promise, std::move(handle)), Failer(promise));
         return promise;
     }
     template <class T = void, class Handle>
     static Platform::Promise<T> GetPromise(const std::string& url, std::optional<AppLoader::Params> params,
                                            Handle handle) {
         Platform::Promise<T> promise;
-        loader().GetJSON(url, std::move(params), Settler<T>(promise, std::move(handle)), Failer(promise));
+        loader().GetJSON(url, std::move(params), Settler<T>(url, promise, std::move(handle)), Failer(promise));
         return promise;
     }
     template <class T = void, class Handle>
     static Platform::Task<T> PostTask(const std::string& url, AppLoader::Json msg, Handle handle) {
         Platform::TaskCompletionSource<T> source;
-        loader().PostJSON(url, std::move(msg), Settler<T>(source, std::move(handle)), Failer(source));
+        loader().PostJSON(url, std::move(msg), Settler<T>(url, source, std::move(handle)), Failer(source));
         return source.Task();
     }
     template <class T = void, class Handle>
     static Platform::Task<T> GetTask(const std::string& url, std::optional<AppLoader::Params> params, Handle handle) {
         Platform::TaskCompletionSource<T> source;
-        loader().GetJSON(url, std::move(params), Settler<T>(source, std::move(handle)), Failer(source));
+        loader().GetJSON(url, std::move(params), Settler<T>(url, source, std::move(handle)), Failer(source));
         return source.Task();
     }
 
@@ -115,9 +116,13 @@ private:
         else
             return p.TrySetException(std::move(error));
     }
+    // The sender has shown nothing for a reply its handler could not read, so this is the
+    // one trace of it; the sender's own failures come through Failer and are not logged again.
+    static void LogUnhandledReply(const std::string& url, const std::exception_ptr& error);
+
     template <class T, class P, class Handle>
-    static AppLoader::Callback Settler(P p, Handle handle) {
-        return [p, handle = std::move(handle)](const boost::json::value& body) mutable {
+    static AppLoader::Callback Settler(std::string url, P p, Handle handle) {
+        return [url = std::move(url), p, handle = std::move(handle)](const boost::json::value& body) mutable {
             try {
                 if constexpr (std::is_void_v<T>) {
                     handle(body);
@@ -126,7 +131,9 @@ private:
                     Resolve(p, handle(body));
                 }
             } catch (...) {
-                Fail(p, std::current_exception());
+                auto error = std::current_exception();
+                LogUnhandledReply(url, error);
+                Fail(p, std::move(error));
             }
         };
     }

@@ -12,27 +12,7 @@ using Core::Util::JsonRead;
 
 namespace {
 
-using Apply = std::function<void(const boost::json::value& body)>;
-
 std::string Path(int guild_id, const char* suffix) { return "/api/guilds/" + std::to_string(guild_id) + suffix; }
-
-// Posts, applies the reply, calls back, then resolves; rejected with the sender's error
-// where it reports one.
-Platform::Promise<void> Post(const std::string& path, boost::json::object body, Apply apply,
-                             std::function<void()> callback) {
-    Platform::Promise<void> promise;
-    AppLoader::Instance().PostJSON(
-        path, std::make_shared<boost::json::object>(std::move(body)),
-        [promise, apply, callback](const boost::json::value& reply) {
-            if (apply) apply(reply);
-            if (callback) callback();
-            promise.Resolve();
-        },
-        [promise](const std::string& error) {
-            promise.Reject(std::make_exception_ptr(AppLoaderException(error)));
-        });
-    return promise;
-}
 
 void UpdateGuilds(const boost::json::value& body) { VO::GuildVOs::Update(JsonRead::At(body, "guilds")); }
 
@@ -46,6 +26,14 @@ void AfterAnswer(const boost::json::value& body) {
 }
 
 }  // namespace
+
+Platform::Promise<void> GuildProxy::Post(const std::string& path, boost::json::object body, Apply apply,
+                                         Callback callback) {
+    return PostPromise(path, Body(std::move(body)), [apply, callback](const boost::json::value& reply) {
+        if (apply) apply(reply);
+        if (callback) callback();
+    });
+}
 
 std::function<void(bool)>& GuildProxy::onGuildNoticeIcon() {
     static std::function<void(bool)> notify;

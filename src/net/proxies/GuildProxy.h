@@ -36,6 +36,12 @@ public:
 
     // Told when the last invitation has been answered (the main menu's guild badge).
     static std::function<void(bool flag)>& onGuildNoticeIcon();
+
+private:
+    using Apply = std::function<void(const boost::json::value& body)>;
+    // Posts, applies the reply, calls back, then resolves.
+    static Platform::Promise<void> Post(const std::string& path, boost::json::object body, Apply apply,
+                                        Callback callback);
 };
 
 }  // namespace Quillmere::Voranth2::Proxy

@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/net/BeastWebSocketFactory.h"
 #include "platform/net/IWebSocketFactory.h"
+#include "platform/scene/SceneManager.h"
 #include "support/PumpUntil.h"
 #include "support/TestCertificates.h"
 #include "support/TestEnvironment.h"
@@ -37,6 +38,9 @@ protected:
         Platform::Log::Reset();
         if (client) client->Dispose();
         client.reset();
+        // The socket holder sits on a persistent object: ending the scene here joins its
+        // sockets' threads now, not at exit after the TLS library has cleaned itself up.
+        Platform::SceneManager::Reset();
         Platform::IWebSocketFactory::ResetDefault();
         LoopTest::TearDown();
     }

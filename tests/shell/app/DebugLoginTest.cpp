@@ -30,12 +30,6 @@ protected:
         Quillmere::Voranth2::VO::MasterVO::ResetInstance();
         NetTest::TearDown();
     }
-    std::vector<std::string> Paths() {
-        std::vector<std::string> paths;
-        for (auto& r : server->Requests())
-            if (r.kind == "http") paths.push_back(r.path);
-        return paths;
-    }
 };
 
 TEST_F(DebugLoginTest, SignsInAsTheTypedUserAndThenRunsTheSteps) {
@@ -45,7 +39,7 @@ TEST_F(DebugLoginTest, SignsInAsTheTypedUserAndThenRunsTheSteps) {
     AppMain::DebugLoginStart(42, server->HttpUrl(""), [&] { finished = true; });
     EXPECT_EQ(ServerConfig::Instance().aaProfile.value_or(""), "default");
     ASSERT_TRUE(PumpUntil([&] { return finished; }));
-    auto paths = Paths();
+    auto paths = server->HttpPaths();
     ASSERT_GE(paths.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 5),
               (std::vector<std::string>{"/api/users/debug_login", "/api/games/server_config.json",
@@ -69,7 +63,7 @@ TEST_F(DebugLoginTest, OutsideADevelopmentBuildNothingHappens) {
     PumpFor(std::chrono::milliseconds(100));
     EXPECT_FALSE(finished);
     EXPECT_EQ(called, 0);
-    EXPECT_TRUE(Paths().empty());
+    EXPECT_TRUE(server->HttpPaths().empty());
     EXPECT_EQ(ServerConfig::Instance().apiUrl.value_or(""), "http://kept.test");
 }
 
@@ -79,12 +73,12 @@ TEST_F(DebugLoginTest, AUserWithoutAPlayerStopsAtTheCheckWithoutPlayerCreation) 
     bool finished = false;
     AppMain::DebugLoginStart(7, server->HttpUrl(""), [&] { finished = true; });
     ASSERT_TRUE(PumpUntil([&] {
-        auto p = Paths();
+        auto p = server->HttpPaths();
         return std::find(p.begin(), p.end(), "/api/player_creations/check_player_created.json") != p.end();
     }));
     PumpFor(std::chrono::milliseconds(100));
     EXPECT_FALSE(finished);
-    auto paths = Paths();
+    auto paths = server->HttpPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/games/masters.json"), 1);
     EXPECT_EQ(paths.back(), "/api/player_creations/check_player_created.json");
 }

@@ -34,16 +34,6 @@ protected:
 
     void PlayerExists(bool created = true) { Game({{"scenario", {{"playerCreated", created}}}}); }
 
-    std::vector<std::string> Paths() {
-        std::vector<std::string> paths;
-        for (auto& r : server->Requests())
-            if (r.kind == "http") paths.push_back(r.path);
-        return paths;
-    }
-    int Count(const std::string& path) {
-        auto paths = Paths();
-        return static_cast<int>(std::count(paths.begin(), paths.end(), path));
-    }
     int Blocker(const char* which) {
         return static_cast<int>(std::count(windows->calls.begin(), windows->calls.end(), which));
     }
@@ -67,7 +57,7 @@ TEST_F(LoginChainsTest, ASavedAccountSignsInWithTheStepsInOrderBehindTheBlocker)
     EXPECT_EQ(Blocker("blockerOn"), 1);
     ASSERT_TRUE(PumpUntil([&] { return ends.finished > 0; }, std::chrono::seconds(30)));
     EXPECT_EQ(ends.failed, 0);
-    EXPECT_EQ(Paths(), (std::vector<std::string>{"/api/users/login", "/api/games/server_config.json",
+    EXPECT_EQ(server->HttpPaths(), (std::vector<std::string>{"/api/users/login", "/api/games/server_config.json",
                                                  "/api/player_creations/check_player_created.json",
                                                  "/api/games/masters.json", "/api/players/login.json",
                                                  "/api/parties.json", "/api/units.json", "/api/inventories.json",
@@ -88,8 +78,8 @@ TEST_F(LoginChainsTest, ASavedAccountSignsInWithTheStepsInOrderBehindTheBlocker)
     windows->calls.clear();
     AppMain::UuidLoginStart();
     ASSERT_TRUE(PumpUntil([&] { return Blocker("blockerOff") == 1; }));
-    EXPECT_EQ(Count("/api/players/login.json"), 2);
-    EXPECT_EQ(Count("/api/games/masters.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/players/login.json"), 2);
+    EXPECT_EQ(server->CountHttp("/api/games/masters.json"), 1);
     EXPECT_EQ(Blocker("blockerOn"), 0);
     EXPECT_EQ(Blocker("blockerOff"), 1);
 }
@@ -102,18 +92,18 @@ TEST_F(LoginChainsTest, AnAccountWithoutAPlayerGoesToPlayerCreationWhichLoadsThe
     for (int state : {0, 1}) {
         SCOPED_TRACE(state);
         Envelope({{"path", "/api/player_creations/check_player_created.json"}, {"body", {{"state", state}}}});
-        const int masters = Count("/api/games/masters.json");
-        const int logins = Count("/api/players/login.json");
+        const int masters = server->CountHttp("/api/games/masters.json");
+        const int logins = server->CountHttp("/api/players/login.json");
         Ends ends;
         AppMain::UuidLoginStart(ends.finish(), ends.fail());
-        ASSERT_TRUE(PumpUntil([&] { return Count("/api/games/masters.json") == masters + 1; }));
+        ASSERT_TRUE(PumpUntil([&] { return server->CountHttp("/api/games/masters.json") == masters + 1; }));
         PumpFor(std::chrono::milliseconds(30));
         EXPECT_EQ(ends.finished, 0);
         EXPECT_EQ(ends.failed, 0);
-        EXPECT_EQ(Count("/api/players/login.json"), logins);
+        EXPECT_EQ(server->CountHttp("/api/players/login.json"), logins);
         EXPECT_EQ(windows->calls.back(), "blockerOff");
     }
-    auto paths = Paths();
+    auto paths = server->HttpPaths();
     EXPECT_EQ(std::vector<std::string>(paths.end() - 4, paths.end()),
               (std::vector<std::string>{"/api/users/login", "/api/games/server_config.json",
                                         "/api/player_creations/check_player_created.json",
@@ -172,14 +162,14 @@ TEST_F(LoginChainsTest, AChainFromBeforeAReturnToTheTitleEndsQuietly) {
     Envelope({{"path", "/api/games/server_config.json"}, {"delayMs", 300}});
     Ends ends;
     AppMain::UuidLoginStart(ends.finish(), ends.fail());
-    ASSERT_TRUE(PumpUntil([&] { return Count("/api/games/server_config.json") == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return server->CountHttp("/api/games/server_config.json") == 1; }));
     windows->calls.clear();
     AppMain::EndStaleChains();
     EXPECT_EQ(windows->calls, std::vector<std::string>{"blockerOff"});
     PumpFor(std::chrono::milliseconds(500));
     EXPECT_EQ(ends.finished, 0);
     EXPECT_EQ(ends.failed, 0);
-    EXPECT_EQ(Count("/api/player_creations/check_player_created.json"), 0);
+    EXPECT_EQ(server->CountHttp("/api/player_creations/check_player_created.json"), 0);
 
     // A new chain after it runs to the end.
     AppMain::UuidLoginStart(ends.finish(), ends.fail());
@@ -192,12 +182,12 @@ TEST_F(LoginChainsTest, ThePrologueLoginRunsEveryStepOnceAndThenOnlyFinishes) {
     Ends ends;
     AppMain::PrologueStart(ends.finish());
     ASSERT_TRUE(PumpUntil([&] { return ends.finished == 1; }));
-    EXPECT_EQ(Count("/api/users/login"), 1);
-    EXPECT_EQ(Count("/api/players/login.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/users/login"), 1);
+    EXPECT_EQ(server->CountHttp("/api/players/login.json"), 1);
     AppMain::PrologueStart(ends.finish());
     ASSERT_TRUE(PumpUntil([&] { return ends.finished == 2; }));
     PumpFor(std::chrono::milliseconds(20));
-    EXPECT_EQ(Count("/api/users/login"), 1);
+    EXPECT_EQ(server->CountHttp("/api/users/login"), 1);
 }
 
 TEST_F(LoginChainsTest, ModelAddressesComeOncePerAddressInTableOrder) {

@@ -90,16 +90,8 @@ protected:
             << name;
         Platform::Tap(object);
     }
-    std::vector<std::string> Paths() {
-        std::vector<std::string> paths;
-        for (auto& r : server->Requests())
-            if (r.kind == "http") paths.push_back(r.path);
-        return paths;
-    }
-    int Count(const std::string& path) {
-        auto p = Paths();
-        return static_cast<int>(std::count(p.begin(), p.end(), path));
-    }
+    std::vector<std::string> Paths() { return server->HttpPaths(); }
+    int Count(const std::string& path) { return server->CountHttp(path); }
     // The texts of the open windows.
     static std::vector<std::string> WindowTexts() {
         std::vector<std::string> texts;
