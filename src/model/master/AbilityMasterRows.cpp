@@ -8,10 +8,10 @@ namespace Quillmere::Voranth2::VO {
 
 using namespace MasterRowReading;
 
-std::shared_ptr<ActiveAbilityMasterVO> ActiveAbilityMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<ActiveAbilityMasterVO> ActiveAbilityMasterVO::Create(const MasterValue& json) {
     auto row = Mapped<ActiveAbilityMasterVO>(json);
-    row->motion_type = static_cast<PlayerMotion>(JsonRead::Int(JsonRead::At(json, "motion_type")));
-    row->action_type = static_cast<ActionType>(JsonRead::Int(JsonRead::At(json, "action_type")));
+    row->motion_type = static_cast<PlayerMotion>(ValueRead::Int(ValueRead::At(json, "motion_type")));
+    row->action_type = static_cast<ActionType>(ValueRead::Int(ValueRead::At(json, "action_type")));
     return row;
 }
 
@@ -63,12 +63,12 @@ std::string ActiveAbilityMasterVO::IconAssetAddress() const {
                      : Core::AssetAddressPaths::GetSkillIconAssetAddress(asset_name);
 }
 
-std::shared_ptr<ActiveAbilityEffectMasterVO> ActiveAbilityEffectMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<ActiveAbilityEffectMasterVO> ActiveAbilityEffectMasterVO::Create(const MasterValue& json) {
     auto row = Mapped<ActiveAbilityEffectMasterVO>(json);
     const char* keys[] = {"bonus1_attrs", "bonus2_attrs", "bonus3_attrs"};
     std::vector<int>* lists[] = {&row->bonus1_attrs, &row->bonus2_attrs, &row->bonus3_attrs};
     for (int i = 0; i < 3; ++i) {
-        const auto& v = JsonRead::At(json, keys[i]);
+        const auto v = ValueRead::At(json, keys[i]);
         if (!v.is_null()) *lists[i] = IntList(v);
     }
     return row;
@@ -85,15 +85,15 @@ bool PassiveAbilityMasterVO::life_flg() const {
     return gathering > 0;
 }
 
-std::shared_ptr<PassiveAbilityMasterVO> PassiveAbilityMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<PassiveAbilityMasterVO> PassiveAbilityMasterVO::Create(const MasterValue& json) {
     auto row = Mapped<PassiveAbilityMasterVO>(json);
-    if (const auto* v = Present(json, "passive_ability_base_attr_master")) row->base_attr = StatusVO::Create(*v);
+    if (const auto v = Present(json, "passive_ability_base_attr_master")) row->base_attr = StatusVO::Create(*v);
     return row;
 }
 
-std::shared_ptr<AwakeAbilityMasterVO> AwakeAbilityMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<AwakeAbilityMasterVO> AwakeAbilityMasterVO::Create(const MasterValue& json) {
     auto row = Mapped<AwakeAbilityMasterVO>(json);
-    row->kind = static_cast<KIND>(JsonRead::Int(JsonRead::At(json, "kind")));
+    row->kind = static_cast<KIND>(ValueRead::Int(ValueRead::At(json, "kind")));
     return row;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
 #include "model/master/StatusVO.h"
 
 // Master rows of active, passive and awakening abilities.
@@ -42,7 +43,7 @@ struct ActiveAbilityMasterVO {
     bool limit_flg = false;
     int charge_limit_point = 0;
 
-    static std::shared_ptr<ActiveAbilityMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<ActiveAbilityMasterVO> Create(const MasterValue& json);
 
     // The ability's effect rows in store order, found on the first read and kept.
     const std::vector<std::shared_ptr<ActiveAbilityEffectMasterVO>>& effectMasterVOs() const;
@@ -78,7 +79,7 @@ struct ActiveAbilityEffectMasterVO {
     int additional_damage_type = 0;
     double additional_damage_ratio = 0.0;
 
-    static std::shared_ptr<ActiveAbilityEffectMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<ActiveAbilityEffectMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(ActiveAbilityEffectMasterVO, (), (id, active_ability_code, order, ability_kind, target_kind, hit_effect, bonus1_attrs, bonus2_attrs, bonus3_attrs, additional_damage_type, additional_damage_ratio))
@@ -93,7 +94,7 @@ struct PassiveAbilityMasterVO {
     std::string description;
     std::shared_ptr<StatusVO> base_attr;
 
-    static std::shared_ptr<PassiveAbilityMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<PassiveAbilityMasterVO> Create(const MasterValue& json);
 
     std::string IconAssetAddress() const;
     // A gathering ability: its base stats carry some gathering count.
@@ -114,7 +115,7 @@ struct AwakeAbilityMasterVO {
     int required_awake_point = 0;
     int required_awake_ability_code = 0;
 
-    static std::shared_ptr<AwakeAbilityMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<AwakeAbilityMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(AwakeAbilityMasterVO, (), (code, ability_group, grade, kind, kind_code, required_awake_point, required_awake_ability_code))

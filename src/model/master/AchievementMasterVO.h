@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
 #include "model/master/ServerDate.h"
 
 // The achievement master row.
@@ -35,7 +36,7 @@ struct AchievementMasterVO {
     std::string beginning_at;
     std::string end_at;
 
-    static std::shared_ptr<AchievementMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<AchievementMasterVO> Create(const MasterValue& json);
 
     // Looked up on every call; null when none.
     std::shared_ptr<AchievementMasterVO> precondition_master() const;

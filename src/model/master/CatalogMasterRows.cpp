@@ -7,7 +7,7 @@ namespace Quillmere::Voranth2::VO {
 
 using namespace MasterRowReading;
 
-std::shared_ptr<UnitCatalogMasterVO> UnitCatalogMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<UnitCatalogMasterVO> UnitCatalogMasterVO::Create(const MasterValue& json) {
     return Mapped<UnitCatalogMasterVO>(json);
 }
 
@@ -19,15 +19,15 @@ std::vector<std::shared_ptr<EnemyCatalogRewardMasterVO>> EnemyCatalogMasterVO::r
     return MasterVO::GetEnemyCatalogRewardMasterVOs(code);
 }
 
-std::shared_ptr<UnitCatalogRewardMasterVO> UnitCatalogRewardMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<UnitCatalogRewardMasterVO> UnitCatalogRewardMasterVO::Create(const MasterValue& json) {
     return Mapped<UnitCatalogRewardMasterVO>(json);
 }
 
-std::shared_ptr<EnemyCatalogMasterVO> EnemyCatalogMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<EnemyCatalogMasterVO> EnemyCatalogMasterVO::Create(const MasterValue& json) {
     return Mapped<EnemyCatalogMasterVO>(json);
 }
 
-std::shared_ptr<EnemyCatalogRewardMasterVO> EnemyCatalogRewardMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<EnemyCatalogRewardMasterVO> EnemyCatalogRewardMasterVO::Create(const MasterValue& json) {
     return Mapped<EnemyCatalogRewardMasterVO>(json);
 }
 

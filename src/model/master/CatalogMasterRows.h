@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
+
 // Master rows of the unit and enemy catalogs.
 namespace Quillmere::Voranth2::VO {
 
@@ -19,7 +21,7 @@ struct UnitCatalogMasterVO {
     int unit_code = 0;
     int number = 0;
 
-    static std::shared_ptr<UnitCatalogMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<UnitCatalogMasterVO> Create(const MasterValue& json);
 
     // The reward rows of this entry (by unit_code), in table order; a new list on every read.
     std::vector<std::shared_ptr<UnitCatalogRewardMasterVO>> reward_masters() const;
@@ -35,7 +37,7 @@ struct UnitCatalogRewardMasterVO {
     int item_code = 0;
     int item_num = 0;
 
-    static std::shared_ptr<UnitCatalogRewardMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<UnitCatalogRewardMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(UnitCatalogRewardMasterVO, (), (code, unit_catalog_code, enhancement_grade, item_code, item_num))
@@ -46,7 +48,7 @@ struct EnemyCatalogMasterVO {
     int number = 0;
     std::string enount_area_names;
 
-    static std::shared_ptr<EnemyCatalogMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<EnemyCatalogMasterVO> Create(const MasterValue& json);
 
     // The reward rows of this entry, in table order; a new list on every read.
     std::vector<std::shared_ptr<EnemyCatalogRewardMasterVO>> reward_masters() const;
@@ -62,7 +64,7 @@ struct EnemyCatalogRewardMasterVO {
     int item_code = 0;
     int item_num = 0;
 
-    static std::shared_ptr<EnemyCatalogRewardMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<EnemyCatalogRewardMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(EnemyCatalogRewardMasterVO, (), (code, enemy_catalog_code, defeat_count, item_code, item_num))

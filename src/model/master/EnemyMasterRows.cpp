@@ -9,26 +9,26 @@ namespace Quillmere::Voranth2::VO {
 
 using namespace MasterRowReading;
 
-std::shared_ptr<Attack> Attack::Create(const boost::json::value& json) {
+std::shared_ptr<Attack> Attack::Create(const MasterValue& json) {
     auto row = Mapped<Attack>(json);
-    row->motion_type = static_cast<EnemyMotion>(JsonRead::Int(JsonRead::At(json, "motion_type")));
+    row->motion_type = static_cast<EnemyMotion>(ValueRead::Int(ValueRead::At(json, "motion_type")));
     return row;
 }
 
-std::shared_ptr<EnemyDropItemMaster> EnemyDropItemMaster::Create(const boost::json::value& json) {
+std::shared_ptr<EnemyDropItemMaster> EnemyDropItemMaster::Create(const MasterValue& json) {
     return Mapped<EnemyDropItemMaster>(json);
 }
 
-std::shared_ptr<EnemyGroupMasterVO> EnemyGroupMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<EnemyGroupMasterVO> EnemyGroupMasterVO::Create(const MasterValue& json) {
     auto row = Mapped<EnemyGroupMasterVO>(json);
-    row->drop_item_array = Rows<EnemyDropItemMaster>(JsonRead::At(json, "enemy_drop_item_masters"));
-    row->enemy_unit_codes = IntList(JsonRead::At(json, "enemy_unit_codes"));
+    row->drop_item_array = Rows<EnemyDropItemMaster>(ValueRead::At(json, "enemy_drop_item_masters"));
+    row->enemy_unit_codes = IntList(ValueRead::At(json, "enemy_unit_codes"));
     return row;
 }
 
-std::shared_ptr<EnemyUnitMasterVO> EnemyUnitMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<EnemyUnitMasterVO> EnemyUnitMasterVO::Create(const MasterValue& json) {
     auto row = Mapped<EnemyUnitMasterVO>(json);
-    row->attacks = Rows<Attack>(JsonRead::At(json, "attacks"));
+    row->attacks = Rows<Attack>(ValueRead::At(json, "attacks"));
     return row;
 }
 
@@ -47,7 +47,7 @@ const std::vector<std::shared_ptr<EnemyUnitMasterVO>>& EnemyGroupMasterVO::enemy
     return *_enemy_units;
 }
 
-std::shared_ptr<EnemyAttackEffectMasterVO> EnemyAttackEffectMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<EnemyAttackEffectMasterVO> EnemyAttackEffectMasterVO::Create(const MasterValue& json) {
     return Mapped<EnemyAttackEffectMasterVO>(json);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
+
 // Master rows of enemies: groups with their drops, units with their attacks, attack effects.
 namespace Quillmere::Voranth2::VO {
 
@@ -23,7 +25,7 @@ struct Attack {
     std::string stance_prepare_name;
     EnemyMotion motion_type{};
 
-    static std::shared_ptr<Attack> Create(const boost::json::value& json);
+    static std::shared_ptr<Attack> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(Attack, (), (code, name, attack_kind, stance, stance_prepare_name, motion_type))
@@ -39,7 +41,7 @@ struct EnemyDropItemMaster {
     int drop_num = 0;
     int drop_ratio = 0;
 
-    static std::shared_ptr<EnemyDropItemMaster> Create(const boost::json::value& json);
+    static std::shared_ptr<EnemyDropItemMaster> Create(const MasterValue& json);
 
     // The item row of item_code, kept once found (a missing row is looked up again).
     std::shared_ptr<ItemMasterVO> master() const;
@@ -60,7 +62,7 @@ struct EnemyGroupMasterVO {
     std::vector<std::shared_ptr<EnemyDropItemMaster>> drop_item_array;
     std::vector<int> enemy_unit_codes;
 
-    static std::shared_ptr<EnemyGroupMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<EnemyGroupMasterVO> Create(const MasterValue& json);
 
     // The unit rows of enemy_unit_codes in order, null for a code without a row; built
     // on the first read and kept.
@@ -94,7 +96,7 @@ struct EnemyUnitMasterVO {
     int tribe_kind = 0;
     int enemy_catalog_code = 0;
 
-    static std::shared_ptr<EnemyUnitMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<EnemyUnitMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(EnemyUnitMasterVO, (), (code, asset_name, weapon_asset_name, boss_flg, scale, name, description, total_resistance_blow, total_resistance_fire, total_resistance_water, total_resistance_wind, total_resistance_holy, total_resistance_dark, max_hp, attacks, barrier_attr, max_barrier_hp, tribe_kind, enemy_catalog_code))
@@ -112,7 +114,7 @@ struct EnemyAttackEffectMasterVO {
     int attack_kind = 0;
     std::string hit_effect;
 
-    static std::shared_ptr<EnemyAttackEffectMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<EnemyAttackEffectMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(EnemyAttackEffectMasterVO, (), (id, enemy_attack_code, order, attack_kind, hit_effect))

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
 #include "model/master/ItemBackedMasterRow.h"
 #include "model/master/ItemMasterVO.h"
 #include "model/master/StatusVO.h"
@@ -35,7 +36,7 @@ struct EquipmentMasterVO : ItemBackedMasterRow<EquipmentMasterVO> {
     std::shared_ptr<std::vector<int>> required_roles;
     std::shared_ptr<StatusVO> base_attr;
 
-    static std::shared_ptr<EquipmentMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<EquipmentMasterVO> Create(const MasterValue& json);
 
     // The highest level of the level group's experience rows.
     int max_level() const;
@@ -57,7 +58,7 @@ struct EquipmentLevelMasterVO {
     int level_group = 0;
     int next_exp = 0;
 
-    static std::shared_ptr<EquipmentLevelMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<EquipmentLevelMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(EquipmentLevelMasterVO, (), (code, level, level_group, next_exp))
@@ -69,7 +70,7 @@ struct EquipmentLevelAttrMasterVO {
     int level = 0;
     std::shared_ptr<StatusVO> statusVO = std::make_shared<StatusVO>();
 
-    static std::shared_ptr<EquipmentLevelAttrMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<EquipmentLevelAttrMasterVO> Create(const MasterValue& json);
     // The row's stat keys fill this part, in the same pass as the row's own keys.
     static constexpr auto MappedPart() { return &EquipmentLevelAttrMasterVO::statusVO; }
 };
@@ -87,7 +88,7 @@ struct EquipmentLevelPassiveMasterVO {
     int active_ability_damage_ratio = 0;
     int active_ability_rt_ratio = 0;
 
-    static std::shared_ptr<EquipmentLevelPassiveMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<EquipmentLevelPassiveMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(EquipmentLevelPassiveMasterVO, (), (code, level_passive_group, level, ability_groups, active_ability_gain_lp_ratio, active_ability_use_mp_ratio, active_ability_damage_ratio, active_ability_rt_ratio))
@@ -97,7 +98,7 @@ struct EquipmentComposingMasterVO {
     int equipment_code = 0;
     int weight = 0;
 
-    static std::shared_ptr<EquipmentComposingMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<EquipmentComposingMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(EquipmentComposingMasterVO, (), (equipment_code, weight))

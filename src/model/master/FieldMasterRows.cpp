@@ -12,30 +12,30 @@ namespace Quillmere::Voranth2::VO {
 
 using namespace MasterRowReading;
 
-std::shared_ptr<FieldObjectRewardMasterVO> FieldObjectRewardMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<FieldObjectRewardMasterVO> FieldObjectRewardMasterVO::Create(const MasterValue& json) {
     return Mapped<FieldObjectRewardMasterVO>(json);
 }
 
-std::shared_ptr<FieldObjectMasterVO> FieldObjectMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<FieldObjectMasterVO> FieldObjectMasterVO::Create(const MasterValue& json) {
     auto row = Mapped<FieldObjectMasterVO>(json);
-    row->kind = static_cast<FieldObjectKind>(JsonRead::Int(JsonRead::At(json, "kind")));
-    if (const auto* v = Present(json, "field_object_reward_masters"))
+    row->kind = static_cast<FieldObjectKind>(ValueRead::Int(ValueRead::At(json, "kind")));
+    if (const auto v = Present(json, "field_object_reward_masters"))
         row->field_object_reward_masters = NewRows<FieldObjectRewardMasterVO>(*v);
     row->MakeTransformInfo();
     return row;
 }
 
-std::shared_ptr<FieldEncountMasterVO> FieldEncountMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<FieldEncountMasterVO> FieldEncountMasterVO::Create(const MasterValue& json) {
     auto row = Mapped<FieldEncountMasterVO>(json);
-    row->action_pattern = static_cast<ActionPattern>(JsonRead::Int(JsonRead::At(json, "action_pattern")));
+    row->action_pattern = static_cast<ActionPattern>(ValueRead::Int(ValueRead::At(json, "action_pattern")));
     return row;
 }
 
-std::shared_ptr<FieldMasterVO> FieldMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<FieldMasterVO> FieldMasterVO::Create(const MasterValue& json) {
     auto row = Mapped<FieldMasterVO>(json);
-    row->kind = static_cast<KIND>(JsonRead::Int(JsonRead::At(json, "kind")));
-    row->field_objects = Rows<FieldObjectMasterVO>(JsonRead::At(json, "field_object_masters"));
-    row->field_encounts = Rows<FieldEncountMasterVO>(JsonRead::At(json, "field_encount_masters"));
+    row->kind = static_cast<KIND>(ValueRead::Int(ValueRead::At(json, "kind")));
+    row->field_objects = Rows<FieldObjectMasterVO>(ValueRead::At(json, "field_object_masters"));
+    row->field_encounts = Rows<FieldEncountMasterVO>(ValueRead::At(json, "field_encount_masters"));
     return row;
 }
 

@@ -10,6 +10,8 @@
 #include <glm/vec3.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "model/master/MasterValue.h"
+
 // Master rows of fields: the field, its placed objects with their rewards, its encounters.
 namespace Quillmere::Voranth2::VO {
 
@@ -31,7 +33,7 @@ struct FieldObjectRewardMasterVO {
     int item_num = 0;
     int weight = 0;
 
-    static std::shared_ptr<FieldObjectRewardMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<FieldObjectRewardMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(FieldObjectRewardMasterVO, (), (code, field_object_code, item_code, item_num, weight))
@@ -73,7 +75,7 @@ struct FieldObjectMasterVO {
 
     // Position, rotation about the vertical axis and uniform scale from the row's numbers.
     void MakeTransformInfo();
-    static std::shared_ptr<FieldObjectMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<FieldObjectMasterVO> Create(const MasterValue& json);
 
     // code = the digits of quest_code, "0", then the digits of oid; ArgumentException when
     // that text is no 32-bit integer.
@@ -103,7 +105,7 @@ struct FieldEncountMasterVO {
     double speed = 0.0;
     int weight = 0;
 
-    static std::shared_ptr<FieldEncountMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<FieldEncountMasterVO> Create(const MasterValue& json);
 
     // Looked up on every call; null when none.
     std::shared_ptr<FieldMasterVO> field_master() const;
@@ -133,7 +135,7 @@ struct FieldMasterVO {
     std::vector<std::shared_ptr<FieldObjectMasterVO>> field_objects;
     std::vector<std::shared_ptr<FieldEncountMasterVO>> field_encounts;
 
-    static std::shared_ptr<FieldMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<FieldMasterVO> Create(const MasterValue& json);
 
     // Looked up on every call; null when none.
     std::shared_ptr<AreaMasterVO> area_master() const;

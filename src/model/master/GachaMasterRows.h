@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
 #include "model/master/ServerDate.h"
 
 // Master rows of gachas with their buttons, prizes and bonus prizes.
@@ -30,7 +31,7 @@ struct GachaButtonMasterVO {
     int count = 0;
     int max_count = 0;
 
-    static std::shared_ptr<GachaButtonMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<GachaButtonMasterVO> Create(const MasterValue& json);
 
     // The ticket's item row; null when none.
     std::shared_ptr<ItemMasterVO> item_master() const;
@@ -47,7 +48,7 @@ struct GachaItemMasterVO {
     double real_weight = 0.0;
     bool pickup = false;
 
-    static std::shared_ptr<GachaItemMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<GachaItemMasterVO> Create(const MasterValue& json);
 
     // Looked up on every call; null when none. A soul names its unit, equipment its piece.
     std::shared_ptr<ItemMasterVO> item_master() const;
@@ -66,7 +67,7 @@ struct GachaBonusMasterVO {
     int item_code = 0;
     int quantity = 0;
 
-    static std::shared_ptr<GachaBonusMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<GachaBonusMasterVO> Create(const MasterValue& json);
 
     // As for prizes, but any item that is not a soul is looked up as equipment.
     std::shared_ptr<ItemMasterVO> item_master() const;
@@ -100,7 +101,7 @@ struct GachaMasterVO {
     std::shared_ptr<std::vector<int>> recommended_item_codes;
     std::shared_ptr<std::vector<std::shared_ptr<GachaItemMasterVO>>> recommended_item_masters;
 
-    static std::shared_ptr<GachaMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<GachaMasterVO> Create(const MasterValue& json);
 
     std::shared_ptr<ItemMasterVO> currency_master() const;
     std::string TitleNameAssetAddress() const;

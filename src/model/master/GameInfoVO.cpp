@@ -13,7 +13,7 @@ const std::map<int, std::string>& GameInfoVO::TRIBE_KIND_LABEL() {
     return labels;
 }
 
-std::shared_ptr<GameInfoVO> GameInfoVO::Create(const boost::json::value& json) {
+std::shared_ptr<GameInfoVO> GameInfoVO::Create(const MasterValue& json) {
     return MasterRowReading::Mapped<GameInfoVO>(json);
 }
 

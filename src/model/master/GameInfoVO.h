@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "model/master/MasterValue.h"
+
 namespace Quillmere::Voranth2::VO {
 
 // The one row of global game settings ("game_info"), and the game's fixed numbering.
@@ -63,7 +65,7 @@ struct GameInfoVO {
     int offset_hours_to_reset_daily_achievement = 0;
     int offset_hours_to_update_login_bonuses_day = 0;
 
-    static std::shared_ptr<GameInfoVO> Create(const boost::json::value& json);
+    static std::shared_ptr<GameInfoVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(GameInfoVO, (),

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
+
 // The guild level master row.
 namespace Quillmere::Voranth2::VO {
 
@@ -16,7 +18,7 @@ struct GuildLevelMasterVO {
     int next_exp = 0;
     int max_member_num = 0;
 
-    static std::shared_ptr<GuildLevelMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<GuildLevelMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(GuildLevelMasterVO, (), (level, next_exp, max_member_num))

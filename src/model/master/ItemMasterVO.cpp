@@ -8,7 +8,7 @@ namespace Quillmere::Voranth2::VO {
 
 using namespace MasterRowReading;
 
-std::shared_ptr<ItemMasterVO> ItemMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<ItemMasterVO> ItemMasterVO::Create(const MasterValue& json) {
     return Mapped<ItemMasterVO>(json);
 }
 

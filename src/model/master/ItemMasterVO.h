@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
+
 // The item master row.
 namespace Quillmere::Voranth2::VO {
 
@@ -35,7 +37,7 @@ struct ItemMasterVO {
     std::string description;
     int limit_quantity = 0;
 
-    static std::shared_ptr<ItemMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<ItemMasterVO> Create(const MasterValue& json);
 
     std::string IconAssetAddress() const;
     std::string EnemyIconAssetAddress() const;

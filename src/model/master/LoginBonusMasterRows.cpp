@@ -6,15 +6,15 @@ namespace Quillmere::Voranth2::VO {
 
 using namespace MasterRowReading;
 
-std::shared_ptr<LoginBonusMasterVO> LoginBonusMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<LoginBonusMasterVO> LoginBonusMasterVO::Create(const MasterValue& json) {
     return Mapped<LoginBonusMasterVO>(json);
 }
 
-std::shared_ptr<LoginBonusRewardGroupMasterVO> LoginBonusRewardGroupMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<LoginBonusRewardGroupMasterVO> LoginBonusRewardGroupMasterVO::Create(const MasterValue& json) {
     return Mapped<LoginBonusRewardGroupMasterVO>(json);
 }
 
-std::shared_ptr<LoginBonusRewardMasterVO> LoginBonusRewardMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<LoginBonusRewardMasterVO> LoginBonusRewardMasterVO::Create(const MasterValue& json) {
     return Mapped<LoginBonusRewardMasterVO>(json);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
+
 // Master rows of the login bonus campaigns.
 namespace Quillmere::Voranth2::VO {
 
@@ -17,7 +19,7 @@ struct LoginBonusMasterVO {
     std::string start_at;
     std::string end_at;
 
-    static std::shared_ptr<LoginBonusMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<LoginBonusMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(LoginBonusMasterVO, (), (code, background_asset_name, start_at, end_at))
@@ -29,7 +31,7 @@ struct LoginBonusRewardGroupMasterVO {
     int login_bonus_code = 0;
     std::string content_asset_name;
 
-    static std::shared_ptr<LoginBonusRewardGroupMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<LoginBonusRewardGroupMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(LoginBonusRewardGroupMasterVO, (), (code, next_code, login_bonus_code, content_asset_name))
@@ -42,7 +44,7 @@ struct LoginBonusRewardMasterVO {
     int item_code = 0;
     int item_num = 0;
 
-    static std::shared_ptr<LoginBonusRewardMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<LoginBonusRewardMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(LoginBonusRewardMasterVO, (), (code, reward_group_code, day, item_code, item_num))

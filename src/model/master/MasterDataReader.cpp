@@ -438,26 +438,25 @@ void Skip(Cursor& c, int depth, Unescaped& buffers) {
     }
 }
 
-// Builds one row at a time as a DOM value in scratch space that is reset for the next
-// row, so a table of any length needs only the room of its largest row.
+// Scratch space for one row at a time, reset for the next row, so a table of any length
+// needs only the room of its largest row: a DOM value for the game information, a tape
+// for the rows' values that their factories read.
 class RowScratch {
 public:
-    RowScratch() : stack_(json::storage_ptr(), stackBuffer_.data(), stackBuffer_.size()) {}
-    // Starts a new row: what the last one used is given back.
-    json::value_stack& Start() {
+    RowScratch() : stack_(json::storage_ptr(), stackBuffer_.data(), stackBuffer_.size()) {
+        tape_.nodes.reserve(1024);
+    }
+    Unescaped& Buffers() { return buffers_; }
+    json::value Build(Cursor& c, int depth) {
         // A new arena on the same buffer (cheaper and surer than releasing the old one).
         sp_ = json::storage_ptr();
         arena_.emplace(rowBuffer_.data(), rowBuffer_.size());
         sp_ = json::storage_ptr(&*arena_);
         stack_.reset(sp_);
-        return stack_;
-    }
-    const json::storage_ptr& Storage() const { return sp_; }
-    Unescaped& Buffers() { return buffers_; }
-    json::value Build(Cursor& c, int depth) {
-        Push(c, Start(), depth, buffers_);
+        Push(c, stack_, depth, buffers_);
         return stack_.release();
     }
+    MasterTape& Tape() { return tape_; }
 
 private:
     alignas(std::max_align_t) std::array<unsigned char, 16 * 1024> rowBuffer_;
@@ -466,103 +465,98 @@ private:
     json::storage_ptr sp_;
     json::value_stack stack_;
     Unescaped buffers_;
+    MasterTape tape_;
 };
 
-// A number, string or boolean as read from the text.
-struct Scalar {
-    json::kind kind = json::kind::null;
-    Number number;
-    bool boolean = false;
-    std::string_view string;
-
-    json::value Value(const json::storage_ptr& sp) const {
-        switch (kind) {
-            case json::kind::string: return json::value(json::string_view(string), sp);
-            case json::kind::bool_: return json::value(boolean);
-            case json::kind::int64: return json::value(number.i);
-            case json::kind::uint64: return json::value(number.u);
-            default: return json::value(number.d);
-        }
-    }
-};
-
-bool InIntRange(const Scalar& v) {
-    return v.kind == json::kind::int64 && v.number.i >= std::numeric_limits<int>::min() &&
-           v.number.i <= std::numeric_limits<int>::max();
+void SetNumber(MasterScalar& s, const Number& n) {
+    s.kind = n.kind;
+    s.i = n.i;
+    s.u = n.u;
+    s.d = n.d;
 }
 
-// A value of the member's own type is stored as it is; every other value goes through the
-// mapper's rule for the member (the refusals, ranges and diagnostics live there alone).
-template <class M>
-void Assign(M& member, const Scalar& v, std::string_view key, const json::storage_ptr& sp) {
-    if constexpr (std::is_same_v<M, int>) {
-        if (InIntRange(v)) {
-            member = static_cast<int>(v.number.i);
-            return;
-        }
-    } else if constexpr (std::is_same_v<M, bool>) {
-        if (v.kind == json::kind::bool_) {
-            member = v.boolean;
-            return;
-        }
-    } else if constexpr (std::is_same_v<M, std::string>) {
-        if (v.kind == json::kind::string) {
-            member.assign(v.string);
-            return;
-        }
-    } else if constexpr (std::is_same_v<M, double>) {
-        if (InIntRange(v)) {
-            member = static_cast<int>(v.number.i);
-            return;
-        }
-        if (v.kind == json::kind::double_ && std::isfinite(v.number.d)) {
-            member = v.number.d;
-            return;
-        }
+// After a member was appended to an object whose members start at `first`: an earlier
+// member with the same key is marked, as the parsed object keeps only the last. `seen`
+// is a cheap filter of the object's keys, so the scan runs only on a likely repeat.
+void MarkRepeated(MasterTape& tape, uint32_t first, uint32_t member, uint64_t& seen) {
+    std::string_view key = tape.nodes[member].key;
+    const uint64_t bit = uint64_t{1} << ((key.size() * 7 + (key.empty() ? 0u : static_cast<uint8_t>(key.back()))) & 63);
+    if (seen & bit) {
+        for (uint32_t at = first; at < member; at = tape.nodes[at].end)
+            if (tape.nodes[at].key == key) tape.nodes[at].repeated = true;
     }
-    Core::Util::detail::Json2voAssign<M>(member, v.Value(sp), key);
+    seen |= bit;
+}
+
+// Appends one value of the text to the tape, checked and shaped as Push builds it.
+void Append(Cursor& c, MasterTape& tape, std::string_view key, int depth, Unescaped& buffers) {
+    if (depth > kMaxDepth) NotJson("nested too deeply");
+    const auto at = static_cast<uint32_t>(tape.nodes.size());
+    tape.nodes.emplace_back().key = key;
+    switch (c.Current()) {
+        case '{':
+            tape.nodes[at].scalar.kind = json::kind::object;
+            if (c.Open('}')) {
+                uint64_t seen = 0;
+                do {
+                    std::string_view k = c.Key(buffers.key);
+                    if (k.data() == buffers.key.data()) k = tape.Keep(k);
+                    const auto member = static_cast<uint32_t>(tape.nodes.size());
+                    Append(c, tape, k, depth + 1, buffers);
+                    MarkRepeated(tape, at + 1, member, seen);
+                } while (c.Next('}'));
+            }
+            break;
+        case '[':
+            tape.nodes[at].scalar.kind = json::kind::array;
+            if (c.Open(']')) {
+                do Append(c, tape, {}, depth + 1, buffers);
+                while (c.Next(']'));
+            }
+            break;
+        case '"': {
+            std::string_view s = c.String(buffers.value);
+            if (s.data() == buffers.value.data()) s = tape.Keep(s);
+            tape.nodes[at].scalar.kind = json::kind::string;
+            tape.nodes[at].scalar.string = s;
+            break;
+        }
+        case 't':
+            c.Literal("true");
+            tape.nodes[at].scalar.kind = json::kind::bool_;
+            tape.nodes[at].scalar.boolean = true;
+            break;
+        case 'f':
+            c.Literal("false");
+            tape.nodes[at].scalar.kind = json::kind::bool_;
+            break;
+        case 'n': c.Literal("null"); break;
+        case '-':
+        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
+            SetNumber(tape.nodes[at].scalar, c.ReadNumber());
+            break;
+        default: c.Fail("a value was expected");
+    }
+    tape.nodes[at].end = static_cast<uint32_t>(tape.nodes.size());
+}
+
+// One whole value of the text as a fresh tape.
+MasterValue TapeOf(Cursor& c, RowScratch& scratch, int depth) {
+    auto& tape = scratch.Tape();
+    tape.Clear();
+    Append(c, tape, {}, depth, scratch.Buffers());
+    return MasterValue(tape, 0);
 }
 
 template <class T>
-using PlainSetter = void (*)(T&, const Scalar&, std::string_view, const json::storage_ptr&);
-
-template <class T>
-concept HasMappedPart = requires { T::MappedPart(); };
+using PlainSetter = MasterRowReading::detail::ScalarSetter<T>;
 
 // The keys a row type takes straight from the text: its int, bool, string and double
 // members (and those of its mapped part), each converted by the mapper's own rules.
 template <class T>
-const std::unordered_map<std::string_view, std::array<PlainSetter<T>, 2>>& PlainSetters() {
-    static const auto table = [] {
-        std::unordered_map<std::string_view, std::array<PlainSetter<T>, 2>> setters;
-        auto add = [&](std::string_view name, PlainSetter<T> setter) {
-            auto& slot = setters[name];
-            (slot[0] ? slot[1] : slot[0]) = setter;
-        };
-        boost::mp11::mp_for_each<Core::Util::detail::PublicMembers<T>>([&](auto d) {
-            using D = decltype(d);
-            using M = std::remove_reference_t<decltype(std::declval<T&>().*D::pointer)>;
-            if constexpr (Core::Util::detail::kPlainMember<M>)
-                add(D::name, +[](T& row, const Scalar& v, std::string_view key, const json::storage_ptr& sp) {
-                    Assign<M>(row.*D::pointer, v, key, sp);
-                });
-        });
-        if constexpr (HasMappedPart<T>) {
-            using Part = typename std::remove_reference_t<decltype(std::declval<T&>().*T::MappedPart())>::element_type;
-            boost::mp11::mp_for_each<Core::Util::detail::PublicMembers<Part>>([&](auto d) {
-                using D = decltype(d);
-                using M = std::remove_reference_t<decltype(std::declval<Part&>().*D::pointer)>;
-                if constexpr (Core::Util::detail::kPlainMember<M>)
-                    add(D::name, +[](T& row, const Scalar& v, std::string_view key, const json::storage_ptr& sp) {
-                        auto& part = row.*T::MappedPart();
-                        if (!part) part = std::make_shared<Part>();
-                        Assign<M>((*part).*D::pointer, v, key, sp);
-                    });
-            });
-        }
-        return setters;
-    }();
-    return table;
+const auto& PlainSetters() {
+    return MasterRowReading::detail::ScalarSetters<T, MasterRowReading::detail::Members::Plain,
+                                                   MasterRowReading::detail::HasMappedPart<T>>();
 }
 
 // Whether T's factory starts from MasterRowReading::Mapped (found on its first row): only
@@ -582,8 +576,8 @@ struct PreparedScope {
     bool Taken() const { return !MasterRowReading::PreparedRow<T>(); }
 };
 
-Scalar ScalarOf(Cursor& c, Unescaped& buffers) {
-    Scalar v;
+MasterScalar ScalarOf(Cursor& c, Unescaped& buffers) {
+    MasterScalar v;
     switch (c.Current()) {
         case '"':
             v.kind = json::kind::string;
@@ -599,8 +593,7 @@ Scalar ScalarOf(Cursor& c, Unescaped& buffers) {
             v.kind = json::kind::bool_;
             return v;
         default:
-            v.number = c.ReadNumber();
-            v.kind = v.number.kind;
+            SetNumber(v, c.ReadNumber());
             return v;
     }
 }
@@ -643,47 +636,46 @@ private:
 template <class T>
 std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache, int depth) {
     auto& kind = KindOf<T>();
-    if (c.Current() != '{' || kind == RowKind::Other) return T::Create(scratch.Build(c, depth));
+    if (c.Current() != '{' || kind == RowKind::Other) return T::Create(TapeOf(c, scratch, depth));
     if (kind == RowKind::Unknown) {
         auto fresh = std::make_shared<T>();
         PreparedScope<T> scope(fresh);
-        auto row = T::Create(scratch.Build(c, depth));
+        auto row = T::Create(TapeOf(c, scratch, depth));
         kind = scope.Taken() && row == fresh ? RowKind::StartsFromMapped : RowKind::Other;
         return row;
     }
     // The plain keys go straight onto the row; the rest (nested values, enumerations, keys
-    // no plain member takes) into a small object for the factory.
+    // no plain member takes) onto the tape for the factory, as one object.
     auto row = std::make_shared<T>();
-    json::value_stack* stack = nullptr;  // started at the first key the factory reads
     auto& buffers = scratch.Buffers();
-    size_t rest = 0;
+    auto& tape = scratch.Tape();
+    tape.Clear();
+    tape.nodes.emplace_back().scalar.kind = json::kind::object;
     size_t position = 0;
+    uint64_t seen = 0;
     if (c.Open('}')) {
         do {
             std::string_view key = c.Key(buffers.key, cache.Expected(position));
             // Keys read in place point into the text, which outlives the table.
-            const auto* setters = cache.Find(position++, key, key.data() != buffers.key.data());
+            const bool inPlace = key.data() != buffers.key.data();
+            const auto* setters = cache.Find(position++, key, inPlace);
             if (setters && StartsScalar(c.Current())) {
-                Scalar scalar = ScalarOf(c, buffers);
+                MasterScalar scalar = ScalarOf(c, buffers);
                 for (auto setter : *setters)
-                    if (setter) setter(*row, scalar, key, scratch.Storage());
+                    if (setter) setter(*row, scalar, key);
                 continue;
             }
-            if (!stack) stack = &scratch.Start();
-            stack->push_key(key);
-            Push(c, *stack, depth + 1, buffers);
-            ++rest;
+            const auto member = static_cast<uint32_t>(tape.nodes.size());
+            Append(c, tape, inPlace ? key : tape.Keep(key), depth + 1, buffers);
+            MarkRepeated(tape, 1, member, seen);
         } while (c.Next('}'));
     }
-    if (stack) stack->push_object(rest);
-    // Taken over, never copied: the value lives in the row's scratch arena.
-    json::value others = stack ? stack->release() : json::value(json::object_kind);
+    tape.nodes[0].end = static_cast<uint32_t>(tape.nodes.size());
     PreparedScope<T> scope(row);
-    auto made = T::Create(others);
+    auto made = T::Create(MasterValue(tape, 0));
     if (made != row) throw MasterDataException("the row factory did not start from the prepared row");
     return made;
 }
-
 template <class T>
 MasterList<T> ReadRows(Cursor& c, std::string_view key, RowScratch& scratch) {
     if (c.Current() != '[') {

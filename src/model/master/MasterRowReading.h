@@ -2,13 +2,19 @@
 
 #include <boost/json.hpp>
 
+#include <array>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/util/JsonRead.h"
 #include "core/util/Utils.h"
+#include "model/master/MasterValue.h"
 
 // What the master rows' factories share: the by-name mapping onto a new row and the
 // hand-read arrays. A key read without a presence test is required (KeyNotFoundException).
@@ -92,6 +98,181 @@ inline const boost::json::value* Present(const boost::json::value& json, std::st
 inline const boost::json::value* PresentNotNull(const boost::json::value& json, std::string_view key) {
     const auto* v = JsonRead::Find(json, key);
     return v && !v->is_null() ? v : nullptr;
+}
+
+// --- the same over a MasterValue (a parsed value or a value of the master-data text) ---
+
+namespace detail {
+
+inline bool InIntRange(const MasterScalar& v) {
+    return v.kind == boost::json::kind::int64 && v.i >= std::numeric_limits<int>::min() &&
+           v.i <= std::numeric_limits<int>::max();
+}
+
+// A value of the member's own type is stored as it is; every other value goes through the
+// mapper's rule for the member (the refusals, ranges and diagnostics live there alone).
+template <class M>
+void Assign(M& member, const MasterScalar& v, std::string_view key) {
+    if constexpr (std::is_same_v<M, int>) {
+        if (InIntRange(v)) {
+            member = static_cast<int>(v.i);
+            return;
+        }
+    } else if constexpr (std::is_same_v<M, bool>) {
+        if (v.kind == boost::json::kind::bool_) {
+            member = v.boolean;
+            return;
+        }
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        if (v.kind == boost::json::kind::string) {
+            member.assign(v.string);
+            return;
+        }
+    } else if constexpr (std::is_same_v<M, double>) {
+        if (InIntRange(v)) {
+            member = static_cast<int>(v.i);
+            return;
+        }
+        if (v.kind == boost::json::kind::double_ && std::isfinite(v.d)) {
+            member = v.d;
+            return;
+        }
+    } else if constexpr (std::is_const_v<M>) {
+        return;
+    }
+    if constexpr (!std::is_const_v<M>) Core::Util::detail::Json2voAssign<M>(member, v.Value(), key);
+}
+
+template <class T>
+using ScalarSetter = void (*)(T&, const MasterScalar&, std::string_view);
+
+template <class T>
+concept HasMappedPart = requires { T::MappedPart(); };
+
+// Which members a table of setters covers: all that json2vo maps, or only those that take
+// a scalar without any reading by hand (int, bool, string, double).
+enum class Members { All, Plain };
+
+// The setters of T's members by key, those of its mapped part beside them when `withPart`
+// (a key may name a member of both: then both setters run, the row's first).
+template <class T, Members which, bool withPart>
+const std::unordered_map<std::string_view, std::array<ScalarSetter<T>, 2>>& ScalarSetters() {
+    static const auto table = [] {
+        std::unordered_map<std::string_view, std::array<ScalarSetter<T>, 2>> setters;
+        auto add = [&](std::string_view name, ScalarSetter<T> setter) {
+            auto& slot = setters[name];
+            (slot[0] ? slot[1] : slot[0]) = setter;
+        };
+        boost::mp11::mp_for_each<Core::Util::detail::PublicMembers<T>>([&](auto d) {
+            using D = decltype(d);
+            using M = std::remove_reference_t<decltype(std::declval<T&>().*D::pointer)>;
+            if constexpr (which == Members::All || Core::Util::detail::kPlainMember<M>)
+                add(D::name, +[](T& row, const MasterScalar& v, std::string_view key) {
+                    Assign<M>(row.*D::pointer, v, key);
+                });
+        });
+        if constexpr (withPart) {
+            using Part = typename std::remove_reference_t<decltype(std::declval<T&>().*T::MappedPart())>::element_type;
+            boost::mp11::mp_for_each<Core::Util::detail::PublicMembers<Part>>([&](auto d) {
+                using D = decltype(d);
+                using M = std::remove_reference_t<decltype(std::declval<Part&>().*D::pointer)>;
+                if constexpr (which == Members::All || Core::Util::detail::kPlainMember<M>)
+                    add(D::name, +[](T& row, const MasterScalar& v, std::string_view key) {
+                        auto& part = row.*T::MappedPart();
+                        if (!part) part = std::make_shared<Part>();
+                        Assign<M>((*part).*D::pointer, v, key);
+                    });
+            });
+        }
+        return setters;
+    }();
+    return table;
+}
+
+// json2vo over a value of the text walk: the same keys, skips and rules.
+template <class T, bool withPart>
+void MapScalars(T& row, const MasterValue& value) {
+    const auto& node = value.Node();
+    if (node.scalar.kind == boost::json::kind::null || node.scalar.kind == boost::json::kind::array) return;
+    if (node.scalar.kind != boost::json::kind::object) JsonRead::Object(value.ToJson());  // fails as json2vo does
+    const auto& setters = ScalarSetters<T, Members::All, withPart>();
+    const auto& nodes = value.Tape().nodes;
+    for (uint32_t at = value.Index() + 1; at < node.end; at = nodes[at].end) {
+        const auto& member = nodes[at];
+        if (member.repeated) continue;
+        auto kind = member.scalar.kind;
+        if (kind == boost::json::kind::null || kind == boost::json::kind::array || kind == boost::json::kind::object)
+            continue;
+        auto it = setters.find(member.key);
+        if (it == setters.end()) continue;
+        for (auto setter : it->second)
+            if (setter) setter(row, member.scalar, member.key);
+    }
+}
+
+}  // namespace detail
+
+// json2vo onto an existing record.
+template <class T>
+void MapOnto(T& vo, const MasterValue& value) {
+    if (const auto* json = value.Json())
+        Core::Util::Utils::json2vo(vo, *json);
+    else
+        detail::MapScalars<T, false>(vo, value);
+}
+
+template <class T>
+std::shared_ptr<T> Mapped(const MasterValue& value) {
+    if (const auto* json = value.Json()) return Mapped<T>(*json);
+    auto row = StartRow<T>();
+    detail::MapScalars<T, false>(*row, value);
+    return row;
+}
+
+template <class T>
+std::shared_ptr<T> MappedWithPart(const MasterValue& value) {
+    if (const auto* json = value.Json()) return MappedWithPart<T>(*json);
+    auto row = StartRow<T>();
+    auto& part = (*row).*T::MappedPart();
+    if (!part) part = std::make_shared<typename std::remove_reference_t<decltype(part)>::element_type>();
+    detail::MapScalars<T, true>(*row, value);
+    return row;
+}
+
+inline std::vector<int> IntList(const MasterValue& array) {
+    if (const auto* json = array.Json()) return IntList(*json);
+    auto elements = ValueRead::Array(array);
+    std::vector<int> list;
+    list.reserve(elements.size());
+    for (auto e : elements) list.push_back(ValueRead::Int(e));
+    return list;
+}
+
+inline std::shared_ptr<std::vector<int>> NewIntList(const MasterValue& array) {
+    return std::make_shared<std::vector<int>>(IntList(array));
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> Rows(const MasterValue& array) {
+    auto elements = ValueRead::Array(array);
+    std::vector<std::shared_ptr<T>> list;
+    list.reserve(elements.size());
+    for (auto e : elements) list.push_back(T::Create(e));
+    return list;
+}
+
+template <class T>
+std::shared_ptr<std::vector<std::shared_ptr<T>>> NewRows(const MasterValue& array) {
+    return std::make_shared<std::vector<std::shared_ptr<T>>>(Rows<T>(array));
+}
+
+inline std::optional<MasterValue> Present(const MasterValue& value, std::string_view key) {
+    return ValueRead::Find(value, key);
+}
+
+inline std::optional<MasterValue> PresentNotNull(const MasterValue& value, std::string_view key) {
+    auto v = ValueRead::Find(value, key);
+    return v && !v->is_null() ? v : std::nullopt;
 }
 
 }  // namespace Quillmere::Voranth2::VO::MasterRowReading

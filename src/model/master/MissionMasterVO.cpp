@@ -15,7 +15,7 @@ std::shared_ptr<ItemMasterVO> KeptItem(std::shared_ptr<ItemMasterVO>& cache, int
 }
 }  // namespace
 
-std::shared_ptr<MissionMasterVO> MissionMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<MissionMasterVO> MissionMasterVO::Create(const MasterValue& json) {
     return Mapped<MissionMasterVO>(json);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
+
 // The board mission master row.
 namespace Quillmere::Voranth2::VO {
 
@@ -34,7 +36,7 @@ struct MissionMasterVO {
     int enemy_unit4_code = 0;
     int enemy_unit4_num = 0;
 
-    static std::shared_ptr<MissionMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<MissionMasterVO> Create(const MasterValue& json);
 
     // The rows of the codes; null for a code of 0 or less. Kept once found (a missing
     // row is looked up again).

@@ -4,7 +4,7 @@
 
 namespace Quillmere::Voranth2::VO {
 
-std::shared_ptr<PlayerRankMasterVO> PlayerRankMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<PlayerRankMasterVO> PlayerRankMasterVO::Create(const MasterValue& json) {
     return MasterRowReading::Mapped<PlayerRankMasterVO>(json);
 }
 

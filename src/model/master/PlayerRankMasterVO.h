@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "model/master/MasterValue.h"
+
 namespace Quillmere::Voranth2::VO {
 
 // What one player rank allows ("player_rank_masters").
@@ -14,7 +16,7 @@ struct PlayerRankMasterVO {
     int max_cost = 0;
     int next_exp = 0;
 
-    static std::shared_ptr<PlayerRankMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<PlayerRankMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(PlayerRankMasterVO, (), (rank, max_ap, max_cost, next_exp))

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
 #include "model/master/FieldMasterRows.h"
 
 // Master rows of quests and quest groups.
@@ -39,7 +40,7 @@ struct QuestMasterVO {
     std::string clear_condition_text;
     std::string description;
 
-    static std::shared_ptr<QuestMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<QuestMasterVO> Create(const MasterValue& json);
 
     std::string quest_asset_name() const;
     // Null when field_code is 0 or less; kept once found (a missing row is looked up again).
@@ -87,7 +88,7 @@ struct QuestGroupMasterVO {
     std::string asset_name;
     std::vector<int> quest_master_codes;
 
-    static std::shared_ptr<QuestGroupMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<QuestGroupMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(QuestGroupMasterVO, (), (code, field_object_code, name, asset_name, quest_master_codes))

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
+
 // Master rows of recipes: the recipe with its materials and preconditions, levels and rewards.
 namespace Quillmere::Voranth2::VO {
 
@@ -20,7 +22,7 @@ struct RecipeMaterialItemMasterVO {
     int item_code = 0;
     int item_num = 0;
 
-    static std::shared_ptr<RecipeMaterialItemMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<RecipeMaterialItemMasterVO> Create(const MasterValue& json);
 
     std::shared_ptr<ItemMasterVO> item_master() const;
 };
@@ -33,7 +35,7 @@ struct RecipePreconditionMasterVO {
     int precondition_recipe_code = 0;
     int precondition_level = 0;
 
-    static std::shared_ptr<RecipePreconditionMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<RecipePreconditionMasterVO> Create(const MasterValue& json);
 
     std::shared_ptr<RecipeMasterVO> precondition_master() const;
 };
@@ -54,7 +56,7 @@ struct RecipeMasterVO {
     std::vector<std::shared_ptr<RecipePreconditionMasterVO>> recipe_precondition_masters;
     std::string asset_name;
 
-    static std::shared_ptr<RecipeMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<RecipeMasterVO> Create(const MasterValue& json);
 
     // The reward tables of this recipe at `currentLevel`, in table order.
     std::vector<std::shared_ptr<RecipeRewardMasterVO>> reward_masters(int currentLevel) const;
@@ -72,7 +74,7 @@ struct RecipeLevelMasterVO {
     int level_group = 0;
     int next_exp = 0;
 
-    static std::shared_ptr<RecipeLevelMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<RecipeLevelMasterVO> Create(const MasterValue& json);
 
     // The next_exp of the level row of (level_group, level), -1 standing for this row's
     // own value; 0 when there is no such row.
@@ -88,7 +90,7 @@ struct RecipeRewardItemMasterVO {
     int item_code = 0;
     int item_num = 0;
 
-    static std::shared_ptr<RecipeRewardItemMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<RecipeRewardItemMasterVO> Create(const MasterValue& json);
 
     std::shared_ptr<ItemMasterVO> item_master() const;
 };
@@ -102,7 +104,7 @@ struct RecipeRewardMasterVO {
     int recipe_level = 0;
     std::vector<std::shared_ptr<RecipeRewardItemMasterVO>> recipe_reward_item_masters;
 
-    static std::shared_ptr<RecipeRewardMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<RecipeRewardMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(RecipeRewardMasterVO, (), (code, recipe_code, recipe_level, recipe_reward_item_masters))

@@ -7,19 +7,19 @@ namespace Quillmere::Voranth2::VO {
 
 using namespace MasterRowReading;
 
-std::shared_ptr<RuneMasterVO> RuneMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<RuneMasterVO> RuneMasterVO::Create(const MasterValue& json) {
     auto row = Mapped<RuneMasterVO>(json);
-    row->rune_position = static_cast<RUNE_POSITION>(JsonRead::Int(JsonRead::At(json, "rune_position")));
+    row->rune_position = static_cast<RUNE_POSITION>(ValueRead::Int(ValueRead::At(json, "rune_position")));
     return row;
 }
 
-std::shared_ptr<RuneLevelMasterVO> RuneLevelMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<RuneLevelMasterVO> RuneLevelMasterVO::Create(const MasterValue& json) {
     return Mapped<RuneLevelMasterVO>(json);
 }
 
-std::shared_ptr<RunePassiveAttrMasterVO> RunePassiveAttrMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<RunePassiveAttrMasterVO> RunePassiveAttrMasterVO::Create(const MasterValue& json) {
     auto row = MappedWithPart<RunePassiveAttrMasterVO>(json);
-    row->rarity = static_cast<RARITY>(JsonRead::Int(JsonRead::At(json, "rarity")));
+    row->rarity = static_cast<RARITY>(ValueRead::Int(ValueRead::At(json, "rarity")));
     return row;
 }
 

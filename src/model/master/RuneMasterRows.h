@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
 #include "model/master/ItemBackedMasterRow.h"
 #include "model/master/ItemMasterVO.h"
 #include "model/master/StatusVO.h"
@@ -26,7 +27,7 @@ struct RuneMasterVO : ItemBackedMasterRow<RuneMasterVO> {
     int break_item_code = 0;
     int break_item_num = 0;
 
-    static std::shared_ptr<RuneMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<RuneMasterVO> Create(const MasterValue& json);
 
 };
 
@@ -40,7 +41,7 @@ struct RuneLevelMasterVO {
     int required_item_code = 0;
     int required_item_num = 0;
 
-    static std::shared_ptr<RuneLevelMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<RuneLevelMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(RuneLevelMasterVO, (), (code, level, level_group, required_item_code, required_item_num))
@@ -56,7 +57,7 @@ struct RunePassiveAttrMasterVO {
     RARITY rarity{};
     std::shared_ptr<StatusVO> statusVO = std::make_shared<StatusVO>();
 
-    static std::shared_ptr<RunePassiveAttrMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<RunePassiveAttrMasterVO> Create(const MasterValue& json);
     // The row's stat keys fill this part, in the same pass as the row's own keys.
     static constexpr auto MappedPart() { return &RunePassiveAttrMasterVO::statusVO; }
 };

@@ -7,13 +7,13 @@ namespace Quillmere::Voranth2::VO {
 
 using namespace MasterRowReading;
 
-std::shared_ptr<ShopItemMasterVO> ShopItemMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<ShopItemMasterVO> ShopItemMasterVO::Create(const MasterValue& json) {
     return Mapped<ShopItemMasterVO>(json);
 }
 
-std::shared_ptr<ShopMasterVO> ShopMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<ShopMasterVO> ShopMasterVO::Create(const MasterValue& json) {
     auto row = Mapped<ShopMasterVO>(json);
-    row->shop_item_masters = Rows<ShopItemMasterVO>(JsonRead::At(json, "shop_item_masters"));
+    row->shop_item_masters = Rows<ShopItemMasterVO>(ValueRead::At(json, "shop_item_masters"));
     return row;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
+
 // Master rows of the shops.
 namespace Quillmere::Voranth2::VO {
 
@@ -22,7 +24,7 @@ struct ShopItemMasterVO {
     int quantity = 0;
     int price = 0;
 
-    static std::shared_ptr<ShopItemMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<ShopItemMasterVO> Create(const MasterValue& json);
 
     // Looked up on every call; null when none.
     std::shared_ptr<ShopMasterVO> shop_master() const;
@@ -43,7 +45,7 @@ struct ShopMasterVO {
     std::string description;
     std::vector<std::shared_ptr<ShopItemMasterVO>> shop_item_masters;
 
-    static std::shared_ptr<ShopMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<ShopMasterVO> Create(const MasterValue& json);
 
     bool IsNone() const { return next_arrival_kind == ARRIVAL_KIND::None; }
     bool IsDaily() const { return next_arrival_kind == ARRIVAL_KIND::Daily; }

@@ -7,9 +7,9 @@ namespace Quillmere::Voranth2::VO {
 
 using namespace MasterRowReading;
 
-std::shared_ptr<StampMasterVO> StampMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<StampMasterVO> StampMasterVO::Create(const MasterValue& json) {
     auto row = Mapped<StampMasterVO>(json);
-    if (const auto* v = Present(json, "categories")) row->categoris = NewIntList(*v);
+    if (const auto v = Present(json, "categories")) row->categoris = NewIntList(*v);
     return row;
 }
 

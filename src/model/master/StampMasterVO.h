@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
+
 // The chat stamp master row.
 namespace Quillmere::Voranth2::VO {
 
@@ -18,7 +20,7 @@ struct StampMasterVO {
     std::string display_name;
     std::shared_ptr<std::vector<int>> categoris;
 
-    static std::shared_ptr<StampMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<StampMasterVO> Create(const MasterValue& json);
 
     std::string AssetAddress() const;
 };

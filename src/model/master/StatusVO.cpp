@@ -7,6 +7,7 @@
 #include "core/util/JsonErrors.h"
 #include "core/util/Utils.h"
 #include "model/SaturatingInt.h"
+#include "model/master/MasterRowReading.h"
 
 namespace Quillmere::Voranth2::VO {
 
@@ -26,9 +27,9 @@ std::shared_ptr<StatusVO> Combined(const StatusVO& a, const StatusVO& b, Combine
 
 }  // namespace
 
-std::shared_ptr<StatusVO> StatusVO::Create(const boost::json::value& json) {
+std::shared_ptr<StatusVO> StatusVO::Create(const MasterValue& json) {
     auto status = std::make_shared<StatusVO>();
-    Core::Util::Utils::json2vo(*status, json);
+    MasterRowReading::MapOnto(*status, json);
     return status;
 }
 

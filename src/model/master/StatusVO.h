@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "model/master/MasterValue.h"
+
 namespace Quillmere::Voranth2::VO {
 
 // The stat block; a stat is addressed by its member name.
@@ -32,7 +34,7 @@ struct StatusVO {
     int felling_count = 0;
     int fishing_count = 0;
 
-    static std::shared_ptr<StatusVO> Create(const boost::json::value& json);
+    static std::shared_ptr<StatusVO> Create(const MasterValue& json);
 
     // The stat of that field name; MissingMemberException for a name that is no stat.
     int Get(std::string_view name) const;

@@ -7,7 +7,7 @@ namespace Quillmere::Voranth2::VO {
 
 using namespace MasterRowReading;
 
-std::shared_ptr<StorySpeakerMasterVO> StorySpeakerMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<StorySpeakerMasterVO> StorySpeakerMasterVO::Create(const MasterValue& json) {
     return Mapped<StorySpeakerMasterVO>(json);
 }
 
@@ -21,7 +21,7 @@ std::optional<std::string> StorySpeakerMasterVO::AssetAddress() const {
     }
 }
 
-std::shared_ptr<StoryMasterVO> StoryMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<StoryMasterVO> StoryMasterVO::Create(const MasterValue& json) {
     return Mapped<StoryMasterVO>(json);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
+
 // Master rows of stories and their speakers.
 namespace Quillmere::Voranth2::VO {
 
@@ -19,7 +21,7 @@ struct StorySpeakerMasterVO {
     std::string asset_name;
     bool special_flg = false;
 
-    static std::shared_ptr<StorySpeakerMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<StorySpeakerMasterVO> Create(const MasterValue& json);
 
     // The model of a unit, NPC or enemy speaker; null for any other kind.
     std::optional<std::string> AssetAddress() const;
@@ -33,7 +35,7 @@ struct StoryMasterVO {
     std::string title;
     bool tutorial_flg = false;
 
-    static std::shared_ptr<StoryMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<StoryMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(StoryMasterVO, (), (code, title, tutorial_flg))

@@ -10,7 +10,7 @@ std::string TipsMasterVO::ImageAssetAddress() const {
     return Core::AssetAddressPaths::GetTipsAssetAddress(image_name);
 }
 
-std::shared_ptr<TipsMasterVO> TipsMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<TipsMasterVO> TipsMasterVO::Create(const MasterValue& json) {
     return MasterRowReading::Mapped<TipsMasterVO>(json);
 }
 

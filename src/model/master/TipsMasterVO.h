@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "model/master/MasterValue.h"
+
 namespace Quillmere::Voranth2::VO {
 
 // A hint the loading and download screens show ("tips_masters").
@@ -23,7 +25,7 @@ struct TipsMasterVO {
     // folder's default image when there is no such asset).
     std::string ImageAssetAddress() const;
 
-    static std::shared_ptr<TipsMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<TipsMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(TipsMasterVO, (), (id, code, kind, title, content, image_name))

@@ -6,7 +6,7 @@ namespace Quillmere::Voranth2::VO {
 
 using namespace MasterRowReading;
 
-std::shared_ptr<TutorialMasterVO> TutorialMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<TutorialMasterVO> TutorialMasterVO::Create(const MasterValue& json) {
     return Mapped<TutorialMasterVO>(json);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
+
 // The tutorial step master row.
 namespace Quillmere::Voranth2::VO {
 
@@ -27,7 +29,7 @@ struct TutorialMasterVO {
     TUTORIAL_MENU_BUTTON menu_button{};
     std::string description;
 
-    static std::shared_ptr<TutorialMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<TutorialMasterVO> Create(const MasterValue& json);
 
     bool IsGameStart() const { return kind == KIND::GameStart; }
     bool IsPrologue() const { return kind == KIND::Prologue; }

@@ -8,11 +8,11 @@ namespace Quillmere::Voranth2::VO {
 
 using namespace MasterRowReading;
 
-std::shared_ptr<EnhanceItemVO> EnhanceItemVO::Create(const boost::json::value& json) {
+std::shared_ptr<EnhanceItemVO> EnhanceItemVO::Create(const MasterValue& json) {
     auto row = std::make_shared<EnhanceItemVO>();
     row->itemVO = std::make_shared<ItemVO>();
-    row->itemVO->num = JsonRead::Int(JsonRead::At(json, "quantity"));
-    row->itemVO->item_code = JsonRead::Int(JsonRead::At(json, "item_code"));
+    row->itemVO->num = ValueRead::Int(ValueRead::At(json, "quantity"));
+    row->itemVO->item_code = ValueRead::Int(ValueRead::At(json, "item_code"));
     return row;
 }
 
@@ -21,18 +21,18 @@ void EnhanceItemVO::copyFrom(const EnhanceItemVO& vo) {
     if (vo.itemVO) itemVO->copyFrom(*vo.itemVO);
 }
 
-std::shared_ptr<UnitMasterVO> UnitMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<UnitMasterVO> UnitMasterVO::Create(const MasterValue& json) {
     auto row = Mapped<UnitMasterVO>(json);
-    if (const auto* v = Present(json, "rarity")) row->rarity = static_cast<Rarity>(JsonRead::Int(*v));
-    if (const auto* v = Present(json, "role")) row->role = static_cast<Role>(JsonRead::Int(*v));
+    if (const auto v = Present(json, "rarity")) row->rarity = static_cast<Rarity>(ValueRead::Int(*v));
+    if (const auto v = Present(json, "role")) row->role = static_cast<Role>(ValueRead::Int(*v));
     // An absent key leaves the list absent, not empty.
-    if (const auto* v = Present(json, "present_item_groups")) row->present_item_groups = NewIntList(*v);
-    if (const auto* v = Present(json, "first_active_ability_codes")) row->first_active_ability_codes = NewIntList(*v);
-    if (const auto* v = Present(json, "active_ability_codes")) row->active_ability_codes = NewIntList(*v);
-    if (const auto* v = Present(json, "first_passive_ability_codes")) row->first_passive_ability_codes = NewIntList(*v);
-    if (const auto* v = Present(json, "passive_ability_codes")) row->passive_ability_codes = NewIntList(*v);
-    if (const auto* v = Present(json, "awake_ability_groups")) row->awake_ability_groups = NewIntList(*v);
-    if (const auto* v = Present(json, "unit_base_attr_master")) row->base_attr = StatusVO::Create(*v);
+    if (const auto v = Present(json, "present_item_groups")) row->present_item_groups = NewIntList(*v);
+    if (const auto v = Present(json, "first_active_ability_codes")) row->first_active_ability_codes = NewIntList(*v);
+    if (const auto v = Present(json, "active_ability_codes")) row->active_ability_codes = NewIntList(*v);
+    if (const auto v = Present(json, "first_passive_ability_codes")) row->first_passive_ability_codes = NewIntList(*v);
+    if (const auto v = Present(json, "passive_ability_codes")) row->passive_ability_codes = NewIntList(*v);
+    if (const auto v = Present(json, "awake_ability_groups")) row->awake_ability_groups = NewIntList(*v);
+    if (const auto v = Present(json, "unit_base_attr_master")) row->base_attr = StatusVO::Create(*v);
     return row;
 }
 
@@ -54,27 +54,27 @@ std::string UnitMasterVO::GachaRarityAssetAddress() const {
     }
 }
 
-std::shared_ptr<UnitLevelMasterVO> UnitLevelMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<UnitLevelMasterVO> UnitLevelMasterVO::Create(const MasterValue& json) {
     return Mapped<UnitLevelMasterVO>(json);
 }
 
-std::shared_ptr<UnitLevelAttrMasterVO> UnitLevelAttrMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<UnitLevelAttrMasterVO> UnitLevelAttrMasterVO::Create(const MasterValue& json) {
     auto row = MappedWithPart<UnitLevelAttrMasterVO>(json);
     return row;
 }
 
-std::shared_ptr<UnitGradeMasterVO> UnitGradeMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<UnitGradeMasterVO> UnitGradeMasterVO::Create(const MasterValue& json) {
     return Mapped<UnitGradeMasterVO>(json);
 }
 
-std::shared_ptr<UnitGradeAttrMasterVO> UnitGradeAttrMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<UnitGradeAttrMasterVO> UnitGradeAttrMasterVO::Create(const MasterValue& json) {
     auto row = MappedWithPart<UnitGradeAttrMasterVO>(json);
     return row;
 }
 
-std::shared_ptr<UnitEnhancementMasterVO> UnitEnhancementMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<UnitEnhancementMasterVO> UnitEnhancementMasterVO::Create(const MasterValue& json) {
     auto row = Mapped<UnitEnhancementMasterVO>(json);
-    row->requireItemVOs = Rows<EnhanceItemVO>(JsonRead::At(json, "required_item_masters"));
+    row->requireItemVOs = Rows<EnhanceItemVO>(ValueRead::At(json, "required_item_masters"));
     return row;
 }
 
@@ -84,19 +84,19 @@ std::string UnitEnhancementMasterVO::GetSoulGradeName() const {
     return grade_name + "級";
 }
 
-std::shared_ptr<UnitEnhancementAttrMasterVO> UnitEnhancementAttrMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<UnitEnhancementAttrMasterVO> UnitEnhancementAttrMasterVO::Create(const MasterValue& json) {
     auto row = MappedWithPart<UnitEnhancementAttrMasterVO>(json);
     return row;
 }
 
-std::shared_ptr<UnitHairColorMasterVO> UnitHairColorMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<UnitHairColorMasterVO> UnitHairColorMasterVO::Create(const MasterValue& json) {
     auto row = Mapped<UnitHairColorMasterVO>(json);
     auto channel = [](int v) { return static_cast<float>(v & 0xFF) / 255.0f; };
     row->color = glm::vec4(channel(row->color_r), channel(row->color_g), channel(row->color_b), 1.0f);
     return row;
 }
 
-std::shared_ptr<UnitPresentItemMasterVO> UnitPresentItemMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<UnitPresentItemMasterVO> UnitPresentItemMasterVO::Create(const MasterValue& json) {
     return Mapped<UnitPresentItemMasterVO>(json);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
 #include "model/master/ItemVO.h"
 #include "model/master/StatusVO.h"
 #include <glm/vec4.hpp>
@@ -31,7 +32,7 @@ struct QuestMasterVO;
 struct EnhanceItemVO {
     std::shared_ptr<ItemVO> itemVO;
 
-    static std::shared_ptr<EnhanceItemVO> Create(const boost::json::value& json);
+    static std::shared_ptr<EnhanceItemVO> Create(const MasterValue& json);
 
     // Copies the other record's item (id, item_code, num) into this record's own item.
     void copyFrom(const EnhanceItemVO& vo);
@@ -87,7 +88,7 @@ struct UnitMasterVO {
     int charge_limit_point = 0;
     std::shared_ptr<StatusVO> base_attr;
 
-    static std::shared_ptr<UnitMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<UnitMasterVO> Create(const MasterValue& json);
 
     std::string PortrautTextureAssetAddress() const;
     std::string FaceIconAssetAddress() const;
@@ -110,7 +111,7 @@ struct UnitLevelMasterVO {
     int level = 0;
     int next_exp = 0;
 
-    static std::shared_ptr<UnitLevelMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<UnitLevelMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(UnitLevelMasterVO, (), (code, level_group, level, next_exp))
@@ -123,7 +124,7 @@ struct UnitLevelAttrMasterVO {
     int power = 0;
     std::shared_ptr<StatusVO> statusVO = std::make_shared<StatusVO>();
 
-    static std::shared_ptr<UnitLevelAttrMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<UnitLevelAttrMasterVO> Create(const MasterValue& json);
     // The row's stat keys fill this part, in the same pass as the row's own keys.
     static constexpr auto MappedPart() { return &UnitLevelAttrMasterVO::statusVO; }
 };
@@ -141,7 +142,7 @@ struct UnitGradeMasterVO {
     int dec_cost = 0;
     int awake_point = 0;
 
-    static std::shared_ptr<UnitGradeMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<UnitGradeMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(UnitGradeMasterVO, (), (code, grade_group, grade, next_grade_exp, dec_cost, awake_point))
@@ -153,7 +154,7 @@ struct UnitGradeAttrMasterVO {
     int grade = 0;
     std::shared_ptr<StatusVO> statusVO = std::make_shared<StatusVO>();
 
-    static std::shared_ptr<UnitGradeAttrMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<UnitGradeAttrMasterVO> Create(const MasterValue& json);
     // The row's stat keys fill this part, in the same pass as the row's own keys.
     static constexpr auto MappedPart() { return &UnitGradeAttrMasterVO::statusVO; }
 };
@@ -173,7 +174,7 @@ struct UnitEnhancementMasterVO {
     int awake_point = 0;
     std::vector<std::shared_ptr<EnhanceItemVO>> requireItemVOs;
 
-    static std::shared_ptr<UnitEnhancementMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<UnitEnhancementMasterVO> Create(const MasterValue& json);
 
     // The soul-grade caption: "銅級" to "紫級" for grades 0 to 5, "級" alone otherwise.
     std::string GetSoulGradeName() const;
@@ -188,7 +189,7 @@ struct UnitEnhancementAttrMasterVO {
     int level = 0;
     std::shared_ptr<StatusVO> statusVO = std::make_shared<StatusVO>();
 
-    static std::shared_ptr<UnitEnhancementAttrMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<UnitEnhancementAttrMasterVO> Create(const MasterValue& json);
     // The row's stat keys fill this part, in the same pass as the row's own keys.
     static constexpr auto MappedPart() { return &UnitEnhancementAttrMasterVO::statusVO; }
 };
@@ -203,7 +204,7 @@ struct UnitHairColorMasterVO {
     int color_b = 0;
     glm::vec4 color{};
 
-    static std::shared_ptr<UnitHairColorMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<UnitHairColorMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(UnitHairColorMasterVO, (), (code, color_r, color_g, color_b, color))
@@ -217,7 +218,7 @@ struct UnitPresentItemMasterVO {
     int awake_point = 0;
     int grade_exp_ratio = 0;
 
-    static std::shared_ptr<UnitPresentItemMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<UnitPresentItemMasterVO> Create(const MasterValue& json);
 
     // The item master row of item_code, looked up on every read; null when none.
     std::shared_ptr<ItemMasterVO> item_master() const;

@@ -6,11 +6,11 @@ namespace Quillmere::Voranth2::VO {
 
 using namespace MasterRowReading;
 
-std::shared_ptr<WorldMapMasterVO> WorldMapMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<WorldMapMasterVO> WorldMapMasterVO::Create(const MasterValue& json) {
     return Mapped<WorldMapMasterVO>(json);
 }
 
-std::shared_ptr<AreaMasterVO> AreaMasterVO::Create(const boost::json::value& json) {
+std::shared_ptr<AreaMasterVO> AreaMasterVO::Create(const MasterValue& json) {
     return Mapped<AreaMasterVO>(json);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/master/MasterValue.h"
+
 // Master rows of world maps and their areas.
 namespace Quillmere::Voranth2::VO {
 
@@ -17,7 +19,7 @@ struct WorldMapMasterVO {
     std::string asset_name;
     std::string description;
 
-    static std::shared_ptr<WorldMapMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<WorldMapMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(WorldMapMasterVO, (), (code, name, asset_name, description))
@@ -32,7 +34,7 @@ struct AreaMasterVO {
     int pos_y = 0;
     std::string description;
 
-    static std::shared_ptr<AreaMasterVO> Create(const boost::json::value& json);
+    static std::shared_ptr<AreaMasterVO> Create(const MasterValue& json);
 };
 
 BOOST_DESCRIBE_STRUCT(AreaMasterVO, (), (code, world_map_code, name, asset_name, pos_x, pos_y, description))

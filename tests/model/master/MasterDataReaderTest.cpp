@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
+#include <cstring>
 #include <functional>
 #include <sstream>
 
@@ -229,6 +230,105 @@ TEST_F(MasterReading, BadDataFailsAsTheParsedObjectDoesAndKeepsTheStore) {
         EXPECT_EQ(MasterVO::Instance(), store);
         EXPECT_EQ(Everything(*store), before);
         EXPECT_EQ(MasterVO::GetItemMasterVO(10001), item);
+    }
+}
+
+// Values inside a row (stat blocks, lists of rows, number lists, period texts) are read by
+// the factories from the text's own values: they must accept and refuse as the parsed object.
+TEST_F(MasterReading, NestedValuesReadAsTheParsedObjectReadsThem) {
+    using Edit = std::function<void(json::object&)>;
+    struct Case {
+        const char* what;
+        Edit edit;
+        bool fails;
+    };
+    auto row = [](json::object& m, const char* table, size_t i) -> json::object& {
+        return m[table].as_array()[i].as_object();
+    };
+    auto inner = [&](json::object& m, const char* table, const char* key, size_t i) -> json::value& {
+        return row(m, table, 0)[key].as_array()[i];
+    };
+    std::vector<Case> cases = {
+        {"a stat block stat of the wrong kind",
+         [&](json::object& m) { row(m, "equipment_masters", 0)["equipment_base_attr_master"].as_object()["hp"] = "1"; }, true},
+        {"a stat block beyond an int",
+         [&](json::object& m) { row(m, "equipment_masters", 0)["equipment_base_attr_master"].as_object()["mp"] = 1LL << 40; }, true},
+        {"a stat block that is a number",
+         [&](json::object& m) { row(m, "equipment_masters", 1)["equipment_base_attr_master"] = 7; }, true},
+        {"a null stat block", [&](json::object& m) { row(m, "equipment_masters", 1)["equipment_base_attr_master"] = nullptr; }, false},
+        {"a nested row with a string for an int",
+         [&](json::object& m) { inner(m, "field_masters", "field_object_masters", 0).as_object()["oid"] = "101"; }, true},
+        {"a nested row's enumeration read by hand of the wrong kind",
+         [&](json::object& m) { inner(m, "field_masters", "field_object_masters", 0).as_object()["kind"] = 1.5; }, true},
+        {"a nested row's required enumeration missing",
+         [&](json::object& m) { inner(m, "enemy_unit_masters", "attacks", 0).as_object().erase("motion_type"); }, true},
+        {"a null nested row", [&](json::object& m) { inner(m, "enemy_unit_masters", "attacks", 0) = nullptr; }, true},
+        {"a nested row that is a number", [&](json::object& m) { inner(m, "recipe_masters", "recipe_material_item_masters", 0) = 3; }, true},
+        {"a nested row list that is an object",
+         [&](json::object& m) { row(m, "unit_enhancement_masters", 0)["required_item_masters"] = json::object{}; }, true},
+        {"a nested row read by hand with a double",
+         [&](json::object& m) { inner(m, "unit_enhancement_masters", "required_item_masters", 0).as_object()["quantity"] = 2.0; }, true},
+        {"a number list with a string", [&](json::object& m) { inner(m, "enemy_group_masters", "enemy_unit_codes", 1) = "501"; }, true},
+        {"a number list with a 64-bit number",
+         [&](json::object& m) { inner(m, "unit_masters", "active_ability_codes", 0) = 4294967296LL; }, true},
+        {"a number list with a nested list", [&](json::object& m) { inner(m, "gacha_masters", "recommended_item_codes", 0) = json::array{1}; }, true},
+        {"a number list that is a string", [&](json::object& m) { row(m, "enemy_group_masters", 0)["enemy_unit_codes"] = "1,2"; }, true},
+        {"an empty number list", [&](json::object& m) { row(m, "unit_masters", 0)["active_ability_codes"] = json::array{}; }, false},
+        {"a period text that is a number", [&](json::object& m) { row(m, "achievement_masters", 0)["beginning_at"] = 20260101; }, true},
+        {"a period text that is an object",
+         [&](json::object& m) { row(m, "achievement_masters", 0)["end_at"] = json::object{{"y", 2026}, {"m", "1"}}; }, false},
+        {"a nested string with escapes",
+         [&](json::object& m) {
+             inner(m, "field_masters", "field_object_masters", 0).as_object()["display_name"] = "a\"b\\c\n\u00e9\u3042";
+         }, false},
+    };
+    LoadSample();
+    auto store = MasterVO::Instance();
+    const auto before = Everything(*store);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto edited = VoranthTest::SampleMasters();
+        c.edit(edited);
+        MasterVO reference;
+        const auto expected = FromDom(reference, edited);
+        EXPECT_EQ(expected != "", c.fails) << expected;
+        if (c.fails) {
+            EXPECT_EQ(FromText(*store, json::serialize(edited)), expected);
+            EXPECT_EQ(Everything(*store), before);
+        } else {
+            MasterVO fromText;
+            EXPECT_EQ(FromText(fromText, json::serialize(edited)), "");
+            EXPECT_EQ(Everything(fromText), Everything(reference));
+        }
+    }
+}
+
+// A repeated key counts with its last value, as in the parsed object, also where the
+// earlier value would not be taken.
+TEST_F(MasterReading, ARepeatedKeyInsideARowCountsWithItsLastValue) {
+    struct Case {
+        const char* what;
+        const char* at;
+        const char* inserted;
+    };
+    const Case cases[] = {
+        {"an enumeration read by hand", "\"equipment_masters\":[{", "\"equipment_type\":\"x\","},
+        {"a stat in a stat block", "\"equipment_base_attr_master\":{", "\"hp\":\"bad\","},
+        {"a member of a nested row", "\"field_object_masters\":[{", "\"kind\":[1],\"oid\":\"x\","},
+        {"a nested row list", "\"enemy_unit_masters\":[{", "\"attacks\":7,"},
+    };
+    const auto text = json::serialize(VoranthTest::SampleMasters());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto edited = text;
+        auto at = edited.find(c.at);
+        ASSERT_NE(at, std::string::npos);
+        edited.insert(at + std::strlen(c.at), c.inserted);
+        MasterVO reference;
+        ASSERT_EQ(FromDom(reference, json::parse(edited)), "");
+        MasterVO fromText;
+        EXPECT_EQ(FromText(fromText, edited), "");
+        EXPECT_EQ(Everything(fromText), Everything(reference));
     }
 }
 
