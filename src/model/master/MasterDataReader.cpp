@@ -7,6 +7,9 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -43,20 +46,30 @@ bool IsBlank(uint8_t c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'
 bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
 
 // Whether two keys are the same text (short keys: cheaper than a library call).
-bool SameKey(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool SameKey(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     const char* p = a.data();
     const char* q = b.data();
-    size_t n = a.size();
-    for (; n >= 8; n -= 8, p += 8, q += 8) {
-        uint64_t x, y;
-        std::memcpy(&x, p, 8);
-        std::memcpy(&y, q, 8);
-        if (x != y) return false;
+    const size_t n = a.size();
+    auto load8 = [](const char* at) {
+        uint64_t x;
+        std::memcpy(&x, at, 8);
+        return x;
+    };
+    auto load4 = [](const char* at) {
+        uint32_t x;
+        std::memcpy(&x, at, 4);
+        return x;
+    };
+    if (n >= 8) {
+        size_t i = 0;
+        for (; i + 8 < n; i += 8)
+            if (load8(p + i) != load8(q + i)) return false;
+        return load8(p + n - 8) == load8(q + n - 8);  // the last eight, overlapping
     }
-    for (; n; --n)
-        if (*p++ != *q++) return false;
-    return true;
+    if (n >= 4) return load4(p) == load4(q) && load4(p + n - 4) == load4(q + n - 4);
+    if (n == 0) return true;
+    return p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1];
 }
 
 // A number as the DOM parser takes it: an integer in 64 bits as such, anything else as double.
@@ -79,15 +92,35 @@ struct Number {
 class Cursor {
 public:
     Cursor(const uint8_t* text, size_t length) : whole_(text), length_(length) {
-        auto error = simdjson::get_active_implementation()->create_dom_parser_implementation(
-            std::min(length, kWindow), kMaxDepth + 1, indexer_);
+        const simdjson::implementation* simd = simdjson::get_active_implementation();
+        auto error = simd->create_dom_parser_implementation(kMaxDepth + 1, kMaxDepth + 1, unescaper_);
         if (error != simdjson::SUCCESS) NotJson(simdjson::error_message(error));
-        Index(0);
-        if (count_ == 0) NotJson("no value in the text");
+        const size_t windows = length > kWindow ? kSlots : 1;
+        for (size_t i = 0; i < windows; ++i) {
+            error = simd->create_dom_parser_implementation(std::min(length, kWindow), kMaxDepth + 1, slots_[i].indexer);
+            if (error != simdjson::SUCCESS) NotJson(simdjson::error_message(error));
+        }
+        if (windows == 1) {
+            IndexInto(slots_[0], 0);
+            slots_[0].ready = true;
+        } else {
+            // Later windows are indexed on a thread of their own while earlier ones are read.
+            worker_ = std::thread([this] { IndexAhead(); });
+        }
+        try {
+            Take(0);
+            if (count_ == 0) NotJson("no value in the text");
+        } catch (...) {
+            StopIndexing();
+            throw;
+        }
     }
+    ~Cursor() { StopIndexing(); }
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
 
     // The character at the present position; '\0' at the end of the text.
-    char Current() const { return at_ < count_ ? static_cast<char>(text_[positions_[at_]]) : '\0'; }
+    [[gnu::always_inline]] char Current() const { return at_ < count_ ? static_cast<char>(text_[positions_[at_]]) : '\0'; }
     bool AtEnd() const { return at_ >= count_; }
 
     [[noreturn]] void Fail(const char* what) const {
@@ -96,14 +129,14 @@ public:
     }
 
     // At '{' or '[': steps in; false when the container is empty (its end is taken too).
-    bool Open(char close) {
+    [[gnu::always_inline]] bool Open(char close) {
         Step();
         if (Current() != close) return true;
         Step();
         return false;
     }
     // After a member or element: true at a comma (stepped over), false at the close.
-    bool Next(char close) {
+    [[gnu::always_inline]] bool Next(char close) {
         char c = Current();
         if (c != ',' && c != close) Fail(close == '}' ? "a comma or '}' was expected" : "a comma or ']' was expected");
         Step();
@@ -134,6 +167,42 @@ public:
         ++at_;
         Step();
         return key;
+    }
+
+    // A member written as `"expected":<integer>` with nothing between, where `expected` is a
+    // key read before without escapes and the integer fits an int: takes the member and gives
+    // its value. Anything else (other text, spaces, a larger or negative-zero number, the
+    // window's last value) is left untaken for the full reading.
+    bool PlainIntMember(std::string_view expected, int& value) {
+        if (at_ + 3 >= count_) return false;
+        const uint32_t open = positions_[at_];
+        const uint32_t colon = positions_[at_ + 1];
+        const uint32_t start = positions_[at_ + 2];
+        const uint32_t next = positions_[at_ + 3];
+        const char* t = reinterpret_cast<const char*>(text_);
+        if (colon != open + expected.size() + 2 || start != colon + 1 || t[colon] != ':' || t[colon - 1] != '"' ||
+            !SameKey(std::string_view(t + open + 1, expected.size()), expected))
+            return false;
+        const char* p = t + start;
+        const char* end = t + next;
+        const bool negative = *p == '-';
+        if (negative) ++p;
+        const auto digits = end - p;
+        if (digits <= 0 || digits > 10 || (digits > 1 && *p == '0')) return false;
+        int64_t v = 0;
+        for (; p != end; ++p) {
+            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0');
+            if (digit > 9) return false;
+            v = v * 10 + digit;
+        }
+        if (negative) {
+            if (v == 0) return false;
+            v = -v;
+        }
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+        value = static_cast<int>(v);
+        at_ += 3;
+        return true;
     }
 
     // A string value; escaped text is unescaped into `buffer`.
@@ -238,14 +307,96 @@ private:
     static constexpr size_t kWindow = 256 * 1024;
     // Cuts tried in a window before the rest of the text is indexed at once.
     static constexpr int kCutsTried = 16;
+    // Windows indexed and not yet read, at most (the one being read among them).
+    static constexpr size_t kSlots = 3;
 
-    void Step() {
-        if (++at_ >= count_ && !final_) Index(base_ + windowLength_);
+    // One indexed window: where it starts in the text, its length and positions, or the
+    // reason it could not be indexed.
+    struct Window {
+        std::unique_ptr<simdjson::internal::dom_parser_implementation> indexer;
+        size_t start = 0;
+        size_t length = 0;
+        bool last = false;
+        bool blank = false;  // only blanks
+        std::string error;
+        bool ready = false;  // indexed and not yet given back by the reader
+    };
+
+    [[gnu::always_inline]] void Step() {
+        if (++at_ >= count_ && !final_) NextWindow();
+    }
+
+    void StopIndexing() {
+        if (!worker_.joinable()) return;
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        worker_.join();
+    }
+
+    // Gives the window just read back to the indexer and takes the next.
+    void NextWindow() {
+        const size_t done = taken_;
+        {
+            std::lock_guard lock(mutex_);
+            slots_[done % kSlots].ready = false;
+        }
+        changed_.notify_all();
+        Take(done + 1);
+    }
+
+    // Waits for window `n` and reads from it (a failed window fails the reading there).
+    void Take(size_t n) {
+        Window& w = slots_[n % kSlots];
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [&] { return w.ready; });
+        }
+        taken_ = n;
+        if (!w.error.empty()) NotJson(w.error);
+        base_ = w.start;
+        text_ = whole_ + w.start;
+        windowLength_ = w.length;
+        final_ = w.last;
+        positions_ = w.indexer->structural_indexes.get();
+        count_ = w.blank ? 0 : w.indexer->n_structural_indexes;
+        at_ = 0;
+    }
+
+    // The indexer's thread: each window in turn, into the slot the reader gave back.
+    void IndexAhead() {
+        size_t start = 0;
+        for (size_t n = 0;; ++n) {
+            Window& w = slots_[n % kSlots];
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return stop_ || !w.ready; });
+                if (stop_) return;
+            }
+            try {
+                IndexInto(w, start);
+            } catch (const std::exception& e) {
+                w.error = e.what();
+            }
+            {
+                std::lock_guard lock(mutex_);
+                w.ready = true;
+            }
+            changed_.notify_all();
+            if (w.last || !w.error.empty()) return;
+            start += w.length;
+        }
     }
 
     // Indexes the text from `start` (outside any string) to a cut after a comma or closing
     // bracket near a window's length, or to the end of the text.
-    void Index(size_t start) {
+    void IndexInto(Window& w, size_t start) {
+        auto& indexer = w.indexer;
+        w.start = start;
+        w.error.clear();
+        w.blank = false;
         size_t end = length_;
         if (length_ - start > kWindow) {
             size_t target = start + kWindow;
@@ -253,37 +404,35 @@ private:
                 size_t cut = target;
                 while (cut > start && whole_[cut - 1] != ',' && whole_[cut - 1] != '}' && whole_[cut - 1] != ']') --cut;
                 if (cut == start) break;
-                auto error = indexer_->stage1(whole_ + start, cut - start, simdjson::stage1_mode::regular);
-                if (error == simdjson::SUCCESS && indexer_->n_structural_indexes > 0 &&
-                    indexer_->structural_indexes[indexer_->n_structural_indexes - 1] == cut - 1 - start) {
-                    Use(start, cut - start, false);
+                auto error = indexer->stage1(whole_ + start, cut - start, simdjson::stage1_mode::regular);
+                if (error == simdjson::SUCCESS && indexer->n_structural_indexes > 0 &&
+                    indexer->structural_indexes[indexer->n_structural_indexes - 1] == cut - 1 - start) {
+                    w.length = cut - start;
+                    w.last = false;
                     return;
                 }
-                if (error != simdjson::SUCCESS && error != simdjson::UNCLOSED_STRING)
-                    NotJson(simdjson::error_message(error));
+                if (error != simdjson::SUCCESS && error != simdjson::UNCLOSED_STRING) {
+                    w.error = simdjson::error_message(error);
+                    w.last = true;
+                    return;
+                }
                 target = cut - 1;  // the cut was inside a string
             }
-            auto error = indexer_->set_capacity(end - start);
-            if (error != simdjson::SUCCESS) NotJson(simdjson::error_message(error));
+            auto error = indexer->set_capacity(end - start);
+            if (error != simdjson::SUCCESS) {
+                w.error = simdjson::error_message(error);
+                w.last = true;
+                return;
+            }
         }
-        auto error = indexer_->stage1(whole_ + start, end - start, simdjson::stage1_mode::regular);
+        w.length = end - start;
+        w.last = true;
+        auto error = indexer->stage1(whole_ + start, end - start, simdjson::stage1_mode::regular);
         if (error == simdjson::EMPTY) {
-            Use(start, end - start, true);
-            count_ = 0;  // only blanks are left
+            w.blank = true;  // only blanks are left
             return;
         }
-        if (error != simdjson::SUCCESS) NotJson(simdjson::error_message(error));
-        Use(start, end - start, true);
-    }
-
-    void Use(size_t start, size_t length, bool last) {
-        base_ = start;
-        text_ = whole_ + start;
-        windowLength_ = length;
-        final_ = last;
-        positions_ = indexer_->structural_indexes.get();
-        count_ = indexer_->n_structural_indexes;
-        at_ = 0;
+        if (error != simdjson::SUCCESS) w.error = simdjson::error_message(error);
     }
 
     size_t NextPosition() const { return at_ + 1 < count_ ? positions_[at_ + 1] : windowLength_; }
@@ -327,7 +476,7 @@ private:
         --close;
         buffer.resize(close - open - 1 + simdjson::SIMDJSON_PADDING);
         auto* out = reinterpret_cast<uint8_t*>(buffer.data());
-        const uint8_t* written = indexer_->parse_string(text_ + open + 1, out);
+        const uint8_t* written = unescaper_->parse_string(text_ + open + 1, out);
         if (!written) Fail("a string with a broken escape");
         return std::string_view(buffer.data(), static_cast<size_t>(written - out));
     }
@@ -342,7 +491,14 @@ private:
 
     const uint8_t* whole_;
     size_t length_;
-    std::unique_ptr<simdjson::internal::dom_parser_implementation> indexer_;
+    // Unescapes strings on the reader's side (the slots belong to the indexer while it works).
+    std::unique_ptr<simdjson::internal::dom_parser_implementation> unescaper_;
+    std::array<Window, kSlots> slots_;
+    size_t taken_ = 0;  // the window being read, counted from the first
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool stop_ = false;
+    std::thread worker_;  // last: started after everything it uses
     // The window being read: where it starts in the text, its bytes and positions.
     size_t base_ = 0;
     const uint8_t* text_ = nullptr;
@@ -606,6 +762,7 @@ template <class T>
 class SetterCache {
 public:
     using Setters = std::array<PlainSetter<T>, 2>;
+    using Direct = MasterRowReading::detail::DirectTargets;
     // Null when no plain member takes the key.
     const Setters* Find(size_t position, std::string_view key, bool keyLivesOn) {
         if (position < seen_.size() && (key.data() == seen_[position].key.data() || SameKey(seen_[position].key, key)))
@@ -615,9 +772,22 @@ public:
         const Setters* found = it == table.end() ? nullptr : &it->second;
         if (keyLivesOn) {
             if (position >= seen_.size()) seen_.resize(position + 1);
-            seen_[position] = {key, found};
+            const Direct* direct = nullptr;
+            if (found) {
+                const auto& targets =
+                    MasterRowReading::detail::DirectTargetTable<T, MasterRowReading::detail::HasMappedPart<T>>();
+                auto t = targets.find(key);
+                if (t != targets.end() && t->second.direct && t->second.count > 0) direct = &t->second;
+            }
+            seen_[position] = {key, found, direct};
         }
         return found;
+    }
+
+    // The int and double members the key seen at this position before goes to, when it goes
+    // to no other kind of member (null otherwise).
+    const Direct* DirectAt(size_t position) const {
+        return position < seen_.size() ? seen_[position].direct : nullptr;
     }
 
     // The key seen at this position before (empty if none).
@@ -629,6 +799,7 @@ private:
     struct Seen {
         std::string_view key;
         const Setters* setters = nullptr;
+        const Direct* direct = nullptr;
     };
     std::vector<Seen> seen_;
 };
@@ -653,8 +824,30 @@ std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache
     tape.nodes.emplace_back().scalar.kind = json::kind::object;
     size_t position = 0;
     uint64_t seen = 0;
+    // The stat block the plain keys may also fill (the factory would make it anyway).
+    [[maybe_unused]] void* part = nullptr;
+    if constexpr (MasterRowReading::detail::HasMappedPart<T>) {
+        auto& block = (*row).*T::MappedPart();
+        if (!block) block = std::make_shared<typename std::remove_reference_t<decltype(block)>::element_type>();
+        part = block.get();
+    }
     if (c.Open('}')) {
         do {
+            if (const auto* direct = cache.DirectAt(position)) {
+                int value = 0;
+                if (c.PlainIntMember(cache.Expected(position), value)) {
+                    for (uint8_t i = 0; i < direct->count; ++i) {
+                        const auto& target = direct->targets[i];
+                        char* base = target.inPart ? static_cast<char*>(part) : reinterpret_cast<char*>(row.get());
+                        if (target.isDouble)
+                            *reinterpret_cast<double*>(base + target.offset) = value;
+                        else
+                            *reinterpret_cast<int*>(base + target.offset) = value;
+                    }
+                    ++position;
+                    continue;
+                }
+            }
             std::string_view key = c.Key(buffers.key, cache.Expected(position));
             // Keys read in place point into the text, which outlives the table.
             const bool inPlace = key.data() != buffers.key.data();

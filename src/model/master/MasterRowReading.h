@@ -189,23 +189,94 @@ const std::unordered_map<std::string_view, std::array<ScalarSetter<T>, 2>>& Scal
     return table;
 }
 
+// Where the plain int and double members of T (and of its mapped part when `withPart`)
+// lie, by key: the reader stores a plain integer that fits an int there itself, as Assign
+// would, without a call per member. `direct` is false when the key also names a member of
+// another type (then only the setters apply).
+struct DirectTarget {
+    bool isDouble = false;
+    bool inPart = false;
+    uint32_t offset = 0;
+};
+struct DirectTargets {
+    std::array<DirectTarget, 2> targets;
+    uint8_t count = 0;
+    bool direct = true;
+};
+
+template <class T, bool withPart>
+const std::unordered_map<std::string_view, DirectTargets>& DirectTargetTable() {
+    static const auto table = [] {
+        std::unordered_map<std::string_view, DirectTargets> targets;
+        // Offsets are taken on real objects, so the layout is the one the compiler chose.
+        auto add = [&](std::string_view name, const auto& object, const auto& member, bool inPart) {
+            using M = std::remove_cvref_t<decltype(member)>;
+            auto& slot = targets[name];
+            if constexpr (std::is_same_v<M, int> || std::is_same_v<M, double>) {
+                if (slot.count < slot.targets.size()) {
+                    slot.targets[slot.count++] = {
+                        std::is_same_v<M, double>, inPart,
+                        static_cast<uint32_t>(reinterpret_cast<const char*>(&member) -
+                                              reinterpret_cast<const char*>(&object))};
+                    return;
+                }
+            }
+            slot.direct = false;
+        };
+        const auto probe = std::make_unique<T>();
+        boost::mp11::mp_for_each<Core::Util::detail::PublicMembers<T>>([&](auto d) {
+            using D = decltype(d);
+            using M = std::remove_reference_t<decltype(std::declval<T&>().*D::pointer)>;
+            if constexpr (Core::Util::detail::kPlainMember<M>) add(D::name, *probe, (*probe).*D::pointer, false);
+        });
+        if constexpr (withPart) {
+            using Part = typename std::remove_reference_t<decltype(std::declval<T&>().*T::MappedPart())>::element_type;
+            const auto part = std::make_unique<Part>();
+            boost::mp11::mp_for_each<Core::Util::detail::PublicMembers<Part>>([&](auto d) {
+                using D = decltype(d);
+                using M = std::remove_reference_t<decltype(std::declval<Part&>().*D::pointer)>;
+                if constexpr (Core::Util::detail::kPlainMember<M>) add(D::name, *part, (*part).*D::pointer, true);
+            });
+        }
+        return targets;
+    }();
+    return table;
+}
+
 // json2vo over a value of the text walk: the same keys, skips and rules.
 template <class T, bool withPart>
 void MapScalars(T& row, const MasterValue& value) {
     const auto& node = value.Node();
     if (node.scalar.kind == boost::json::kind::null || node.scalar.kind == boost::json::kind::array) return;
     if (node.scalar.kind != boost::json::kind::object) JsonRead::Object(value.ToJson());  // fails as json2vo does
+    using Setters = std::array<ScalarSetter<T>, 2>;
     const auto& setters = ScalarSetters<T, Members::All, withPart>();
+    // Rows of one kind mostly list their keys in the same order: the setters found for the
+    // key at each position are kept (with a copy of the key) and tried first next time.
+    struct Seen {
+        std::string key;
+        const Setters* setters = nullptr;
+    };
+    thread_local std::vector<Seen> seen;
     const auto& nodes = value.Tape().nodes;
-    for (uint32_t at = value.Index() + 1; at < node.end; at = nodes[at].end) {
+    size_t position = 0;
+    for (uint32_t at = value.Index() + 1; at < node.end; at = nodes[at].end, ++position) {
         const auto& member = nodes[at];
         if (member.repeated) continue;
         auto kind = member.scalar.kind;
         if (kind == boost::json::kind::null || kind == boost::json::kind::array || kind == boost::json::kind::object)
             continue;
-        auto it = setters.find(member.key);
-        if (it == setters.end()) continue;
-        for (auto setter : it->second)
+        const Setters* found = nullptr;
+        if (position < seen.size() && std::string_view(seen[position].key) == member.key) {
+            found = seen[position].setters;
+        } else {
+            auto it = setters.find(member.key);
+            found = it == setters.end() ? nullptr : &it->second;
+            if (position >= seen.size()) seen.resize(position + 1);
+            seen[position] = {std::string(member.key), found};
+        }
+        if (!found) continue;
+        for (auto setter : *found)
             if (setter) setter(row, member.scalar, member.key);
     }
 }
