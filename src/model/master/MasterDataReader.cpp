@@ -205,6 +205,29 @@ public:
         return true;
     }
 
+    // A member written as `"expected":"text"` with nothing between and no escape in the
+    // text (`expected` as for PlainIntMember): takes the member and gives the text, which
+    // points into the document. Anything else is left untaken for the full reading.
+    bool PlainStringMember(std::string_view expected, std::string_view& value) {
+        if (at_ + 3 >= count_) return false;
+        const uint32_t open = positions_[at_];
+        const uint32_t colon = positions_[at_ + 1];
+        const uint32_t start = positions_[at_ + 2];
+        const uint32_t next = positions_[at_ + 3];
+        const char* t = reinterpret_cast<const char*>(text_);
+        if (colon != open + expected.size() + 2 || start != colon + 1 || t[colon] != ':' || t[colon - 1] != '"' ||
+            t[start] != '"' || next < start + 2 || t[next - 1] != '"' ||
+            !SameKey(std::string_view(t + open + 1, expected.size()), expected))
+            return false;
+        // Between the quotes: no structural position, so no unescaped quote; with no
+        // backslash either, the last quote is the string's own end.
+        const size_t length = next - start - 2;
+        if (std::memchr(t + start + 1, '\\', length)) return false;
+        value = std::string_view(t + start + 1, length);
+        at_ += 3;
+        return true;
+    }
+
     // A string value; escaped text is unescaped into `buffer`.
     std::string_view String(std::string& buffer) {
         auto s = StringBefore(NextPosition(), buffer);
@@ -834,8 +857,20 @@ std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache
     if (c.Open('}')) {
         do {
             if (const auto* direct = cache.DirectAt(position)) {
+                if (direct->text) {
+                    std::string_view text;
+                    if (c.PlainStringMember(cache.Expected(position), text)) {
+                        for (uint8_t i = 0; i < direct->count; ++i) {
+                            const auto& target = direct->targets[i];
+                            char* base = target.inPart ? static_cast<char*>(part) : reinterpret_cast<char*>(row.get());
+                            reinterpret_cast<std::string*>(base + target.offset)->assign(text);
+                        }
+                        ++position;
+                        continue;
+                    }
+                }
                 int value = 0;
-                if (c.PlainIntMember(cache.Expected(position), value)) {
+                if (!direct->text && c.PlainIntMember(cache.Expected(position), value)) {
                     for (uint8_t i = 0; i < direct->count; ++i) {
                         const auto& target = direct->targets[i];
                         char* base = target.inPart ? static_cast<char*>(part) : reinterpret_cast<char*>(row.get());

@@ -189,10 +189,11 @@ const std::unordered_map<std::string_view, std::array<ScalarSetter<T>, 2>>& Scal
     return table;
 }
 
-// Where the plain int and double members of T (and of its mapped part when `withPart`)
-// lie, by key: the reader stores a plain integer that fits an int there itself, as Assign
-// would, without a call per member. `direct` is false when the key also names a member of
-// another type (then only the setters apply).
+// Where the plain int, double and string members of T (and of its mapped part when
+// `withPart`) lie, by key: the reader stores a plain integer that fits an int, or a text
+// without escapes, there itself, as Assign would, without a call per member. `direct` is
+// false when the key names members of other types or of both kinds (then only the setters
+// apply).
 struct DirectTarget {
     bool isDouble = false;
     bool inPart = false;
@@ -202,6 +203,7 @@ struct DirectTargets {
     std::array<DirectTarget, 2> targets;
     uint8_t count = 0;
     bool direct = true;
+    bool text = false;  // string members (a text fills them); else int and double members
 };
 
 template <class T, bool withPart>
@@ -212,8 +214,10 @@ const std::unordered_map<std::string_view, DirectTargets>& DirectTargetTable() {
         auto add = [&](std::string_view name, const auto& object, const auto& member, bool inPart) {
             using M = std::remove_cvref_t<decltype(member)>;
             auto& slot = targets[name];
-            if constexpr (std::is_same_v<M, int> || std::is_same_v<M, double>) {
-                if (slot.count < slot.targets.size()) {
+            constexpr bool text = std::is_same_v<M, std::string>;
+            if constexpr (std::is_same_v<M, int> || std::is_same_v<M, double> || text) {
+                if (slot.count == 0) slot.text = text;
+                if (slot.count < slot.targets.size() && slot.text == text) {
                     slot.targets[slot.count++] = {
                         std::is_same_v<M, double>, inPart,
                         static_cast<uint32_t>(reinterpret_cast<const char*>(&member) -

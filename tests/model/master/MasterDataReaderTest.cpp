@@ -508,10 +508,10 @@ TEST_F(MasterReading, LargeTextCutShortOrBrokenFailsAndKeepsTheStore) {
 }
 
 // From the third row of a table on, a member whose key is where the earlier rows had it and
-// whose value is a plain integer goes straight onto the row: every other spelling of the
-// member (spaces, escapes, fractions, exponents, numbers beyond an int, other kinds, broken
-// numbers) must still read, or fail, as the parsed object does.
-TEST_F(MasterReading, IntegersTakenStraightOntoMembersReadAsTheParsedObjectReadsThem) {
+// whose value is a plain integer or a text without escapes goes straight onto the row:
+// every other spelling of the member (spaces, escapes, fractions, exponents, numbers beyond
+// an int, other kinds, broken values) must still read, or fail, as the parsed object does.
+TEST_F(MasterReading, ValuesTakenStraightOntoMembersReadAsTheParsedObjectReadsThem) {
     struct Member {
         const char* table;
         size_t row;
@@ -522,11 +522,13 @@ TEST_F(MasterReading, IntegersTakenStraightOntoMembersReadAsTheParsedObjectReads
         {"unit_level_attr_masters", 6, "hp"},      // an int of the stat block
         {"unit_level_attr_masters", 7, "code"},    // an int of the row itself
         {"enemy_unit_masters", 2, "scale"},        // a double member
+        {"item_masters", 6, "name"},               // a string member
     };
     const std::vector<const char*> values = {
         "7", "-7", "0", "-0", "2147483647", "-2147483648", "2147483648", "-2147483649", "12345678901",
         "9223372036854775808", "7.0", "7e0", "1.5", " 7", "7 ", "\"7\"", "true", "null", "[7]",
         "01", "-", "7x", "--7", "7.", "+7",
+        "\"\"", "\"名前\"", "\"a\\\"b\"", "\"ab\\\\\"", "\"\\u3042\"", " \"x\"", "\"x\" ", "\"x\"y", "\"x",
     };
     // The key as written before the value (the row's own spelling first).
     const std::vector<std::string> keySpellings = {"\"%\":", "\"%\" :", "\"%\"\n:", "\"\\u0068%\":"};
@@ -559,7 +561,8 @@ TEST_F(MasterReading, IntegersTakenStraightOntoMembersReadAsTheParsedObjectReads
                 boost::system::error_code ec;
                 auto parsed = json::parse(text, ec);
                 if (ec) {
-                    EXPECT_NE(error.find("not JSON"), std::string::npos) << error;
+                    // Broken text fails the load (a value read before the break may fail first).
+                    EXPECT_NE(error, "");
                     continue;
                 }
                 MasterVO fromDom;
