@@ -45,33 +45,6 @@ public:
 bool IsBlank(uint8_t c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
 
-// Whether two keys are the same text (short keys: cheaper than a library call).
-[[gnu::always_inline]] inline bool SameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    const char* p = a.data();
-    const char* q = b.data();
-    const size_t n = a.size();
-    auto load8 = [](const char* at) {
-        uint64_t x;
-        std::memcpy(&x, at, 8);
-        return x;
-    };
-    auto load4 = [](const char* at) {
-        uint32_t x;
-        std::memcpy(&x, at, 4);
-        return x;
-    };
-    if (n >= 8) {
-        size_t i = 0;
-        for (; i + 8 < n; i += 8)
-            if (load8(p + i) != load8(q + i)) return false;
-        return load8(p + n - 8) == load8(q + n - 8);  // the last eight, overlapping
-    }
-    if (n >= 4) return load4(p) == load4(q) && load4(p + n - 4) == load4(q + n - 4);
-    if (n == 0) return true;
-    return p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1];
-}
-
 // A number as the DOM parser takes it: an integer in 64 bits as such, anything else as double.
 struct Number {
     json::kind kind = json::kind::int64;
@@ -156,7 +129,7 @@ public:
             const size_t open = positions_[at_];
             const size_t close = open + 1 + expected.size();
             if (close < colon && text_[close] == '"' &&
-                SameKey(std::string_view(reinterpret_cast<const char*>(text_) + open + 1, expected.size()), expected) &&
+                SameText(std::string_view(reinterpret_cast<const char*>(text_) + open + 1, expected.size()), expected) &&
                 OnlyBlanks(close + 1, colon)) {
                 ++at_;
                 Step();
@@ -169,61 +142,40 @@ public:
         return key;
     }
 
-    // A member written as `"expected":<integer>` with nothing between, where `expected` is a
-    // key read before without escapes and the integer fits an int: takes the member and gives
-    // its value. Anything else (other text, spaces, a larger or negative-zero number, the
-    // window's last value) is left untaken for the full reading.
+    // The direct reads below take a member written as `"expected":value` with nothing
+    // between, where `expected` is a key read before without escapes (so the text holds no
+    // quote or backslash), and leave anything else (spaces, escapes, other values, the
+    // window's last value) untaken for the full reading.
+
+    // A plain integer that fits an int (no fraction, exponent or negative zero).
     bool PlainIntMember(std::string_view expected, int& value) {
-        if (at_ + 3 >= count_) return false;
-        const uint32_t open = positions_[at_];
-        const uint32_t colon = positions_[at_ + 1];
-        const uint32_t start = positions_[at_ + 2];
-        const uint32_t next = positions_[at_ + 3];
-        const char* t = reinterpret_cast<const char*>(text_);
-        if (colon != open + expected.size() + 2 || start != colon + 1 || t[colon] != ':' || t[colon - 1] != '"' ||
-            !SameKey(std::string_view(t + open + 1, expected.size()), expected))
-            return false;
-        const char* p = t + start;
-        const char* end = t + next;
-        const bool negative = *p == '-';
-        if (negative) ++p;
-        const auto digits = end - p;
-        if (digits <= 0 || digits > 10 || (digits > 1 && *p == '0')) return false;
-        int64_t v = 0;
-        for (; p != end; ++p) {
-            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0');
-            if (digit > 9) return false;
-            v = v * 10 + digit;
-        }
-        if (negative) {
-            if (v == 0) return false;
-            v = -v;
-        }
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-        value = static_cast<int>(v);
+        uint32_t start = 0, next = 0;
+        if (!PlainKey(expected, start, next) || !IntBetween(start, next, value)) return false;
         at_ += 3;
         return true;
     }
 
-    // A member written as `"expected":"text"` with nothing between and no escape in the
-    // text (`expected` as for PlainIntMember): takes the member and gives the text, which
-    // points into the document. Anything else is left untaken for the full reading.
+    // A text without escapes; it points into the document.
     bool PlainStringMember(std::string_view expected, std::string_view& value) {
-        if (at_ + 3 >= count_) return false;
-        const uint32_t open = positions_[at_];
-        const uint32_t colon = positions_[at_ + 1];
-        const uint32_t start = positions_[at_ + 2];
-        const uint32_t next = positions_[at_ + 3];
-        const char* t = reinterpret_cast<const char*>(text_);
-        if (colon != open + expected.size() + 2 || start != colon + 1 || t[colon] != ':' || t[colon - 1] != '"' ||
-            t[start] != '"' || next < start + 2 || t[next - 1] != '"' ||
-            !SameKey(std::string_view(t + open + 1, expected.size()), expected))
-            return false;
-        // Between the quotes: no structural position, so no unescaped quote; with no
-        // backslash either, the last quote is the string's own end.
-        const size_t length = next - start - 2;
-        if (std::memchr(t + start + 1, '\\', length)) return false;
-        value = std::string_view(t + start + 1, length);
+        uint32_t start = 0, next = 0;
+        if (!PlainKey(expected, start, next) || !TextBetween(start, next, value)) return false;
+        at_ += 3;
+        return true;
+    }
+
+    // Either of the two, as a scalar of the tape.
+    bool PlainScalarMember(std::string_view expected, MasterScalar& value) {
+        uint32_t start = 0, next = 0;
+        if (!PlainKey(expected, start, next)) return false;
+        if (text_[start] == '"') {
+            if (!TextBetween(start, next, value.string)) return false;
+            value.kind = json::kind::string;
+        } else {
+            int number = 0;
+            if (!IntBetween(start, next, number)) return false;
+            value.kind = json::kind::int64;
+            value.i = number;
+        }
         at_ += 3;
         return true;
     }
@@ -458,6 +410,52 @@ private:
         if (error != simdjson::SUCCESS) w.error = simdjson::error_message(error);
     }
 
+    // At a key: whether it is `expected` followed straight by its colon and value; gives
+    // where the value starts and the position after it.
+    [[gnu::always_inline]] bool PlainKey(std::string_view expected, uint32_t& start, uint32_t& next) const {
+        if (at_ + 3 >= count_) return false;
+        const uint32_t open = positions_[at_];
+        const uint32_t colon = positions_[at_ + 1];
+        start = positions_[at_ + 2];
+        next = positions_[at_ + 3];
+        const char* t = reinterpret_cast<const char*>(text_);
+        return colon == open + expected.size() + 2 && start == colon + 1 && t[colon] == ':' && t[colon - 1] == '"' &&
+               SameText(std::string_view(t + open + 1, expected.size()), expected);
+    }
+
+    [[gnu::always_inline]] bool IntBetween(uint32_t start, uint32_t next, int& value) const {
+        const char* p = reinterpret_cast<const char*>(text_) + start;
+        const char* end = reinterpret_cast<const char*>(text_) + next;
+        const bool negative = *p == '-';
+        if (negative) ++p;
+        const auto digits = end - p;
+        if (digits <= 0 || digits > 10 || (digits > 1 && *p == '0')) return false;
+        int64_t v = 0;
+        for (; p != end; ++p) {
+            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0');
+            if (digit > 9) return false;
+            v = v * 10 + digit;
+        }
+        if (negative) {
+            if (v == 0) return false;
+            v = -v;
+        }
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+        value = static_cast<int>(v);
+        return true;
+    }
+
+    [[gnu::always_inline]] bool TextBetween(uint32_t start, uint32_t next, std::string_view& value) const {
+        const char* t = reinterpret_cast<const char*>(text_);
+        if (t[start] != '"' || next < start + 2 || t[next - 1] != '"') return false;
+        // Between the quotes: no structural position, so no unescaped quote; with no
+        // backslash either, the last quote is the string's own end.
+        const size_t length = next - start - 2;
+        if (std::memchr(t + start + 1, '\\', length)) return false;
+        value = std::string_view(t + start + 1, length);
+        return true;
+    }
+
     size_t NextPosition() const { return at_ + 1 < count_ ? positions_[at_ + 1] : windowLength_; }
 
     bool OnlyBlanks(size_t from, size_t to) const {
@@ -532,10 +530,13 @@ private:
     uint32_t at_ = 0;
 };
 
-// Buffers for unescaped keys and strings (separate: a key is still in use while its value is read).
+// Buffers for unescaped keys and strings (separate: a key is still in use while its value is
+// read), and the keys met before at each depth.
 struct Unescaped {
     std::string key;
     std::string value;
+    // The keys last met at each depth, by position (see Append).
+    std::array<std::vector<std::string_view>, kMaxDepth + 2> keysAt;
 };
 
 void PushNumber(Cursor& c, json::value_stack& st) {
@@ -657,12 +658,12 @@ void SetNumber(MasterScalar& s, const Number& n) {
 // After a member was appended to an object whose members start at `first`: an earlier
 // member with the same key is marked, as the parsed object keeps only the last. `seen`
 // is a cheap filter of the object's keys, so the scan runs only on a likely repeat.
-void MarkRepeated(MasterTape& tape, uint32_t first, uint32_t member, uint64_t& seen) {
+[[gnu::always_inline]] inline void MarkRepeated(MasterTape& tape, uint32_t first, uint32_t member, uint64_t& seen) {
     std::string_view key = tape.nodes[member].key;
     const uint64_t bit = uint64_t{1} << ((key.size() * 7 + (key.empty() ? 0u : static_cast<uint8_t>(key.back()))) & 63);
     if (seen & bit) {
         for (uint32_t at = first; at < member; at = tape.nodes[at].end)
-            if (tape.nodes[at].key == key) tape.nodes[at].repeated = true;
+            if (SameText(tape.nodes[at].key, key)) tape.nodes[at].repeated = true;
     }
     seen |= bit;
 }
@@ -677,12 +678,32 @@ void Append(Cursor& c, MasterTape& tape, std::string_view key, int depth, Unesca
             tape.nodes[at].scalar.kind = json::kind::object;
             if (c.Open('}')) {
                 uint64_t seen = 0;
+                // The keys of the last object at this depth, by position: objects side by side
+                // (rows of a nested list, stat blocks) mostly list the same keys alike.
+                auto& known = buffers.keysAt[static_cast<size_t>(depth) + 1];
+                const bool scalarsAllowed = depth + 1 <= kMaxDepth;
+                size_t position = 0;
                 do {
-                    std::string_view k = c.Key(buffers.key);
-                    if (k.data() == buffers.key.data()) k = tape.Keep(k);
                     const auto member = static_cast<uint32_t>(tape.nodes.size());
-                    Append(c, tape, k, depth + 1, buffers);
+                    const std::string_view expected = position < known.size() ? known[position] : std::string_view();
+                    MasterScalar scalar;
+                    if (scalarsAllowed && !expected.empty() && c.PlainScalarMember(expected, scalar)) {
+                        auto& node = tape.nodes.emplace_back();
+                        node.key = expected;
+                        node.scalar = scalar;
+                        node.end = member + 1;
+                    } else {
+                        std::string_view k = c.Key(buffers.key, expected);
+                        if (k.data() == buffers.key.data()) {
+                            k = tape.Keep(k);
+                        } else {
+                            if (position >= known.size()) known.resize(position + 1);
+                            known[position] = k;  // points into the text, which outlives the load
+                        }
+                        Append(c, tape, k, depth + 1, buffers);
+                    }
                     MarkRepeated(tape, at + 1, member, seen);
+                    ++position;
                 } while (c.Next('}'));
             }
             break;
@@ -788,7 +809,7 @@ public:
     using Direct = MasterRowReading::detail::DirectTargets;
     // Null when no plain member takes the key.
     const Setters* Find(size_t position, std::string_view key, bool keyLivesOn) {
-        if (position < seen_.size() && (key.data() == seen_[position].key.data() || SameKey(seen_[position].key, key)))
+        if (position < seen_.size() && (key.data() == seen_[position].key.data() || SameText(seen_[position].key, key)))
             return seen_[position].setters;
         const auto& table = PlainSetters<T>();
         auto it = table.find(key);

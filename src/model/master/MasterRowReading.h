@@ -271,7 +271,7 @@ void MapScalars(T& row, const MasterValue& value) {
         if (kind == boost::json::kind::null || kind == boost::json::kind::array || kind == boost::json::kind::object)
             continue;
         const Setters* found = nullptr;
-        if (position < seen.size() && std::string_view(seen[position].key) == member.key) {
+        if (position < seen.size() && SameText(seen[position].key, member.key)) {
             found = seen[position].setters;
         } else {
             auto it = setters.find(member.key);

@@ -507,22 +507,31 @@ TEST_F(MasterReading, LargeTextCutShortOrBrokenFailsAndKeepsTheStore) {
     }
 }
 
-// From the third row of a table on, a member whose key is where the earlier rows had it and
-// whose value is a plain integer or a text without escapes goes straight onto the row:
-// every other spelling of the member (spaces, escapes, fractions, exponents, numbers beyond
+// From the third row of a table on (and in an object inside a row after one of its kind), a
+// member whose key is where the earlier ones had it and whose value is a plain integer or a
+// text without escapes is taken straight from the text: every other spelling of the member (spaces, escapes, fractions, exponents, numbers beyond
 // an int, other kinds, broken values) must still read, or fail, as the parsed object does.
 TEST_F(MasterReading, ValuesTakenStraightOntoMembersReadAsTheParsedObjectReadsThem) {
     struct Member {
         const char* table;
         size_t row;
         const char* key;
+        // Inside a value of the row: an object under `nested`, or element `element` of a list
+        // of objects under it.
+        const char* nested = nullptr;
+        int element = -1;
     };
     const std::vector<Member> members = {
-        {"item_masters", 5, "sort_order"},         // an int member
-        {"unit_level_attr_masters", 6, "hp"},      // an int of the stat block
-        {"unit_level_attr_masters", 7, "code"},    // an int of the row itself
-        {"enemy_unit_masters", 2, "scale"},        // a double member
-        {"item_masters", 6, "name"},               // a string member
+        {"item_masters", 5, "sort_order"},       // an int member
+        {"unit_level_attr_masters", 6, "hp"},    // an int of the stat block
+        {"unit_level_attr_masters", 7, "code"},  // an int of the row itself
+        {"enemy_unit_masters", 2, "scale"},      // a double member
+        {"item_masters", 6, "name"},             // a string member
+        // Objects inside rows, after one of their kind at the same depth.
+        {"unit_masters", 2, "hp", "unit_base_attr_master"},
+        {"field_masters", 2, "oid", "field_object_masters", 1},
+        {"field_masters", 2, "pos_x", "field_object_masters", 2},
+        {"field_masters", 3, "asset_name", "field_object_masters", 0},
     };
     const std::vector<const char*> values = {
         "7", "-7", "0", "-0", "2147483647", "-2147483648", "2147483648", "-2147483649", "12345678901",
@@ -536,7 +545,12 @@ TEST_F(MasterReading, ValuesTakenStraightOntoMembersReadAsTheParsedObjectReadsTh
         for (const auto& spelling : keySpellings) {
             for (const char* value : values) {
                 auto sample = VoranthTest::SampleMasters();
-                auto& row = sample[m.table].as_array()[m.row].as_object();
+                json::object* holder = &sample[m.table].as_array()[m.row].as_object();
+                if (m.nested) {
+                    auto& inner = holder->at(m.nested);
+                    holder = m.element < 0 ? &inner.as_object() : &inner.as_array()[m.element].as_object();
+                }
+                auto& row = *holder;
                 ASSERT_TRUE(row.contains(m.key)) << m.table << " " << m.key;
                 row[m.key] = "@@value@@";
                 std::string text = json::serialize(sample);
