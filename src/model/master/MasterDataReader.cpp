@@ -18,6 +18,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "model/master/MasterRowMemory.h"
 #include "model/master/MasterRowReading.h"
 #include "model/master/MasterTables.h"
 #include "model/master/MasterVO.h"
@@ -686,13 +687,13 @@ void Append(Cursor& c, MasterTape& tape, std::string_view key, int depth, Unesca
                 do {
                     const auto member = static_cast<uint32_t>(tape.nodes.size());
                     const std::string_view expected = position < known.size() ? known[position] : std::string_view();
-                    MasterScalar scalar;
-                    if (scalarsAllowed && !expected.empty() && c.PlainScalarMember(expected, scalar)) {
-                        auto& node = tape.nodes.emplace_back();
+                    // The node is made first and filled in place; dropped when the member is not plain.
+                    auto& node = tape.nodes.emplace_back();
+                    if (scalarsAllowed && !expected.empty() && c.PlainScalarMember(expected, node.scalar)) {
                         node.key = expected;
-                        node.scalar = scalar;
                         node.end = member + 1;
                     } else {
+                        tape.nodes.pop_back();
                         std::string_view k = c.Key(buffers.key, expected);
                         if (k.data() == buffers.key.data()) {
                             k = tape.Keep(k);
@@ -853,7 +854,7 @@ std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache
     auto& kind = KindOf<T>();
     if (c.Current() != '{' || kind == RowKind::Other) return T::Create(TapeOf(c, scratch, depth));
     if (kind == RowKind::Unknown) {
-        auto fresh = std::make_shared<T>();
+        auto fresh = MasterRowMemory::New<T>();
         PreparedScope<T> scope(fresh);
         auto row = T::Create(TapeOf(c, scratch, depth));
         kind = scope.Taken() && row == fresh ? RowKind::StartsFromMapped : RowKind::Other;
@@ -861,7 +862,7 @@ std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache
     }
     // The plain keys go straight onto the row; the rest (nested values, enumerations, keys
     // no plain member takes) onto the tape for the factory, as one object.
-    auto row = std::make_shared<T>();
+    auto row = MasterRowMemory::New<T>();
     auto& buffers = scratch.Buffers();
     auto& tape = scratch.Tape();
     tape.Clear();
@@ -872,7 +873,7 @@ std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache
     [[maybe_unused]] void* part = nullptr;
     if constexpr (MasterRowReading::detail::HasMappedPart<T>) {
         auto& block = (*row).*T::MappedPart();
-        if (!block) block = std::make_shared<typename std::remove_reference_t<decltype(block)>::element_type>();
+        if (!block) block = MasterRowMemory::New<typename std::remove_reference_t<decltype(block)>::element_type>();
         part = block.get();
     }
     if (c.Open('}')) {
@@ -932,7 +933,7 @@ MasterList<T> ReadRows(Cursor& c, std::string_view key, RowScratch& scratch) {
         Skip(c, 2, scratch.Buffers());
         throw MasterDataException("master data " + Quoted(key) + " is not an array");
     }
-    auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
+    auto list = MasterRowMemory::New<std::vector<std::shared_ptr<T>>>();
     size_t index = 0;
     SetterCache<T> cache;
     if (c.Open(']')) {
@@ -971,6 +972,8 @@ struct Padded {
 }  // namespace
 
 void MasterDataReader::Read(MasterVO& into, std::string_view bytes, size_t capacity) {
+    // The rows of this load go into blocks of their own.
+    MasterRowMemory::Blocks rowBlocks;
     // Each key is read by the function of its table; seen keys are marked so that a
     // missing one is named, in the order the store reads them.
     RowScratch scratch;

@@ -14,6 +14,7 @@
 
 #include "core/util/JsonRead.h"
 #include "core/util/Utils.h"
+#include "model/master/MasterRowMemory.h"
 #include "model/master/MasterValue.h"
 
 // What the master rows' factories share: the by-name mapping onto a new row and the
@@ -35,7 +36,7 @@ std::shared_ptr<T>& PreparedRow() {
 template <class T>
 std::shared_ptr<T> StartRow() {
     auto& prepared = PreparedRow<T>();
-    return prepared ? std::exchange(prepared, nullptr) : std::make_shared<T>();
+    return prepared ? std::exchange(prepared, nullptr) : MasterRowMemory::New<T>();
 }
 
 template <class T>
@@ -58,7 +59,7 @@ template <class T>
 std::shared_ptr<T> MappedWithPart(const boost::json::value& json) {
     auto row = StartRow<T>();
     auto& part = (*row).*T::MappedPart();
-    if (!part) part = std::make_shared<typename std::remove_reference_t<decltype(part)>::element_type>();
+    if (!part) part = MasterRowMemory::New<typename std::remove_reference_t<decltype(part)>::element_type>();
     Core::Util::Utils::json2vo(*row, *part, json);
     return row;
 }
@@ -72,7 +73,7 @@ inline std::vector<int> IntList(const boost::json::value& array) {
 }
 
 inline std::shared_ptr<std::vector<int>> NewIntList(const boost::json::value& array) {
-    return std::make_shared<std::vector<int>>(IntList(array));
+    return MasterRowMemory::New<std::vector<int>>(IntList(array));
 }
 
 template <class T>
@@ -86,7 +87,7 @@ std::vector<std::shared_ptr<T>> Rows(const boost::json::value& array) {
 
 template <class T>
 std::shared_ptr<std::vector<std::shared_ptr<T>>> NewRows(const boost::json::value& array) {
-    return std::make_shared<std::vector<std::shared_ptr<T>>>(Rows<T>(array));
+    return MasterRowMemory::New<std::vector<std::shared_ptr<T>>>(Rows<T>(array));
 }
 
 // The value under an optional key, or null.
@@ -179,7 +180,7 @@ const std::unordered_map<std::string_view, std::array<ScalarSetter<T>, 2>>& Scal
                 if constexpr (which == Members::All || Core::Util::detail::kPlainMember<M>)
                     add(D::name, +[](T& row, const MasterScalar& v, std::string_view key) {
                         auto& part = row.*T::MappedPart();
-                        if (!part) part = std::make_shared<Part>();
+                        if (!part) part = MasterRowMemory::New<Part>();
                         Assign<M>((*part).*D::pointer, v, key);
                     });
             });
@@ -309,7 +310,7 @@ std::shared_ptr<T> MappedWithPart(const MasterValue& value) {
     if (const auto* json = value.Json()) return MappedWithPart<T>(*json);
     auto row = StartRow<T>();
     auto& part = (*row).*T::MappedPart();
-    if (!part) part = std::make_shared<typename std::remove_reference_t<decltype(part)>::element_type>();
+    if (!part) part = MasterRowMemory::New<typename std::remove_reference_t<decltype(part)>::element_type>();
     detail::MapScalars<T, true>(*row, value);
     return row;
 }
@@ -324,7 +325,7 @@ inline std::vector<int> IntList(const MasterValue& array) {
 }
 
 inline std::shared_ptr<std::vector<int>> NewIntList(const MasterValue& array) {
-    return std::make_shared<std::vector<int>>(IntList(array));
+    return MasterRowMemory::New<std::vector<int>>(IntList(array));
 }
 
 template <class T>
@@ -338,7 +339,7 @@ std::vector<std::shared_ptr<T>> Rows(const MasterValue& array) {
 
 template <class T>
 std::shared_ptr<std::vector<std::shared_ptr<T>>> NewRows(const MasterValue& array) {
-    return std::make_shared<std::vector<std::shared_ptr<T>>>(Rows<T>(array));
+    return MasterRowMemory::New<std::vector<std::shared_ptr<T>>>(Rows<T>(array));
 }
 
 inline std::optional<MasterValue> Present(const MasterValue& value, std::string_view key) {

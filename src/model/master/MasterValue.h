@@ -70,7 +70,7 @@ struct MasterTape {
 
     void Clear() {
         nodes.clear();
-        owned.clear();
+        if (!owned.empty()) owned.clear();
     }
     std::string_view Keep(std::string_view text) { return owned.emplace_back(text); }
 };
