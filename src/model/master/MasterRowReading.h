@@ -261,8 +261,12 @@ void MapScalars(T& row, const MasterValue& value) {
     struct Seen {
         std::string key;
         const Setters* setters = nullptr;
+        const DirectTargets* direct = nullptr;  // when every setter of the key is of a plain member
     };
     thread_local std::vector<Seen> seen;
+    char* const base = reinterpret_cast<char*>(&row);
+    char* part = nullptr;
+    if constexpr (withPart) part = reinterpret_cast<char*>((row.*T::MappedPart()).get());
     const auto& nodes = value.Tape().nodes;
     size_t position = 0;
     for (uint32_t at = value.Index() + 1; at < node.end; at = nodes[at].end, ++position) {
@@ -271,17 +275,41 @@ void MapScalars(T& row, const MasterValue& value) {
         auto kind = member.scalar.kind;
         if (kind == boost::json::kind::null || kind == boost::json::kind::array || kind == boost::json::kind::object)
             continue;
-        const Setters* found = nullptr;
-        if (position < seen.size() && SameText(seen[position].key, member.key)) {
-            found = seen[position].setters;
-        } else {
+        if (position >= seen.size() || !SameText(seen[position].key, member.key)) {
             auto it = setters.find(member.key);
-            found = it == setters.end() ? nullptr : &it->second;
+            const Setters* found = it == setters.end() ? nullptr : &it->second;
+            const DirectTargets* direct = nullptr;
+            if (found) {
+                const auto& targets = DirectTargetTable<T, withPart>();
+                auto t = targets.find(member.key);
+                const auto setterCount = static_cast<size_t>((*found)[0] != nullptr) + ((*found)[1] != nullptr);
+                if (t != targets.end() && t->second.direct && t->second.count == setterCount &&
+                    (!t->second.targets[0].inPart || part) && (t->second.count < 2 || !t->second.targets[1].inPart || part))
+                    direct = &t->second;
+            }
             if (position >= seen.size()) seen.resize(position + 1);
-            seen[position] = {std::string(member.key), found};
+            seen[position] = {std::string(member.key), found, direct};
         }
-        if (!found) continue;
-        for (auto setter : *found)
+        const auto& known = seen[position];
+        if (!known.setters) continue;
+        // Values of the members' own types go straight on, as Assign would store them.
+        if (const auto* direct = known.direct) {
+            const bool fits = direct->text ? kind == boost::json::kind::string : InIntRange(member.scalar);
+            if (fits) {
+                for (uint8_t i = 0; i < direct->count; ++i) {
+                    const auto& target = direct->targets[i];
+                    char* at = (target.inPart ? part : base) + target.offset;
+                    if (direct->text)
+                        reinterpret_cast<std::string*>(at)->assign(member.scalar.string);
+                    else if (target.isDouble)
+                        *reinterpret_cast<double*>(at) = static_cast<int>(member.scalar.i);
+                    else
+                        *reinterpret_cast<int*>(at) = static_cast<int>(member.scalar.i);
+                }
+                continue;
+            }
+        }
+        for (auto setter : *known.setters)
             if (setter) setter(row, member.scalar, member.key);
     }
 }
