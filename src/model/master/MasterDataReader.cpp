@@ -829,8 +829,8 @@ public:
         return found;
     }
 
-    // The int and double members the key seen at this position before goes to, when it goes
-    // to no other kind of member (null otherwise).
+    // The int and double members, or the string members, that the key seen at this position
+    // before goes to, when it goes to no other kind of member (null otherwise).
     const Direct* DirectAt(size_t position) const {
         return position < seen_.size() ? seen_[position].direct : nullptr;
     }
@@ -870,37 +870,24 @@ std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache
     size_t position = 0;
     uint64_t seen = 0;
     // The stat block the plain keys may also fill (the factory would make it anyway).
-    [[maybe_unused]] void* part = nullptr;
+    char* const base = reinterpret_cast<char*>(row.get());
+    char* part = nullptr;
     if constexpr (MasterRowReading::detail::HasMappedPart<T>) {
         auto& block = (*row).*T::MappedPart();
         if (!block) block = MasterRowMemory::New<typename std::remove_reference_t<decltype(block)>::element_type>();
-        part = block.get();
+        part = reinterpret_cast<char*>(block.get());
     }
     if (c.Open('}')) {
         do {
             if (const auto* direct = cache.DirectAt(position)) {
-                if (direct->text) {
-                    std::string_view text;
-                    if (c.PlainStringMember(cache.Expected(position), text)) {
-                        for (uint8_t i = 0; i < direct->count; ++i) {
-                            const auto& target = direct->targets[i];
-                            char* base = target.inPart ? static_cast<char*>(part) : reinterpret_cast<char*>(row.get());
-                            reinterpret_cast<std::string*>(base + target.offset)->assign(text);
-                        }
-                        ++position;
-                        continue;
-                    }
-                }
+                std::string_view text;
                 int value = 0;
-                if (!direct->text && c.PlainIntMember(cache.Expected(position), value)) {
-                    for (uint8_t i = 0; i < direct->count; ++i) {
-                        const auto& target = direct->targets[i];
-                        char* base = target.inPart ? static_cast<char*>(part) : reinterpret_cast<char*>(row.get());
-                        if (target.isDouble)
-                            *reinterpret_cast<double*>(base + target.offset) = value;
-                        else
-                            *reinterpret_cast<int*>(base + target.offset) = value;
-                    }
+                if (direct->text ? c.PlainStringMember(cache.Expected(position), text)
+                                 : c.PlainIntMember(cache.Expected(position), value)) {
+                    if (direct->text)
+                        MasterRowReading::detail::StoreDirect(*direct, base, part, text);
+                    else
+                        MasterRowReading::detail::StoreDirect(*direct, base, part, value);
                     ++position;
                     continue;
                 }

@@ -207,6 +207,25 @@ struct DirectTargets {
     bool text = false;  // string members (a text fills them); else int and double members
 };
 
+// Stores a value of the members' own kind at each target (`row` and `part` are the
+// addresses of the row and of its mapped part), as Assign would.
+inline void StoreDirect(const DirectTargets& direct, char* row, char* part, int value) {
+    for (uint8_t i = 0; i < direct.count; ++i) {
+        const auto& target = direct.targets[i];
+        char* at = (target.inPart ? part : row) + target.offset;
+        if (target.isDouble)
+            *reinterpret_cast<double*>(at) = value;
+        else
+            *reinterpret_cast<int*>(at) = value;
+    }
+}
+inline void StoreDirect(const DirectTargets& direct, char* row, char* part, std::string_view text) {
+    for (uint8_t i = 0; i < direct.count; ++i) {
+        const auto& target = direct.targets[i];
+        reinterpret_cast<std::string*>((target.inPart ? part : row) + target.offset)->assign(text);
+    }
+}
+
 template <class T, bool withPart>
 const std::unordered_map<std::string_view, DirectTargets>& DirectTargetTable() {
     static const auto table = [] {
@@ -296,16 +315,10 @@ void MapScalars(T& row, const MasterValue& value) {
         if (const auto* direct = known.direct) {
             const bool fits = direct->text ? kind == boost::json::kind::string : InIntRange(member.scalar);
             if (fits) {
-                for (uint8_t i = 0; i < direct->count; ++i) {
-                    const auto& target = direct->targets[i];
-                    char* at = (target.inPart ? part : base) + target.offset;
-                    if (direct->text)
-                        reinterpret_cast<std::string*>(at)->assign(member.scalar.string);
-                    else if (target.isDouble)
-                        *reinterpret_cast<double*>(at) = static_cast<int>(member.scalar.i);
-                    else
-                        *reinterpret_cast<int*>(at) = static_cast<int>(member.scalar.i);
-                }
+                if (direct->text)
+                    StoreDirect(*direct, base, part, member.scalar.string);
+                else
+                    StoreDirect(*direct, base, part, static_cast<int>(member.scalar.i));
                 continue;
             }
         }
