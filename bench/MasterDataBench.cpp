@@ -186,6 +186,10 @@ int main(int argc, char** argv) {
         }
         args.push_back(argv[i]);
     }
+    // The runs of the four take turns in a shuffled order, so that a slower spell of the
+    // machine falls on all of them alike rather than on one (the ratios stay fair).
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     if (Bytes().empty()) {

@@ -7,6 +7,9 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -15,6 +18,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "model/master/MasterRowMemory.h"
 #include "model/master/MasterRowReading.h"
 #include "model/master/MasterTables.h"
 #include "model/master/MasterVO.h"
@@ -42,23 +46,6 @@ public:
 bool IsBlank(uint8_t c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
 
-// Whether two keys are the same text (short keys: cheaper than a library call).
-bool SameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    const char* p = a.data();
-    const char* q = b.data();
-    size_t n = a.size();
-    for (; n >= 8; n -= 8, p += 8, q += 8) {
-        uint64_t x, y;
-        std::memcpy(&x, p, 8);
-        std::memcpy(&y, q, 8);
-        if (x != y) return false;
-    }
-    for (; n; --n)
-        if (*p++ != *q++) return false;
-    return true;
-}
-
 // A number as the DOM parser takes it: an integer in 64 bits as such, anything else as double.
 struct Number {
     json::kind kind = json::kind::int64;
@@ -79,15 +66,35 @@ struct Number {
 class Cursor {
 public:
     Cursor(const uint8_t* text, size_t length) : whole_(text), length_(length) {
-        auto error = simdjson::get_active_implementation()->create_dom_parser_implementation(
-            std::min(length, kWindow), kMaxDepth + 1, indexer_);
+        const simdjson::implementation* simd = simdjson::get_active_implementation();
+        auto error = simd->create_dom_parser_implementation(kMaxDepth + 1, kMaxDepth + 1, unescaper_);
         if (error != simdjson::SUCCESS) NotJson(simdjson::error_message(error));
-        Index(0);
-        if (count_ == 0) NotJson("no value in the text");
+        const size_t windows = length > kWindow ? kSlots : 1;
+        for (size_t i = 0; i < windows; ++i) {
+            error = simd->create_dom_parser_implementation(std::min(length, kWindow), kMaxDepth + 1, slots_[i].indexer);
+            if (error != simdjson::SUCCESS) NotJson(simdjson::error_message(error));
+        }
+        if (windows == 1) {
+            IndexInto(slots_[0], 0);
+            slots_[0].ready = true;
+        } else {
+            // Later windows are indexed on a thread of their own while earlier ones are read.
+            worker_ = std::thread([this] { IndexAhead(); });
+        }
+        try {
+            Take(0);
+            if (count_ == 0) NotJson("no value in the text");
+        } catch (...) {
+            StopIndexing();
+            throw;
+        }
     }
+    ~Cursor() { StopIndexing(); }
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
 
     // The character at the present position; '\0' at the end of the text.
-    char Current() const { return at_ < count_ ? static_cast<char>(text_[positions_[at_]]) : '\0'; }
+    [[gnu::always_inline]] char Current() const { return at_ < count_ ? static_cast<char>(text_[positions_[at_]]) : '\0'; }
     bool AtEnd() const { return at_ >= count_; }
 
     [[noreturn]] void Fail(const char* what) const {
@@ -96,14 +103,14 @@ public:
     }
 
     // At '{' or '[': steps in; false when the container is empty (its end is taken too).
-    bool Open(char close) {
+    [[gnu::always_inline]] bool Open(char close) {
         Step();
         if (Current() != close) return true;
         Step();
         return false;
     }
     // After a member or element: true at a comma (stepped over), false at the close.
-    bool Next(char close) {
+    [[gnu::always_inline]] bool Next(char close) {
         char c = Current();
         if (c != ',' && c != close) Fail(close == '}' ? "a comma or '}' was expected" : "a comma or ']' was expected");
         Step();
@@ -123,7 +130,7 @@ public:
             const size_t open = positions_[at_];
             const size_t close = open + 1 + expected.size();
             if (close < colon && text_[close] == '"' &&
-                SameKey(std::string_view(reinterpret_cast<const char*>(text_) + open + 1, expected.size()), expected) &&
+                SameText(std::string_view(reinterpret_cast<const char*>(text_) + open + 1, expected.size()), expected) &&
                 OnlyBlanks(close + 1, colon)) {
                 ++at_;
                 Step();
@@ -134,6 +141,44 @@ public:
         ++at_;
         Step();
         return key;
+    }
+
+    // The direct reads below take a member written as `"expected":value` with nothing
+    // between, where `expected` is a key read before without escapes (so the text holds no
+    // quote or backslash), and leave anything else (spaces, escapes, other values, the
+    // window's last value) untaken for the full reading.
+
+    // A plain integer that fits an int (no fraction, exponent or negative zero).
+    bool PlainIntMember(std::string_view expected, int& value) {
+        uint32_t start = 0, next = 0;
+        if (!PlainKey(expected, start, next) || !IntBetween(start, next, value)) return false;
+        at_ += 3;
+        return true;
+    }
+
+    // A text without escapes; it points into the document.
+    bool PlainStringMember(std::string_view expected, std::string_view& value) {
+        uint32_t start = 0, next = 0;
+        if (!PlainKey(expected, start, next) || !TextBetween(start, next, value)) return false;
+        at_ += 3;
+        return true;
+    }
+
+    // Either of the two, as a scalar of the tape.
+    bool PlainScalarMember(std::string_view expected, MasterScalar& value) {
+        uint32_t start = 0, next = 0;
+        if (!PlainKey(expected, start, next)) return false;
+        if (text_[start] == '"') {
+            if (!TextBetween(start, next, value.string)) return false;
+            value.kind = json::kind::string;
+        } else {
+            int number = 0;
+            if (!IntBetween(start, next, number)) return false;
+            value.kind = json::kind::int64;
+            value.i = number;
+        }
+        at_ += 3;
+        return true;
     }
 
     // A string value; escaped text is unescaped into `buffer`.
@@ -238,14 +283,96 @@ private:
     static constexpr size_t kWindow = 256 * 1024;
     // Cuts tried in a window before the rest of the text is indexed at once.
     static constexpr int kCutsTried = 16;
+    // Windows indexed and not yet read, at most (the one being read among them).
+    static constexpr size_t kSlots = 3;
 
-    void Step() {
-        if (++at_ >= count_ && !final_) Index(base_ + windowLength_);
+    // One indexed window: where it starts in the text, its length and positions, or the
+    // reason it could not be indexed.
+    struct Window {
+        std::unique_ptr<simdjson::internal::dom_parser_implementation> indexer;
+        size_t start = 0;
+        size_t length = 0;
+        bool last = false;
+        bool blank = false;  // only blanks
+        std::string error;
+        bool ready = false;  // indexed and not yet given back by the reader
+    };
+
+    [[gnu::always_inline]] void Step() {
+        if (++at_ >= count_ && !final_) NextWindow();
+    }
+
+    void StopIndexing() {
+        if (!worker_.joinable()) return;
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        worker_.join();
+    }
+
+    // Gives the window just read back to the indexer and takes the next.
+    void NextWindow() {
+        const size_t done = taken_;
+        {
+            std::lock_guard lock(mutex_);
+            slots_[done % kSlots].ready = false;
+        }
+        changed_.notify_all();
+        Take(done + 1);
+    }
+
+    // Waits for window `n` and reads from it (a failed window fails the reading there).
+    void Take(size_t n) {
+        Window& w = slots_[n % kSlots];
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [&] { return w.ready; });
+        }
+        taken_ = n;
+        if (!w.error.empty()) NotJson(w.error);
+        base_ = w.start;
+        text_ = whole_ + w.start;
+        windowLength_ = w.length;
+        final_ = w.last;
+        positions_ = w.indexer->structural_indexes.get();
+        count_ = w.blank ? 0 : w.indexer->n_structural_indexes;
+        at_ = 0;
+    }
+
+    // The indexer's thread: each window in turn, into the slot the reader gave back.
+    void IndexAhead() {
+        size_t start = 0;
+        for (size_t n = 0;; ++n) {
+            Window& w = slots_[n % kSlots];
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return stop_ || !w.ready; });
+                if (stop_) return;
+            }
+            try {
+                IndexInto(w, start);
+            } catch (const std::exception& e) {
+                w.error = e.what();
+            }
+            {
+                std::lock_guard lock(mutex_);
+                w.ready = true;
+            }
+            changed_.notify_all();
+            if (w.last || !w.error.empty()) return;
+            start += w.length;
+        }
     }
 
     // Indexes the text from `start` (outside any string) to a cut after a comma or closing
     // bracket near a window's length, or to the end of the text.
-    void Index(size_t start) {
+    void IndexInto(Window& w, size_t start) {
+        auto& indexer = w.indexer;
+        w.start = start;
+        w.error.clear();
+        w.blank = false;
         size_t end = length_;
         if (length_ - start > kWindow) {
             size_t target = start + kWindow;
@@ -253,37 +380,81 @@ private:
                 size_t cut = target;
                 while (cut > start && whole_[cut - 1] != ',' && whole_[cut - 1] != '}' && whole_[cut - 1] != ']') --cut;
                 if (cut == start) break;
-                auto error = indexer_->stage1(whole_ + start, cut - start, simdjson::stage1_mode::regular);
-                if (error == simdjson::SUCCESS && indexer_->n_structural_indexes > 0 &&
-                    indexer_->structural_indexes[indexer_->n_structural_indexes - 1] == cut - 1 - start) {
-                    Use(start, cut - start, false);
+                auto error = indexer->stage1(whole_ + start, cut - start, simdjson::stage1_mode::regular);
+                if (error == simdjson::SUCCESS && indexer->n_structural_indexes > 0 &&
+                    indexer->structural_indexes[indexer->n_structural_indexes - 1] == cut - 1 - start) {
+                    w.length = cut - start;
+                    w.last = false;
                     return;
                 }
-                if (error != simdjson::SUCCESS && error != simdjson::UNCLOSED_STRING)
-                    NotJson(simdjson::error_message(error));
+                if (error != simdjson::SUCCESS && error != simdjson::UNCLOSED_STRING) {
+                    w.error = simdjson::error_message(error);
+                    w.last = true;
+                    return;
+                }
                 target = cut - 1;  // the cut was inside a string
             }
-            auto error = indexer_->set_capacity(end - start);
-            if (error != simdjson::SUCCESS) NotJson(simdjson::error_message(error));
+            auto error = indexer->set_capacity(end - start);
+            if (error != simdjson::SUCCESS) {
+                w.error = simdjson::error_message(error);
+                w.last = true;
+                return;
+            }
         }
-        auto error = indexer_->stage1(whole_ + start, end - start, simdjson::stage1_mode::regular);
+        w.length = end - start;
+        w.last = true;
+        auto error = indexer->stage1(whole_ + start, end - start, simdjson::stage1_mode::regular);
         if (error == simdjson::EMPTY) {
-            Use(start, end - start, true);
-            count_ = 0;  // only blanks are left
+            w.blank = true;  // only blanks are left
             return;
         }
-        if (error != simdjson::SUCCESS) NotJson(simdjson::error_message(error));
-        Use(start, end - start, true);
+        if (error != simdjson::SUCCESS) w.error = simdjson::error_message(error);
     }
 
-    void Use(size_t start, size_t length, bool last) {
-        base_ = start;
-        text_ = whole_ + start;
-        windowLength_ = length;
-        final_ = last;
-        positions_ = indexer_->structural_indexes.get();
-        count_ = indexer_->n_structural_indexes;
-        at_ = 0;
+    // At a key: whether it is `expected` followed straight by its colon and value; gives
+    // where the value starts and the position after it.
+    [[gnu::always_inline]] bool PlainKey(std::string_view expected, uint32_t& start, uint32_t& next) const {
+        if (at_ + 3 >= count_) return false;
+        const uint32_t open = positions_[at_];
+        const uint32_t colon = positions_[at_ + 1];
+        start = positions_[at_ + 2];
+        next = positions_[at_ + 3];
+        const char* t = reinterpret_cast<const char*>(text_);
+        return colon == open + expected.size() + 2 && start == colon + 1 && t[colon] == ':' && t[colon - 1] == '"' &&
+               SameText(std::string_view(t + open + 1, expected.size()), expected);
+    }
+
+    [[gnu::always_inline]] bool IntBetween(uint32_t start, uint32_t next, int& value) const {
+        const char* p = reinterpret_cast<const char*>(text_) + start;
+        const char* end = reinterpret_cast<const char*>(text_) + next;
+        const bool negative = *p == '-';
+        if (negative) ++p;
+        const auto digits = end - p;
+        if (digits <= 0 || digits > 10 || (digits > 1 && *p == '0')) return false;
+        int64_t v = 0;
+        for (; p != end; ++p) {
+            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0');
+            if (digit > 9) return false;
+            v = v * 10 + digit;
+        }
+        if (negative) {
+            if (v == 0) return false;
+            v = -v;
+        }
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+        value = static_cast<int>(v);
+        return true;
+    }
+
+    [[gnu::always_inline]] bool TextBetween(uint32_t start, uint32_t next, std::string_view& value) const {
+        const char* t = reinterpret_cast<const char*>(text_);
+        if (t[start] != '"' || next < start + 2 || t[next - 1] != '"') return false;
+        // Between the quotes: no structural position, so no unescaped quote; with no
+        // backslash either, the last quote is the string's own end.
+        const size_t length = next - start - 2;
+        if (std::memchr(t + start + 1, '\\', length)) return false;
+        value = std::string_view(t + start + 1, length);
+        return true;
     }
 
     size_t NextPosition() const { return at_ + 1 < count_ ? positions_[at_ + 1] : windowLength_; }
@@ -327,7 +498,7 @@ private:
         --close;
         buffer.resize(close - open - 1 + simdjson::SIMDJSON_PADDING);
         auto* out = reinterpret_cast<uint8_t*>(buffer.data());
-        const uint8_t* written = indexer_->parse_string(text_ + open + 1, out);
+        const uint8_t* written = unescaper_->parse_string(text_ + open + 1, out);
         if (!written) Fail("a string with a broken escape");
         return std::string_view(buffer.data(), static_cast<size_t>(written - out));
     }
@@ -342,7 +513,14 @@ private:
 
     const uint8_t* whole_;
     size_t length_;
-    std::unique_ptr<simdjson::internal::dom_parser_implementation> indexer_;
+    // Unescapes strings on the reader's side (the slots belong to the indexer while it works).
+    std::unique_ptr<simdjson::internal::dom_parser_implementation> unescaper_;
+    std::array<Window, kSlots> slots_;
+    size_t taken_ = 0;  // the window being read, counted from the first
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool stop_ = false;
+    std::thread worker_;  // last: started after everything it uses
     // The window being read: where it starts in the text, its bytes and positions.
     size_t base_ = 0;
     const uint8_t* text_ = nullptr;
@@ -353,10 +531,13 @@ private:
     uint32_t at_ = 0;
 };
 
-// Buffers for unescaped keys and strings (separate: a key is still in use while its value is read).
+// Buffers for unescaped keys and strings (separate: a key is still in use while its value is
+// read), and the keys met before at each depth.
 struct Unescaped {
     std::string key;
     std::string value;
+    // The keys last met at each depth, by position (see Append).
+    std::array<std::vector<std::string_view>, kMaxDepth + 2> keysAt;
 };
 
 void PushNumber(Cursor& c, json::value_stack& st) {
@@ -478,12 +659,12 @@ void SetNumber(MasterScalar& s, const Number& n) {
 // After a member was appended to an object whose members start at `first`: an earlier
 // member with the same key is marked, as the parsed object keeps only the last. `seen`
 // is a cheap filter of the object's keys, so the scan runs only on a likely repeat.
-void MarkRepeated(MasterTape& tape, uint32_t first, uint32_t member, uint64_t& seen) {
+[[gnu::always_inline]] inline void MarkRepeated(MasterTape& tape, uint32_t first, uint32_t member, uint64_t& seen) {
     std::string_view key = tape.nodes[member].key;
     const uint64_t bit = uint64_t{1} << ((key.size() * 7 + (key.empty() ? 0u : static_cast<uint8_t>(key.back()))) & 63);
     if (seen & bit) {
         for (uint32_t at = first; at < member; at = tape.nodes[at].end)
-            if (tape.nodes[at].key == key) tape.nodes[at].repeated = true;
+            if (SameText(tape.nodes[at].key, key)) tape.nodes[at].repeated = true;
     }
     seen |= bit;
 }
@@ -498,12 +679,32 @@ void Append(Cursor& c, MasterTape& tape, std::string_view key, int depth, Unesca
             tape.nodes[at].scalar.kind = json::kind::object;
             if (c.Open('}')) {
                 uint64_t seen = 0;
+                // The keys of the last object at this depth, by position: objects side by side
+                // (rows of a nested list, stat blocks) mostly list the same keys alike.
+                auto& known = buffers.keysAt[static_cast<size_t>(depth) + 1];
+                const bool scalarsAllowed = depth + 1 <= kMaxDepth;
+                size_t position = 0;
                 do {
-                    std::string_view k = c.Key(buffers.key);
-                    if (k.data() == buffers.key.data()) k = tape.Keep(k);
                     const auto member = static_cast<uint32_t>(tape.nodes.size());
-                    Append(c, tape, k, depth + 1, buffers);
+                    const std::string_view expected = position < known.size() ? known[position] : std::string_view();
+                    // The node is made first and filled in place; dropped when the member is not plain.
+                    auto& node = tape.nodes.emplace_back();
+                    if (scalarsAllowed && !expected.empty() && c.PlainScalarMember(expected, node.scalar)) {
+                        node.key = expected;
+                        node.end = member + 1;
+                    } else {
+                        tape.nodes.pop_back();
+                        std::string_view k = c.Key(buffers.key, expected);
+                        if (k.data() == buffers.key.data()) {
+                            k = tape.Keep(k);
+                        } else {
+                            if (position >= known.size()) known.resize(position + 1);
+                            known[position] = k;  // points into the text, which outlives the load
+                        }
+                        Append(c, tape, k, depth + 1, buffers);
+                    }
                     MarkRepeated(tape, at + 1, member, seen);
+                    ++position;
                 } while (c.Next('}'));
             }
             break;
@@ -606,18 +807,32 @@ template <class T>
 class SetterCache {
 public:
     using Setters = std::array<PlainSetter<T>, 2>;
+    using Direct = MasterRowReading::detail::DirectTargets;
     // Null when no plain member takes the key.
     const Setters* Find(size_t position, std::string_view key, bool keyLivesOn) {
-        if (position < seen_.size() && (key.data() == seen_[position].key.data() || SameKey(seen_[position].key, key)))
+        if (position < seen_.size() && (key.data() == seen_[position].key.data() || SameText(seen_[position].key, key)))
             return seen_[position].setters;
         const auto& table = PlainSetters<T>();
         auto it = table.find(key);
         const Setters* found = it == table.end() ? nullptr : &it->second;
         if (keyLivesOn) {
             if (position >= seen_.size()) seen_.resize(position + 1);
-            seen_[position] = {key, found};
+            const Direct* direct = nullptr;
+            if (found) {
+                const auto& targets =
+                    MasterRowReading::detail::DirectTargetTable<T, MasterRowReading::detail::HasMappedPart<T>>();
+                auto t = targets.find(key);
+                if (t != targets.end() && t->second.direct && t->second.count > 0) direct = &t->second;
+            }
+            seen_[position] = {key, found, direct};
         }
         return found;
+    }
+
+    // The int and double members, or the string members, that the key seen at this position
+    // before goes to, when it goes to no other kind of member (null otherwise).
+    const Direct* DirectAt(size_t position) const {
+        return position < seen_.size() ? seen_[position].direct : nullptr;
     }
 
     // The key seen at this position before (empty if none).
@@ -629,6 +844,7 @@ private:
     struct Seen {
         std::string_view key;
         const Setters* setters = nullptr;
+        const Direct* direct = nullptr;
     };
     std::vector<Seen> seen_;
 };
@@ -638,7 +854,7 @@ std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache
     auto& kind = KindOf<T>();
     if (c.Current() != '{' || kind == RowKind::Other) return T::Create(TapeOf(c, scratch, depth));
     if (kind == RowKind::Unknown) {
-        auto fresh = std::make_shared<T>();
+        auto fresh = MasterRowMemory::New<T>();
         PreparedScope<T> scope(fresh);
         auto row = T::Create(TapeOf(c, scratch, depth));
         kind = scope.Taken() && row == fresh ? RowKind::StartsFromMapped : RowKind::Other;
@@ -646,15 +862,36 @@ std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache
     }
     // The plain keys go straight onto the row; the rest (nested values, enumerations, keys
     // no plain member takes) onto the tape for the factory, as one object.
-    auto row = std::make_shared<T>();
+    auto row = MasterRowMemory::New<T>();
     auto& buffers = scratch.Buffers();
     auto& tape = scratch.Tape();
     tape.Clear();
     tape.nodes.emplace_back().scalar.kind = json::kind::object;
     size_t position = 0;
     uint64_t seen = 0;
+    // The stat block the plain keys may also fill (the factory would make it anyway).
+    char* const base = reinterpret_cast<char*>(row.get());
+    char* part = nullptr;
+    if constexpr (MasterRowReading::detail::HasMappedPart<T>) {
+        auto& block = (*row).*T::MappedPart();
+        if (!block) block = MasterRowMemory::New<typename std::remove_reference_t<decltype(block)>::element_type>();
+        part = reinterpret_cast<char*>(block.get());
+    }
     if (c.Open('}')) {
         do {
+            if (const auto* direct = cache.DirectAt(position)) {
+                std::string_view text;
+                int value = 0;
+                if (direct->text ? c.PlainStringMember(cache.Expected(position), text)
+                                 : c.PlainIntMember(cache.Expected(position), value)) {
+                    if (direct->text)
+                        MasterRowReading::detail::StoreDirect(*direct, base, part, text);
+                    else
+                        MasterRowReading::detail::StoreDirect(*direct, base, part, value);
+                    ++position;
+                    continue;
+                }
+            }
             std::string_view key = c.Key(buffers.key, cache.Expected(position));
             // Keys read in place point into the text, which outlives the table.
             const bool inPlace = key.data() != buffers.key.data();
@@ -683,7 +920,7 @@ MasterList<T> ReadRows(Cursor& c, std::string_view key, RowScratch& scratch) {
         Skip(c, 2, scratch.Buffers());
         throw MasterDataException("master data " + Quoted(key) + " is not an array");
     }
-    auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
+    auto list = MasterRowMemory::New<std::vector<std::shared_ptr<T>>>();
     size_t index = 0;
     SetterCache<T> cache;
     if (c.Open(']')) {
@@ -722,6 +959,8 @@ struct Padded {
 }  // namespace
 
 void MasterDataReader::Read(MasterVO& into, std::string_view bytes, size_t capacity) {
+    // The rows of this load go into blocks of their own.
+    MasterRowMemory::Blocks rowBlocks;
     // Each key is read by the function of its table; seen keys are marked so that a
     // missing one is named, in the order the store reads them.
     RowScratch scratch;

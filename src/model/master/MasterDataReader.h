@@ -10,9 +10,11 @@ class MasterVO;
 
 // Reads the master-data text straight into a store's game-information row and lists: the
 // text is indexed by simdjson's SIMD stage (the kernel of the running processor), a window
-// at a time, and walked once; the plain values of a row go onto its members, the rest onto
-// a flat tape of that row's values, which its row type's own factory reads through
-// MasterValue, so no tree of the whole document is ever held. The keys, the row factories and the mapping rules are those of
+// at a time, on a thread of its own a few windows ahead of the reading, and walked once on
+// the calling thread. The plain values of a row go onto its members, the rest onto a flat
+// tape of that row's values, which its row type's own factory reads through MasterValue, so
+// no tree of the whole document is ever held. The rows are placed in blocks of their own
+// (see MasterRowMemory). The keys, the row factories and the mapping rules are those of
 // MasterVO::BuildMasters.
 class MasterDataReader {
 public:

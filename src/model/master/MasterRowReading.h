@@ -14,6 +14,7 @@
 
 #include "core/util/JsonRead.h"
 #include "core/util/Utils.h"
+#include "model/master/MasterRowMemory.h"
 #include "model/master/MasterValue.h"
 
 // What the master rows' factories share: the by-name mapping onto a new row and the
@@ -35,7 +36,7 @@ std::shared_ptr<T>& PreparedRow() {
 template <class T>
 std::shared_ptr<T> StartRow() {
     auto& prepared = PreparedRow<T>();
-    return prepared ? std::exchange(prepared, nullptr) : std::make_shared<T>();
+    return prepared ? std::exchange(prepared, nullptr) : MasterRowMemory::New<T>();
 }
 
 template <class T>
@@ -58,7 +59,7 @@ template <class T>
 std::shared_ptr<T> MappedWithPart(const boost::json::value& json) {
     auto row = StartRow<T>();
     auto& part = (*row).*T::MappedPart();
-    if (!part) part = std::make_shared<typename std::remove_reference_t<decltype(part)>::element_type>();
+    if (!part) part = MasterRowMemory::New<typename std::remove_reference_t<decltype(part)>::element_type>();
     Core::Util::Utils::json2vo(*row, *part, json);
     return row;
 }
@@ -72,7 +73,7 @@ inline std::vector<int> IntList(const boost::json::value& array) {
 }
 
 inline std::shared_ptr<std::vector<int>> NewIntList(const boost::json::value& array) {
-    return std::make_shared<std::vector<int>>(IntList(array));
+    return MasterRowMemory::New<std::vector<int>>(IntList(array));
 }
 
 template <class T>
@@ -86,7 +87,7 @@ std::vector<std::shared_ptr<T>> Rows(const boost::json::value& array) {
 
 template <class T>
 std::shared_ptr<std::vector<std::shared_ptr<T>>> NewRows(const boost::json::value& array) {
-    return std::make_shared<std::vector<std::shared_ptr<T>>>(Rows<T>(array));
+    return MasterRowMemory::New<std::vector<std::shared_ptr<T>>>(Rows<T>(array));
 }
 
 // The value under an optional key, or null.
@@ -179,12 +180,89 @@ const std::unordered_map<std::string_view, std::array<ScalarSetter<T>, 2>>& Scal
                 if constexpr (which == Members::All || Core::Util::detail::kPlainMember<M>)
                     add(D::name, +[](T& row, const MasterScalar& v, std::string_view key) {
                         auto& part = row.*T::MappedPart();
-                        if (!part) part = std::make_shared<Part>();
+                        if (!part) part = MasterRowMemory::New<Part>();
                         Assign<M>((*part).*D::pointer, v, key);
                     });
             });
         }
         return setters;
+    }();
+    return table;
+}
+
+// Where the plain int, double and string members of T (and of its mapped part when
+// `withPart`) lie, by key: the reader stores a plain integer that fits an int, or a text
+// without escapes, there itself, as Assign would, without a call per member. `direct` is
+// false when the key names members of other types or of both kinds (then only the setters
+// apply).
+struct DirectTarget {
+    bool isDouble = false;
+    bool inPart = false;
+    uint32_t offset = 0;
+};
+struct DirectTargets {
+    std::array<DirectTarget, 2> targets;
+    uint8_t count = 0;
+    bool direct = true;
+    bool text = false;  // string members (a text fills them); else int and double members
+};
+
+// Stores a value of the members' own kind at each target (`row` and `part` are the
+// addresses of the row and of its mapped part), as Assign would.
+inline void StoreDirect(const DirectTargets& direct, char* row, char* part, int value) {
+    for (uint8_t i = 0; i < direct.count; ++i) {
+        const auto& target = direct.targets[i];
+        char* at = (target.inPart ? part : row) + target.offset;
+        if (target.isDouble)
+            *reinterpret_cast<double*>(at) = value;
+        else
+            *reinterpret_cast<int*>(at) = value;
+    }
+}
+inline void StoreDirect(const DirectTargets& direct, char* row, char* part, std::string_view text) {
+    for (uint8_t i = 0; i < direct.count; ++i) {
+        const auto& target = direct.targets[i];
+        reinterpret_cast<std::string*>((target.inPart ? part : row) + target.offset)->assign(text);
+    }
+}
+
+template <class T, bool withPart>
+const std::unordered_map<std::string_view, DirectTargets>& DirectTargetTable() {
+    static const auto table = [] {
+        std::unordered_map<std::string_view, DirectTargets> targets;
+        // Offsets are taken on real objects, so the layout is the one the compiler chose.
+        auto add = [&](std::string_view name, const auto& object, const auto& member, bool inPart) {
+            using M = std::remove_cvref_t<decltype(member)>;
+            auto& slot = targets[name];
+            constexpr bool text = std::is_same_v<M, std::string>;
+            if constexpr (std::is_same_v<M, int> || std::is_same_v<M, double> || text) {
+                if (slot.count == 0) slot.text = text;
+                if (slot.count < slot.targets.size() && slot.text == text) {
+                    slot.targets[slot.count++] = {
+                        std::is_same_v<M, double>, inPart,
+                        static_cast<uint32_t>(reinterpret_cast<const char*>(&member) -
+                                              reinterpret_cast<const char*>(&object))};
+                    return;
+                }
+            }
+            slot.direct = false;
+        };
+        const auto probe = std::make_unique<T>();
+        boost::mp11::mp_for_each<Core::Util::detail::PublicMembers<T>>([&](auto d) {
+            using D = decltype(d);
+            using M = std::remove_reference_t<decltype(std::declval<T&>().*D::pointer)>;
+            if constexpr (Core::Util::detail::kPlainMember<M>) add(D::name, *probe, (*probe).*D::pointer, false);
+        });
+        if constexpr (withPart) {
+            using Part = typename std::remove_reference_t<decltype(std::declval<T&>().*T::MappedPart())>::element_type;
+            const auto part = std::make_unique<Part>();
+            boost::mp11::mp_for_each<Core::Util::detail::PublicMembers<Part>>([&](auto d) {
+                using D = decltype(d);
+                using M = std::remove_reference_t<decltype(std::declval<Part&>().*D::pointer)>;
+                if constexpr (Core::Util::detail::kPlainMember<M>) add(D::name, *part, (*part).*D::pointer, true);
+            });
+        }
+        return targets;
     }();
     return table;
 }
@@ -195,17 +273,56 @@ void MapScalars(T& row, const MasterValue& value) {
     const auto& node = value.Node();
     if (node.scalar.kind == boost::json::kind::null || node.scalar.kind == boost::json::kind::array) return;
     if (node.scalar.kind != boost::json::kind::object) JsonRead::Object(value.ToJson());  // fails as json2vo does
+    using Setters = std::array<ScalarSetter<T>, 2>;
     const auto& setters = ScalarSetters<T, Members::All, withPart>();
+    // Rows of one kind mostly list their keys in the same order: the setters found for the
+    // key at each position are kept (with a copy of the key) and tried first next time.
+    struct Seen {
+        std::string key;
+        const Setters* setters = nullptr;
+        const DirectTargets* direct = nullptr;  // when every setter of the key is of a plain member
+    };
+    thread_local std::vector<Seen> seen;
+    char* const base = reinterpret_cast<char*>(&row);
+    char* part = nullptr;
+    if constexpr (withPart) part = reinterpret_cast<char*>((row.*T::MappedPart()).get());
     const auto& nodes = value.Tape().nodes;
-    for (uint32_t at = value.Index() + 1; at < node.end; at = nodes[at].end) {
+    size_t position = 0;
+    for (uint32_t at = value.Index() + 1; at < node.end; at = nodes[at].end, ++position) {
         const auto& member = nodes[at];
         if (member.repeated) continue;
         auto kind = member.scalar.kind;
         if (kind == boost::json::kind::null || kind == boost::json::kind::array || kind == boost::json::kind::object)
             continue;
-        auto it = setters.find(member.key);
-        if (it == setters.end()) continue;
-        for (auto setter : it->second)
+        if (position >= seen.size() || !SameText(seen[position].key, member.key)) {
+            auto it = setters.find(member.key);
+            const Setters* found = it == setters.end() ? nullptr : &it->second;
+            const DirectTargets* direct = nullptr;
+            if (found) {
+                const auto& targets = DirectTargetTable<T, withPart>();
+                auto t = targets.find(member.key);
+                const auto setterCount = static_cast<size_t>((*found)[0] != nullptr) + ((*found)[1] != nullptr);
+                if (t != targets.end() && t->second.direct && t->second.count == setterCount &&
+                    (!t->second.targets[0].inPart || part) && (t->second.count < 2 || !t->second.targets[1].inPart || part))
+                    direct = &t->second;
+            }
+            if (position >= seen.size()) seen.resize(position + 1);
+            seen[position] = {std::string(member.key), found, direct};
+        }
+        const auto& known = seen[position];
+        if (!known.setters) continue;
+        // Values of the members' own types go straight on, as Assign would store them.
+        if (const auto* direct = known.direct) {
+            const bool fits = direct->text ? kind == boost::json::kind::string : InIntRange(member.scalar);
+            if (fits) {
+                if (direct->text)
+                    StoreDirect(*direct, base, part, member.scalar.string);
+                else
+                    StoreDirect(*direct, base, part, static_cast<int>(member.scalar.i));
+                continue;
+            }
+        }
+        for (auto setter : *known.setters)
             if (setter) setter(row, member.scalar, member.key);
     }
 }
@@ -234,7 +351,7 @@ std::shared_ptr<T> MappedWithPart(const MasterValue& value) {
     if (const auto* json = value.Json()) return MappedWithPart<T>(*json);
     auto row = StartRow<T>();
     auto& part = (*row).*T::MappedPart();
-    if (!part) part = std::make_shared<typename std::remove_reference_t<decltype(part)>::element_type>();
+    if (!part) part = MasterRowMemory::New<typename std::remove_reference_t<decltype(part)>::element_type>();
     detail::MapScalars<T, true>(*row, value);
     return row;
 }
@@ -249,7 +366,7 @@ inline std::vector<int> IntList(const MasterValue& array) {
 }
 
 inline std::shared_ptr<std::vector<int>> NewIntList(const MasterValue& array) {
-    return std::make_shared<std::vector<int>>(IntList(array));
+    return MasterRowMemory::New<std::vector<int>>(IntList(array));
 }
 
 template <class T>
@@ -263,7 +380,7 @@ std::vector<std::shared_ptr<T>> Rows(const MasterValue& array) {
 
 template <class T>
 std::shared_ptr<std::vector<std::shared_ptr<T>>> NewRows(const MasterValue& array) {
-    return std::make_shared<std::vector<std::shared_ptr<T>>>(Rows<T>(array));
+    return MasterRowMemory::New<std::vector<std::shared_ptr<T>>>(Rows<T>(array));
 }
 
 inline std::optional<MasterValue> Present(const MasterValue& value, std::string_view key) {

@@ -118,7 +118,7 @@ std::optional<MasterValue> ValueRead::Find(const MasterValue& v, std::string_vie
     std::optional<MasterValue> found;
     // The last of a repeated key, as the parsed object keeps it.
     for (uint32_t at = v.Index() + 1; at < node.end; at = tape.nodes[at].end)
-        if (tape.nodes[at].key == key) found.emplace(tape, at);
+        if (SameText(tape.nodes[at].key, key)) found.emplace(tape, at);
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -11,6 +12,33 @@
 #include <vector>
 
 namespace Quillmere::Voranth2::VO {
+
+// Whether two keys are the same text (for short keys cheaper than a library call).
+[[gnu::always_inline]] inline bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    const size_t n = a.size();
+    auto load8 = [](const char* at) {
+        uint64_t x;
+        std::memcpy(&x, at, 8);
+        return x;
+    };
+    auto load4 = [](const char* at) {
+        uint32_t x;
+        std::memcpy(&x, at, 4);
+        return x;
+    };
+    if (n >= 8) {
+        size_t i = 0;
+        for (; i + 8 < n; i += 8)
+            if (load8(p + i) != load8(q + i)) return false;
+        return load8(p + n - 8) == load8(q + n - 8);  // the last eight, overlapping
+    }
+    if (n >= 4) return load4(p) == load4(q) && load4(p + n - 4) == load4(q + n - 4);
+    if (n == 0) return true;
+    return p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1];
+}
 
 // A number, string or boolean as read from the master-data text (kind null for none).
 struct MasterScalar {
@@ -42,7 +70,7 @@ struct MasterTape {
 
     void Clear() {
         nodes.clear();
-        owned.clear();
+        if (!owned.empty()) owned.clear();
     }
     std::string_view Keep(std::string_view text) { return owned.emplace_back(text); }
 };

@@ -506,3 +506,85 @@ TEST_F(MasterReading, LargeTextCutShortOrBrokenFailsAndKeepsTheStore) {
         EXPECT_EQ(Everything(*store), before);
     }
 }
+
+// From the third row of a table on (and in an object inside a row after one of its kind), a
+// member whose key is where the earlier ones had it and whose value is a plain integer or a
+// text without escapes is taken straight from the text: every other spelling of the member (spaces, escapes, fractions, exponents, numbers beyond
+// an int, other kinds, broken values) must still read, or fail, as the parsed object does.
+TEST_F(MasterReading, ValuesTakenStraightOntoMembersReadAsTheParsedObjectReadsThem) {
+    struct Member {
+        const char* table;
+        size_t row;
+        const char* key;
+        // Inside a value of the row: an object under `nested`, or element `element` of a list
+        // of objects under it.
+        const char* nested = nullptr;
+        int element = -1;
+    };
+    const std::vector<Member> members = {
+        {"item_masters", 5, "sort_order"},       // an int member
+        {"unit_level_attr_masters", 6, "hp"},    // an int of the stat block
+        {"unit_level_attr_masters", 7, "code"},  // an int of the row itself
+        {"enemy_unit_masters", 2, "scale"},      // a double member
+        {"item_masters", 6, "name"},             // a string member
+        // Objects inside rows, after one of their kind at the same depth.
+        {"unit_masters", 2, "hp", "unit_base_attr_master"},
+        {"field_masters", 2, "oid", "field_object_masters", 1},
+        {"field_masters", 2, "pos_x", "field_object_masters", 2},
+        {"field_masters", 3, "asset_name", "field_object_masters", 0},
+    };
+    const std::vector<const char*> values = {
+        "7", "-7", "0", "-0", "2147483647", "-2147483648", "2147483648", "-2147483649", "12345678901",
+        "9223372036854775808", "7.0", "7e0", "1.5", " 7", "7 ", "\"7\"", "true", "null", "[7]",
+        "01", "-", "7x", "--7", "7.", "+7",
+        "\"\"", "\"名前\"", "\"a\\\"b\"", "\"ab\\\\\"", "\"\\u3042\"", " \"x\"", "\"x\" ", "\"x\"y", "\"x",
+    };
+    // The key as written before the value (the row's own spelling first).
+    const std::vector<std::string> keySpellings = {"\"%\":", "\"%\" :", "\"%\"\n:", "\"\\u0068%\":"};
+    for (const auto& m : members) {
+        for (const auto& spelling : keySpellings) {
+            for (const char* value : values) {
+                auto sample = VoranthTest::SampleMasters();
+                json::object* holder = &sample[m.table].as_array()[m.row].as_object();
+                if (m.nested) {
+                    auto& inner = holder->at(m.nested);
+                    holder = m.element < 0 ? &inner.as_object() : &inner.as_array()[m.element].as_object();
+                }
+                auto& row = *holder;
+                ASSERT_TRUE(row.contains(m.key)) << m.table << " " << m.key;
+                row[m.key] = "@@value@@";
+                std::string text = json::serialize(sample);
+                std::string key = spelling;
+                std::string name = m.key;
+                // "\u0068" stands for an escaped first letter.
+                if (key.find("\\u0068") != std::string::npos) {
+                    char hex[8];
+                    std::snprintf(hex, sizeof hex, "%04x", static_cast<unsigned>(name[0]));
+                    key.replace(key.find("0068"), 4, hex);
+                    name = name.substr(1);
+                }
+                key.replace(key.find('%'), 1, name);
+                const std::string written = "\"" + std::string(m.key) + "\":\"@@value@@\"";
+                const auto at = text.find(written);
+                ASSERT_NE(at, std::string::npos);
+                text.replace(at, written.size(), key + value);
+                SCOPED_TRACE(std::string(m.table) + " " + key + value);
+
+                MasterVO fromText;
+                const auto error = FromText(fromText, text);
+                boost::system::error_code ec;
+                auto parsed = json::parse(text, ec);
+                if (ec) {
+                    // Broken text fails the load (a value read before the break may fail first).
+                    EXPECT_NE(error, "");
+                    continue;
+                }
+                MasterVO fromDom;
+                EXPECT_EQ(error, FromDom(fromDom, parsed));
+                if (error.empty()) {
+                    EXPECT_EQ(Everything(fromText), Everything(fromDom));
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,77 @@
+#include "model/master/MasterRowMemory.h"
+
+#include <sys/mman.h>
+
+namespace Quillmere::Voranth2::VO::MasterRowMemory {
+
+namespace {
+
+// At the start of each block: how many rows in it are alive, plus one while it is the
+// block being filled.
+struct Header {
+    std::atomic<uint32_t> live{1};
+};
+constexpr size_t kHeaderSize = 64;
+
+thread_local Blocks* current = nullptr;
+
+char* NewBlock() {
+    // Twice the size, then trimmed to one block on a block boundary, so that the block of
+    // any address in it is found by masking.
+    const size_t size = Blocks::kBlockSize;
+    void* raw = mmap(nullptr, 2 * size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    const auto first = reinterpret_cast<uintptr_t>(raw);
+    const uintptr_t start = (first + size - 1) & ~(uintptr_t{size} - 1);
+    if (start > first) munmap(raw, start - first);
+    const uintptr_t end = first + 2 * size;
+    if (end > start + size) munmap(reinterpret_cast<void*>(start + size), end - (start + size));
+    auto* block = reinterpret_cast<char*>(start);
+#ifdef MADV_HUGEPAGE
+    madvise(block, size, MADV_HUGEPAGE);  // a hint: fewer faults where huge pages are on
+#endif
+    new (block) Header();
+    return block;
+}
+
+void Release(Header* header) {
+    if (header->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        header->~Header();
+        munmap(header, Blocks::kBlockSize);
+    }
+}
+
+}  // namespace
+
+Blocks::Blocks() : previous_(current) { current = this; }
+
+Blocks::~Blocks() {
+    Retire();
+    current = previous_;
+}
+
+Blocks* Blocks::Current() { return current; }
+
+void* Blocks::Take(size_t size) {
+    size = (size + 15) & ~size_t{15};
+    if (!block_ || used_ + size > kBlockSize) {
+        Retire();
+        block_ = NewBlock();
+        used_ = kHeaderSize;
+    }
+    void* at = block_ + used_;
+    used_ += size;
+    reinterpret_cast<Header*>(block_)->live.fetch_add(1, std::memory_order_relaxed);
+    return at;
+}
+
+void Blocks::Give(void* at) {
+    Release(reinterpret_cast<Header*>(reinterpret_cast<uintptr_t>(at) & ~(uintptr_t{kBlockSize} - 1)));
+}
+
+void Blocks::Retire() {
+    if (block_) Release(reinterpret_cast<Header*>(block_));
+    block_ = nullptr;
+}
+
+}  // namespace Quillmere::Voranth2::VO::MasterRowMemory
