@@ -74,13 +74,11 @@ public:
             error = simd->create_dom_parser_implementation(std::min(length, kWindow), kMaxDepth + 1, slots_[i].indexer);
             if (error != simdjson::SUCCESS) NotJson(simdjson::error_message(error));
         }
-        if (windows == 1) {
-            IndexInto(slots_[0], 0);
-            slots_[0].ready = true;
-        } else {
-            // Later windows are indexed on a thread of their own while earlier ones are read.
-            worker_ = std::thread([this] { IndexAhead(); });
-        }
+        // The first window here; later ones on a thread of their own while earlier ones are read.
+        IndexInto(slots_[0], 0);
+        slots_[0].ready = true;
+        if (!slots_[0].last && slots_[0].error.empty())
+            worker_ = std::thread([this, next = slots_[0].length] { IndexAhead(next); });
         try {
             Take(0);
             if (count_ == 0) NotJson("no value in the text");
@@ -341,10 +339,10 @@ private:
         at_ = 0;
     }
 
-    // The indexer's thread: each window in turn, into the slot the reader gave back.
-    void IndexAhead() {
-        size_t start = 0;
-        for (size_t n = 0;; ++n) {
+    // The indexer's thread: each window after the first in turn, into the slot the reader
+    // gave back.
+    void IndexAhead(size_t start) {
+        for (size_t n = 1;; ++n) {
             Window& w = slots_[n % kSlots];
             {
                 std::unique_lock lock(mutex_);
@@ -908,9 +906,11 @@ std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache
         } while (c.Next('}'));
     }
     tape.nodes[0].end = static_cast<uint32_t>(tape.nodes.size());
-    PreparedScope<T> scope(row);
+    // Handed over, not shared: no reference count changes per row.
+    const T* prepared = row.get();
+    PreparedScope<T> scope(std::move(row));
     auto made = T::Create(MasterValue(tape, 0));
-    if (made != row) throw MasterDataException("the row factory did not start from the prepared row");
+    if (made.get() != prepared) throw MasterDataException("the row factory did not start from the prepared row");
     return made;
 }
 template <class T>
