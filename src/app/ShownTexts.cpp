@@ -14,8 +14,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "home/MainMenuScreenController.h"
-#include "scenes/CanvasManager.h"
-#include "startup/FirstDownloadSceneController.h"
+#include "home/CanvasManager.h"
+#include "home/FirstDownloadSceneController.h"
 #include "story/StoryManager.h"
 #include "windows/core/WindowBase.h"
 
