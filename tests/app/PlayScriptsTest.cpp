@@ -21,7 +21,7 @@
 #include "net/sockets/SocketFixture.h"
 #include "platform/log/Log.h"
 #include "platform/net/IWebSocketFactory.h"
-#include "shell/app/StartupFlowFixture.h"
+#include "root/StartupFlowFixture.h"
 
 namespace {
 
