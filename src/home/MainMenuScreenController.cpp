@@ -21,6 +21,7 @@
 #include "net/proxies/CurrentData.h"
 #include "home/HeaderManager.h"
 #include "home/HomeBannerManager.h"
+#include "home/SettingController.h"
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
@@ -72,8 +73,13 @@ void MainMenuButtonManager::Awake() {
     };
     bind(gachaButton, false);
     for (const auto& b : {unitMenuButton, partyButton, itemListButton, catalogButton, achievementButton, guildButton,
-                          presentboxButton, settingButton})
+                          presentboxButton})
         bind(b, true);
+    if (settingButton)
+        settingButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenSetting();
+            Decide();
+        });
     AllAnimationStop();
 }
 
@@ -190,6 +196,7 @@ void MainMenuScreenController::Play(const std::string& state) {
 }
 
 void MainMenuScreenController::AllContentClose() {
+    CloseSetting();
     if (downloadSceneController)
         if (auto o = downloadSceneController->object()) o->SetActive(false);
 }
@@ -360,6 +367,16 @@ void MainMenuScreenController::OpenDownloadScene(std::vector<std::string> assets
     if (auto canvas = CanvasManager::Instance()) canvas->QuitOverlay();
 }
 
+void MainMenuScreenController::OpenSetting() {
+    if (settingController)
+        if (auto o = settingController->object()) o->SetActive(true);
+}
+
+void MainMenuScreenController::CloseSetting() {
+    if (settingController)
+        if (auto o = settingController->object()) o->SetActive(false);
+}
+
 void MainMenuScreenController::CloseDownloadScene() {
     if (downloadSceneController)
         if (auto o = downloadSceneController->object()) o->SetActive(false);
@@ -376,6 +393,8 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto menuRect = menuButtonObject->AddComponent<Platform::RectTransform>();
     menuRect->anchoredPosition = {560.0f, 300.0f};
     menuRect->sizeDelta = {120.0f, 100.0f};
+    // Each button's picture is what a tap lands on.
+    menuButtonObject->AddComponent<Platform::Image>();
     auto menuButton = menuButtonObject->AddComponent<Platform::Button>();
     SceneObject::Create("Shine", menuButton->object())->SetActive(false);
     auto menuUI = SceneObject::Create("MenuUIRoot", root);
@@ -389,6 +408,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
         rect->anchoredPosition = {x, -300.0f};
         rect->sizeDelta = {120.0f, 100.0f};
         x += 140.0f;
+        o->AddComponent<Platform::Image>();
         SceneObject::Create("NoticeIcon", o)->SetActive(false);
         SceneObject::Create("FingerRoot", o)->SetActive(false);
         o->AddComponent<Platform::Animator>();
@@ -404,6 +424,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     buttons->presentboxButton = make("PresentBoxButton");
     buttons->settingButton = make("SettingButton");
     auto bannerManager = HomeBannerManager::Build(content);
+    auto setting = SettingController::Build(content);
     auto download = FirstDownloadSceneController::Build(root);
 
     root->AddComponent<Platform::Animator>();
@@ -415,6 +436,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->buttonManager = buttons;
     hub->homeBannerManager = bannerManager;
     hub->downloadSceneController = download;
+    hub->settingController = setting;
     root->SetActive(true);  // created: Instance set, buttons bound
     hub->Initialize();
     root->SetActive(false);
