@@ -63,7 +63,11 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    std::string line = Trim(std::string(data, size * count));
+    // A CR, LF or NUL inside a line is taken as a blank: the names and values go on into
+    // logs, cookies and later requests, where it would start a line of its own.
+    std::string raw(data, size * count);
+    std::replace_if(raw.begin(), raw.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    std::string line = Trim(std::move(raw));
     if (line.empty()) return size * count;
     if (line.rfind("HTTP/", 0) == 0) {
         // A new reply starts (after an interim 1xx): only the last one's headers count.
