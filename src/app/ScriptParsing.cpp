@@ -42,8 +42,9 @@ ParsedScript ParseScript(const std::string& text) {
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        // A script saved with CRLF line ends reads as with LF (no CR typed into a field).
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A script saved with CRLF line ends (or CRs doubled by a second conversion) reads as
+        // with LF: no CR is typed into a field.
+        while (!line.empty() && line.back() == '\r') line.pop_back();
         std::string error;
         auto command = ParseCommand(line, number, error);
         if (!error.empty()) {

@@ -30,6 +30,7 @@ std::optional<WebSocketUrl> WebSocketUrl::Parse(const std::string& url) {
         size_t close = authority.find(']');
         if (close == std::string::npos) return std::nullopt;
         out.host = authority.substr(1, close - 1);
+        if (out.host.find('[') != std::string::npos) return std::nullopt;
         std::string rest = authority.substr(close + 1);
         if (!rest.empty()) {
             if (rest.front() != ':') return std::nullopt;
@@ -39,6 +40,9 @@ std::optional<WebSocketUrl> WebSocketUrl::Parse(const std::string& url) {
         size_t colon = authority.rfind(':');
         out.host = authority.substr(0, colon);
         if (colon != std::string::npos) portText = authority.substr(colon + 1);
+        // A colon or bracket in a name is an IPv6 literal without its brackets, or no host:
+        // the Host header would name another one.
+        if (out.host.find_first_of(":[]") != std::string::npos) return std::nullopt;
     }
     if (out.host.empty()) return std::nullopt;
     if (!portText.empty()) {

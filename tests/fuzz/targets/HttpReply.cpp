@@ -4,6 +4,7 @@
 // bytes at most.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -131,7 +132,9 @@ VORANTH2_FUZZ_TARGET(http_reply) {
     if (got.result == HttpResult::Success || got.result == HttpResult::ProtocolError) {
         VoranthFuzz::Check(!got.headers.empty() && got.headers.front().name == "STATUS",
                            "a reply whose headers do not start with its status line");
-        VoranthFuzz::Check(got.headers.front().value.rfind("HTTP/", 0) == 0, "a status line that is not one");
+        const auto& status = got.headers.front().value;
+        VoranthFuzz::Check(status.size() >= 5 && strncasecmp(status.c_str(), "HTTP/", 5) == 0,
+                           "a status line that is not one");
     }
     for (const auto& h : got.headers) {
         // Names and values go on into logs, cookies and the next requests.

@@ -55,7 +55,7 @@ VORANTH2_FUZZ_TARGET(scripts) {
         size_t start = 0;
         for (int n = 1; n < c.line; ++n) start = text.find('\n', start) + 1;
         std::string line = text.substr(start, text.find('\n', start) - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        while (!line.empty() && line.back() == '\r') line.pop_back();
         const auto again = Voranth2App::ParseCommand(line, c.line, error);
         VoranthFuzz::Check(again && again->kind == c.kind && again->name == c.name && again->text == c.text,
                            "a line read again reads otherwise");
