@@ -8,7 +8,9 @@ std::optional<ScriptCommand> ParseCommand(const std::string& raw, int number, st
     std::istringstream in(raw);
     std::string word;
     if (!(in >> word) || word[0] == '#') return std::nullopt;
-    ScriptCommand c{ScriptCommand::Kind::Quit, {}, {}, 0, number};
+    ScriptCommand c;
+    c.kind = ScriptCommand::Kind::Quit;
+    c.line = number;
     auto fail = [&](const std::string& why) {
         error = "line " + std::to_string(number) + ": " + why;
         return std::nullopt;
@@ -27,6 +29,11 @@ std::optional<ScriptCommand> ParseCommand(const std::string& raw, int number, st
     } else if (word == "wait") {
         c.kind = ScriptCommand::Kind::Wait;
         if (!(in >> c.seconds) || !(c.seconds >= 0)) return fail("wait needs seconds");
+    } else if (word == "stick") {
+        c.kind = ScriptCommand::Kind::Stick;
+        if (!(in >> c.x >> c.y >> c.seconds) || !(c.x >= -1 && c.x <= 1) || !(c.y >= -1 && c.y <= 1) ||
+            !(c.seconds > 0))
+            return fail("stick needs X and Y from -1 to 1 and seconds");
     } else if (word == "quit") {
         c.kind = ScriptCommand::Kind::Quit;
     } else {

@@ -47,6 +47,10 @@ VORANTH2_FUZZ_TARGET(scripts) {
             case Kind::Wait:
                 VoranthFuzz::Check(std::isfinite(c.seconds) && c.seconds >= 0, "a wait that never ends or runs back");
                 break;
+            case Kind::Stick:
+                VoranthFuzz::Check(c.x >= -1 && c.x <= 1 && c.y >= -1 && c.y <= 1, "a stick pushed beyond its rim");
+                VoranthFuzz::Check(std::isfinite(c.seconds) && c.seconds > 0, "a stick held for no time or for ever");
+                break;
             case Kind::Quit:
                 break;
         }
@@ -57,7 +61,8 @@ VORANTH2_FUZZ_TARGET(scripts) {
         std::string line = text.substr(start, text.find('\n', start) - start);
         while (!line.empty() && line.back() == '\r') line.pop_back();
         const auto again = Voranth2App::ParseCommand(line, c.line, error);
-        VoranthFuzz::Check(again && again->kind == c.kind && again->name == c.name && again->text == c.text,
+        VoranthFuzz::Check(again && again->kind == c.kind && again->name == c.name && again->text == c.text &&
+                               again->x == c.x && again->y == c.y,
                            "a line read again reads otherwise");
     }
 }
