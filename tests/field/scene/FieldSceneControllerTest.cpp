@@ -150,6 +150,30 @@ TEST_F(FieldSceneControllerTest, AFailedEncounterGivesBackItsLockAndTheAvatarWal
     EXPECT_TRUE(avatar->IsReady());
 }
 
+TEST_F(FieldSceneControllerTest, ALeavedDuringADelayedEncounterEndsTheFieldWithoutTheBattle) {
+    auto field = ReadyField(State::QuestStart, 1);
+    int leaves = 0;
+    field->afterLeavedCallback = [&] { ++leaves; };
+    Envelope({{"path", "/api/battles/field_encount.json"}, {"delayMs", 400}});
+    auto encount = std::make_shared<VO::FieldEncountMasterVO>();
+    encount->code = 501;
+    field->ChangeStateEncount(encount);
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/battles/field_encount.json").empty(); }));
+    FieldEvent("leaved", boost::json::object{});
+    ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::Finish; }));
+    // The reply lands after the field has ended: it is stored, and nothing else happens.
+    ASSERT_TRUE(PumpUntil([&] { return AppMain::CurrentBattleVO() != nullptr; }));
+    PumpFor(std::chrono::milliseconds(100));
+    auto t = Trace();
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Field(Encount)"), 0);
+    EXPECT_EQ(t.back(), "Field(Finish)");
+    EXPECT_EQ(leaves, 1);
+    EXPECT_FALSE(FieldSceneController::TransitionToBattle());
+    EXPECT_NE(Scenes::SceneLoader::Instance()->currentSceneName, "Battle");
+    // Only the leave's own lock is left.
+    EXPECT_EQ(input->locks(), 1);
+}
+
 TEST_F(FieldSceneControllerTest, EncountersAndJoinsOutsideReadySendNothing) {
     auto field = Start(State::QuestStart, 1);
     ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
@@ -470,6 +494,53 @@ TEST_P(FieldQuestAchieveTest, AnAchievedQuestPlaysItsStoryReportsItAndLeavesByTh
 INSTANTIATE_TEST_SUITE_P(Fields, FieldQuestAchieveTest,
                          testing::Values(AchieveCase{State::TownStart, 0, "/api/homes/enter.json"},
                                          AchieveCase{State::QuestStart, 1, "/api/fields/join_town.json"}));
+
+struct AchieveFailure {
+    const char* name;
+    const char* path;
+    boost::json::object envelope;
+    size_t achieves;  // achieve requests sent
+};
+
+class FieldAchieveFailureTest : public FieldFixture, public testing::WithParamInterface<AchieveFailure> {};
+
+// A report that fails, however it fails, gives the input back and leaves the player in
+// Ready, and the field does not send it again on its own.
+TEST_P(FieldAchieveFailureTest, AFailedReportReturnsToReadyWithTheInputFree) {
+    const auto& c = GetParam();
+    auto& me = VO::PlayerState::MyPlayer();
+    me->seen_story_codes = {1001};
+    auto field = ReadyField(State::QuestStart, 1);
+    auto scripted = c.envelope;
+    scripted["path"] = c.path;
+    Envelope(scripted);
+    auto quest = VO::QuestVOs::FindByQuestCode(1);
+    ASSERT_NE(quest, nullptr);
+    me->current_quest_code = 1;
+    quest->can_achieve = true;
+    quest->achieved_flg = false;
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo(c.path).empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady() && !input->IsLocked(); }));
+    auto t = Trace();
+    EXPECT_EQ(t.back(), "Field(Ready)");
+    EXPECT_NE(std::find(t.begin(), t.end(), "Field(QuestAchieve)"), t.end());
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_TRUE(FieldSceneController::IsReady());
+    EXPECT_FALSE(input->IsLocked());
+    EXPECT_EQ(RequestsTo("/api/quests/1/achieve.json").size(), c.achieves);
+    EXPECT_EQ(RequestsTo(c.path).size(), 1u);
+    t = Trace();
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Field(QuestAchieve)"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FieldAchieveFailureTest,
+    testing::Values(
+        AchieveFailure{"PlayerError", "/api/quests/1/achieve.json", {{"status", 1}, {"message", "失敗"}}, 1},
+        AchieveFailure{"UnknownStatus", "/api/quests/1/achieve.json", {{"status", 500}}, 1},
+        AchieveFailure{"UnreadableReply", "/api/quests/1/achieve.json", {{"body", boost::json::object{}}}, 1},
+        AchieveFailure{"StoryFails", "/api/stories/1002.json", {{"status", 500}}, 0}),
+    [](const testing::TestParamInfo<AchieveFailure>& info) { return std::string(info.param.name); });
 
 using FieldMapTest = FieldFixture;
 
