@@ -619,6 +619,23 @@ TEST_F(FieldGoTownTest, FromTheHomeTheTownLoadsAtOnceWithoutALeave) {
     EXPECT_TRUE(PumpUntil([&] { return AppMain::CurrentFieldVO() && AppMain::CurrentFieldVO()->IsTown(); }));
 }
 
+// A road that showed the loading screen and ended in the home (a tutorial field whose
+// visit failed goes home) does not leave the home under it.
+TEST_F(FieldGoTownTest, TheHomeIsNeverLeftUnderTheLoadingScreen) {
+    auto canvas = Scenes::CanvasManager::Instance();
+    ASSERT_NE(canvas, nullptr);
+    FieldSceneController::ShowLoadingScene();
+    auto loading = canvas->loadingScene();
+    ASSERT_TRUE(loading && loading->object()->activeInHierarchy());
+    AppMain::CurrentFieldVO() = Scenes::HomeSceneController::BuildHomeField();
+    ASSERT_NE(AppMain::CurrentFieldVO(), nullptr);
+    FieldSceneController::_initState() = State::HomeStart;
+    auto home = Platform::SceneObject::Create("Home")->AddComponent<Scenes::HomeSceneController>();
+    home->ChangeState(State::SetupUI);
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<int>(home->CurrentState()) > static_cast<int>(State::SetupUI); }));
+    EXPECT_TRUE(PumpUntil([&] { return !loading->object()->activeInHierarchy(); }));
+}
+
 TEST_F(FieldGoTownTest, YesInAQuestFieldClosesTheWorldMoveAndLeavesForTheTown) {
     auto field = ReadyField(State::QuestStart, 1);
     auto header = Menu::HeaderManager::Instance();
