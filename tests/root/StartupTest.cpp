@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 #include "root/AppMain.h"
 #include "root/Startup.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/YesNoWindow.h"
