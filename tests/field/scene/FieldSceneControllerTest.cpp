@@ -150,28 +150,54 @@ TEST_F(FieldSceneControllerTest, AFailedEncounterGivesBackItsLockAndTheAvatarWal
     EXPECT_TRUE(avatar->IsReady());
 }
 
-TEST_F(FieldSceneControllerTest, ALeavedDuringADelayedEncounterEndsTheFieldWithoutTheBattle) {
-    auto field = ReadyField(State::QuestStart, 1);
-    int leaves = 0;
-    field->afterLeavedCallback = [&] { ++leaves; };
-    Envelope({{"path", "/api/battles/field_encount.json"}, {"delayMs", 400}});
-    auto encount = std::make_shared<VO::FieldEncountMasterVO>();
-    encount->code = 501;
-    field->ChangeStateEncount(encount);
-    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/battles/field_encount.json").empty(); }));
-    FieldEvent("leaved", boost::json::object{});
-    ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::Finish; }));
-    // The reply lands after the field has ended: it is stored, and nothing else happens.
-    ASSERT_TRUE(PumpUntil([&] { return AppMain::CurrentBattleVO() != nullptr; }));
-    PumpFor(std::chrono::milliseconds(100));
-    auto t = Trace();
-    EXPECT_EQ(std::count(t.begin(), t.end(), "Field(Encount)"), 0);
-    EXPECT_EQ(t.back(), "Field(Finish)");
-    EXPECT_EQ(leaves, 1);
-    EXPECT_FALSE(FieldSceneController::TransitionToBattle());
-    EXPECT_NE(Scenes::SceneLoader::Instance()->currentSceneName, "Battle");
-    // Only the leave's own lock is left.
-    EXPECT_EQ(input->locks(), 1);
+// The battle's request is answered only after a "leaved" has ended the field: the answer is
+// kept, and the finished field does not turn into an encounter.
+TEST_F(FieldSceneControllerTest, ALeavedDuringADelayedBattleRequestEndsTheFieldWithoutTheBattle) {
+    struct Case {
+        const char* path;
+        bool join;
+    };
+    for (const Case& c : {Case{"/api/battles/field_encount.json", false}, Case{"/api/battles/join_field_encount.json", true}}) {
+        SCOPED_TRACE(c.path);
+        server->Control("POST", "reset");
+        {
+            std::lock_guard lock(mutex);
+            trace.clear();
+        }
+        AppMain::CurrentBattleVO() = nullptr;
+        auto field = ReadyField(State::QuestStart, 1, {Row(8, 2, 0, 42)});
+        int leaves = 0;
+        field->afterLeavedCallback = [&] { ++leaves; };
+        Envelope({{"path", c.path}, {"delayMs", 400}});
+        if (c.join) {
+            std::shared_ptr<Avatar> target;
+            ASSERT_TRUE(PumpUntil([&] {
+                target = FieldPlayers::FindById(8);
+                return target && target->CurrentState() == Avatar::State::Battle;
+            }));
+            ASSERT_TRUE(field->JoinBattle(target, FieldPlayers::GetMyFieldPlayer()));
+        } else {
+            auto encount = std::make_shared<VO::FieldEncountMasterVO>();
+            encount->code = 501;
+            field->ChangeStateEncount(encount);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return !RequestsTo(c.path).empty(); }));
+        FieldEvent("leaved", boost::json::object{});
+        ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::Finish; }));
+        ASSERT_TRUE(PumpUntil([&] { return AppMain::CurrentBattleVO() != nullptr; }));
+        PumpFor(std::chrono::milliseconds(100));
+        auto t = Trace();
+        EXPECT_EQ(std::count(t.begin(), t.end(), "Field(Encount)"), 0);
+        EXPECT_EQ(t.back(), "Field(Finish)");
+        EXPECT_EQ(leaves, 1);
+        EXPECT_FALSE(FieldSceneController::TransitionToBattle());
+        EXPECT_NE(Scenes::SceneLoader::Instance()->currentSceneName, "Battle");
+        // Only the leave's own lock is left.
+        EXPECT_EQ(input->locks(), 1);
+        Platform::DestroyImmediate(field->object());
+        Platform::Loop::Instance().Step(1);
+        while (input->locks() > 0) input->UnLock();
+    }
 }
 
 TEST_F(FieldSceneControllerTest, EncountersAndJoinsOutsideReadySendNothing) {
