@@ -22,9 +22,10 @@ std::optional<ScriptCommand> ParseCommand(const std::string& raw, int number, st
         error = "line " + std::to_string(number) + ": " + why;
         return std::nullopt;
     };
-    if (word == "tap" || word == "wait-scene" || word == "wait-object") {
-        c.kind = word == "tap" ? ScriptCommand::Kind::Tap
+    if (word == "tap" || word == "wait-scene" || word == "wait-object" || word == "cannot-tap") {
+        c.kind = word == "tap"          ? ScriptCommand::Kind::Tap
                  : word == "wait-scene" ? ScriptCommand::Kind::WaitScene
+                 : word == "cannot-tap" ? ScriptCommand::Kind::CannotTap
                                         : ScriptCommand::Kind::WaitObject;
         if (!(in >> c.name)) return fail(word + " needs a name");
     } else if (word == "type") {
@@ -76,6 +77,15 @@ std::shared_ptr<Platform::SceneObject> Usable(const std::string& name) {
             if (window->mode != WindowBase::Mode::Opened) return nullptr;
     return object;
 }
+
+// The usable object of that name when a tap at its place would reach it.
+std::shared_ptr<Platform::SceneObject> Tappable(const std::string& name) {
+    auto object = Usable(name);
+    if (!object) return nullptr;
+    auto top = Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*object));
+    if (!top || (top != object && !top->IsChildOf(*object))) return nullptr;
+    return object;
+}
 }  // namespace
 
 bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
@@ -88,11 +98,9 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
         case Kind::WaitObject:
             return static_cast<bool>(Platform::SceneManager::Instance().Find(c.name));
         case Kind::Tap: {
-            auto object = Usable(c.name);
-            if (!object) return false;
             // A tap that something above would take (a fade, the input blocker) waits.
-            auto top = Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*object));
-            if (!top || (top != object && !top->IsChildOf(*object))) return false;
+            auto object = Tappable(c.name);
+            if (!object) return false;
             _trace.Line("input", "tap " + c.name);
             Platform::Tap(object);
             return true;
@@ -105,6 +113,14 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
             field->EnterText(c.text);
             return true;
         }
+        case Kind::CannotTap:
+            if (Tappable(c.name)) {
+                _trace.Line("error", "line " + std::to_string(c.line) + ": " + c.name + " takes a tap");
+                _failed = true;
+            } else {
+                _trace.Line("input", "tap " + c.name + ": nothing to tap");
+            }
+            return true;
         case Kind::Quit:
             _quit = true;
             return true;

@@ -15,10 +15,11 @@ class Trace;
 //   wait SECONDS          wait that long
 //   wait-scene NAME       wait until that scene is the active one
 //   wait-object NAME      wait until an active object of that name exists
+//   cannot-tap NAME       fail the run when an object of that name would take a tap now
 //   quit                  end the program
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptCommand {
-    enum class Kind { Tap, Type, Wait, WaitScene, WaitObject, Quit };
+    enum class Kind { Tap, Type, Wait, WaitScene, WaitObject, CannotTap, Quit };
     Kind kind;
     std::string name;  // object or scene
     std::string text;  // what to type

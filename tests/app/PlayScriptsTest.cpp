@@ -20,6 +20,8 @@
 #include "net/sockets/SocketFixture.h"
 #include "platform/log/Log.h"
 #include "shell/app/StartupFlowFixture.h"
+#include "shell/menu/HeaderManager.h"
+#include "shell/scenes/CanvasManager.h"
 
 namespace {
 
@@ -177,6 +179,31 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     for (const auto& r : server->Requests())
         handshake = handshake || (r.kind == "bayeux" && r.body.find("/meta/handshake") != std::string::npos);
     EXPECT_TRUE(handshake);
+}
+
+TEST_F(PlayScriptsTest, MaintenanceAtTheHomeLeadsToATitleWithoutTheHeaderAndTheNextSignInBringsItBack) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    Envelope({{"path", "/api/matchings.json"}, {"status", 102}, {"message", "ただいまメンテナンス中です"}});
+    SavedAccount();
+    ASSERT_TRUE(Play("maintenance-at-home.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Home");
+    const auto text = shown.str();
+    // The raid icon's request met maintenance; its message led to the title, where the
+    // header's raid icon took no tap, and the next sign-in reached the home again.
+    const auto maintenance = text.find("ただいまメンテナンス中です");
+    const auto title = text.find("scene    Title", maintenance);
+    const auto nothing = text.find("input    tap RaidIcon: nothing to tap");
+    const auto home = text.find("scene    Home", nothing);
+    ASSERT_NE(maintenance, std::string::npos) << text;
+    ASSERT_NE(title, std::string::npos) << text;
+    ASSERT_NE(nothing, std::string::npos) << text;
+    EXPECT_LT(title, nothing) << text;
+    EXPECT_NE(home, std::string::npos) << text;
+    EXPECT_EQ(server->CountHttp("/api/matchings.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/players/login.json"), 2);
+    auto header = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->headerManager();
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->object()->activeInHierarchy());
 }
 
 }  // namespace
