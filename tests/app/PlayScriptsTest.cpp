@@ -275,11 +275,15 @@ TEST_F(PlayScriptsTest, MaintenanceAtTheHomeLeadsToATitleWithoutTheHeaderAndTheN
     const auto title = text.find("scene    Title", maintenance);
     const auto nothing = text.find("input    tap RaidIcon: nothing to tap");
     const auto home = text.find("scene    Home", nothing);
+    // The header's values show again only after it was gone.
+    const auto headerAgain = text.find("header   AP: ", nothing);
     ASSERT_NE(maintenance, std::string::npos) << text;
     ASSERT_NE(title, std::string::npos) << text;
     ASSERT_NE(nothing, std::string::npos) << text;
     EXPECT_LT(title, nothing) << text;
     EXPECT_NE(home, std::string::npos) << text;
+    EXPECT_NE(headerAgain, std::string::npos) << text;
+    EXPECT_NE(text.find("title    back to the title after: "), std::string::npos) << text;
     EXPECT_EQ(server->CountHttp("/api/matchings.json"), 1);
     EXPECT_EQ(server->CountHttp("/api/players/login.json"), 2);
     auto header = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->headerManager();
