@@ -29,8 +29,8 @@
 #include "home/RaidListWindow.h"
 #include "home/SettingController.h"
 #include "home/WebViewManager.h"
-#include "scenes/CanvasManager.h"
-#include "startup/FirstDownloadSceneController.h"
+#include "home/CanvasManager.h"
+#include "home/FirstDownloadSceneController.h"
 #include "startup/TitleSceneController.h"
 #include "field/scene/FieldSceneController.h"
 #include "story/StoryManager.h"
@@ -92,10 +92,10 @@ void WatchHome(Trace& t) {
             {"units", &b.unitMenuButton},   {"gacha", &b.gachaButton},      {"party", &b.partyButton},
             {"items", &b.itemListButton},   {"catalog", &b.catalogButton},  {"achievements", &b.achievementButton},
             {"guild", &b.guildButton},      {"presents", &b.presentboxButton}, {"settings", &b.settingButton}};
-        std::string on_;
+        std::string names;
         for (const auto& [name, button] : buttons)
-            if (*button && b.BadgeShown(*button)) on_ += (on_.empty() ? "" : ", ") + std::string(name);
-        badges = on_.empty() ? "none" : on_;
+            if (*button && b.BadgeShown(*button)) names += (names.empty() ? "" : ", ") + std::string(name);
+        badges = names.empty() ? "none" : names;
     }
     t.Show("home", "badges", badges);
     const bool settings = on && menu->settingController && Shown(menu->settingController->object());

@@ -48,14 +48,18 @@ void Trace::Attach() {
     _sink = Platform::Log::AddSink(std::make_shared<Sink>(_outbox));
 }
 
-std::string Trace::RequestLine(const std::string& method, const std::string& address, const std::string& body) {
-    // The address without its scheme and host: the API base is the same for all of them.
+std::string Trace::PathOf(const std::string& address) {
+    // The API base is the same for every request, and a socket's host is the server's.
     std::string path = address;
     if (auto scheme = path.find("://"); scheme != std::string::npos) {
         auto slash = path.find('/', scheme + 3);
         path = slash == std::string::npos ? "/" : path.substr(slash);
     }
-    std::string line = method + " " + path;
+    return Platform::Redaction::Mask(path);
+}
+
+std::string Trace::RequestLine(const std::string& method, const std::string& address, const std::string& body) {
+    std::string line = method + " " + PathOf(address);
     if (!body.empty()) line += " " + body;
     return Platform::Redaction::Mask(line);
 }

@@ -46,6 +46,8 @@ public:
     void AddWatcher(std::function<void(Trace&)> watcher) { _watchers.push_back(std::move(watcher)); }
     const std::shared_ptr<Outbox>& outbox() const { return _outbox; }
 
+    // An address without its scheme and host, secrets masked.
+    static std::string PathOf(const std::string& address);
     // The masked one-line form of a request.
     static std::string RequestLine(const std::string& method, const std::string& address, const std::string& body);
     // "Battle(SyncAll)" when a log line announces a screen's state change; empty otherwise.

@@ -57,22 +57,12 @@ std::string TypeOf(const std::string& text) {
     return types;
 }
 
-// The address without scheme and host, secrets masked.
-std::string Where(const std::string& url) {
-    std::string path = url;
-    if (auto scheme = path.find("://"); scheme != std::string::npos) {
-        auto slash = path.find('/', scheme + 3);
-        path = slash == std::string::npos ? "/" : path.substr(slash);
-    }
-    return Platform::Redaction::Mask(path);
-}
-
 // One socket as the client sees it, reporting to the trace on the way. The listeners get
 // this object as the sender, as they would the socket itself.
 class TracedSocket : public Platform::IWebSocket, public std::enable_shared_from_this<TracedSocket> {
 public:
     TracedSocket(std::shared_ptr<Platform::IWebSocket> inner, std::shared_ptr<Trace::Outbox> out)
-        : _inner(std::move(inner)), _out(std::move(out)), _where(Where(_inner->url())) {}
+        : _inner(std::move(inner)), _out(std::move(out)), _where(Trace::PathOf(_inner->url())) {}
     // The inner socket waits for a running event before it goes; that event still sees
     // this object whole.
     ~TracedSocket() override { _inner.reset(); }

@@ -10,7 +10,7 @@
 #include "home/HeaderManager.h"
 #include "home/HomeSceneController.h"
 #include "home/MainMenuScreenController.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "scenes/SceneLoader.h"
 #include "startup/PrologueSceneController.h"
 #include "startup/TitleSceneController.h"

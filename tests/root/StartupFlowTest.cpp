@@ -22,7 +22,7 @@
 #include "root/AppMain.h"
 #include "home/HeaderManager.h"
 #include "home/MainMenuScreenController.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "root/StartupFlowFixture.h"
 #include "scenes/ShellFixture.h"
 #include "support/PumpUntil.h"

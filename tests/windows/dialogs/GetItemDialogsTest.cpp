@@ -9,7 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/ShellFixture.h"
-#include "units/RankUpManager.h"
+#include "windows/dialogs/RankUpManager.h"
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/GetItemDialogs.h"
 
