@@ -23,7 +23,7 @@
 #include "platform/net/IWebSocketFactory.h"
 #include "root/StartupFlowFixture.h"
 #include "home/HeaderManager.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 
 namespace {
 

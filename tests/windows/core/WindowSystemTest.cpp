@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/Button.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "scenes/CanvasModal.h"
 #include "scenes/ShellFixture.h"
 #include "windows/core/ConfirmWindow.h"
