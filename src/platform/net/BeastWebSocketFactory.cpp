@@ -89,6 +89,11 @@ public:
         if (state != IWebSocket::State::Open) return false;
         net::post(_io, [this, text = std::move(text)]() mutable {
             if (_done || state != IWebSocket::State::Open) return;
+            // One frame alone always goes; the bound is on what piles up behind it.
+            if (!_writes.empty() && _queuedBytes + text.size() > _options.maxQueuedBytes)
+                return Fail("the peer is not reading: more than " + std::to_string(_options.maxQueuedBytes) +
+                            " bytes wait to be written");
+            _queuedBytes += text.size();
             _writes.push_back(std::move(text));
             if (!_writing) WriteNext();
         });
@@ -269,6 +274,7 @@ private:
             s.text(true);
             s.async_write(net::buffer(_writes.front()), [this](const boost::system::error_code& ec, std::size_t) {
                 if (_done) return;
+                _queuedBytes -= _writes.front().size();
                 _writes.pop_front();
                 if (ec) return Fail(ec.message());
                 if (_writes.empty() || state != IWebSocket::State::Open)
@@ -349,6 +355,7 @@ private:
         _resolver.cancel();
         WithStream([&](auto& s) { beast::get_lowest_layer(s).close(); });
         _writes.clear();
+        _queuedBytes = 0;
         Raise([&](IWebSocket& owner) {
             if (onClose) onClose(owner, info);
         });
@@ -388,6 +395,7 @@ private:
     std::unique_ptr<TlsStream> _tls;
     beast::flat_buffer _readBuffer;
     std::deque<std::string> _writes;
+    std::size_t _queuedBytes = 0;  // the sizes of _writes
     bool _done = false;  // the close event was raised (or is no longer wanted)
     bool _closing = false;
     bool _writing = false;
