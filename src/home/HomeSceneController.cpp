@@ -5,12 +5,13 @@
 #include "model/master/MasterVO.h"
 #include "model/master/TutorialMasterVO.h"
 #include "platform/log/Log.h"
-#include "root/AppMain.h"
+#include "game/GameEnvironment.h"
+#include "net/proxies/CurrentData.h"
 #include "home/MainMenuScreenController.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "scenes/SceneLoader.h"
-#include "startup/DownloadConfirmationWindow.h"
-#include "startup/DownloadFiles.h"
+#include "home/DownloadConfirmationWindow.h"
+#include "home/DownloadFiles.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -44,10 +45,10 @@ void HomeSceneController::LoadScene(bool) {
         layer->BlackIn([] {
             if (auto c = CanvasManager::Instance()) c->EnterOverlay();
         });
-    AppMain::HomeProxy().Enter([] {
+    GameEnvironment::Root().HomeProxy().Enter([] {
         if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync("Home", false);
     });
-    AppMain::CurrentFieldVO() = home;
+    Proxy::CurrentData::CurrentFieldVO() = home;
     if (canvas) canvas->EnterUIContent();
 }
 
@@ -71,7 +72,7 @@ void HomeSceneController::SetupUI_Enter() {
         auto m = MainMenuScreenController::Instance();
         if (!m) return;
         m->OpenMainMenuWithNaviKo();
-        auto& tutorial = AppMain::TutorialVO();
+        auto& tutorial = GameEnvironment::Root().TutorialVO();
         if (tutorial.is_tutorial())
             if (auto step = tutorial.master()) m->SetTutorial(step->menu_button);
     };
@@ -81,7 +82,7 @@ void HomeSceneController::SetupUI_Enter() {
     else if (menu)
         menu->OpenMainMenuWithNaviKo();
     if (menu && menu->mainMenuBtn()) menu->mainMenuBtn()->SetActive(false);
-    if (AppMain::TutorialVO().is_tutorial()) {
+    if (GameEnvironment::Root().TutorialVO().is_tutorial()) {
         ChangeState(State::BeforeReadyTutorialStory);
         // The chat and stamp buttons come with the chat screens.
     } else {
@@ -90,7 +91,7 @@ void HomeSceneController::SetupUI_Enter() {
 }
 
 void HomeSceneController::BeforeReadyTutorialStory_Enter() {
-    auto& tutorial = AppMain::TutorialVO();
+    auto& tutorial = GameEnvironment::Root().TutorialVO();
     if (tutorial.is_tutorial())
         if (auto menu = MainMenuScreenController::Instance())
             if (auto step = tutorial.master()) menu->SetTutorial(step->menu_button);

@@ -20,7 +20,7 @@
 #include "model/field/FieldVO.h"
 #include "root/AppMain.h"
 #include "home/MainMenuScreenController.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "root/StartupFlowFixture.h"
 #include "scenes/ShellFixture.h"
 #include "support/PumpUntil.h"

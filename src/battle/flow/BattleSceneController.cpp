@@ -21,7 +21,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "scenes/BattleStart.h"
-#include "scenes/CanvasManager.h"
+#include "scenes/CanvasLayers.h"
 #include "scenes/SceneLoader.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
@@ -47,7 +47,7 @@ Platform::Routine CreateUnits(std::shared_ptr<bool> done) {
 void Warn(const std::string& text) { Platform::Log::Warning("[BattleSceneController] " + text); }
 
 std::shared_ptr<Transition> CanvasTransition() {
-    auto canvas = CanvasManager::Instance();
+    auto canvas = CanvasLayers::Instance();
     return canvas ? canvas->Transition() : nullptr;
 }
 
@@ -268,14 +268,14 @@ void BattleSceneController::ResetGameSpeed() { Platform::Time::setTimeScale(1.0f
 
 void BattleSceneController::Suspend() {
     SendPauseCommand(true, PauseType::player, 0);
-    if (auto canvas = CanvasManager::Instance()) canvas->DisableTapEffect();
+    if (auto canvas = CanvasLayers::Instance()) canvas->DisableTapEffect();
     StopGameSpeed();
 }
 
 void BattleSceneController::Resume() {
     SendPauseCommand(false, PauseType::none, 0);
     ChangeGameSpeed(BattleAlias::battleConfig().IsFast);
-    if (auto canvas = CanvasManager::Instance()) canvas->EnableTapEffect();
+    if (auto canvas = CanvasLayers::Instance()) canvas->EnableTapEffect();
 }
 
 void BattleSceneController::SetRemainSec(float seconds) {
@@ -671,7 +671,7 @@ void BattleSceneController::ReturnMapScene() {
 
 void BattleSceneController::playTutorialEndStory() {
     if (resultUIManager) resultUIManager->Hide();
-    if (auto canvas = CanvasManager::Instance()) canvas->QuitOverlay();
+    if (auto canvas = CanvasLayers::Instance()) canvas->QuitOverlay();
     VO::TutorialVO tutorial;
     auto& exits = BattleAlias::exits();
     if (tutorial.is_tutorial() && tutorial.canIncrementByHome()) {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "battle/flow/BattleSceneController.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "core/util/UtilsDelay.h"
 #include "field/FieldUIManager.h"
@@ -33,15 +32,13 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "root/AppMain.h"
+#include "game/GameEnvironment.h"
+#include "scenes/Tips.h"
 #include "model/field/PlayerMissionVO.h"
 #include "net/NetEnvironment.h"
 #include "platform/device/Device.h"
-#include "home/HeaderManager.h"
-#include "home/HomeSceneController.h"
-#include "home/MainMenuScreenController.h"
 #include "scenes/BattleStart.h"
-#include "scenes/CanvasManager.h"
+#include "scenes/CanvasLayers.h"
 #include "scenes/SceneLoader.h"
 #include "story/StoryManager.h"
 #include "windows/core/ConfirmWindow.h"
@@ -58,19 +55,19 @@ std::weak_ptr<FieldSceneController>& Current() {
 }
 
 // The home's loader is the default way out of a field.
-void LoadHome() { HomeSceneController::LoadScene(false); }
+void LoadHome() { GameEnvironment::Home().LoadHome(false); }
 
 void LoadField(FieldSceneController::State state, int quest_id) {
-    auto canvas = CanvasManager::Instance();
+    auto canvas = CanvasLayers::Instance();
     auto loader = SceneLoader::Instance();
     FieldSceneController::ShowLoadingScene();
     FieldSceneController::_initState() = state;
     FieldSceneController::_quest_id() = quest_id;
     if (loader) loader->LoadSceneAsync("Field", true);
     if (canvas) canvas->QuitOverlay();
-    if (auto layer = CanvasManager::blackOutInLayer())
+    if (auto layer = CanvasLayers::blackOutInLayer())
         layer->BlackIn([] {
-            if (auto c = CanvasManager::Instance()) c->EnterOverlay();
+            if (auto c = CanvasLayers::Instance()) c->EnterOverlay();
         });
     if (canvas) canvas->EnterUIContent();
 }
@@ -134,11 +131,11 @@ void FieldSceneController::ResetStatics() {
 }
 
 void FieldSceneController::ShowLoadingScene() {
-    auto canvas = CanvasManager::Instance();
+    auto canvas = CanvasLayers::Instance();
     if (!canvas) return;
     // The tip whose picture the download screen left in the cache, when it is there.
     auto loader = SceneLoader::Instance();
-    auto& tips = AppMain::Tips();
+    auto& tips = GameEnvironment::Root().Tips();
     const bool cached = loader && !tips.downloadImagePath().empty() && loader->IsLoaded(tips.downloadImagePath());
     canvas->ShowLoadingScene(cached ? tips.GetImageTipsVO() : nullptr);
 }
@@ -154,7 +151,7 @@ void FieldSceneController::FieldReloadScene() {
 namespace {
 void GoField(std::function<void()> loader) {
     auto field = FieldSceneController::Instance();
-    auto fieldVO = AppMain::CurrentFieldVO();
+    auto fieldVO = Proxy::CurrentData::CurrentFieldVO();
     if (!field || !fieldVO) {
         loader();
         return;
@@ -188,8 +185,8 @@ void FieldSceneController::OpenConfirmGoTownField(std::function<void()> onYes) {
         "確認", text,
         [onYes] {
             if (onYes) onYes();
-            if (auto menu = MainMenuScreenController::Instance()) menu->CloseMoveWorld();
-            auto field = AppMain::CurrentFieldVO();
+            GameEnvironment::Home().CloseMoveWorld();
+            auto field = Proxy::CurrentData::CurrentFieldVO();
             if (field && field->IsTown()) return;
             if (!(field && field->IsHome()))
                 if (auto hud = FieldUIManager::Instance()) hud->CloseMainMenu();
@@ -282,7 +279,7 @@ FieldSceneController::State FieldSceneController::CurrentState() const {
 std::shared_ptr<FieldPlayer> FieldSceneController::MyFieldPlayer() { return FieldPlayers::GetMyFieldPlayer(); }
 
 void FieldSceneController::LeaveApi() {
-    if (!AppMain::CurrentFieldVO()) return;
+    if (!Proxy::CurrentData::CurrentFieldVO()) return;
     LeaveMyFieldPlayer([] { Proxy::FieldProxy().Leave(); });
 }
 
@@ -324,11 +321,10 @@ void FieldSceneController::Awake() {
     fsm = std::make_unique<Platform::StateMachine<State>>(shared_from_this());
     BindStates();
     ChangeState(_initState());
-    if (auto canvas = CanvasManager::Instance())
-        if (auto header = canvas->headerManager()) {
-            header->HideHeader();
-            header->SetHeader();
-        }
+    if (CanvasLayers::Instance()) {
+        GameEnvironment::Home().HideHeader();
+        GameEnvironment::Home().SetHeader();
+    }
 }
 
 void FieldSceneController::Update() {
@@ -391,7 +387,7 @@ void FieldSceneController::BindStates() {
     m.OnEnter(State::FieldInitialize, [weak] {
         auto self = weak.lock();
         if (!self) return;
-        auto field = AppMain::CurrentFieldVO();
+        auto field = Proxy::CurrentData::CurrentFieldVO();
         // A recruitment of another field is over once this one is joined.
         if (auto& matching = NetEnvironment::Instance().matching)
             if (auto current = matching->CurrentMatchingVO(); current && (!field || current->field_id != field->id))
@@ -453,7 +449,7 @@ void FieldSceneController::JoinThen(Platform::Promise<void> join) {
 void FieldSceneController::HomeStart_Enter() { IsReload = false; }
 
 void FieldSceneController::LoadAddressedAsset_Enter() {
-    auto field = AppMain::CurrentFieldVO();
+    auto field = Proxy::CurrentData::CurrentFieldVO();
     const std::string address = Core::AssetAddressPaths::GetFieldSceneAssetAddress(field ? field->asset_name() : "");
     auto weak = Weak();
     auto map = SceneLoader::LoadScene(address, Platform::LoadSceneMode::Additive)
@@ -498,22 +494,21 @@ void FieldSceneController::LoadAddressedAsset_Exit() {
 
 void FieldSceneController::CreateFieldObject_Enter() {
     FieldObjectLayer = Platform::SceneObject::Create("FieldObjectLayer");
-    if (auto field = AppMain::CurrentFieldVO()) Gimmicks::Create(field->field_objects, FieldObjectLayer);
+    if (auto field = Proxy::CurrentData::CurrentFieldVO()) Gimmicks::Create(field->field_objects, FieldObjectLayer);
     FieldAlias::fieldWSProxy().SendSyncStartCommand();
     ChangeCurrentStateNextFrame(State::SetupUI);
 }
 
 void FieldSceneController::SetupUI_Enter() {
-    if (auto canvas = CanvasManager::Instance())
-        if (auto menu = canvas->mainMenu(); menu && menu->object()) menu->object()->SetActive(true);
+    GameEnvironment::Home().ShowMainMenu();
     if (auto hud = FieldUIManager::Instance()) hud->Setup();
     if (Platform::IsAlive(miniMap))
-        if (auto field = AppMain::CurrentFieldVO()) miniMap->Setup(field->asset_name(), nullptr);
-    ChangeState(AppMain::TutorialVO().is_tutorial() ? State::BeforeReadyTutorialStory : State::BeforeEnterFieldStory);
+        if (auto field = Proxy::CurrentData::CurrentFieldVO()) miniMap->Setup(field->asset_name(), nullptr);
+    ChangeState(GameEnvironment::Root().TutorialVO().is_tutorial() ? State::BeforeReadyTutorialStory : State::BeforeEnterFieldStory);
 }
 
 Platform::Routine FieldSceneController::SetupUI_Exit() {
-    auto canvas = CanvasManager::Instance();
+    auto canvas = CanvasLayers::Instance();
     auto transition = canvas ? canvas->Transition() : nullptr;
     if (!transition) co_return;
     auto open = transition->Open();
@@ -525,8 +520,8 @@ bool FieldSceneController::PlayUnseenStory(int story_code, std::function<void()>
     if (story_code <= 0 || (me && me->hasSeenStory(story_code))) return false;
     auto locked = LockInput();
     auto weak = Weak();
-    AppMain::StoryProxy().StoryScenes(story_code, [weak, locked, onEnd](std::shared_ptr<VO::StoryVO> story) {
-        if (auto canvas = CanvasManager::Instance()) canvas->HideLoadingScene(false);
+    GameEnvironment::Root().StoryProxy().StoryScenes(story_code, [weak, locked, onEnd](std::shared_ptr<VO::StoryVO> story) {
+        if (auto canvas = CanvasLayers::Instance()) canvas->HideLoadingScene(false);
         auto ended = [weak, locked, onEnd] {
             UnLockInput(locked);
             if (auto self = weak.lock(); self && !self->destroyed() && onEnd) onEnd();
@@ -556,7 +551,7 @@ void FieldSceneController::BeforeReadyTutorialStory_Enter() { ChangeState(State:
 
 void FieldSceneController::BeforeReadyStory_Enter() {
     auto quest = CurrentQuest();
-    auto field = AppMain::CurrentFieldVO();
+    auto field = Proxy::CurrentData::CurrentFieldVO();
     if (quest && !(field && field->IsHome())) {
         const bool shown = quest->minimap_flg();
         if (Platform::IsAlive(miniMap)) shown ? miniMap->Show() : miniMap->Hide();
@@ -574,9 +569,9 @@ void FieldSceneController::BeforeReadyStory_Enter() {
 }
 
 void FieldSceneController::LoginMenu_Enter() {
-    auto field = AppMain::CurrentFieldVO();
-    if (!AppMain::TutorialVO().is_tutorial() && !(field && field->IsHome()))
-        if (auto canvas = CanvasManager::Instance()) canvas->ShowLoginMenu();
+    auto field = Proxy::CurrentData::CurrentFieldVO();
+    if (!GameEnvironment::Root().TutorialVO().is_tutorial() && !(field && field->IsHome()))
+        if (auto canvas = CanvasLayers::Instance()) canvas->ShowLoginMenu();
     ChangeState(State::Ready);
 }
 
@@ -599,7 +594,7 @@ void FieldSceneController::AutoBattleStart_Enter() {
 }
 
 void FieldSceneController::Ready_Enter() {
-    OnEnterFieldAsObservable().OnNext(AppMain::CurrentFieldVO());
+    OnEnterFieldAsObservable().OnNext(Proxy::CurrentData::CurrentFieldVO());
     if (enemySymbolManager) enemySymbolManager->Setup();
 }
 
@@ -633,14 +628,14 @@ void FieldSceneController::QuestAchieve_Enter() {
         Proxy::QuestProxy().Achieve(questId).Then([weak, locked](const std::shared_ptr<VO::QuestAchieveVO>& achieved) {
             auto self = weak.lock();
             if (!self || self->destroyed()) return;
-            if (auto canvas = CanvasManager::Instance()) {
+            if (auto canvas = CanvasLayers::Instance()) {
                 canvas->HideHTTPConnectionModal(false);
                 canvas->HideLoadingScene(false);
             }
             self->OpenQuestResult(achieved, [weak, locked] {
                 auto self = weak.lock();
                 if (!self || self->destroyed()) return;
-                auto field = AppMain::CurrentFieldVO();
+                auto field = Proxy::CurrentData::CurrentFieldVO();
                 if (field && field->IsTown())
                     self->LeaveApi();
                 else
@@ -667,13 +662,13 @@ void FieldSceneController::OpenQuestResult(const std::shared_ptr<VO::QuestAchiev
 
 Platform::Routine FieldSceneController::Encount_Enter() {
     LockInput();
-    auto canvas = CanvasManager::Instance();
+    auto canvas = CanvasLayers::Instance();
     if (auto transition = canvas ? canvas->Transition() : nullptr) {
         auto close = transition->Close(Transition::Mode::Battle);
         co_await close;
     }
     if (destroyed()) co_return;
-    Battle::BattleSceneController::LoadScene();
+    GameEnvironment::Battle().LoadBattle();
     TransitionToBattle() = true;
 }
 
@@ -687,7 +682,7 @@ void FieldSceneController::Finish_Enter() {
     FieldAlias::fieldWSProxy().Finish();
     // Copied: the callback may load another scene and destroy this one.
     auto callback = afterLeavedCallback;
-    auto fieldVO = AppMain::CurrentFieldVO();
+    auto fieldVO = Proxy::CurrentData::CurrentFieldVO();
     if (callback) callback();
     OnExitFieldAsObservable().OnNext(fieldVO);
 }
@@ -760,13 +755,13 @@ Platform::Promise<void> FieldSceneController::SendGoalApi(int code) {
 }
 
 void FieldSceneController::DebugCheered(int) {
-    auto field = AppMain::CurrentFieldVO();
+    auto field = Proxy::CurrentData::CurrentFieldVO();
     if (!field || !field->IsField()) return;
     Proxy::FieldActionProxy().Cheered();
 }
 
 void FieldSceneController::RecruitMatching() {
-    auto field = AppMain::CurrentFieldVO();
+    auto field = Proxy::CurrentData::CurrentFieldVO();
     const auto& me = VO::PlayerState::MyPlayer();
     if (!field || !me || field->owner_id != me->id) return;
     Proxy::MatchingProxy().Recruit(VO::MatchingVO::RECRUIT_TYPE::all, 1);

@@ -2,7 +2,7 @@
 #include "platform/device/Device.h"
 #include "platform/ui/Text.h"
 #include "scenes/BattleStart.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "scenes/SceneLoader.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/physics/MeshCollider.h"
