@@ -14,6 +14,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -354,7 +355,11 @@ private:
         state = IWebSocket::State::Closed;
         _resolver.cancel();
         WithStream([&](auto& s) { beast::get_lowest_layer(s).close(); });
-        _writes.clear();
+        // A write still in flight reads its frame until its handler runs: that one stays.
+        if (_writing && !_writes.empty())
+            _writes.erase(std::next(_writes.begin()), _writes.end());
+        else
+            _writes.clear();
         _queuedBytes = 0;
         Raise([&](IWebSocket& owner) {
             if (onClose) onClose(owner, info);
