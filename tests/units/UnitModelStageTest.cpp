@@ -91,8 +91,8 @@ protected:
 };
 
 TEST_F(StageTest, OnlyTheLatestRequestsModelStaysWhicheverArrivesFirst) {
-    auto a = Own(1, 1, {{"grade", 2}});
-    auto b = Own(2, 2, {{"grade", 2}});
+    auto a = Own(1, 1);  // grade 1: every greeting is a bow
+    auto b = Own(2, 2);
     for (bool aFirst : {true, false}) {
         SCOPED_TRACE(aFirst ? "A arrives first" : "B arrives first");
         auto stage = MenuStage();
