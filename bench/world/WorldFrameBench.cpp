@@ -36,6 +36,7 @@ constexpr int kFramesPerRun = 300;
 constexpr double kBudgetMs = 16.7;
 int g_triggerEnters = 0;
 double g_walked = 0.0;  // metres, every agent together
+long g_arrivals = 0;    // waypoints reached, every agent together
 
 std::string ReadText(const std::string& relative) {
     std::ifstream in(std::string(VORANTH2_SOURCE_DIR) + "/content/assets/" + relative, std::ios::binary);
@@ -80,7 +81,10 @@ protected:
         const glm::vec3 now = transform().position();
         g_walked += glm::length(now - _last);
         _last = now;
-        if (!_agent->hasPath()) _agent->SetDestination(Waypoint(seed));
+        if (!_agent->hasPath()) {
+            if (_headed) ++g_arrivals;
+            _headed = _agent->SetDestination(Waypoint(seed));
+        }
         const float speed = glm::length(_agent->velocity());
         _animator->SetBool("moving", speed > 0.1f);
         _animator->SetFloat("Speed", speed);
@@ -96,6 +100,7 @@ private:
     std::shared_ptr<NavMeshAgent> _agent;
     std::shared_ptr<Animator> _animator;
     glm::vec3 _last{0.0f};
+    bool _headed = false;
 };
 
 struct Options {
@@ -182,6 +187,7 @@ int main(int argc, char** argv) {
     const double after = ResidentMegabytes();
     Loop::Instance().Step(kWarmupFrames);
     g_walked = 0.0;
+    g_arrivals = 0;
     const double world = MedianFrameMs();
     const double seconds = kRuns * kFramesPerRun / 60.0;
 
@@ -197,8 +203,9 @@ int main(int argc, char** argv) {
     std::printf("share of a 16.7 ms frame: %.3f%%\n", 100.0 * world / kBudgetMs);
     std::printf("agents %d: %.3f ms per frame (%.2f %% of %.1f ms)\n", options.agents, world, 100.0 * world / kBudgetMs,
                 kBudgetMs);
-    std::printf("walked: %.2f m per agent in %.0f s of frames (%.2f m/s each)\n", g_walked / options.agents, seconds,
-                g_walked / options.agents / seconds);
+    std::printf("walked: %.2f m per agent in %.0f s of frames (%.2f m/s each), %.2f waypoints reached per agent\n",
+                g_walked / options.agents, seconds, g_walked / options.agents / seconds,
+                static_cast<double>(g_arrivals) / options.agents);
     std::printf("resident memory added by the world: %.1f MB (%.1f MB before)\n", after - before, before);
     Loop::Reset();
     return 0;
