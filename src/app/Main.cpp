@@ -15,8 +15,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/UserDataFolder.h"
-#include "shell/app/AppMain.h"
-#include "shell/app/Startup.h"
+#include "root/AppMain.h"
+#include "root/Startup.h"
 
 namespace {
 

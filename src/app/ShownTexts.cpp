@@ -13,9 +13,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "shell/menu/MainMenuScreenController.h"
-#include "shell/scenes/CanvasManager.h"
-#include "shell/startup/FirstDownloadSceneController.h"
+#include "home/MainMenuScreenController.h"
+#include "scenes/CanvasManager.h"
+#include "startup/FirstDownloadSceneController.h"
 #include "story/StoryManager.h"
 #include "windows/core/WindowBase.h"
 

@@ -19,7 +19,7 @@
 #include "core/assets/AssetAddressPaths.h"
 #include "net/sockets/SocketFixture.h"
 #include "platform/log/Log.h"
-#include "shell/app/StartupFlowFixture.h"
+#include "root/StartupFlowFixture.h"
 
 namespace {
 
