@@ -1,6 +1,7 @@
 // The real field scene in Ready on the fixture town against the stand-in server, with 50
 // other players from the field socket's "sync" rows walking about (their avatars, name
-// plates and shadows), the field input and the camera. Each run starts with a "sync" that
+// plates and shadows), the field input and the camera. The field admits as many of them
+// as its cap on avatars allows (the own one and the nearest others). Each run starts with a "sync" that
 // sends every player somewhere new; the frames of the run are timed while they walk there.
 // Prints the median time of a frame over the runs and its share of a 16.7 ms frame.
 #include <algorithm>
@@ -35,19 +36,21 @@ protected:
         for (int i = 0; i < kPlayers; ++i) rows.push_back(Walking(i, round));
         return rows;
     }
-    // Every other player's avatar stands in Ready with its model and agent.
+    static int Admitted() { return std::min<int>(kPlayers, static_cast<int>(FieldPlayers::MaxPlayerNum) - 1); }
+    // Every admitted avatar stands in Ready with its model and agent.
     static bool AllReady() {
         int ready = 0;
         for (const auto& p : FieldPlayers::List())
             if (p && !p->IsMyPlayer() && p->fieldActor && p->fieldActor->agent && p->IsReady()) ++ready;
-        return ready == kPlayers;
+        return ready == Admitted();
     }
-    // The positions of a round have reached every avatar.
+    // The positions of a round have reached every admitted avatar.
     static bool Heading(int round) {
         for (int i = 0; i < kPlayers; ++i) {
             auto p = FieldPlayers::FindById(kFirstId + i);
+            if (!p) continue;
             const auto& row = Walking(i, round);
-            if (!p || std::abs(p->pos.x - row.at("pos_x").to_number<double>()) > 1e-3 ||
+            if (std::abs(p->pos.x - row.at("pos_x").to_number<double>()) > 1e-3 ||
                 std::abs(p->pos.z - row.at("pos_z").to_number<double>()) > 1e-3)
                 return false;
         }
@@ -78,8 +81,9 @@ TEST_F(FieldSceneBench, FiftyPlayersWalkingInReady) {
     ASSERT_TRUE(FieldSceneController::IsReady());
     std::sort(runs.begin(), runs.end());
     const double frame = runs[runs.size() / 2];
-    std::printf("players: %d others (%d still walking at the end of the last run), %d runs of %d frames\n", kPlayers,
-                walking, kRuns, kFramesPerRun);
+    std::printf("players: %d other rows, %d avatars besides the own one (%d still walking at the end of the last run), "
+                "%d runs of %d frames\n",
+                kPlayers, static_cast<int>(FieldPlayers::List().size()) - 1, walking, kRuns, kFramesPerRun);
     std::printf("field scene, %d players: %.3f ms per frame (%.2f %% of %.1f ms)\n", kPlayers, frame,
                 100.0 * frame / kBudgetMs, kBudgetMs);
 }
