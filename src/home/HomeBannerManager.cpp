@@ -23,6 +23,7 @@ constexpr size_t kMaxPictureBytes = 8u << 20;
 
 void HomeBannerListItem::Initialize(std::shared_ptr<VO::HomeBannerVO> bannerVO,
                                     std::function<void(const std::shared_ptr<VO::HomeBannerVO>&)> onClickHandler) {
+    _banner = bannerVO;
     if (auto button = GetComponent<Platform::Button>()) {
         button->onClick.RemoveAllListeners();
         std::weak_ptr<VO::HomeBannerVO> weak = bannerVO;

@@ -30,12 +30,15 @@ public:
     // Fetches the picture from the API base joined with `bannerImageURL`; without an
     // acceptable address, or on any failure, the page keeps no picture.
     void LoadAndAttachBannerTexture(const std::string& bannerImageURL);
+    // The banner this page shows; null once it is gone.
+    std::shared_ptr<VO::HomeBannerVO> banner() const { return _banner.lock(); }
 
 protected:
     void OnDestroy() override;
 
 private:
     std::shared_ptr<Platform::HttpOperation> _download;
+    std::weak_ptr<VO::HomeBannerVO> _banner;
 };
 
 // The main menu's banner carousel: a page per banner, page indicators, an automatic

@@ -17,11 +17,13 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "root/AppMain.h"
+#include "game/GameEnvironment.h"
+#include "net/proxies/CurrentData.h"
 #include "home/HeaderManager.h"
 #include "home/HomeBannerManager.h"
-#include "scenes/CanvasManager.h"
-#include "startup/FirstDownloadSceneController.h"
+#include "home/SettingController.h"
+#include "home/CanvasManager.h"
+#include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
 
 namespace Quillmere::Voranth2::Scenes {
@@ -40,7 +42,7 @@ void Cancel() {
 }
 
 bool InHome() {
-    const auto& field = AppMain::CurrentFieldVO();
+    const auto& field = Proxy::CurrentData::CurrentFieldVO();
     return field && field->IsHome();
 }
 
@@ -71,8 +73,13 @@ void MainMenuButtonManager::Awake() {
     };
     bind(gachaButton, false);
     for (const auto& b : {unitMenuButton, partyButton, itemListButton, catalogButton, achievementButton, guildButton,
-                          presentboxButton, settingButton})
+                          presentboxButton})
         bind(b, true);
+    if (settingButton)
+        settingButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenSetting();
+            Decide();
+        });
     AllAnimationStop();
 }
 
@@ -83,7 +90,7 @@ void MainMenuButtonManager::SetAllButtonActive() {
 }
 
 bool MainMenuButtonManager::isPartyButtonActive() const {
-    const auto& field = AppMain::CurrentFieldVO();
+    const auto& field = Proxy::CurrentData::CurrentFieldVO();
     return field && (field->IsTown() || field->IsHome());
 }
 
@@ -189,6 +196,7 @@ void MainMenuScreenController::Play(const std::string& state) {
 }
 
 void MainMenuScreenController::AllContentClose() {
+    CloseSetting();
     if (downloadSceneController)
         if (auto o = downloadSceneController->object()) o->SetActive(false);
 }
@@ -222,7 +230,7 @@ void MainMenuScreenController::SetBackGround() {
         }
         std::weak_ptr<MainMenuScreenController> weak =
             std::static_pointer_cast<MainMenuScreenController>(shared_from_this());
-        AppMain::AssetLoader().LoadAsset<Platform::Asset>(
+        GameEnvironment::Root().AssetLoader().LoadAsset<Platform::Asset>(
             Core::AssetAddressPaths::GetWorldMapAssetAddress(map->asset_name()),
             [weak](std::shared_ptr<Platform::Asset> picture) {
                 auto self = weak.lock();
@@ -272,7 +280,7 @@ void MainMenuScreenController::PlayReturnBGM() {
     auto player = sound ? sound->bgmPlayer() : nullptr;
     if (!player) return;
     if (!currentBgmName.empty()) player->Pause(currentBgmName);
-    const auto& field = AppMain::CurrentFieldVO();
+    const auto& field = Proxy::CurrentData::CurrentFieldVO();
     currentBgmName = InHome() ? homeBgmName : (field ? field->bgm_asset_name() : std::string());
     if (currentBgmName.empty()) return;
     if (!player->IsLoaded(currentBgmName)) {
@@ -359,6 +367,16 @@ void MainMenuScreenController::OpenDownloadScene(std::vector<std::string> assets
     if (auto canvas = CanvasManager::Instance()) canvas->QuitOverlay();
 }
 
+void MainMenuScreenController::OpenSetting() {
+    if (settingController)
+        if (auto o = settingController->object()) o->SetActive(true);
+}
+
+void MainMenuScreenController::CloseSetting() {
+    if (settingController)
+        if (auto o = settingController->object()) o->SetActive(false);
+}
+
 void MainMenuScreenController::CloseDownloadScene() {
     if (downloadSceneController)
         if (auto o = downloadSceneController->object()) o->SetActive(false);
@@ -375,6 +393,8 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto menuRect = menuButtonObject->AddComponent<Platform::RectTransform>();
     menuRect->anchoredPosition = {560.0f, 300.0f};
     menuRect->sizeDelta = {120.0f, 100.0f};
+    // Each button's picture is what a tap lands on.
+    menuButtonObject->AddComponent<Platform::Image>();
     auto menuButton = menuButtonObject->AddComponent<Platform::Button>();
     SceneObject::Create("Shine", menuButton->object())->SetActive(false);
     auto menuUI = SceneObject::Create("MenuUIRoot", root);
@@ -388,6 +408,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
         rect->anchoredPosition = {x, -300.0f};
         rect->sizeDelta = {120.0f, 100.0f};
         x += 140.0f;
+        o->AddComponent<Platform::Image>();
         SceneObject::Create("NoticeIcon", o)->SetActive(false);
         SceneObject::Create("FingerRoot", o)->SetActive(false);
         o->AddComponent<Platform::Animator>();
@@ -403,6 +424,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     buttons->presentboxButton = make("PresentBoxButton");
     buttons->settingButton = make("SettingButton");
     auto bannerManager = HomeBannerManager::Build(content);
+    auto setting = SettingController::Build(content);
     auto download = FirstDownloadSceneController::Build(root);
 
     root->AddComponent<Platform::Animator>();
@@ -414,6 +436,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->buttonManager = buttons;
     hub->homeBannerManager = bannerManager;
     hub->downloadSceneController = download;
+    hub->settingController = setting;
     root->SetActive(true);  // created: Instance set, buttons bound
     hub->Initialize();
     root->SetActive(false);

@@ -17,6 +17,7 @@ namespace Quillmere::Voranth2::Scenes {
 
 class HomeBannerManager;
 class FirstDownloadSceneController;
+class SettingController;
 
 // The nine menu buttons of the hub, their badges and the tutorial highlight.
 class MainMenuButtonManager : public Platform::Component {
@@ -65,6 +66,7 @@ public:
     std::shared_ptr<MainMenuButtonManager> buttonManager;
     std::shared_ptr<HomeBannerManager> homeBannerManager;
     std::shared_ptr<FirstDownloadSceneController> downloadSceneController;
+    std::shared_ptr<SettingController> settingController;
 
     VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON tutorial_menu{};
     std::string currentBgmName;
@@ -93,6 +95,8 @@ public:
     void StopHomeVoice();
     void PlayReturnBGM();
     void SetBackGround();
+    void OpenSetting();
+    void CloseSetting();
     void OpenDownloadScene(std::vector<std::string> assetsPathList, std::function<void()> onCompleteCallback);
     void CloseDownloadScene();
 
