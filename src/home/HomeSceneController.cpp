@@ -63,6 +63,9 @@ void HomeSceneController::Awake() {
 
 void HomeSceneController::SetupUI_Enter() {
     HideMaskImage();
+    // The home has no avatar of its own whose model would take the loading screen away; a
+    // road that showed it and ended here (a tutorial field that could not go on) leaves it.
+    if (auto canvas = CanvasManager::Instance()) canvas->HideLoadingScene(false);
     auto menu = MainMenuScreenController::Instance();
     if (menu) {
         menu->object()->SetActive(true);

@@ -22,6 +22,8 @@
 #include "platform/log/Log.h"
 #include "platform/net/IWebSocketFactory.h"
 #include "root/StartupFlowFixture.h"
+#include "home/HeaderManager.h"
+#include "home/CanvasManager.h"
 
 namespace {
 
@@ -262,6 +264,90 @@ TEST_F(PlayScriptsTest, ASavedAccountGoesFromTheHomeToTheTownMeetsItsPlayersAndW
     // The stand-in heard the walk.
     const auto log = ServerLog();
     EXPECT_GE(std::count(log.begin(), log.end(), "message /field move"), 3) << ::testing::PrintToString(log);
+}
+
+TEST_F(PlayScriptsTest, MaintenanceAtTheHomeLeadsToATitleWithoutTheHeaderAndTheNextSignInBringsItBack) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    Envelope({{"path", "/api/matchings.json"}, {"status", 102}, {"message", "ただいまメンテナンス中です"}});
+    SavedAccount();
+    ASSERT_TRUE(Play("maintenance-at-home.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Home");
+    const auto text = shown.str();
+    // The raid icon's request met maintenance; its message led to the title, where the
+    // header's raid icon took no tap, and the next sign-in reached the home again.
+    const auto maintenance = text.find("ただいまメンテナンス中です");
+    const auto title = text.find("scene    Title", maintenance);
+    const auto nothing = text.find("input    tap RaidIcon: nothing to tap");
+    const auto home = text.find("scene    Home", nothing);
+    // The header's values show again only after it was gone.
+    const auto headerAgain = text.find("header   AP: ", nothing);
+    ASSERT_NE(maintenance, std::string::npos) << text;
+    ASSERT_NE(title, std::string::npos) << text;
+    ASSERT_NE(nothing, std::string::npos) << text;
+    EXPECT_LT(title, nothing) << text;
+    EXPECT_NE(home, std::string::npos) << text;
+    EXPECT_NE(headerAgain, std::string::npos) << text;
+    EXPECT_NE(text.find("title    back to the title after: "), std::string::npos) << text;
+    EXPECT_EQ(server->CountHttp("/api/matchings.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/players/login.json"), 2);
+    auto header = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->headerManager();
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->object()->activeInHierarchy());
+}
+
+TEST_F(PlayScriptsTest, GivingUpATimedOutSignInLeavesTheTitleUsableAndTheNextStartSignsIn) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    // The player login goes unanswered once; the sender gives it a minute of game time.
+    Envelope({{"path", "/api/players/login.json"}, {"delayMs", 120000}, {"times", 1}});
+    SavedAccount();
+    ASSERT_TRUE(Play("title-timeout-give-up.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Home");
+    EXPECT_TRUE(Shows({"window", "タイムアウト"})) << shown.str();
+    EXPECT_EQ(Count("/api/players/login.json"), 2);
+    EXPECT_EQ(Count("/api/homes/enter.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, TheTitlesCacheClearShowsTheClearingWindowAndItsConfirmation) {
+    ASSERT_TRUE(Play("title-cache-clear.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Title");
+    const auto text = shown.str();
+    const auto asked = text.find("キャッシュクリアしますか？");
+    const auto clearing = text.find("キャッシュクリア中");
+    const auto cleared = text.find("キャッシュクリアしました。");
+    ASSERT_NE(asked, std::string::npos) << text;
+    ASSERT_NE(clearing, std::string::npos) << text;
+    ASSERT_NE(cleared, std::string::npos) << text;
+    EXPECT_LT(asked, clearing);
+    EXPECT_LT(clearing, cleared);
+    EXPECT_EQ(Count("/api/users/login"), 0);
+}
+
+TEST_F(PlayScriptsTest, WithThePushServerDownTheSignInEndsInAWindowOnAUsableTitle) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    server->Control("POST", "push/stopped", json::serialize(json::object{{"stopped", true}}));
+    SavedAccount();
+    ASSERT_TRUE(Play("push-server-stopped.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Title");
+    EXPECT_TRUE(Shows({"window", "通信エラーが発生しました。"})) << shown.str();
+    EXPECT_EQ(Count("/api/faye_endpoint.json"), 1);
+    EXPECT_EQ(Count("/api/homes/enter.json"), 0);
+}
+
+TEST_F(PlayScriptsTest, ABattleWhoseSocketClosesOffersTheWayOutToTheTitle) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"currentState", 2}, {"finishBackTo", 1}});
+    server->Control("POST", "sockets",
+                    json::serialize(json::object{{"path", "/battle"}, {"closeAfterOpenMs", 4000}, {"timed", false}}));
+    Package(Quillmere::Core::AssetAddressPaths::GetBattleSceneAssetAddress("bg_01103_n"),
+            "Assets/Quillmere/Lumivane3D/Bundles/Scenes/Battle/bg_01103_n.json");
+    SavedAccount();
+    ASSERT_TRUE(Play("battle-socket-closed.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Title");
+    EXPECT_TRUE(Shows({"window", "サーバと切断"})) << shown.str();
+    const auto states = BattleStates();
+    ASSERT_FALSE(states.empty());
+    EXPECT_NE(std::find(states.begin(), states.end(), "BattleLoop"), states.end());
+    EXPECT_EQ(states.back(), "TimeOut");
+    EXPECT_EQ(Count("/api/battles/finish.json"), 0);
 }
 
 }  // namespace

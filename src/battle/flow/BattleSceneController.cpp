@@ -11,6 +11,7 @@
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/SEPlayer.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UiComBlankModal.h"
 #include "model/battle/BattlePartyVO.h"
 #include "model/master/TutorialMasterVO.h"
 #include "model/story/TutorialVO.h"
@@ -511,9 +512,24 @@ void BattleSceneController::BattleLoop_Enter() {
     BattleAlias::battleUIManager().SetVisible(true);
 }
 
+bool BattleSceneController::SocketLost() {
+    // The recorded tutorial battle has no connection to lose.
+    if (auto& replay = BattleAlias::tutorialReplay(); replay && replay->IsLoad()) return false;
+    auto& socket = BattleAlias::battleWSProxy();
+    // What arrived before the close is still handed over first.
+    return !socket.IsOpen() && socket.messageCount() == 0;
+}
+
 void BattleSceneController::BattleLoop_Update() {
     if (_battleFinished) {
         ChangeState(State::LoadResult);
+        return;
+    }
+    if (SocketLost()) {
+        Warn("the battle socket closed during the battle");
+        // The window's animation runs on game time, which a pause may have stopped.
+        ResetGameSpeed();
+        ChangeState(State::TimeOut);
         return;
     }
     if (CanTimeUpdate()) {
@@ -553,7 +569,18 @@ Routine BattleSceneController::LostDirection_Enter() {
 }
 
 void BattleSceneController::BattleFinishedWait_Update() {
-    if (_battleFinished) ChangeState(State::LoadResult);
+    if (_battleFinished) {
+        ChangeState(State::LoadResult);
+        return;
+    }
+    // The result is known; a server that never says the battle is over only delays it.
+    if (SocketLost()) {
+        Warn("the battle socket closed before battle_finished; fetching the result");
+        ChangeState(State::LoadResult);
+    } else if (_unscaledStateTime >= FinishedWaitSec) {
+        Warn("battle_finished did not come in time; fetching the result");
+        ChangeState(State::LoadResult);
+    }
 }
 
 void BattleSceneController::LoadResult_Enter() {
@@ -574,6 +601,7 @@ void BattleSceneController::LoadResult_Enter() {
 void BattleSceneController::LoadResult_Update() {
     if (!_battleProxyFinish) return;
     _battleProxyFinish = false;
+    Core::UiComBlankModal::Hide();
     if (_resultNone) {
         ChangeState(State::Exit);
         return;
@@ -877,6 +905,12 @@ void BattleSceneController::BattleResult(bool isWon, bool isTimeup, bool isSurre
             return;
         default: break;
     }
+    // The server may say it again; the end of the battle is presented once.
+    if (_resultReceived) {
+        Warn("battle_result repeated; ignored");
+        return;
+    }
+    _resultReceived = true;
     ResetGameSpeed();
     _isWon = isWon;
     _isTimeup = isTimeup;

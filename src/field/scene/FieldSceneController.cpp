@@ -1,6 +1,7 @@
 #include "field/scene/FieldSceneController.h"
 
 #include <array>
+#include <utility>
 
 #include "core/assets/AssetAddressPaths.h"
 #include "core/util/UtilsDelay.h"
@@ -17,6 +18,7 @@
 #include "field/scene/FieldAlias.h"
 #include "field/scene/Gimmicks.h"
 #include "net/proxies/BattleProxy.h"
+#include "net/http/AppLoader.h"
 #include "net/proxies/CurrentData.h"
 #include "net/proxies/FieldActionProxy.h"
 #include "net/proxies/MatchingProxy.h"
@@ -254,6 +256,34 @@ void FieldSceneController::UnLockInput(const std::weak_ptr<InputController>& loc
 
 std::weak_ptr<FieldSceneController> FieldSceneController::Weak() {
     return std::static_pointer_cast<FieldSceneController>(shared_from_this());
+}
+
+FieldSceneController::Sender FieldSceneController::CurrentSender() {
+    return {Weak(), Proxy::CurrentData::CurrentFieldVO(), CurrentState()};
+}
+
+std::shared_ptr<FieldSceneController> FieldSceneController::StillCurrent(const Sender& sender, const char* what) {
+    auto self = sender.field.lock();
+    if (!self || self->destroyed()) return nullptr;
+    auto playable = [](State s) { return s == State::Ready || s == State::AutoBattleStart; };
+    const State now = self->CurrentState();
+    const bool sameState = now == sender.state || (playable(now) && playable(sender.state));
+    if (Instance() != self || self->Leaved || Proxy::CurrentData::CurrentFieldVO() != sender.fieldVO || !sameState) {
+        Platform::Log::Warning(std::string("[Field] ") + what + " answered after the field moved on; ignored");
+        return nullptr;
+    }
+    return self;
+}
+
+void FieldSceneController::AchieveFailed(const std::weak_ptr<InputController>& locked, int questId) {
+    UnLockInput(locked);
+    if (destroyed() || Instance().get() != this) return;
+    Platform::Log::Warning("[Field] quest " + std::to_string(questId) + " could not be reported");
+    // Ready would start the report again at once: the sender's window is the answer.
+    _achieveFailedQuestId = questId;
+    if (auto canvas = CanvasLayers::Instance()) canvas->HideLoadingScene(false);
+    // A field that is being left goes on leaving.
+    if (CurrentState() == State::QuestAchieve && !Leaved) ChangeState(State::Ready);
 }
 
 void FieldSceneController::ChangeState(State state) {
@@ -515,11 +545,23 @@ Platform::Routine FieldSceneController::SetupUI_Exit() {
     co_await open;
 }
 
-bool FieldSceneController::PlayUnseenStory(int story_code, std::function<void()> onEnd) {
+bool FieldSceneController::PlayUnseenStory(int story_code, std::function<void()> onEnd,
+                                           std::function<void()> onFailed) {
     const auto& me = myPlayerVO();
     if (story_code <= 0 || (me && me->hasSeenStory(story_code))) return false;
     auto locked = LockInput();
     auto weak = Weak();
+    // A fetch that fails (the sender shows why) gives the lock back and goes on.
+    auto watch = AppLoader::Instance().WatchFailures([weak, locked, story_code, onEnd, onFailed] {
+        Platform::Log::Warning("[Field] story " + std::to_string(story_code) + " could not be fetched");
+        UnLockInput(locked);
+        auto self = weak.lock();
+        if (!self || self->destroyed()) return;
+        if (onFailed)
+            onFailed();
+        else if (onEnd)
+            onEnd();
+    });
     GameEnvironment::Root().StoryProxy().StoryScenes(story_code, [weak, locked, onEnd](std::shared_ptr<VO::StoryVO> story) {
         if (auto canvas = CanvasLayers::Instance()) canvas->HideLoadingScene(false);
         auto ended = [weak, locked, onEnd] {
@@ -605,7 +647,8 @@ void FieldSceneController::Ready_Update() {
     }
     const auto& me = myPlayerVO();
     auto quest = CurrentQuest();
-    if (!(me && me->auto_battle_flg) && quest && quest->can_achieve && !quest->achieved_flg) {
+    if (!(me && me->auto_battle_flg) && quest && quest->can_achieve && !quest->achieved_flg &&
+        quest->id != _achieveFailedQuestId) {
         ChangeState(State::QuestAchieve);
         return;
     }
@@ -625,9 +668,31 @@ void FieldSceneController::QuestAchieve_Enter() {
     auto weak = Weak();
     const int questId = quest->id;
     auto complete = [weak, locked, questId] {
-        Proxy::QuestProxy().Achieve(questId).Then([weak, locked](const std::shared_ptr<VO::QuestAchieveVO>& achieved) {
-            auto self = weak.lock();
-            if (!self || self->destroyed()) return;
+        auto self = weak.lock();
+        if (!self || self->destroyed()) {
+            UnLockInput(locked);
+            return;
+        }
+        const auto sender = self->CurrentSender();
+        self.reset();
+        // Every way the request can fail ends here, whether or not it reaches the promise.
+        auto failed = std::make_shared<bool>(false);
+        auto backToReady = [weak, locked, failed, questId] {
+            if (std::exchange(*failed, true)) return;
+            if (auto self = weak.lock(); self && !self->destroyed())
+                self->AchieveFailed(locked, questId);
+            else
+                UnLockInput(locked);
+        };
+        auto watch = AppLoader::Instance().WatchFailures(backToReady);
+        auto achieve = Proxy::QuestProxy().Achieve(questId);
+        achieve.Catch([backToReady](std::exception_ptr) { backToReady(); });
+        achieve.Then([weak, locked, sender](const std::shared_ptr<VO::QuestAchieveVO>& achieved) {
+            auto self = StillCurrent(sender, "achieve.json");
+            if (!self) {
+                UnLockInput(locked);
+                return;
+            }
             if (auto canvas = CanvasLayers::Instance()) {
                 canvas->HideHTTPConnectionModal(false);
                 canvas->HideLoadingScene(false);
@@ -645,7 +710,10 @@ void FieldSceneController::QuestAchieve_Enter() {
             });
         });
     };
-    if (PlayUnseenStory(quest->after_story_code(), complete)) return;
+    auto storyFailed = [weak, locked, questId] {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->AchieveFailed(locked, questId);
+    };
+    if (PlayUnseenStory(quest->after_story_code(), complete, storyFailed)) return;
     complete();
 }
 
@@ -691,10 +759,11 @@ void FieldSceneController::ChangeStateEncount(const std::shared_ptr<VO::FieldEnc
     if (!vo || !(IsReady() || IsAutoBattle())) return;
     auto locked = LockInput();
     auto weak = Weak();
+    const auto sender = CurrentSender();
     Proxy::BattleProxy()
         .FieldEncount(*vo)
-        .Then([weak, locked] {
-            if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Encount);
+        .Then([sender, locked] {
+            if (auto self = StillCurrent(sender, "field_encount.json")) self->ChangeState(State::Encount);
             UnLockInput(locked);
         })
         .Catch([weak, locked](std::exception_ptr) {
@@ -709,12 +778,12 @@ bool FieldSceneController::JoinBattle(const std::shared_ptr<FieldPlayer>& target
                                       const std::shared_ptr<FieldPlayer>& joinPlayer) {
     // A chased player without an avatar has no battle to join.
     if (!IsReady() || !targetPlayer || !targetPlayer->IsPossibleJoinBattle()) return false;
-    auto weak = Weak();
+    const auto sender = CurrentSender();
     std::weak_ptr<FieldPlayer> joining = joinPlayer;
     Proxy::BattleProxy()
         .JoinFieldEncount(targetPlayer->battle_id())
-        .Then([weak] {
-            if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Encount);
+        .Then([sender] {
+            if (auto self = StillCurrent(sender, "join_field_encount.json")) self->ChangeState(State::Encount);
         })
         .Catch([joining](std::exception_ptr) {
             if (auto p = joining.lock(); p && !p->destroyed()) p->ChangeStateReady();
@@ -723,12 +792,14 @@ bool FieldSceneController::JoinBattle(const std::shared_ptr<FieldPlayer>& target
 }
 
 Platform::Promise<void> FieldSceneController::EncountOn(Platform::Promise<boost::json::value> request) {
-    auto weak = Weak();
-    return request.Then([weak](const boost::json::value& json) {
+    const auto sender = CurrentSender();
+    return request.Then([sender](const boost::json::value& json) {
+        auto self = StillCurrent(sender, "the field action");
+        if (!self) return;
         const auto* obj = json.if_object();
         if (!obj || !obj->contains("battle_info")) return;
         Proxy::BattleProxy::ParseBattleStart(obj->at("battle_info"));
-        if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Encount);
+        self->ChangeState(State::Encount);
     });
 }
 
@@ -741,11 +812,11 @@ Platform::Promise<void> FieldSceneController::EnemyPop(int code) {
 }
 
 Platform::Promise<void> FieldSceneController::SendGoalApi(int code) {
-    auto weak = Weak();
-    return Proxy::FieldActionProxy().Goal(code).Then([weak](const std::shared_ptr<Proxy::GoalResult>& result) {
+    const auto sender = CurrentSender();
+    return Proxy::FieldActionProxy().Goal(code).Then([sender](const std::shared_ptr<Proxy::GoalResult>& result) {
         if (!result) return;
-        auto self = weak.lock();
-        if (!self || self->destroyed()) return;
+        auto self = StillCurrent(sender, "goal.json");
+        if (!self) return;
         self->UpdateGimmicks(result->vos, true);
         const auto* obj = result->json.if_object();
         if (!obj || !obj->contains("battle_info")) return;
