@@ -54,10 +54,11 @@ void BossNameText::Initialize(const BossIntroductionAssets& assets) {
 Platform::Routine BossIntroduction::StartDirectionRoutine(std::shared_ptr<BattleUnit> boss) {
     StartDirection(boss);
     std::weak_ptr<BossIntroduction> weak = std::static_pointer_cast<BossIntroduction>(shared_from_this());
-    co_await Platform::WaitUntil([weak] {
+    auto finished = [weak] {
         auto self = weak.lock();
         return !self || self->destroyed() || self->IsFinished();
-    });
+    };
+    co_await Platform::WaitUntil(std::move(finished));
 }
 
 void BossIntroduction::StartDirection(const std::shared_ptr<BattleUnit>& boss) {
