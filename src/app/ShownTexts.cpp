@@ -32,6 +32,10 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "startup/TitleSceneController.h"
+#include "units/FavoriteContlloer.h"
+#include "units/SortMainController.h"
+#include "units/UnitMenuModelLoader.h"
+#include "units/UnitMenuSceneController.h"
 #include "field/scene/FieldSceneController.h"
 #include "story/StoryManager.h"
 #include "windows/core/WindowBase.h"
@@ -110,6 +114,54 @@ void WatchHome(Trace& t) {
                 banners->push_back("banner " + std::to_string(banner->id) + " " + banner->image_path);
     }
     t.ShowList("home banners", banners);
+}
+
+// The unit menu while it is open: its state and title, the selected unit with its model and
+// favourite mark, the sort key and the strip of units in order.
+void WatchUnitMenu(Trace& t) {
+    using Quillmere::Voranth2::Scenes::UnitMenu::UnitMenuSceneController;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    const bool on = menu && Shown(menu->object());
+    std::optional<std::string> state, unit, model, favourite, key;
+    std::optional<std::vector<std::string>> strip;
+    if (on) {
+        static const char* const names[] = {
+            "default_menu",     "status_menu",  "status_lvup",     "skill_menu",     "skill_select",
+            "equipment_menu",   "equipment_acc_menu", "equipment_select", "equipment_accessory_select",
+            "gradeUp_select",   "rune_menu",    "rune_select",     "ability_menu",   "grade_up",
+            "level_up",         "enhancement_up", "possession_menu", "hair_color_menu"};
+        const int s = static_cast<int>(UnitMenuSceneController::menuState());
+        state = std::string(s >= 0 && s < 18 ? names[s] : "?") + " | " + (menu->TitleText ? menu->TitleText->text : "");
+        auto label = [](const Quillmere::Voranth2::VO::UnitVO& u) {
+            std::string name;
+            try {
+                name = u.name();
+            } catch (const std::exception&) {
+                name = "?";
+            }
+            return name + " (id " + std::to_string(u.id) + ", level " + std::to_string(u.level) + ")";
+        };
+        if (const auto& u = menu->selectedUnit()) unit = label(*u);
+        if (auto stage = menu->_UnitMenuModeLoader) {
+            auto m = stage->model();
+            model = m ? m->name() : std::string("none");
+        }
+        if (auto fav = menu->_FavoriteController; fav && fav->_image)
+            favourite = fav->_image->texture ? fav->_image->texture->name : std::string("none");
+        if (auto bar = menu->_SortMainController) {
+            key = bar->_sortSelectText ? bar->_sortSelectText->text : std::string();
+            strip.emplace();
+            for (const auto& u : bar->SortUnitList())
+                if (u) strip->push_back(label(*u));
+        }
+    }
+    t.Show("unit menu", "state", state);
+    t.Show("unit menu", "unit", unit);
+    t.Show("unit menu", "model", model);
+    t.Show("unit menu", "favourite", favourite);
+    t.Show("unit menu", "sort key", key);
+    t.ShowList("unit strip", strip);
 }
 
 // Who is signed in, as the profile would show them, and who walks the field with them.
@@ -280,6 +332,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchHeader(t);
         WatchHome(t);
         WatchBattle(t);
+        WatchUnitMenu(t);
         WatchRaidList(t);
         WatchPages(t, state->browserPages);
     });
