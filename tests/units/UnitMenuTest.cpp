@@ -288,3 +288,52 @@ TEST_F(UnitMenuTest, TheHeaderAndGaugesOfTheSelectedUnit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnitMenuTest, PossessionInTownListsTheOtherUnitsOfTheRoleAndBackRestoresTheFullList) {
+    Load();
+    const json::array node{json::object{{"id", 1}, {"unit_id", 1}, {"awake_ability_code", 2}}};
+    auto able = Own(1, 1, {{"all_awake_abilities", node}});
+    Own(2, 2);  // a ring: another role
+    Own(3, 1);
+    Own(4, 1);
+    Field(2);  // the town
+    auto menu = Open();
+    menu->onClickUnitIcon(3);  // ids descending: 4, 3, 2, 1
+    ASSERT_EQ(menu->selectedUnit(), able);
+    const float one = 1.0f;
+    EXPECT_EQ(menu->_menuPossessionButton->normalColor, glm::vec4(one, one, one, one));
+
+    Platform::Tap(menu->_strengthButton->object());
+    ASSERT_TRUE(Shown(menu->_strengthGroup));
+    Platform::Tap(menu->_menuPossessionButton->object());
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::possession_menu);
+    EXPECT_EQ(menu->TitleText->text, "憑依");
+    EXPECT_TRUE(menu->possessionMode());
+    std::vector<int> ids;
+    for (const auto& u : menu->_SortMainController->SortUnitList()) ids.push_back(u->id);
+    EXPECT_EQ(ids, (std::vector<int>{4, 3}));
+    EXPECT_FALSE(Shown(menu->_menuButtonsDisplay));
+    EXPECT_FALSE(Shown(menu->_normalModelDisplay));
+
+    // The leading empty icon is no unit; the next one is the first candidate.
+    auto& possession = *menu->_possessionController;
+    menu->onClickUnitIcon(1);
+    EXPECT_EQ(possession.unit->id, 4);
+    EXPECT_EQ(menu->selectedUnit(), able) << "the menu's own unit stays";
+    menu->onClickUnitIcon(0);
+    EXPECT_EQ(possession.unit, nullptr);
+
+    Platform::Tap(menu->_backButton->object());
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::default_menu);
+    EXPECT_FALSE(menu->possessionMode());
+    EXPECT_EQ(menu->TitleText->text, "ルミヴェイン");
+    EXPECT_EQ(menu->_SortMainController->SortUnitList().size(), 4u);
+    EXPECT_EQ(possession.calls.back(), "DestroyPossesionModel");
+    EXPECT_TRUE(Shown(menu->_unitSimpleInfoContoller->object())) << "the header is back";
+    EXPECT_EQ(menu->selectedUnit(), able);
+    EXPECT_EQ(home->closes, 0);
+}
+
+}  // namespace
