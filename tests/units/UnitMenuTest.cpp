@@ -2,6 +2,7 @@
 
 #include "game/GameEnvironment.h"
 #include "model/field/FieldVO.h"
+#include "model/player/EquipmentVOs.h"
 #include "model/player/PlayerState.h"
 #include "model/units/UnitTestData.h"
 #include "net/proxies/CurrentData.h"
@@ -334,6 +335,57 @@ TEST_F(UnitMenuTest, PossessionInTownListsTheOtherUnitsOfTheRoleAndBackRestoresT
     EXPECT_TRUE(Shown(menu->_unitSimpleInfoContoller->object())) << "the header is back";
     EXPECT_EQ(menu->selectedUnit(), able);
     EXPECT_EQ(home->closes, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitMenuTest, ASlotTapOpensItsPickerWithTheWearablePiecesFirst) {
+    auto& equipment = masters["equipment_masters"].as_array();
+    json::object ring = equipment[0].as_object();  // the sample's weapon, for swords only
+    ring["code"] = 5004;
+    ring["required_roles"] = json::array{8};
+    equipment.push_back(ring);
+    Load();
+    Own(1, 1);  // a sword
+    auto piece = [](int id, int code) {
+        auto e = Quillmere::Voranth2::VO::EquipmentVO::CreateAndUpdate(
+            json::object{{"id", id}, {"equipment_code", code}, {"level", 1}}, nullptr);
+        Quillmere::Voranth2::VO::EquipmentVOs::Add(e);
+    };
+    piece(11, 5004);
+    piece(12, 5001);
+    piece(13, 5002);
+    piece(14, 5003);
+    auto menu = Open();
+    struct Case {
+        int frame;
+        std::string title;
+        State state;
+        std::vector<int> candidates;
+        int slot;
+    };
+    const Case cases[] = {
+        {0, "武器選択", State::equipment_select, {12, 11}, 0},
+        {1, "防具選択", State::equipment_select, {13}, 0},
+        {4, "装飾品選択", State::equipment_accessory_select, {14}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        menu->setStatus(State::default_menu);
+        (c.frame < 2 ? menu->_EquipmentController : menu->_AccessoryController)->onSlot(c.frame);
+        EXPECT_EQ(menu->TitleText->text, c.title);
+        EXPECT_EQ(UnitMenuSceneController::menuState(), c.state);
+        auto& picker = c.frame < 2 ? *menu->_SelectListController : *menu->_AccessoryListController;
+        EXPECT_EQ(picker.candidates, c.candidates);
+        EXPECT_EQ(picker.slot, c.slot);
+        EXPECT_FALSE(Shown(menu->_menuButtonsDisplay)) << "a picker hides the menu";
+    }
+    // A finished picker returns to its panel with the title of the menu.
+    menu->_AccessoryListController->onDone();
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::equipment_acc_menu);
+    EXPECT_EQ(menu->TitleText->text, "ルミヴェイン");
 }
 
 }  // namespace
