@@ -38,6 +38,10 @@
 #include "units/UnitMenuSceneController.h"
 #include "field/scene/FieldSceneController.h"
 #include "story/StoryManager.h"
+#include "story/StoryPlayer.h"
+#include "core/sound/BGMPlayer.h"
+#include "core/ui/ShadingButton.h"
+#include "core/sound/SoundManager.h"
 #include "windows/core/WindowBase.h"
 
 namespace Voranth2App {
@@ -229,14 +233,56 @@ void WatchPages(Trace& t, size_t& browserPagesSeen) {
         t.Line("page", "browser: " + Platform::Redaction::Mask(opened[browserPagesSeen]));
 }
 
+// What the story player shows: each line as it is shown, the name entry and the choices.
+struct StoryShown {
+    int line = -1;
+    std::string text;
+    bool nameEntry = false;
+};
+void WatchStory(Trace& t, StoryShown& shown) {
+    auto story = Quillmere::Voranth2::StoryManager::Instance();
+    auto player = story && story->played ? story->storyPlayer : nullptr;
+    const bool on = player && Shown(player->object());
+    std::string text = on && player->serifText && Shown(player->serifText->object()) ? player->serifText->text : "";
+    const int line = on ? player->currentSceneIndex() : -1;
+    if (!text.empty() && (line != shown.line || text != shown.text)) t.Line("story", OneLine(text));
+    shown.line = line;
+    shown.text = text;
+    const bool entry = on && player->_inputGroup && Shown(player->_inputGroup);
+    if (entry && !shown.nameEntry) t.Line("story", "name entry (NameInputField, DecideButton)");
+    shown.nameEntry = entry;
+    std::optional<std::vector<std::string>> choices;
+    if (on && player->_buttonGroup && Shown(player->_buttonGroup)) {
+        choices.emplace();
+        for (const auto& button : player->choiceButtons) {
+            if (!Shown(button->object())) continue;
+            auto label = button->object()->FindChild("Text");
+            auto text_ = label ? label->GetComponent<Platform::Text>() : nullptr;
+            choices->push_back(button->object()->name() + " " + (text_ ? text_->text : std::string()));
+        }
+    }
+    t.ShowList("story choices", choices);
+    std::optional<std::string> skip;
+    if (on && story->skipButton && Shown(story->skipButton->object())) skip = "SkipButton, AutoButton";
+    t.Show("story", "buttons", skip);
+}
+
+// The music that plays.
+void WatchMusic(Trace& t) {
+    auto* sound = Quillmere::Core::Sound::SoundManager::Instance();
+    auto bgm = sound ? sound->bgmPlayer() : nullptr;
+    std::optional<std::string> name;
+    if (bgm && !bgm->playingBGMName().empty()) name = bgm->playingBGMName();
+    t.Show("music", "playing", name);
+}
+
 struct State {
     std::set<const WindowBase*> shown;
     std::string lastShown;  // the last window or failure seen, for a return to the title
     uint64_t returns = 0;
     size_t browserPages = 0;
     bool loading = false;
-    std::string storyLine;
-    bool nameEntry = false;
+    StoryShown story;
     std::string progress;
     bool menuOpen = false;
     Quillmere::Voranth2::Scenes::Battle::ResultUIManager::Shown result{};
@@ -273,14 +319,8 @@ void ShownTexts::Watch(Trace& trace) {
             state->loading = shown;
         }
 
-        if (auto story = Quillmere::Voranth2::StoryManager::Instance()) {
-            const std::string line = story->played && story->storyText ? story->storyText->text : std::string();
-            if (line != state->storyLine && !line.empty()) t.Line("story", OneLine(line));
-            state->storyLine = line;
-            const bool entry = story->inputGroup && story->inputGroup->activeInHierarchy();
-            if (entry && !state->nameEntry) t.Line("story", "name entry (NameInputField, DecideButton)");
-            state->nameEntry = entry;
-        }
+        WatchStory(t, state->story);
+        WatchMusic(t);
 
         using Quillmere::Voranth2::Scenes::Battle::ResultUIManager;
         auto result = ResultUIManager::Shown::None;
