@@ -4,6 +4,7 @@
 #include "platform/scene/SceneManager.h"
 #include "shell/menu/HomeBannerManager.h"
 #include "shell/menu/MainMenuScreenController.h"
+#include "shell/menu/MainMenuServices.h"
 #include "shell/scenes/CanvasManager.h"
 #include "shell/scenes/ShellFixture.h"
 #include "shell/startup/DownloadConfirmationWindow.h"
@@ -52,6 +53,14 @@ TEST_F(MainMenuTest, TheHubIsMadeOnceHiddenAndItsBadgesFollowTheFlagsWhenItOpens
     b.SetAllButtonActive();
     EXPECT_FALSE(b.partyButton->interactable);
     EXPECT_TRUE(b.gachaButton->interactable);
+}
+
+TEST_F(MainMenuTest, TheCatalogBadgeSwitchMakesTheMainMenuWhenThereIsNoneYet) {
+    ASSERT_FALSE(MainMenuScreenController::Instance());
+    Quillmere::Voranth2::Scenes::MainMenuServices().SetCatalogNoticeIcon(false);
+    auto made = MainMenuScreenController::Instance();
+    ASSERT_TRUE(made) << "the switch made the menu";
+    EXPECT_FALSE(MainMenuButtonManager::BadgeShown(made->buttonManager->catalogButton));
 }
 
 TEST(HomeBannerImage, OnlyAnAbsolutePathIsJoinedToTheApiBase) {
