@@ -5,11 +5,11 @@
 #include "model/master/MasterVO.h"
 #include "model/master/TutorialMasterVO.h"
 #include "platform/log/Log.h"
-#include "shell/app/AppMain.h"
-#include "shell/menu/HeaderManager.h"
-#include "shell/menu/MainMenuScreenController.h"
-#include "shell/scenes/CanvasManager.h"
-#include "shell/scenes/SceneLoader.h"
+#include "root/AppMain.h"
+#include "home/HeaderManager.h"
+#include "home/MainMenuScreenController.h"
+#include "scenes/CanvasManager.h"
+#include "scenes/SceneLoader.h"
 
 namespace Quillmere::Voranth2::Scenes {
 

@@ -8,14 +8,14 @@
 #include "field/TutorialFieldSceneController.h"
 #include "field/scene/FieldSceneController.h"
 #include "model/player/PlayerState.h"
-#include "shell/menu/HomeSceneController.h"
+#include "home/HomeSceneController.h"
 #include "net/proxies/BattleProxy.h"
 #include "net/proxies/CurrentData.h"
 #include "net/sockets/TutorialBattleProxy.h"
 #include "net/sockets/TutorialBattleServer.h"
 #include "platform/log/Log.h"
-#include "shell/app/AppMain.h"
-#include "shell/scenes/SceneLoader.h"
+#include "root/AppMain.h"
+#include "scenes/SceneLoader.h"
 
 namespace Quillmere::Voranth2::Scenes::Battle {
 

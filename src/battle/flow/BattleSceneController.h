@@ -18,7 +18,7 @@
 #include "model/field/FieldPlayerVO.h"
 #include "net/NetEnvironment.h"
 #include "platform/fsm/StateMachine.h"
-#include "shell/scenes/SceneController.h"
+#include "scenes/SceneController.h"
 
 namespace Quillmere::Voranth2::Scenes::Battle {
 

@@ -31,8 +31,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "shell/app/AppMain.h"
-#include "shell/scenes/CanvasManager.h"
+#include "root/AppMain.h"
+#include "scenes/CanvasManager.h"
 
 namespace Quillmere::Voranth2 {
 

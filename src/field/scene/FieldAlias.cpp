@@ -6,8 +6,8 @@
 #include "field/ui/EnemySymbolManager.h"
 #include "field/scene/FieldSceneController.h"
 #include "net/sockets/HomeWSProxy.h"
-#include "shell/app/AppMain.h"
-#include "shell/scenes/SceneLoader.h"
+#include "root/AppMain.h"
+#include "scenes/SceneLoader.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
 

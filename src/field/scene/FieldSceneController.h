@@ -14,7 +14,7 @@
 #include "platform/loop/Routine.h"
 #include "platform/loop/RoutineRunner.h"
 #include "platform/rx/Subject.h"
-#include "shell/scenes/SceneController.h"
+#include "scenes/SceneController.h"
 
 namespace Quillmere::Voranth2 {
 class FieldPlayer;

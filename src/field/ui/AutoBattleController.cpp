@@ -3,7 +3,7 @@
 #include "field/InputController.h"
 #include "field/ui/EnemySymbolManager.h"
 #include "model/units/PartyVOs.h"
-#include "shell/app/AppMain.h"
+#include "root/AppMain.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 

@@ -3,7 +3,7 @@
 #include "core/util/RandomGenerator.h"
 #include "field/ui/AutoBattleController.h"
 #include "platform/loop/Loop.h"
-#include "shell/app/AppMain.h"
+#include "root/AppMain.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
 

@@ -4,7 +4,7 @@
 
 #include "core/sound/SESoundAssets.h"
 #include "platform/scene/SceneManager.h"
-#include "shell/scenes/CanvasModal.h"
+#include "scenes/CanvasModal.h"
 #include "windows/core/AnimationRoutines.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowBase.h"

@@ -8,7 +8,7 @@
 #include "net/proxies/GuildProxy.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
-#include "shell/app/AppMain.h"
+#include "root/AppMain.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/ProfileHelpers.h"

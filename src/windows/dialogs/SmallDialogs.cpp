@@ -10,7 +10,7 @@
 #include "platform/assets/TextureAsset.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneObject.h"
-#include "shell/app/AppMain.h"
+#include "root/AppMain.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/YesNoWindow.h"

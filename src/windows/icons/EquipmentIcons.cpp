@@ -6,7 +6,7 @@
 #include "model/units/UnitVOs.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneObject.h"
-#include "shell/app/AppMain.h"
+#include "root/AppMain.h"
 #include "windows/icons/IconLoaders.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared {

@@ -1,8 +1,8 @@
 #include "windows/icons/IconLoaders.h"
 
 #include "platform/assets/AssetSystem.h"
-#include "shell/app/AppMain.h"
-#include "shell/scenes/SceneLoader.h"
+#include "root/AppMain.h"
+#include "scenes/SceneLoader.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared {
 

@@ -3,7 +3,7 @@
 #include "core/util/SceneObjectExtensions.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
-#include "shell/app/AppMain.h"
+#include "root/AppMain.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared {
 

@@ -28,7 +28,7 @@
 #include "BuildSettings.h"
 #include "platform/loop/Loop.h"
 #include "platform/ui/EventSystem.h"
-#include "shell/scenes/SceneTestSupport.h"
+#include "scenes/SceneTestSupport.h"
 #include "net/sockets/SocketFixture.h"
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
