@@ -175,11 +175,16 @@ TEST_F(PlayScriptsTest, ASavedAccountGoesStraightHomeWhereTheStripLoadsBothBanne
     EXPECT_EQ(Scene(), "Home");
 
     auto log = ServerLog();
-    const auto pictures = BannerPictures(log);
-    EXPECT_EQ(pictures, StandInBannerPictures());
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back(), "http /api/homes/banners.json") << "the pictures come after the banner list";
-    // Each picture once, from the banners the list put in the strip.
+    const auto list = IndexOf(log, "http /api/homes/banners.json");
+    ASSERT_LT(list, log.size());
+    for (const auto& picture : StandInBannerPictures())
+        EXPECT_GT(IndexOf(log, picture), list) << picture << ": the pictures come after the banner list";
+    EXPECT_EQ(BannerPictures(log), StandInBannerPictures()) << "each picture once";
+    // The strip shows both banners with their pictures.
+    EXPECT_NE(shown.str().find("banner 1 /banners/event_01.png (picture) | banner 2 /banners/campaign_02.png (picture)"),
+              std::string::npos)
+        << shown.str();
+    // In the list's order.
     const auto& banners = Quillmere::Voranth2::VO::HomeBannerVOs::List();
     ASSERT_EQ(banners.size(), 2u);
     EXPECT_EQ(banners[0]->image_path, "/banners/event_01.png");

@@ -56,6 +56,8 @@ TEST_F(MainMenuTest, TheHubIsMadeOnceHiddenAndItsBadgesFollowTheFlagsWhenItOpens
 }
 
 TEST_F(MainMenuTest, TheCatalogBadgeSwitchMakesTheMainMenuWhenThereIsNoneYet) {
+    // No main menu yet: the one the canvas may have set up is gone.
+    if (auto held = MainMenuScreenController::Instance()) Platform::DestroyImmediate(held->object());
     ASSERT_FALSE(MainMenuScreenController::Instance());
     Quillmere::Voranth2::Scenes::MainMenuServices().SetCatalogNoticeIcon(false);
     auto made = MainMenuScreenController::Instance();
