@@ -41,6 +41,12 @@ function main() {
   const onRequest = (req, res) => {
     const url = new URL(req.url, 'http://localhost');
     if (push.owns(url.pathname)) {
+      if (state.pushStopped) {
+        req.resume();
+        res.writeHead(503, { 'Content-Length': 0 });
+        res.end();
+        return;
+      }
       bayeux.handle(req, res);  // faye reads the body itself
       return;
     }
@@ -63,6 +69,10 @@ function main() {
     const url = new URL(req.url, 'http://localhost');
     state.log.add(req, url, Buffer.alloc(0));
     if (push.owns(url.pathname)) {
+      if (state.pushStopped) {
+        socket.destroy();
+        return;
+      }
       bayeux.handleUpgrade(req, socket, head);
       return;
     }

@@ -10,7 +10,8 @@
 #include "platform/rx/Timers.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
-#include "root/AppMain.h"
+#include "game/GameEnvironment.h"
+#include "model/player/PlayerState.h"
 #include "home/MenuLayout.h"
 #include "home/MenuServices.h"
 #include "home/RaidListWindow.h"
@@ -20,7 +21,7 @@ namespace Quillmere::Voranth2::Menu {
 
 namespace {
 int PlayerValue(int (*read)(const VO::MyPlayerVO&)) {
-    const auto& player = AppMain::MyPlayerVO();
+    const auto& player = VO::PlayerState::MyPlayer();
     return player ? read(*player) : 0;
 }
 
@@ -30,7 +31,7 @@ void PlayDecide() {
 }  // namespace
 
 void StaminaUpdater::Start() {
-    const auto& player = AppMain::MyPlayerVO();
+    const auto& player = VO::PlayerState::MyPlayer();
     auto info = VO::MasterVO::GetGameInfoVO();
     const double first = player ? player->recover_ap_remain_sec : 0;
     const double period = info ? info->recover_ap_sec : 0;
@@ -46,7 +47,7 @@ void StaminaUpdater::Start() {
 }
 
 void StaminaUpdater::UpdatePlayerInfo() {
-    if (const auto& player = AppMain::MyPlayerVO()) player->RecoverAP();
+    if (const auto& player = VO::PlayerState::MyPlayer()) player->RecoverAP();
 }
 
 const char* HeaderManager::AnimStateName(RaidIconAnimType type) {
@@ -86,7 +87,7 @@ std::shared_ptr<HeaderManager> HeaderManager::Build(const std::shared_ptr<Platfo
     return header;
 }
 
-const std::shared_ptr<VO::MyPlayerVO>& HeaderManager::myPlayerVO() const { return AppMain::MyPlayerVO(); }
+const std::shared_ptr<VO::MyPlayerVO>& HeaderManager::myPlayerVO() const { return VO::PlayerState::MyPlayer(); }
 
 void HeaderManager::SetHeader() {
     std::weak_ptr<HeaderManager> weak = std::static_pointer_cast<HeaderManager>(shared_from_this());

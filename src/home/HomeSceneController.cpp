@@ -5,12 +5,13 @@
 #include "model/master/MasterVO.h"
 #include "model/master/TutorialMasterVO.h"
 #include "platform/log/Log.h"
-#include "root/AppMain.h"
+#include "game/GameEnvironment.h"
+#include "net/proxies/CurrentData.h"
 #include "home/MainMenuScreenController.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "scenes/SceneLoader.h"
-#include "startup/DownloadConfirmationWindow.h"
-#include "startup/DownloadFiles.h"
+#include "home/DownloadConfirmationWindow.h"
+#include "home/DownloadFiles.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -44,10 +45,10 @@ void HomeSceneController::LoadScene(bool) {
         layer->BlackIn([] {
             if (auto c = CanvasManager::Instance()) c->EnterOverlay();
         });
-    AppMain::HomeProxy().Enter([] {
+    GameEnvironment::Root().HomeProxy().Enter([] {
         if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync("Home", false);
     });
-    AppMain::CurrentFieldVO() = home;
+    Proxy::CurrentData::CurrentFieldVO() = home;
     if (canvas) canvas->EnterUIContent();
 }
 
@@ -62,6 +63,9 @@ void HomeSceneController::Awake() {
 
 void HomeSceneController::SetupUI_Enter() {
     HideMaskImage();
+    // The home has no avatar of its own whose model would take the loading screen away; a
+    // road that showed it and ended here (a tutorial field that could not go on) leaves it.
+    if (auto canvas = CanvasManager::Instance()) canvas->HideLoadingScene(false);
     auto menu = MainMenuScreenController::Instance();
     if (menu) {
         menu->object()->SetActive(true);
@@ -71,7 +75,7 @@ void HomeSceneController::SetupUI_Enter() {
         auto m = MainMenuScreenController::Instance();
         if (!m) return;
         m->OpenMainMenuWithNaviKo();
-        auto& tutorial = AppMain::TutorialVO();
+        auto& tutorial = GameEnvironment::Root().TutorialVO();
         if (tutorial.is_tutorial())
             if (auto step = tutorial.master()) m->SetTutorial(step->menu_button);
     };
@@ -81,7 +85,7 @@ void HomeSceneController::SetupUI_Enter() {
     else if (menu)
         menu->OpenMainMenuWithNaviKo();
     if (menu && menu->mainMenuBtn()) menu->mainMenuBtn()->SetActive(false);
-    if (AppMain::TutorialVO().is_tutorial()) {
+    if (GameEnvironment::Root().TutorialVO().is_tutorial()) {
         ChangeState(State::BeforeReadyTutorialStory);
         // The chat and stamp buttons come with the chat screens.
     } else {
@@ -90,7 +94,7 @@ void HomeSceneController::SetupUI_Enter() {
 }
 
 void HomeSceneController::BeforeReadyTutorialStory_Enter() {
-    auto& tutorial = AppMain::TutorialVO();
+    auto& tutorial = GameEnvironment::Root().TutorialVO();
     if (tutorial.is_tutorial())
         if (auto menu = MainMenuScreenController::Instance())
             if (auto step = tutorial.master()) menu->SetTutorial(step->menu_button);

@@ -17,12 +17,13 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "root/AppMain.h"
+#include "game/GameEnvironment.h"
+#include "net/proxies/CurrentData.h"
 #include "home/HeaderManager.h"
 #include "home/HomeBannerManager.h"
 #include "home/SettingController.h"
-#include "scenes/CanvasManager.h"
-#include "startup/FirstDownloadSceneController.h"
+#include "home/CanvasManager.h"
+#include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
 
 namespace Quillmere::Voranth2::Scenes {
@@ -41,7 +42,7 @@ void Cancel() {
 }
 
 bool InHome() {
-    const auto& field = AppMain::CurrentFieldVO();
+    const auto& field = Proxy::CurrentData::CurrentFieldVO();
     return field && field->IsHome();
 }
 
@@ -89,7 +90,7 @@ void MainMenuButtonManager::SetAllButtonActive() {
 }
 
 bool MainMenuButtonManager::isPartyButtonActive() const {
-    const auto& field = AppMain::CurrentFieldVO();
+    const auto& field = Proxy::CurrentData::CurrentFieldVO();
     return field && (field->IsTown() || field->IsHome());
 }
 
@@ -229,7 +230,7 @@ void MainMenuScreenController::SetBackGround() {
         }
         std::weak_ptr<MainMenuScreenController> weak =
             std::static_pointer_cast<MainMenuScreenController>(shared_from_this());
-        AppMain::AssetLoader().LoadAsset<Platform::Asset>(
+        GameEnvironment::Root().AssetLoader().LoadAsset<Platform::Asset>(
             Core::AssetAddressPaths::GetWorldMapAssetAddress(map->asset_name()),
             [weak](std::shared_ptr<Platform::Asset> picture) {
                 auto self = weak.lock();
@@ -279,7 +280,7 @@ void MainMenuScreenController::PlayReturnBGM() {
     auto player = sound ? sound->bgmPlayer() : nullptr;
     if (!player) return;
     if (!currentBgmName.empty()) player->Pause(currentBgmName);
-    const auto& field = AppMain::CurrentFieldVO();
+    const auto& field = Proxy::CurrentData::CurrentFieldVO();
     currentBgmName = InHome() ? homeBgmName : (field ? field->bgm_asset_name() : std::string());
     if (currentBgmName.empty()) return;
     if (!player->IsLoaded(currentBgmName)) {

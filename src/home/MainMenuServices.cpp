@@ -2,11 +2,11 @@
 
 #include "field/FieldUIManager.h"
 #include "model/story/StoryVO.h"
-#include "root/AppMain.h"
+#include "game/GameEnvironment.h"
 #include "home/MainMenuScreenController.h"
 #include "home/MenuServices.h"
-#include "scenes/CanvasManager.h"
-#include "startup/DownloadConfirmationWindow.h"
+#include "home/CanvasManager.h"
+#include "home/DownloadConfirmationWindow.h"
 #include "story/StoryManager.h"
 
 namespace Quillmere::Voranth2::Scenes {
@@ -36,7 +36,7 @@ class ProxyHomeBanners : public Menu::HomeBannerSource {
 public:
     void LoadHomeBanners(std::function<void()> callback) override {
         // A failed fetch never calls back: the next set-up tries again.
-        Platform::Task<void> load = AppMain::HomeProxy().LoadHomeBanners();
+        Platform::Task<void> load = GameEnvironment::Root().HomeProxy().LoadHomeBanners();
         load.AsPromise().Done([callback] {
             if (callback) callback();
         }, [](std::exception_ptr) {});
@@ -51,7 +51,7 @@ void InstallHomeMenuServices() {
         services.downloadCheck = [] { FirstDownload::DownloadConfirmationWindow::Open(true, nullptr); };
     if (!services.playStory)
         services.playStory = [](int code) {
-            AppMain::StoryProxy().StoryScenes(code, [](std::shared_ptr<VO::StoryVO> story) {
+            GameEnvironment::Root().StoryProxy().StoryScenes(code, [](std::shared_ptr<VO::StoryVO> story) {
                 if (auto manager = StoryManager::Instance()) manager->storyPlay(std::move(story), nullptr);
             });
         };

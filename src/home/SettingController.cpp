@@ -8,14 +8,15 @@
 #include "model/player/MyPlayerVO.h"
 #include "net/http/ServerConfig.h"
 #include "platform/device/Device.h"
-#include "root/AppMain.h"
+#include "game/GameEnvironment.h"
+#include "model/player/PlayerState.h"
 #include "home/EnvironmentalSetting.h"
 #include "home/MenuLayout.h"
 #include "home/MenuServices.h"
 #include "home/TipController.h"
 #include "home/TutorialStoryList.h"
-#include "scenes/CanvasManager.h"
-#include "startup/LinkageButtonManager.h"
+#include "home/CanvasManager.h"
+#include "home/LinkageButtonManager.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -31,7 +32,7 @@ void Open(const std::string& url, bool browser) {
         Platform::Log::Warning("[Setting] not a web address; nothing opened");
         return;
     }
-    AppMain::OpenURL(url, browser);
+    GameEnvironment::Root().OpenURL(url, browser);
 }
 }  // namespace
 
@@ -147,10 +148,10 @@ void SettingController::OnClickRuvoSite() {
 }
 
 void SettingController::OnClickSupport() {
-    const auto& player = AppMain::MyPlayerVO();
+    const auto& player = VO::PlayerState::MyPlayer();
     Open(SupportUrl(ServerConfig::SUPPORT_URL(), player ? player->name : "",
                                 player ? player->display_id : "", Platform::Device::Facts().operatingSystem,
-                                AppMain::deviceModel()),
+                                GameEnvironment::Root().deviceModel()),
          true);
     Sound(true);
 }

@@ -8,9 +8,10 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
-#include "root/AppMain.h"
+#include "game/GameEnvironment.h"
+#include "scenes/Tips.h"
 #include "home/MenuLayout.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "scenes/SceneLoader.h"
 
 namespace Quillmere::Voranth2::Scenes {
@@ -46,7 +47,7 @@ void TipController::Awake() {
 void TipController::Initialize() {
     if (tipImage) tipImage->object()->SetActive(false);
     validTipList_.clear();
-    for (const auto& row : AppMain::Tips().tipsVOList())
+    for (const auto& row : GameEnvironment::Root().Tips().tipsVOList())
         if (row && !row->image_name.empty()) validTipList_.push_back(row);
     if (validTipList_.empty()) return;
     currentTipNum_ = 1;

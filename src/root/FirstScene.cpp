@@ -9,7 +9,7 @@
 #include "root/AppMain.h"
 #include "home/HomeSceneController.h"
 #include "home/MainMenuScreenController.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "scenes/SceneLoader.h"
 #include "startup/PrologueSceneController.h"
 #include "startup/TitleSceneController.h"

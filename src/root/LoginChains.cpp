@@ -1,6 +1,7 @@
 // The login chains of the application root and their steps.
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "core/assets/AssetAddressPaths.h"
 #include "core/assets/PathUtils.h"
@@ -352,7 +353,21 @@ Platform::Task<void> AppMain::LoadGuild() {
 }
 
 Platform::Task<void> AppMain::InitializePush() {
-    return FallibleStep("FayeProxy.Initialize", [](auto done, auto fail) {
+    return FallibleStep("FayeProxy.Initialize", [](auto done, auto failStep) {
+        // No request of the sender's is behind this step, so nobody else says why the sign-in
+        // stopped: the player is told here, once.
+        auto told = std::make_shared<bool>(false);
+        auto fail = [failStep, told] {
+            if (std::exchange(*told, true)) return;
+            if (auto& windows = NetEnvironment::Instance().windows)
+                windows->OpenConfirm("エラー", "通信エラーが発生しました。\n通信状況の良い所でお試し下さい。", nullptr);
+            failStep();
+        };
+        // A request of the step that fails has shown its own window already.
+        auto watch = loader().WatchFailures([failStep, told] {
+            *told = true;
+            failStep();
+        });
         // A subscription the server refuses is never answered: after the time-out the
         // chain ends instead of waiting for good.
         auto timeout = Core::Util::Utils::DelayCall(static_cast<float>(pushStepTimeoutSeconds()), fail, true);

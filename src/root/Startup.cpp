@@ -5,14 +5,16 @@
 #include "battle/flow/BattleSceneController.h"
 #include "core/CoreEnvironment.h"
 #include "field/scene/FieldNetEvents.h"
+#include "game/GameEnvironment.h"
 #include "model/ModelEnvironment.h"
 #include "net/NetEnvironment.h"
 #include "root/AppMain.h"
+#include "root/GameServices.h"
 #include "home/MainMenuServices.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "root/RootSockets.h"
 #include "home/ProxyMenuServices.h"
-#include "scenes/RootLayout.h"
+#include "root/RootLayout.h"
 #include "startup/StartupScenes.h"
 #include "story/StoryManager.h"
 #include "startup/AssetDownloadSceneController.h"
@@ -23,6 +25,8 @@
 namespace Quillmere::Voranth2 {
 
 void Startup::Start() {
+    // First: the root's and the screens' own set-up already calls through the hub.
+    InstallGameServices();
     auto root = AppMain::Instance();
     Scenes::RootLayout::Build(root->object());
     if (auto canvas = Scenes::CanvasManager::Instance()) {
@@ -70,6 +74,7 @@ std::vector<std::string> Startup::MissingServices() {
     if (!model.openWebview) missing.push_back("model web view");
     if (!model.openBrowser) missing.push_back("model browser");
     if (!model.tutorialBattleServer) missing.push_back("model tutorial battle mode");
+    for (auto& slot : GameEnvironment::Instance().Missing()) missing.push_back(slot);
     // Installed windows without their layer would drop every window without a trace.
     using Scenes::Shared::Window::WindowManager;
     if (!WindowManager::yesNoWindowTemplate() || !WindowManager::confirmWindowTemplate() ||

@@ -9,7 +9,7 @@
 #include "model/player/PlayerState.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
-#include "scenes/CanvasManager.h"
+#include "scenes/CanvasLayers.h"
 #include "scenes/SceneTransition.h"
 
 namespace Quillmere::Voranth2::Scenes {
@@ -82,7 +82,7 @@ void SceneController::Quit() {
 void SceneController::CallOnBeforeEnter() {
     auto keep = shared_from_this();
     onBeforeEnter.Invoke();
-    if (auto layer = CanvasManager::blackOutInLayer(); layer && layer->IsBlackOut()) layer->BlackIn();
+    if (auto layer = CanvasLayers::blackOutInLayer(); layer && layer->IsBlackOut()) layer->BlackIn();
 }
 
 void SceneController::OnPause(bool pause) {

@@ -5,10 +5,10 @@
 #include "platform/assets/AssetSystem.h"
 #include "platform/content/TemplateAsset.h"
 #include "platform/log/Log.h"
-#include "root/AppMain.h"
-#include "scenes/CanvasManager.h"
+#include "game/GameEnvironment.h"
+#include "scenes/Tips.h"
+#include "scenes/CanvasLayers.h"
 #include "scenes/SceneController.h"
-#include "windows/core/WindowManager.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -44,7 +44,7 @@ std::shared_ptr<SceneLoader> SceneLoader::Instance() {
     return found;
 }
 
-std::shared_ptr<CanvasManager> SceneLoader::canvasManager() const { return CanvasManager::Instance(); }
+std::shared_ptr<CanvasLayers> SceneLoader::canvasManager() const { return CanvasLayers::Instance(); }
 
 void SceneLoader::ShowHTTPConnectionModal(const std::string& text, bool isImageShow) {
     if (auto canvas = canvasManager()) canvas->ShowHTTPConnectionModal(text, isImageShow);
@@ -153,7 +153,7 @@ void SceneLoader::LoadSceneAsync(const std::string& newSceneName, ControllerCall
         if (oldObject) oldObject->SetActive(false);
         self->ReleaseAssets();
         if (old->displayType() == SceneController::DisplayType::Battle) {
-            if (auto layer = CanvasManager::blackOutInLayer()) {
+            if (auto layer = CanvasLayers::blackOutInLayer()) {
                 if (auto o = layer->object()) o->SetActive(true);
                 layer->BlackOutNowait();
             }
@@ -190,7 +190,7 @@ void SceneLoader::BeforeEnter(const std::shared_ptr<SceneController>& controller
         if (auto canvas = self->canvasManager()) canvas->SetSceneFront(c.get());
         c->Enter();
     };
-    if (auto layer = CanvasManager::blackOutInLayer())
+    if (auto layer = CanvasLayers::blackOutInLayer())
         layer->BlackOut(enter);
     else
         enter();
@@ -236,9 +236,9 @@ void SceneLoader::AfterLoad(const ControllerCallback& assetLoadCallback, const C
     };
     if (fullSwitch) {
         Call(assetLoadCallback, controller);
-        auto tip = AppMain::Tips().NextDownloadImagePath();
+        auto tip = GameEnvironment::Root().Tips().NextDownloadImagePath();
         if (!tip.empty()) LoadAssetAddressList.push_back(tip);
-        Shared::Window::WindowManager::CloseAllWindow();
+        GameEnvironment::Windows().CloseAllWindow();
     } else if (assetLoadCallback) {
         Call(assetLoadCallback, controller);
     } else {

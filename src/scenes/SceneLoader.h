@@ -11,7 +11,7 @@
 
 namespace Quillmere::Voranth2::Scenes {
 
-class CanvasManager;
+class CanvasLayers;
 class SceneController;
 
 // The one way the application changes scenes: quits the current controller through its
@@ -54,7 +54,7 @@ public:
     void ShowHTTPConnectionModal(const std::string& text, bool isImageShow);
     void HideHTTPConnectionModal(bool wait);
     std::shared_ptr<SceneController> GetCurrentControllerBySceneName(const std::string& sceneName);
-    std::shared_ptr<CanvasManager> canvasManager() const;
+    std::shared_ptr<CanvasLayers> canvasManager() const;
 
 private:
     void StartLoad(const std::string& sceneName, ControllerCallback assetLoadCallback,

@@ -1,7 +1,7 @@
 #include "scenes/SceneTransition.h"
 
 #include "scenes/BlackOutInLayer.h"
-#include "scenes/CanvasManager.h"
+#include "scenes/CanvasLayers.h"
 #include "scenes/SceneController.h"
 #include "platform/tween/WeakMember.h"
 
@@ -92,7 +92,7 @@ void BlackOutInTransition::Enter(bool invokeCallbacks) {
     if (!controller) return;
     if (auto o = controller->object()) o->SetActive(true);
     if (invokeCallbacks) controller->CallOnBeforeEnter();
-    auto layer = CanvasManager::blackOutInLayer();
+    auto layer = CanvasLayers::blackOutInLayer();
     std::weak_ptr<SceneController> weak = controller;
     auto done = [weak, invokeCallbacks] {
         auto c = weak.lock();
@@ -110,7 +110,7 @@ void BlackOutInTransition::Quit(bool invokeCallbacks) {
     auto controller = _controller.lock();
     if (!controller) return;
     if (invokeCallbacks) controller->CallOnBeforeQuit();
-    auto layer = CanvasManager::blackOutInLayer();
+    auto layer = CanvasLayers::blackOutInLayer();
     std::weak_ptr<SceneController> weak = controller;
     auto done = [weak, invokeCallbacks] {
         auto c = weak.lock();

@@ -2,7 +2,7 @@
 
 #include "core/util/UtilsDelay.h"
 #include "platform/log/Log.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "startup/TitleSceneController.h"
 
 namespace Quillmere::Voranth2::Scenes {

@@ -12,7 +12,8 @@
 #include "model/story/StoryVO.h"
 #include "platform/log/Log.h"
 #include "platform/storage/KeyValueStore.h"
-#include "root/AppMain.h"
+#include "game/GameEnvironment.h"
+#include "net/http/AppLoader.h"
 #include "home/HomeSceneController.h"
 #include "scenes/SceneLoader.h"
 #include "startup/TitleSceneController.h"
@@ -33,7 +34,7 @@ PrologueSceneController::State& PrologueSceneController::initState() {
 }
 
 void PrologueSceneController::LoadScene() {
-    auto master = AppMain::TutorialVO().master();
+    auto master = GameEnvironment::Root().TutorialVO().master();
     initState() = master && master->kind == VO::TutorialMasterVO::KIND::Prologue ? State::ShowPrologueMovie
                                                                                   : State::PlayerCreation;
     if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync("Prologue", nullptr, nullptr, true, false);
@@ -44,8 +45,8 @@ void PrologueSceneController::Awake() {
     std::weak_ptr<PrologueSceneController> weak =
         std::static_pointer_cast<PrologueSceneController>(shared_from_this());
     // The device account again, then the server configuration, then the machine.
-    AppMain::UserProxy().Login([weak] {
-        AppMain::GameProxy().LoadServerConfigs([weak] {
+    GameEnvironment::Root().UserProxy().Login([weak] {
+        GameEnvironment::Root().GameProxy().LoadServerConfigs([weak] {
             if (auto self = weak.lock(); self && !self->destroyed()) self->StartMachine();
         });
     });
@@ -81,10 +82,10 @@ void PrologueSceneController::ChangeCurrentStateNextFrame(State state) {
 void PrologueSceneController::PlayerCreation_Enter() {
     if (auto* sound = Core::Sound::SoundManager::Instance())
         if (auto bgm = sound->bgmPlayer(); bgm && !bgm->playingSoundList().empty()) bgm->FadeOutAll(1.5f);
-    AppMain::TutorialVO().SetInit();
+    GameEnvironment::Root().TutorialVO().SetInit();
     std::weak_ptr<PrologueSceneController> weak =
         std::static_pointer_cast<PrologueSceneController>(shared_from_this());
-    AppMain::StoryProxy().LoadGameStartStory([weak](std::shared_ptr<VO::StoryVO> story) {
+    GameEnvironment::Root().StoryProxy().LoadGameStartStory([weak](std::shared_ptr<VO::StoryVO> story) {
         auto self = weak.lock();
         auto manager = StoryManager::Instance();
         if (!self || self->destroyed() || !manager) return;
@@ -99,9 +100,9 @@ void PrologueSceneController::PlayerCreation_Enter() {
 }
 
 void PrologueSceneController::PlayerCreate(const std::string& name, std::function<void()> callback) {
-    auto& tutorial = AppMain::TutorialVO();
+    auto& tutorial = GameEnvironment::Root().TutorialVO();
     if (tutorial.canIncrementByGameStart()) tutorial.Increment();
-    AppMain::PlayerCreationProxy().Create(name, [callback](const boost::json::value&) {
+    GameEnvironment::Root().PlayerCreationProxy().Create(name, [callback](const boost::json::value&) {
         if (callback) callback();
     });
 }
@@ -112,7 +113,7 @@ void PrologueSceneController::ShowPrologueMovie_Update() {
     _loadPrologueMovie = true;
     std::weak_ptr<PrologueSceneController> weak =
         std::static_pointer_cast<PrologueSceneController>(shared_from_this());
-    AppMain::StoryProxy().LoadPrologueStory([weak](std::shared_ptr<VO::StoryVO> story) {
+    GameEnvironment::Root().StoryProxy().LoadPrologueStory([weak](std::shared_ptr<VO::StoryVO> story) {
         auto manager = StoryManager::Instance();
         if (!manager) return;
         manager->storyPlay(story, [weak] {
@@ -130,8 +131,8 @@ Platform::Routine PrologueSceneController::WaitPlayerCreate() {
         auto state = std::make_shared<int>(-1);
         auto failed = std::make_shared<bool>(false);
         {
-            auto watch = AppMain::loader().WatchFailures([failed] { *failed = true; });
-            AppMain::PlayerCreationProxy().CheckPlayerCreated([state](int s) { *state = s; });
+            auto watch = AppLoader::Instance().WatchFailures([failed] { *failed = true; });
+            GameEnvironment::Root().PlayerCreationProxy().CheckPlayerCreated([state](int s) { *state = s; });
         }
         auto answered = Platform::WaitUntil([state, failed] { return *state >= 0 || *failed; });
         co_await answered;
@@ -140,13 +141,13 @@ Platform::Routine PrologueSceneController::WaitPlayerCreate() {
             OpenCreationFailed();
             co_return;
         }
-        if (*state == AppMain::PlayerCreationProxy().STATE_CREATED) {
+        if (*state == GameEnvironment::Root().PlayerCreationProxy().STATE_CREATED) {
             OnPlayerCreated();
             co_return;
         }
     }
     Core::LocalSaveData::LoginKey().SetUUID("");
-    AppMain::TutorialVO().SetInit();
+    GameEnvironment::Root().TutorialVO().SetInit();
     OpenCreationFailed();
 }
 
@@ -159,10 +160,10 @@ void PrologueSceneController::OpenCreationFailed() {
 }
 
 void PrologueSceneController::OnPlayerCreated() {
-    auto& tutorial = AppMain::TutorialVO();
+    auto& tutorial = GameEnvironment::Root().TutorialVO();
     if (tutorial.canIncrementByPrologue()) tutorial.Increment();
     // A sign-in that fails after the creation gets the creation's failure window.
-    AppMain::PrologueStart([] { OnSignedIn(); }, [] { OpenCreationFailed(); });
+    GameEnvironment::Root().PrologueStart([] { OnSignedIn(); }, [] { OpenCreationFailed(); });
     Core::AttributionManager::Instance().trackCreatedPlayer();
 }
 
@@ -178,14 +179,14 @@ void PrologueSceneController::OnSignedIn() {
     } catch (const std::exception& e) {
         Platform::Log::Warning(std::string("[Prologue] settings not reset on disk: ") + e.what());
     }
-    if (!AppMain::Instance()->IsDevelopmentBuild()) {
+    if (!GameEnvironment::Root().IsDevelopmentBuild()) {
         TutorialFieldSceneController::LoadScene();
         return;
     }
     auto window = YesNoWindow::Build(
         "確認", "チュートリアルフィールドをスキップしますか？",
         [] {
-            AppMain::TutorialVO().UpdateTutorial(-1);
+            GameEnvironment::Root().TutorialVO().UpdateTutorial(-1);
             HomeSceneController::LoadScene(false);
         },
         [] { TutorialFieldSceneController::LoadScene(); }, "はい", "いいえ", true, false);

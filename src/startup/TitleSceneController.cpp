@@ -17,8 +17,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "root/AppMain.h"
-#include "scenes/CanvasManager.h"
+#include "game/GameEnvironment.h"
+#include "home/CanvasManager.h"
 #include "scenes/SceneLoader.h"
 #include "startup/TitleTexts.h"
 #include "startup/TransferWindow.h"
@@ -84,7 +84,7 @@ void TermsWindow::Awake() {
 
 void TermsWindow::OnClickTermButton() {
     if (!WindowIsUsable(*this)) return;
-    AppMain::OpenURL(ServerConfig::TERM_URL());
+    GameEnvironment::Root().OpenURL(ServerConfig::TERM_URL());
     Decide();
 }
 
@@ -268,7 +268,7 @@ void TitleSceneController::OnClickStartButton() {
     auto checker = GetComponent<Core::VersionChecker>();
     const std::string version = checker ? checker->GetVersion() : Platform::Device::Facts().appVersion;
     const std::string build = checker ? checker->GetBuildNumber() : Platform::Device::Facts().buildNumber;
-    AppMain::GameProxy().GetAccessPoint(AppMain::AccessPointURL(), version, build,
+    GameEnvironment::Root().GameProxy().GetAccessPoint(GameEnvironment::Root().AccessPointURL(), version, build,
                                         [weak](const std::optional<std::string>& apiUrl) {
                                             auto self = weak.lock();
                                             if (!self || self->destroyed()) return;
@@ -285,7 +285,7 @@ void TitleSceneController::PlayerCreateOrLogin(const std::string& apiUrl) {
         OpenTermsWindow(
             [apiUrl, reenable] {
                 if (auto canvas = CanvasManager::Instance()) canvas->ShowLoadingScene(nullptr);
-                AppMain::CreatePlayer(apiUrl, [reenable] {
+                GameEnvironment::Root().CreatePlayer(apiUrl, [reenable] {
                     if (auto canvas = CanvasManager::Instance()) canvas->HideLoadingScene(false);
                     reenable();
                 });
@@ -299,13 +299,13 @@ void TitleSceneController::PlayerCreateOrLogin(const std::string& apiUrl) {
 
 void TitleSceneController::Login() {
     std::weak_ptr<TitleSceneController> weak = WeakOf(this);
-    AppMain::UuidLoginStart(
+    GameEnvironment::Root().UuidLoginStart(
         [weak] {
             if (auto self = weak.lock(); self && !self->destroyed())
                 if (auto o = self->object()) o->SetActive(false);
             Core::AttributionManager::Instance().trackLogin();
             if (auto canvas = CanvasManager::Instance()) canvas->HideLoadingScene(false);
-            AppMain::OnInitializeComplete();
+            GameEnvironment::Root().OnInitializeComplete();
         },
         [weak] {
             if (auto canvas = CanvasManager::Instance()) canvas->HideLoadingScene(false);
@@ -329,7 +329,7 @@ void TitleSceneController::OpenTermsWindow(std::function<void()> agree, std::fun
 void TitleSceneController::OnClickInformationButton() {
     Decide();
     Core::LocalSaveData::LoginKey().TouchLastSeenInformationAt();
-    AppMain::OpenURL(ServerConfig::INFORMATION_URL());
+    GameEnvironment::Root().OpenURL(ServerConfig::INFORMATION_URL());
 }
 
 void TitleSceneController::OnClickTransferButton() {
@@ -339,7 +339,7 @@ void TitleSceneController::OnClickTransferButton() {
     const std::string version = checker ? checker->GetVersion() : Platform::Device::Facts().appVersion;
     const std::string build = checker ? checker->GetBuildNumber() : Platform::Device::Facts().buildNumber;
     // The transfer signs in on the server the access point names, as the start button does.
-    AppMain::GameProxy().GetAccessPoint(AppMain::AccessPointURL(), version, build,
+    GameEnvironment::Root().GameProxy().GetAccessPoint(GameEnvironment::Root().AccessPointURL(), version, build,
                                         [weak](const std::optional<std::string>&) {
                                             auto self = weak.lock();
                                             if (!self || self->destroyed()) return;
@@ -360,8 +360,8 @@ void TitleSceneController::OnClickCacheClearButton() {
 
 void TitleSceneController::OnClickSupportButton() {
     const auto& facts = Platform::Device::Facts();
-    AppMain::OpenURL(TitleTexts::SupportUrl(ServerConfig::Instance().siteHost(), facts.operatingSystem,
-                                            AppMain::deviceModel()),
+    GameEnvironment::Root().OpenURL(TitleTexts::SupportUrl(ServerConfig::Instance().siteHost(), facts.operatingSystem,
+                                            GameEnvironment::Root().deviceModel()),
                      true);
     Decide();
 }

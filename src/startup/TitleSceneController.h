@@ -39,8 +39,10 @@ protected:
 class CacheClearWindow : public Platform::Cloneable<CacheClearWindow, Shared::Window::WindowBase> {
 public:
     CacheClearWindow() = default;
+    // The clearing window's template lies outside the copied tree: the copy points at it too.
     CacheClearWindow(const CacheClearWindow& other)
-        : Platform::Cloneable<CacheClearWindow, Shared::Window::WindowBase>(other) {}
+        : Platform::Cloneable<CacheClearWindow, Shared::Window::WindowBase>(other),
+          _nowCacheClearingWindowTemplate(other._nowCacheClearingWindowTemplate) {}
 
     std::shared_ptr<Platform::SceneObject> _nowCacheClearingWindowTemplate;
     void OnClickYesButton();

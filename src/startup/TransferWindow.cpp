@@ -5,9 +5,9 @@
 #include "model/story/TutorialVO.h"
 #include "net/proxies/PlayerID.h"
 #include "net/proxies/UserProxy.h"
-#include "root/AppMain.h"
+#include "game/GameEnvironment.h"
 #include "home/MenuLayout.h"
-#include "startup/PortalLogin.h"
+#include "home/PortalLogin.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/YesNoWindow.h"
@@ -158,7 +158,7 @@ void TransferWindow::LineLoginSuccess(const std::string& token) {
 void TransferWindow::CheckLinkage(PROVIDER provider, const std::string& loginKey, const std::string& email,
                                   const std::string& password, std::function<void(const std::string&)> callback) {
     std::weak_ptr<TransferWindow> weak = self();
-    AppMain::UserProxy().CheckLinkage(
+    GameEnvironment::Root().UserProxy().CheckLinkage(
         static_cast<int>(provider), loginKey, email, password,
         [weak, callback](std::shared_ptr<VO::LinkageVO> linkage) {
             auto s = weak.lock();
@@ -171,7 +171,7 @@ void TransferWindow::CheckLinkage(PROVIDER provider, const std::string& loginKey
                 if (auto t = weak.lock(); t && !t->destroyed()) t->SuccessLinkage(linkage, callback);
             };
             const std::string& saved = Shared::PlayerID::Instance().playerID;
-            if (linkage->os_type != static_cast<int>(AppMain::OSType()))
+            if (linkage->os_type != GameEnvironment::Root().OSType())
                 Ask(kOtherOs, proceed);
             else if (saved.empty())
                 Confirm("確認", kSucceeded, proceed);

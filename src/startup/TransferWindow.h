@@ -6,8 +6,8 @@
 
 #include "core/save/LoginKey.h"
 #include "platform/ui/Button.h"
-#include "startup/LineLogin.h"
-#include "startup/TwitterLogin.h"
+#include "home/LineLogin.h"
+#include "home/TwitterLogin.h"
 #include "windows/core/WindowBase.h"
 
 namespace Quillmere::Voranth2::VO {

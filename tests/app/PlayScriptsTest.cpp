@@ -301,4 +301,59 @@ TEST_F(PlayScriptsTest, ASavedAccountGoesFromTheHomeToTheTownMeetsItsPlayersAndW
     EXPECT_GE(std::count(log.begin(), log.end(), "message /field move"), 3) << ::testing::PrintToString(log);
 }
 
+TEST_F(PlayScriptsTest, GivingUpATimedOutSignInLeavesTheTitleUsableAndTheNextStartSignsIn) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    // The player login goes unanswered once; the sender gives it a minute of game time.
+    Envelope({{"path", "/api/players/login.json"}, {"delayMs", 120000}, {"times", 1}});
+    SavedAccount();
+    ASSERT_TRUE(Play("title-timeout-give-up.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Home");
+    EXPECT_TRUE(Shows({"window", "タイムアウト"})) << shown.str();
+    EXPECT_EQ(Count("/api/players/login.json"), 2);
+    EXPECT_EQ(Count("/api/homes/enter.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, TheTitlesCacheClearShowsTheClearingWindowAndItsConfirmation) {
+    ASSERT_TRUE(Play("title-cache-clear.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Title");
+    const auto text = shown.str();
+    const auto asked = text.find("キャッシュクリアしますか？");
+    const auto clearing = text.find("キャッシュクリア中");
+    const auto cleared = text.find("キャッシュクリアしました。");
+    ASSERT_NE(asked, std::string::npos) << text;
+    ASSERT_NE(clearing, std::string::npos) << text;
+    ASSERT_NE(cleared, std::string::npos) << text;
+    EXPECT_LT(asked, clearing);
+    EXPECT_LT(clearing, cleared);
+    EXPECT_EQ(Count("/api/users/login"), 0);
+}
+
+TEST_F(PlayScriptsTest, WithThePushServerDownTheSignInEndsInAWindowOnAUsableTitle) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    server->Control("POST", "push/stopped", json::serialize(json::object{{"stopped", true}}));
+    SavedAccount();
+    ASSERT_TRUE(Play("push-server-stopped.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Title");
+    EXPECT_TRUE(Shows({"window", "通信エラーが発生しました。"})) << shown.str();
+    EXPECT_EQ(Count("/api/faye_endpoint.json"), 1);
+    EXPECT_EQ(Count("/api/homes/enter.json"), 0);
+}
+
+TEST_F(PlayScriptsTest, ABattleWhoseSocketClosesOffersTheWayOutToTheTitle) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"currentState", 2}, {"finishBackTo", 1}});
+    server->Control("POST", "sockets",
+                    json::serialize(json::object{{"path", "/battle"}, {"closeAfterOpenMs", 4000}, {"timed", false}}));
+    Package(Quillmere::Core::AssetAddressPaths::GetBattleSceneAssetAddress("bg_01103_n"),
+            "Assets/Quillmere/Lumivane3D/Bundles/Scenes/Battle/bg_01103_n.json");
+    SavedAccount();
+    ASSERT_TRUE(Play("battle-socket-closed.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Title");
+    EXPECT_TRUE(Shows({"window", "サーバと切断"})) << shown.str();
+    const auto states = BattleStates();
+    ASSERT_FALSE(states.empty());
+    EXPECT_NE(std::find(states.begin(), states.end(), "BattleLoop"), states.end());
+    EXPECT_EQ(states.back(), "TimeOut");
+    EXPECT_EQ(Count("/api/battles/finish.json"), 0);
+}
+
 }  // namespace

@@ -26,7 +26,7 @@
 #include "platform/ui/Text.h"
 #include "root/AppMain.h"
 #include "root/StartupFlowFixture.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "scenes/CanvasOverlay.h"
 #include "support/PumpUntil.h"
 #include "windows/core/WindowBase.h"

@@ -7,7 +7,7 @@
 #include "home/HeaderManager.h"
 #include "home/MenuFixture.h"
 #include "home/RaidListWindow.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "windows/core/WindowManager.h"
 
 using namespace MenuTest;

@@ -10,7 +10,7 @@
 #include "home/HomeBannerManager.h"
 #include "home/HomeBannerScrollRect.h"
 #include "home/MenuServices.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "scenes/ShellFixture.h"
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"

@@ -4,12 +4,12 @@
 #include "platform/scene/SceneManager.h"
 #include "home/HomeBannerManager.h"
 #include "home/MainMenuScreenController.h"
+#include "home/CanvasManager.h"
 #include "home/MainMenuServices.h"
-#include "scenes/CanvasManager.h"
 #include "scenes/ShellFixture.h"
-#include "startup/DownloadConfirmationWindow.h"
-#include "startup/DownloadFiles.h"
-#include "startup/FirstDownloadSceneController.h"
+#include "home/DownloadConfirmationWindow.h"
+#include "home/DownloadFiles.h"
+#include "home/FirstDownloadSceneController.h"
 
 using Quillmere::Voranth2::Scenes::CanvasManager;
 using Quillmere::Voranth2::Scenes::HomeBannerManager;

@@ -15,7 +15,7 @@
 #include "home/TutorialStoryList.h"
 #include "home/MenuServices.h"
 #include "model/master/StoryMasterRows.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "scenes/ShellFixture.h"
 
 using namespace Quillmere::Voranth2;

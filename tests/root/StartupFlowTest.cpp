@@ -20,7 +20,7 @@
 #include "model/field/FieldVO.h"
 #include "root/AppMain.h"
 #include "home/MainMenuScreenController.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "root/StartupFlowFixture.h"
 #include "scenes/ShellFixture.h"
 #include "support/PumpUntil.h"
@@ -168,6 +168,29 @@ TEST_F(StartupFlowTest, MaintenanceMidChainShowsTheMessageAndReturnsToTheTitle) 
     }, std::chrono::seconds(20)));
     EXPECT_EQ(Count("/api/homes/enter.json"), 0);
     PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(Scene(), "Title");
+}
+
+TEST_F(StartupFlowTest, MasterDataThatCannotBeBuiltEndsTheSignInWithTheBadDataWindow) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    // JSON, but not master data.
+    Envelope({{"path", "/api/games/masters.json"}, {"body", {{"unit_masters", 5}}}});
+    Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID = "123456789";
+    AppMain::TutorialVO().UpdateTutorial(-1);
+    Platform::SceneManager::Instance().LoadScene("Initialize");
+    ASSERT_TRUE(WaitScene("Title"));
+    TapWhenReady("StartButton");
+    ASSERT_TRUE(PumpUntil([&] {
+        auto texts = WindowTexts();
+        return std::find(texts.begin(), texts.end(), "受信データが正しくありません。") != texts.end();
+    }));
+    // The sign-in has ended: the title is there again behind the window.
+    auto loading = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->loadingScene();
+    ASSERT_TRUE(PumpUntil([&] { return !loading->object()->activeInHierarchy(); }));
+    TapWhenReady("CloseButton");
+    auto start = Platform::SceneManager::Instance().Find("StartButton")->GetComponent<Platform::Button>();
+    ASSERT_TRUE(PumpUntil([&] { return start->interactable && Reachable("StartButton"); }));
+    EXPECT_EQ(Count("/api/players/login.json"), 0);
     EXPECT_EQ(Scene(), "Title");
 }
 

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/CoreEnvironment.h"
 #include "core/sound/SESoundAssets.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "game/GameEnvironment.h"
 #include "model/ModelEnvironment.h"
 #include "net/support/NetFixture.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "root/AppMain.h"
 #include "root/Startup.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/YesNoWindow.h"
@@ -78,6 +81,17 @@ TEST_F(StartupTest, InstallsEveryUpwardInterfaceAndBuildsTheRootOnce) {
     EXPECT_EQ(canvases, 1);
     EXPECT_TRUE(Scenes::CanvasManager::Instance());
     EXPECT_TRUE(WindowManager::instance());
+}
+
+TEST_F(StartupTest, FillsTheGamesHubAndReportsItsEmptySlots) {
+    GameEnvironment::Reset();
+    auto missing = Startup::MissingServices();
+    for (const char* slot : {"game root", "game windows", "game battle", "game field", "game chat", "game home"})
+        EXPECT_NE(std::find(missing.begin(), missing.end(), slot), missing.end()) << slot;
+    Startup::Start();
+    EXPECT_TRUE(Startup::MissingServices().empty());
+    EXPECT_TRUE(GameEnvironment::Instance().Missing().empty());
+    EXPECT_EQ(GameEnvironment::Root().rootObject(), AppMain::Instance()->object());
 }
 
 TEST_F(StartupTest, ATimedOutRequestShowsItsTwoButtonsAndRetryAsksAgain) {

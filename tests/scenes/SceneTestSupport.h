@@ -6,7 +6,7 @@
 
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneLoader.h"
 #include "scenes/ShellFixture.h"

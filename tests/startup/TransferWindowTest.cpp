@@ -7,7 +7,7 @@
 #include "model/story/TutorialVO.h"
 #include "net/proxies/PlayerID.h"
 #include "startup/AccountScreensFixture.h"
-#include "startup/PortalLogin.h"
+#include "home/PortalLogin.h"
 #include "startup/TransferWindow.h"
 
 using namespace AccountTest;

@@ -302,9 +302,11 @@ void AppLoader::OpenTimeout(std::shared_ptr<Request> request) {
         }
         AppLoader::Instance().StartRequest(std::move(again));
     };
+    // The failure first: what waited for the request (a sign-in behind the loading screen)
+    // winds itself up while its screen is still there, then the title comes.
     auto giveUp = [request] {
-        ReturnToTitle();
         Failed(*request);
+        ReturnToTitle();
     };
     w->OpenYesNo("タイムアウト", "サーバーからの応答がありません\nタイムアウトが発生しました", retry, giveUp,
                  "リトライ", "諦める");
@@ -370,9 +372,11 @@ void AppLoader::BuildResponse(const Request& request, const Platform::HttpRespon
             reason = "unknown error";
         }
         // Handlers read the whole reply before they change anything, so one that throws has
-        // changed nothing; its caller hears the failure rather than waiting for a callback.
-        // The log masks secrets, whatever the reason quotes.
+        // changed nothing. Read but not usable (master data that cannot be built, a bad row):
+        // as unreadable as a reply that is not JSON, and its caller hears the failure at once
+        // rather than waiting for a callback. The log masks secrets, whatever the reason quotes.
         Platform::Log::Error("[AppLoader] reply to " + request.url + " not handled: " + reason);
+        OpenConfirm("エラー", kBadData, nullptr);
         if (auto onError = request.errorCallback) Guarded("error handling", [&] { onError(reason); });
         Failed(request);
     } else if (signedStatus && (code == STATUS_PLAYER_ERROR || code == STATUS_PLAYER_NOT_FOUND ||

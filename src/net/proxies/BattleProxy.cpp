@@ -9,6 +9,7 @@
 #include "model/units/UnitVOs.h"
 #include "net/NetEnvironment.h"
 #include "net/proxies/CurrentData.h"
+#include "platform/log/Log.h"
 
 namespace Quillmere::Voranth2::Proxy {
 
@@ -129,11 +130,13 @@ void BattleProxy::Finish(std::function<void()> callback) {
         [callback](const boost::json::value& body) {
             try {
                 ApplyFinish(body);
-            } catch (...) {
+            } catch (const std::exception& e) {
                 // The battle waits for its result: one that cannot be read takes the player
-                // to the title, as a failed request does. The sender logs it and calls the
-                // error callback below.
+                // to the title, leaving the push channels as any failure does.
+                Platform::Log::Error(std::string("[BattleProxy] reply to /api/battles/finish.json not handled: ") +
+                                     e.what());
                 auto& env = NetEnvironment::Instance();
+                if (env.push) env.push->ReturnToTitle();
                 auto toTitle = [] {
                     if (auto& app = NetEnvironment::Instance().app) app->ReturnToTitle();
                 };
@@ -141,7 +144,7 @@ void BattleProxy::Finish(std::function<void()> callback) {
                     env.windows->OpenConfirm("エラー", "受信データが正しくありません。", toTitle);
                 else
                     toTitle();
-                throw;
+                return;
             }
             Call(callback);
         },

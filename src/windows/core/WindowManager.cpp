@@ -1,6 +1,6 @@
 #include "windows/core/WindowManager.h"
 
-#include "units/RankUpManager.h"
+#include "windows/dialogs/RankUpManager.h"
 
 #include "core/sound/SESoundAssets.h"
 #include "platform/scene/SceneManager.h"

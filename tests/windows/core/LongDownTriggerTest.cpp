@@ -4,7 +4,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/CanvasManager.h"
+#include "home/CanvasManager.h"
 #include "scenes/ShellFixture.h"
 #include "windows/core/ButtonMaskModal.h"
 #include "windows/core/ObservableButtonLongDownTrigger.h"

@@ -8,7 +8,7 @@
 #include "model/player/ItemResourceVO.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/ShellFixture.h"
-#include "units/RankUpManager.h"
+#include "windows/dialogs/RankUpManager.h"
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/GetItemDialogs.h"
 
