@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "root/AppMain.h"
 #include "home/HeaderManager.h"
+#include "field/ui/PlayerInfoController.h"
 #include "home/HomeBannerManager.h"
 #include "home/MainMenuScreenController.h"
 #include "home/RaidListWindow.h"
@@ -88,6 +89,17 @@ void WatchHeader(Trace& t) {
     if (on && header->raidIcon && Shown(header->raidIcon))
         raid = Quillmere::Voranth2::Menu::HeaderManager::AnimStateName(header->raidIconAnimType());
     t.Show("header", "raid icon", raid);
+
+    auto info = on && header->playerInfo && Shown(header->playerInfo)
+                    ? header->playerInfo->GetComponent<Quillmere::Voranth2::Scenes::Field::PlayerInfoController>()
+                    : nullptr;
+    std::optional<std::string> player;
+    if (info)
+        player = "rank " + TextShown(info->PlayerRank).value_or("") + " " + TextShown(info->PlayerName).value_or("") +
+                 " " + TextShown(info->PlayerExpText).value_or("");
+    t.Show("header", "player", player);
+    t.Show("header", "own profile",
+           info && info->MyProfileTop && Shown(info->MyProfileTop) ? std::optional<std::string>("open") : std::nullopt);
 }
 
 // The main menu's buttons whose badge shows, and the banner strip's pages.
