@@ -2,11 +2,18 @@
 
 #include <zlib.h>
 
-#include <array>
+#include <algorithm>
+#include <limits>
 
 namespace Platform {
 
 namespace {
+
+// What one byte of deflate data can expand to at most (a run of 258 bytes per two bits).
+constexpr size_t kMaxExpansion = 1032;
+// The first size when the trailer gives no usable guess.
+constexpr size_t kFirstGuess = 64 * 1024;
+
 struct Inflater {
     z_stream stream{};
     Inflater() {
@@ -17,30 +24,61 @@ struct Inflater {
     Inflater(const Inflater&) = delete;
     Inflater& operator=(const Inflater&) = delete;
 };
-}  // namespace
 
-Bytes Gzip::Decompress(std::span<const std::uint8_t> data, size_t maxOutput) {
+// The output's first size: the last member's declared size (modulo 2^32), if the data
+// could hold that much, bounded by the cap.
+size_t FirstSize(std::span<const std::uint8_t> data, size_t maxOutput) {
+    size_t guess = kFirstGuess;
+    if (data.size() >= 18) {
+        const std::uint8_t* t = data.data() + data.size() - 4;
+        const size_t declared = static_cast<size_t>(t[0]) | static_cast<size_t>(t[1]) << 8 |
+                                static_cast<size_t>(t[2]) << 16 | static_cast<size_t>(t[3]) << 24;
+        const size_t possible = data.size() > std::numeric_limits<size_t>::max() / kMaxExpansion
+                                    ? std::numeric_limits<size_t>::max()
+                                    : data.size() * kMaxExpansion;
+        if (declared <= possible) guess = declared;
+    }
+    return std::min(guess, maxOutput);
+}
+
+// Inflates into `out` (a byte container), which ends up holding exactly the output, with
+// at least `spare` bytes of capacity past it. One pass over the input in the largest steps
+// zlib takes; the output is written in place, never copied from a scratch buffer.
+template <class Out>
+void Inflate(std::span<const std::uint8_t> data, size_t maxOutput, size_t spare, Out& out) {
     if (data.empty()) throw CodecError("gzip: no data");
     Inflater inflater;
     z_stream& zs = inflater.stream;
-    Bytes out;
-    std::array<std::uint8_t, 16384> buffer{};
+    constexpr size_t kStep = std::numeric_limits<uInt>::max();
+    // One byte beyond the cap is room enough to see that the output would pass it.
+    const size_t limit = maxOutput < std::numeric_limits<size_t>::max() ? maxOutput + 1 : maxOutput;
+    // The room inflated into; the spare bytes are allocated with it, so they never cost a copy.
+    size_t room = std::max<size_t>(FirstSize(data, maxOutput), 1);
+    if (room == maxOutput) room = limit;
+    out.resize(room + spare);
+    size_t produced = 0;
     size_t offset = 0;
     bool memberDone = false;
     while (true) {
         if (zs.avail_in == 0 && offset < data.size()) {
-            size_t n = std::min<size_t>(data.size() - offset, 1u << 20);
+            const size_t n = std::min(data.size() - offset, kStep);
             zs.next_in = const_cast<Bytef*>(data.data() + offset);
             zs.avail_in = static_cast<uInt>(n);
             offset += n;
         }
-        zs.next_out = buffer.data();
-        zs.avail_out = static_cast<uInt>(buffer.size());
-        int rc = inflate(&zs, Z_NO_FLUSH);
-        size_t produced = buffer.size() - zs.avail_out;
-        if (produced > maxOutput - out.size())
+        if (produced == room) {
+            if (room >= limit)
+                throw CodecError("gzip: output exceeds the limit of " + std::to_string(maxOutput) + " bytes");
+            room = room > limit / 2 ? limit : std::min(std::max(room * 2, kFirstGuess), limit);
+            out.resize(room + spare);
+        }
+        const size_t free = std::min(room - produced, kStep);
+        zs.next_out = reinterpret_cast<Bytef*>(out.data()) + produced;
+        zs.avail_out = static_cast<uInt>(free);
+        const int rc = inflate(&zs, Z_NO_FLUSH);
+        produced += free - zs.avail_out;
+        if (produced > maxOutput)
             throw CodecError("gzip: output exceeds the limit of " + std::to_string(maxOutput) + " bytes");
-        out.insert(out.end(), buffer.data(), buffer.data() + produced);
         if (rc == Z_STREAM_END) {
             memberDone = true;
             if (zs.avail_in == 0 && offset >= data.size()) break;
@@ -54,6 +92,21 @@ Bytes Gzip::Decompress(std::span<const std::uint8_t> data, size_t maxOutput) {
             throw CodecError(std::string("gzip: damaged data") + (zs.msg ? std::string(": ") + zs.msg : ""));
     }
     if (!memberDone) throw CodecError("gzip: data ends before the stream does");
+    // Shrinking keeps the allocation, spare room included.
+    out.resize(produced);
+}
+
+}  // namespace
+
+Bytes Gzip::Decompress(std::span<const std::uint8_t> data, size_t maxOutput) {
+    Bytes out;
+    Inflate(data, maxOutput, 0, out);
+    return out;
+}
+
+TextBuffer Gzip::DecompressText(std::span<const std::uint8_t> data, size_t maxOutput, size_t spare) {
+    TextBuffer out;
+    Inflate(data, maxOutput, spare, out);
     return out;
 }
 
