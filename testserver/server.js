@@ -3,7 +3,10 @@
 // Bayeux endpoint on one loopback port, and prints "PORT <n>" once listening.
 //
 //   node server.js [--port N] [--host H] [--tls-cert FILE --tls-key FILE]
-//                  [--parent-pid PID] [--exit-with-stdin]
+//                  [--parent-pid PID] [--exit-with-stdin] [--scenario FILE]
+//
+// --scenario plays another player, units, banners or presents: a file of the same form as
+// data/scenario.json, whose keys replace the default file's.
 
 const http = require('http');
 const https = require('https');
@@ -21,9 +24,11 @@ const { GameSockets } = require('./lib/gameSockets');
 const { BayeuxPeer } = require('./lib/bayeuxPeer');
 const watchdog = require('./lib/watchdog');
 const assets = require('./lib/assets');
+const scenario = require('./lib/scenario');
 
 function main() {
   const args = parseArgs(process.argv.slice(2));
+  if (args.scenario) scenario.use(args.scenario);
   const state = { log: new RequestLog(), script: new ReplyScript(), game: new Game(), args };
 
   const bayeux = push.create(state);
@@ -36,6 +41,12 @@ function main() {
   const onRequest = (req, res) => {
     const url = new URL(req.url, 'http://localhost');
     if (push.owns(url.pathname)) {
+      if (state.pushStopped) {
+        req.resume();
+        res.writeHead(503, { 'Content-Length': 0 });
+        res.end();
+        return;
+      }
       bayeux.handle(req, res);  // faye reads the body itself
       return;
     }
@@ -58,6 +69,10 @@ function main() {
     const url = new URL(req.url, 'http://localhost');
     state.log.add(req, url, Buffer.alloc(0));
     if (push.owns(url.pathname)) {
+      if (state.pushStopped) {
+        socket.destroy();
+        return;
+      }
       bayeux.handleUpgrade(req, socket, head);
       return;
     }

@@ -10,7 +10,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/DelayedDestroy.h"
-#include "shell/scenes/SceneLoader.h"
+#include "scenes/SceneLoader.h"
 
 namespace Quillmere::Voranth2::Common {
 

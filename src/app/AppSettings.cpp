@@ -80,10 +80,22 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings
     app.add_option("--data-dir", dataDir, "user data folder");
     app.add_option("--asset-settings", assetSettings, "folder of the asset catalogues, one folder per profile");
     app.add_option("--asset-files", assetFiles, "folder of the packaged asset files");
-    app.add_option("--script", script, "file of scripted input");
-    app.add_flag("--interactive", interactive, "read the same commands from the terminal");
-    app.add_option("--timeout", timeout, "seconds a scripted wait may take");
-    app.add_option("--fps", fps, "frames per second");
+    app.add_option("--script", script, "file of scripted input, one command a line (below); a failed command ends the run");
+    app.add_flag("--interactive", interactive,
+                 "read the same commands from the terminal; a failed one says why and the session goes on");
+    app.add_option("--timeout", timeout, "seconds a command may wait before it fails (default 60)");
+    app.add_option("--fps", fps, "frames per second of the real-time loop (default 60)");
+    app.footer(
+        "Commands (--script, --interactive):\n"
+        "  tap NAME             tap the object of that name once it is shown, usable and not covered\n"
+        "  type NAME TEXT       type the text into the input field on that object\n"
+        "  stick X Y SECONDS    hold the field's on-screen stick off its centre (X, Y from -1 to 1)\n"
+        "  wait SECONDS         wait that long\n"
+        "  wait-scene NAME      wait until that scene is the active one\n"
+        "  wait-object NAME     wait until an active object of that name exists\n"
+        "  quit                 end the program\n"
+        "Lines starting with '#' are comments. The settings file takes the options' names as keys\n"
+        "(site, data-dir, asset-settings, asset-files, script, interactive, timeout, fps).");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -10,13 +10,14 @@
 #include "Script.h"
 #include "ShownTexts.h"
 #include "Trace.h"
+#include "TracedSockets.h"
 #include "net/http/ServerConfig.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/UserDataFolder.h"
-#include "shell/app/AppMain.h"
-#include "shell/app/Startup.h"
+#include "root/AppMain.h"
+#include "root/Startup.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
 
     Trace trace(std::cout);
     trace.Attach();
+    TraceSockets(trace);
     ShownTexts::Watch(trace);
     trace.Line("start", "site " + settings.siteUrl + ", data " + settings.dataDir.string());
 
@@ -96,7 +98,8 @@ int main(int argc, char** argv) {
     // The first scene, which hands over to the title.
     Platform::SceneManager::Instance().LoadScene("Initialize");
 
-    ScriptRunner runner(trace, settings.timeoutSeconds);
+    // Typed commands go on after one that failed; a script ends there.
+    ScriptRunner runner(trace, settings.timeoutSeconds, settings.interactive && script.commands.empty());
     for (auto& command : script.commands) runner.Add(std::move(command));
     std::atomic<bool> terminalClosed{false};
     if (settings.interactive) ReadTerminal(runner, terminalClosed);

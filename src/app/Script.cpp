@@ -1,8 +1,12 @@
 #include "Script.h"
 
+#include <cstdio>
 #include <sstream>
 
 #include "Trace.h"
+#include "field/InputController.h"
+#include "platform/input/Input.h"
+#include "platform/input/VirtualJoystick.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -17,7 +21,9 @@ std::optional<ScriptCommand> ParseCommand(const std::string& raw, int number, st
     std::istringstream in(raw);
     std::string word;
     if (!(in >> word) || word[0] == '#') return std::nullopt;
-    ScriptCommand c{ScriptCommand::Kind::Quit, {}, {}, 0, number};
+    ScriptCommand c;
+    c.kind = ScriptCommand::Kind::Quit;
+    c.line = number;
     auto fail = [&](const std::string& why) {
         error = "line " + std::to_string(number) + ": " + why;
         return std::nullopt;
@@ -36,6 +42,11 @@ std::optional<ScriptCommand> ParseCommand(const std::string& raw, int number, st
     } else if (word == "wait") {
         c.kind = ScriptCommand::Kind::Wait;
         if (!(in >> c.seconds) || !(c.seconds >= 0)) return fail("wait needs seconds");
+    } else if (word == "stick") {
+        c.kind = ScriptCommand::Kind::Stick;
+        if (!(in >> c.x >> c.y >> c.seconds) || !(c.x >= -1 && c.x <= 1) || !(c.y >= -1 && c.y <= 1) ||
+            !(c.seconds > 0))
+            return fail("stick needs X and Y from -1 to 1 and seconds");
     } else if (word == "quit") {
         c.kind = ScriptCommand::Kind::Quit;
     } else {
@@ -63,20 +74,65 @@ ParsedScript ParseScript(const std::string& text) {
 }
 
 namespace {
-// An active object of that name that takes input now: a selectable must be interactable.
-std::shared_ptr<Platform::SceneObject> Usable(const std::string& name) {
-    auto object = Platform::SceneManager::Instance().Find(name);
-    if (!object) return nullptr;
+using Quillmere::Voranth2::Scenes::Shared::Window::WindowBase;
+
+// Any object of that name in a loaded scene, shown or not.
+std::shared_ptr<Platform::SceneObject> FindAny(const std::string& name) {
+    std::vector<std::shared_ptr<Platform::SceneObject>> stack;
+    for (const auto& root : Platform::SceneManager::Instance().AllRoots()) stack.push_back(root);
+    while (!stack.empty()) {
+        auto object = stack.back();
+        stack.pop_back();
+        if (!object) continue;
+        if (object->name() == name) return object;
+        for (const auto& child : object->children()) stack.push_back(child);
+    }
+    return nullptr;
+}
+
+// Why an active object of that name does not take input now: a selectable must be
+// interactable, and a window's buttons act only once it has opened. Empty when it does.
+std::string NotUsable(const std::shared_ptr<Platform::SceneObject>& object) {
     if (auto selectable = object->GetComponent<Platform::Selectable>(); selectable && !selectable->IsInteractable())
-        return nullptr;
-    // A window's buttons act only once it has opened.
-    using Quillmere::Voranth2::Scenes::Shared::Window::WindowBase;
+        return "not interactable";
     for (auto o = object; o; o = o->parent())
         if (auto window = o->GetComponent<WindowBase>())
-            if (window->mode != WindowBase::Mode::Opened) return nullptr;
-    return object;
+            if (window->mode != WindowBase::Mode::Opened) return "not interactable (its window " + o->name() + " is not open)";
+    return {};
+}
+
+std::shared_ptr<Platform::SceneObject> Usable(const std::string& name) {
+    auto object = Platform::SceneManager::Instance().Find(name);
+    return object && NotUsable(object).empty() ? object : nullptr;
+}
+
+// What takes a tap at the object's centre: the object itself (or a child of it), another
+// object above it, or nothing.
+std::shared_ptr<Platform::SceneObject> TopAt(const std::shared_ptr<Platform::SceneObject>& object) {
+    return Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*object));
+}
+bool Takes(const std::shared_ptr<Platform::SceneObject>& top, const std::shared_ptr<Platform::SceneObject>& object) {
+    return top && (top == object || top->IsChildOf(*object));
 }
 }  // namespace
+
+std::string ScriptRunner::WhyNot(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    if (c.kind == Kind::Stick) return "there is no field stick on screen";
+    if (c.kind == Kind::WaitScene) return "scene " + c.name + " never came (the scene is " +
+                                          Platform::SceneManager::Instance().activeSceneName() + ")";
+    if (auto active = Platform::SceneManager::Instance().Find(c.name)) {
+        if (c.kind == Kind::WaitObject) return {};
+        if (auto why = NotUsable(active); !why.empty()) return c.name + " is " + why;
+        if (c.kind == Kind::Type) return c.name + " has no input field";
+        auto top = TopAt(active);
+        if (!top) return c.name + " is not hit by a tap (nothing there takes one)";
+        if (!Takes(top, active)) return c.name + " is covered by " + top->name();
+        return {};
+    }
+    if (FindAny(c.name)) return c.name + " is hidden";
+    return "no object " + c.name;
+}
 
 bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
     using Kind = ScriptCommand::Kind;
@@ -91,8 +147,7 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
             auto object = Usable(c.name);
             if (!object) return false;
             // A tap that something above would take (a fade, the input blocker) waits.
-            auto top = Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*object));
-            if (!top || (top != object && !top->IsChildOf(*object))) return false;
+            if (!Takes(TopAt(object), object)) return false;
             _trace.Line("input", "tap " + c.name);
             Platform::Tap(object);
             return true;
@@ -105,6 +160,35 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
             field->EnterText(c.text);
             return true;
         }
+        case Kind::Stick: {
+            // A finger down on the stick's centre, moved out to the deflection every frame,
+            // and lifted once the time is up.
+            auto input = Quillmere::Voranth2::Scenes::Field::InputController::Instance();
+            auto stick = input ? input->joystick.get() : nullptr;
+            if (!stick) {
+                if (_stickHeld) Platform::Input::SetTouches({});
+                _stickHeld = false;
+                return false;
+            }
+            constexpr int kFinger = 2;
+            const glm::vec2 at = stick->centre + glm::vec2(c.x, c.y) * stick->radius;
+            if (!_stickHeld) {
+                char text[64];
+                std::snprintf(text, sizeof text, "stick %g %g for %g s", c.x, c.y, c.seconds);
+                _trace.Line("input", text);
+                Platform::Input::SetTouches({Platform::Touch{kFinger, stick->centre, Platform::TouchPhase::Began}});
+                _stickHeld = true;
+                return false;
+            }
+            if (waited < c.seconds) {
+                Platform::Input::SetTouches({Platform::Touch{kFinger, at, Platform::TouchPhase::Moved}});
+                return false;
+            }
+            Platform::Input::SetTouches({Platform::Touch{kFinger, at, Platform::TouchPhase::Ended}});
+            _stickHeld = false;
+            _liftedAt = Platform::Loop::Instance().frameCount();
+            return true;
+        }
         case Kind::Quit:
             _quit = true;
             return true;
@@ -113,6 +197,11 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
 }
 
 bool ScriptRunner::Step() {
+    // A lifted finger is gone from the frame after the one it ended in.
+    if (_liftedAt >= 0 && Platform::Loop::Instance().frameCount() > _liftedAt) {
+        Platform::Input::SetTouches({});
+        _liftedAt = -1;
+    }
     while (!_quit && !_failed && _next < _commands.size()) {
         const auto& command = _commands[_next];
         const double now = Platform::Loop::Instance().unscaledTime();
@@ -120,10 +209,18 @@ bool ScriptRunner::Step() {
         const double waited = now - _startedAt;
         if (!Run(command, waited)) {
             if (command.kind != ScriptCommand::Kind::Wait && waited > _timeout) {
+                auto why = WhyNot(command);
+                if (why.empty()) why = "it did not happen in time";
                 _trace.Line("error", "line " + std::to_string(command.line) + ": gave up waiting for " +
                                          (command.kind == ScriptCommand::Kind::WaitScene ? "scene " : "object ") +
-                                         command.name);
-                _failed = true;
+                                         command.name + ": " + why);
+                if (!_goesOn) {
+                    _failed = true;
+                    return false;
+                }
+                ++_next;
+                _startedAt = -1;
+                continue;
             }
             return !_failed;
         }

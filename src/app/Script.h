@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,14 +16,17 @@ class Trace;
 //   wait SECONDS          wait that long
 //   wait-scene NAME       wait until that scene is the active one
 //   wait-object NAME      wait until an active object of that name exists
+//   stick X Y SECONDS     hold the field's on-screen stick that far off its centre (each of
+//                         X and Y from -1 to 1; Y 1 is up) for that long, by touch
 //   quit                  end the program
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptCommand {
-    enum class Kind { Tap, Type, Wait, WaitScene, WaitObject, Quit };
-    Kind kind;
+    enum class Kind { Tap, Type, Wait, WaitScene, WaitObject, Stick, Quit };
+    Kind kind = Kind::Quit;
     std::string name;  // object or scene
     std::string text;  // what to type
     double seconds = 0;
+    float x = 0, y = 0;  // a stick's deflection
     int line = 0;
 };
 
@@ -36,10 +40,12 @@ ParsedScript ParseScript(const std::string& text);
 std::optional<ScriptCommand> ParseCommand(const std::string& line, int number, std::string& error);
 
 // Runs commands one after another, one step per frame. A wait that lasts longer than the
-// time-out fails the run.
+// time-out fails the command with its reason: it ends a script, while a session typed at
+// the terminal (`goesOnAfterFailure`) says why and takes the next command.
 class ScriptRunner {
 public:
-    ScriptRunner(Trace& trace, double timeoutSeconds) : _trace(trace), _timeout(timeoutSeconds) {}
+    ScriptRunner(Trace& trace, double timeoutSeconds, bool goesOnAfterFailure = false)
+        : _trace(trace), _timeout(timeoutSeconds), _goesOn(goesOnAfterFailure) {}
 
     void Add(ScriptCommand command) { _commands.push_back(std::move(command)); }
     // Runs what can run now. False once the script has quit or failed.
@@ -51,9 +57,14 @@ public:
 private:
     // True when the current command is done.
     bool Run(const ScriptCommand& command, double waited);
+    // Why the command cannot happen now, for when its wait runs out.
+    static std::string WhyNot(const ScriptCommand& command);
 
     Trace& _trace;
     double _timeout;
+    bool _goesOn;
+    bool _stickHeld = false;
+    int64_t _liftedAt = -1;  // the frame a stick's finger was lifted in
     std::vector<ScriptCommand> _commands;
     size_t _next = 0;
     double _startedAt = -1;

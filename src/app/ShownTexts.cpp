@@ -1,6 +1,9 @@
 #include "ShownTexts.h"
 
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <set>
 #include <string>
@@ -9,13 +12,27 @@
 #include "battle/flow/BattleSceneController.h"
 #include "battle/flow/ResultUIManager.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "field/players/FieldPlayer.h"
+#include "field/players/FieldPlayers.h"
+#include "model/player/HomeBannerVOs.h"
+#include "model/player/MyPlayerVO.h"
+#include "platform/device/Application.h"
+#include "platform/log/Redaction.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "shell/menu/MainMenuScreenController.h"
-#include "shell/scenes/CanvasManager.h"
-#include "shell/startup/FirstDownloadSceneController.h"
+#include "root/AppMain.h"
+#include "home/HeaderManager.h"
+#include "home/HomeBannerManager.h"
+#include "home/MainMenuScreenController.h"
+#include "home/RaidListWindow.h"
+#include "home/SettingController.h"
+#include "home/WebViewManager.h"
+#include "home/CanvasManager.h"
+#include "home/FirstDownloadSceneController.h"
+#include "startup/TitleSceneController.h"
+#include "field/scene/FieldSceneController.h"
 #include "story/StoryManager.h"
 #include "windows/core/WindowBase.h"
 
@@ -44,8 +61,127 @@ std::string Describe(const WindowBase& window) {
     return line;
 }
 
+bool Shown(const std::shared_ptr<Platform::SceneObject>& object) { return object && object->activeInHierarchy(); }
+
+std::optional<std::string> TextShown(const std::shared_ptr<Platform::Text>& text) {
+    if (!text || !Shown(text->object())) return std::nullopt;
+    return text->text;
+}
+
+// The header bar's values while it is on screen.
+void WatchHeader(Trace& t) {
+    auto header = Quillmere::Voranth2::Menu::HeaderManager::Instance();
+    const bool on = header && Shown(header->object());
+    t.Show("header", "AP", on ? TextShown(header->apText) : std::nullopt);
+    t.Show("header", "money", on ? TextShown(header->moneyText) : std::nullopt);
+    t.Show("header", "power", on ? TextShown(header->powerText) : std::nullopt);
+    std::optional<std::string> raid;
+    if (on && header->raidIcon && Shown(header->raidIcon))
+        raid = Quillmere::Voranth2::Menu::HeaderManager::AnimStateName(header->raidIconAnimType());
+    t.Show("header", "raid icon", raid);
+}
+
+// The main menu's buttons whose badge shows, and the banner strip's pages.
+void WatchHome(Trace& t) {
+    auto menu = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    const bool on = menu && Shown(menu->object());
+    std::optional<std::string> badges;
+    if (on && menu->buttonManager) {
+        const auto& b = *menu->buttonManager;
+        const std::pair<const char*, const std::shared_ptr<Platform::Button>*> buttons[] = {
+            {"units", &b.unitMenuButton},   {"gacha", &b.gachaButton},      {"party", &b.partyButton},
+            {"items", &b.itemListButton},   {"catalog", &b.catalogButton},  {"achievements", &b.achievementButton},
+            {"guild", &b.guildButton},      {"presents", &b.presentboxButton}, {"settings", &b.settingButton}};
+        std::string names;
+        for (const auto& [name, button] : buttons)
+            if (*button && b.BadgeShown(*button)) names += (names.empty() ? "" : ", ") + std::string(name);
+        badges = names.empty() ? "none" : names;
+    }
+    t.Show("home", "badges", badges);
+    const bool settings = on && menu->settingController && Shown(menu->settingController->object());
+    t.Show("screen", "settings", settings ? std::optional<std::string>("open") : std::nullopt);
+
+    std::optional<std::vector<std::string>> banners;
+    if (on && menu->homeBannerManager && Shown(menu->homeBannerManager->object())) {
+        banners.emplace();
+        for (const auto& page :
+             menu->homeBannerManager->object()->GetComponentsInChildren<Quillmere::Voranth2::Scenes::HomeBannerListItem>(false))
+            if (auto banner = page->banner())
+                banners->push_back("banner " + std::to_string(banner->id) + " " + banner->image_path);
+    }
+    t.ShowList("home banners", banners);
+}
+
+// Who is signed in, as the profile would show them, and who walks the field with them.
+void WatchPlayers(Trace& t) {
+    std::optional<std::string> me;
+    if (const auto& player = Quillmere::Voranth2::AppMain::MyPlayerVO(); player && player->id > 0)
+        me = player->name + " (id " + player->display_id + ", rank " + std::to_string(player->rank) + ")";
+    t.Show("player", "signed in", me);
+    std::optional<std::vector<std::string>> avatars;
+    if (Quillmere::Voranth2::Scenes::Field::FieldSceneController::Instance()) {
+        avatars.emplace();
+        for (const auto& avatar : Quillmere::Voranth2::FieldPlayers::List())
+            if (avatar) avatars->push_back(avatar->GetName() + (avatar->IsMyPlayer() ? " (me)" : ""));
+    }
+    t.ShowList("field players", avatars);
+}
+
+// The raid list window's rows while it is open.
+void WatchRaidList(Trace& t) {
+    std::optional<std::vector<std::string>> rows;
+    for (const auto& window :
+         Platform::SceneManager::Instance().FindObjectsOfType<Quillmere::Voranth2::Menu::RaidListWindow>(false)) {
+        if (window->mode != WindowBase::Mode::Opening && window->mode != WindowBase::Mode::Opened) continue;
+        rows.emplace();
+        for (const auto& item : window->listItems()) {
+            if (!Shown(item)) continue;
+            auto row = item->GetComponent<Quillmere::Voranth2::Menu::RaidListItem>();
+            if (!row) continue;
+            std::string text = (row->areaName ? row->areaName->text : std::string()) + " ×" +
+                               (row->num ? row->num->text : std::string());
+            if (row->iconGuild && row->iconGuild->activeSelf()) text += " (guild)";
+            rows->push_back(text);
+        }
+        break;
+    }
+    t.ShowList("raids", rows);
+}
+
+// The title's player id and version.
+void WatchTitle(Trace& t) {
+    std::optional<std::string> id, version;
+    for (const auto& title :
+         Platform::SceneManager::Instance().FindObjectsOfType<Quillmere::Voranth2::Scenes::TitleSceneController>(false)) {
+        id = TextShown(title->playerId);
+        version = TextShown(title->clientVersion);
+        break;
+    }
+    t.Show("title", "player id", id);
+    t.Show("title", "version", version);
+}
+
+// Pages the in-app web view shows, and those the external browser was asked to open.
+void WatchPages(Trace& t, size_t& browserPagesSeen) {
+    std::optional<std::string> page;
+    for (const auto& view :
+         Platform::SceneManager::Instance().FindObjectsOfType<Quillmere::Voranth2::Scenes::WebViewManager>(false)) {
+        if (!view->hasWebView() || !view->webView().visible()) continue;
+        page = view->webView().url();
+        if (view->headerText && !view->headerText->text.empty()) *page += " \"" + view->headerText->text + "\"";
+        break;
+    }
+    t.Show("page", "web view", page);
+    const auto& opened = Platform::Application::openedUrls();
+    for (; browserPagesSeen < opened.size(); ++browserPagesSeen)
+        t.Line("page", "browser: " + Platform::Redaction::Mask(opened[browserPagesSeen]));
+}
+
 struct State {
     std::set<const WindowBase*> shown;
+    std::string lastShown;  // the last window or failure seen, for a return to the title
+    uint64_t returns = 0;
+    size_t browserPages = 0;
     bool loading = false;
     std::string storyLine;
     bool nameEntry = false;
@@ -57,13 +193,24 @@ struct State {
 
 void ShownTexts::Watch(Trace& trace) {
     auto state = std::make_shared<State>();
+    state->returns = Quillmere::Voranth2::AppMain::chainGeneration();
     trace.AddWatcher([state](Trace& t) {
+        // Before the windows of this frame: the one that led back is already known.
+        if (const auto returns = Quillmere::Voranth2::AppMain::chainGeneration(); returns != state->returns) {
+            state->returns = returns;
+            t.Line("title", "back to the title" +
+                                (state->lastShown.empty() ? std::string() : " after: " + state->lastShown));
+            state->lastShown.clear();
+        }
         auto& scenes = Platform::SceneManager::Instance();
         std::set<const WindowBase*> open;
         for (const auto& window : scenes.FindObjectsOfType<WindowBase>(false)) {
             if (window->mode != WindowBase::Mode::Opening && window->mode != WindowBase::Mode::Opened) continue;
             open.insert(window.get());
-            if (!state->shown.count(window.get())) t.Line("window", Describe(*window));
+            if (!state->shown.count(window.get())) {
+                state->lastShown = Describe(*window);
+                t.Line("window", state->lastShown);
+            }
         }
         state->shown = std::move(open);
 
@@ -104,6 +251,13 @@ void ShownTexts::Watch(Trace& trace) {
                 state->progress = p;
             }
         }
+
+        WatchTitle(t);
+        WatchPlayers(t);
+        WatchHeader(t);
+        WatchHome(t);
+        WatchRaidList(t);
+        WatchPages(t, state->browserPages);
     });
 }
 

@@ -12,8 +12,8 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/app/AppMain.h"
-#include "shell/menu/MainMenuScreenController.h"
+#include "game/GameEnvironment.h"
+#include "model/player/PlayerState.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/YesNoWindow.h"
 #include "windows/dialogs/PlayerInfoWindow.h"
@@ -97,15 +97,13 @@ void FieldUIManager::Setup() {
     }
     if (Platform::IsAlive(battleSkipButtonObject)) battleSkipButtonObject->SetActive(encoutable);
     if (Platform::IsAlive(RaidRecruitButton)) {
-        auto me = AppMain::MyPlayerVO();
+        auto me = VO::PlayerState::MyPlayer();
         RaidRecruitButton->SetActive(field && me && field->owner_id == me->id);
     }
     mainMenuState() = false;
-    auto menu = MainMenuScreenController::Instance();
-    if (menu && (!field || !field->IsHome()))
-        if (auto button = menu->mainMenuBtn()) button->SetActive(true);
+    if (!field || !field->IsHome()) GameEnvironment::Home().SetMainMenuButtonShown(true);
     if (NowPositionInfoText && field) NowPositionInfoText->text = field->name();
-    if (menu) menu->CloseMainMenu();
+    GameEnvironment::Home().CloseMainMenu();
     if (ChaiseController::Instance().isChaise()) {
         SetUpChaiseButton();
     } else if (Platform::IsAlive(_chaiseCancelButton) && _chaiseCancelButton->object()) {
@@ -174,7 +172,7 @@ void FieldUIManager::OpenQuestResult(std::shared_ptr<VO::QuestAchieveVO> vo, std
 
 void FieldUIManager::CloseMainMenu() {
     mainMenuState() = false;
-    if (auto menu = MainMenuScreenController::Instance()) menu->CloseMainMenuWithNaviKo();
+    GameEnvironment::Home().CloseMainMenuWithNaviKo();
 }
 
 void FieldUIManager::OnClickAutoBattle() {
@@ -201,19 +199,17 @@ void FieldUIManager::SetUpChaiseButton() {
 }
 
 void FieldUIManager::SetTutorialFieldUI(bool activate) {
-    auto row = AppMain::TutorialVO().master();
+    auto row = GameEnvironment::Root().TutorialVO().master();
     if (Platform::IsAlive(fieldNoticeObject)) {
         const bool notice = row && !row->description.empty();
         fieldNoticeObject->SetActive(notice);
         if (notice) UpdateTutorialNotice(row);
     }
     auto field = FieldAlias::currentFieldVO();
-    auto menu = MainMenuScreenController::Instance();
-    if (auto button = menu ? menu->mainMenuBtn() : nullptr)
-        button->SetActive(activate && !(field && field->IsHome()));
+    GameEnvironment::Home().SetMainMenuButtonShown(activate && !(field && field->IsHome()));
     for (const auto& o : {channelButton, whistleButtonObject, RaidRecruitButton, battleSkipButtonObject, skillInfoObject})
         if (Platform::IsAlive(o)) o->SetActive(activate);
-    if (activate && menu && row) menu->SetTutorial(row->menu_button);
+    if (activate && row) GameEnvironment::Home().SetMainMenuTutorial(row->menu_button);
 }
 
 void FieldUIManager::UpdateTutorialNotice(const std::shared_ptr<VO::TutorialMasterVO>&) {

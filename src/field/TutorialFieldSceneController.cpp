@@ -5,11 +5,10 @@
 #include "model/master/MasterVO.h"
 #include "model/master/TutorialMasterVO.h"
 #include "platform/log/Log.h"
-#include "shell/app/AppMain.h"
-#include "shell/menu/HeaderManager.h"
-#include "shell/menu/MainMenuScreenController.h"
-#include "shell/scenes/CanvasManager.h"
-#include "shell/scenes/SceneLoader.h"
+#include "game/GameEnvironment.h"
+#include "net/proxies/CurrentData.h"
+#include "scenes/CanvasLayers.h"
+#include "scenes/SceneLoader.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -17,7 +16,7 @@ namespace {
 // The tutorial field as the master data has it, every object shown; null without its row.
 std::shared_ptr<VO::FieldVO> BuildTutorialField() {
     // The current step's field; the tutorial's own field when the step names none or an unknown one.
-    auto step = AppMain::TutorialVO().master();
+    auto step = GameEnvironment::Root().TutorialVO().master();
     std::shared_ptr<VO::FieldMasterVO> master;
     if (step && step->field_code > 0) master = VO::MasterVO::GetFieldMasterVO(step->field_code);
     if (!master) master = VO::MasterVO::GetFieldMasterVO(VO::TutorialMasterVO::TUTORIAL_FIELD_CODE);
@@ -49,34 +48,34 @@ void TutorialFieldSceneController::LoadScene() {
     if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync("TutorialField", true);
     _initState() = State::TutorialFieldStart;
     _quest_id() = 0;
-    if (auto layer = CanvasManager::blackOutInLayer())
+    if (auto layer = CanvasLayers::blackOutInLayer())
         layer->BlackIn([] {
-            if (auto c = CanvasManager::Instance()) c->EnterOverlay();
+            if (auto c = CanvasLayers::Instance()) c->EnterOverlay();
         });
     // The scene change runs over later frames and finds this field.
-    AppMain::CurrentFieldVO() = field;
+    Proxy::CurrentData::CurrentFieldVO() = field;
 }
 
 void TutorialFieldSceneController::Awake() {
     FieldSceneController::Awake();
     onBeforeEnter.Add([] {
-        if (auto c = CanvasManager::Instance()) c->EnterOverlay();
+        if (auto c = CanvasLayers::Instance()) c->EnterOverlay();
     });
 }
 
 void TutorialFieldSceneController::TutorialFieldStart_Enter() {
     // The avatar plays its entrance only in the tutorial's first field step.
-    if (AppMain::TutorialVO().current_tutorial_code() != kEnterStoryTutorialCode) IsReload = true;
+    if (GameEnvironment::Root().TutorialVO().current_tutorial_code() != kEnterStoryTutorialCode) IsReload = true;
     ChangeCurrentStateNextFrame(State::FieldInitialize);
 }
 
 void TutorialFieldSceneController::SetupUI_Enter() {
-    if (auto canvas = CanvasManager::Instance()) {
-        if (auto header = canvas->headerManager()) header->HideHeader();
-        if (auto menu = MainMenuScreenController::Instance(); menu && menu->object()) menu->object()->SetActive(false);
+    if (CanvasLayers::Instance()) {
+        GameEnvironment::Home().HideHeader();
+        GameEnvironment::Home().HideMainMenu();
     }
     // The chat button comes with the chat screens.
-    if (AppMain::TutorialVO().current_tutorial_code() == kEnterStoryTutorialCode)
+    if (GameEnvironment::Root().TutorialVO().current_tutorial_code() == kEnterStoryTutorialCode)
         ChangeState(State::BeforeEnterFieldStory);
     else
         ChangeState(State::BeforeReadyTutorialStory);

@@ -10,7 +10,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
-#include "shell/scenes/SceneLoader.h"
+#include "scenes/SceneLoader.h"
 
 using namespace Quillmere::Voranth2;
 using namespace Quillmere::Voranth2::Common;

@@ -15,11 +15,13 @@
 #include "Script.h"
 #include "ShownTexts.h"
 #include "Trace.h"
+#include "TracedSockets.h"
 #include "battle/flow/BattleAlias.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "net/sockets/SocketFixture.h"
 #include "platform/log/Log.h"
-#include "shell/app/StartupFlowFixture.h"
+#include "platform/net/IWebSocketFactory.h"
+#include "root/StartupFlowFixture.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ protected:
         Quillmere::Voranth2::Scenes::Battle::BattleAlias::Reset();
         sinkHandle.Reset();
         StartupFlowFixture::TearDown();
+        Platform::IWebSocketFactory::ResetDefault();
     }
 
     // A saved device whose player exists and has left the tutorial behind.
@@ -56,6 +59,7 @@ protected:
         EXPECT_TRUE(script.error.empty()) << script.error;
         EXPECT_FALSE(script.commands.empty()) << name;
         trace.Attach();
+        Voranth2App::TraceSockets(trace);
         Voranth2App::ShownTexts::Watch(trace);
         // Frames here come faster than real time, so the runner's own limit (in frame time)
         // is wide and the real-time limit of the pump decides.
@@ -64,6 +68,35 @@ protected:
         Platform::SceneManager::Instance().LoadScene("Initialize");
         PumpUntil([&] { return !runner.Step(); }, std::chrono::seconds(60));
         return runner.quit() && !runner.failed();
+    }
+
+    // Every content fixture packaged with the install, as scripts/play does.
+    void PackageContent() {
+        std::ifstream in(VoranthTest::SourceDir() / "content/settings/default/catalog.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto catalogue = json::parse(text.str());
+        for (const auto& entry : catalogue.at("assets").as_array())
+            Package(std::string(entry.at("address").as_string()), std::string(entry.at("file").as_string()));
+    }
+    // Whether the trace shows a line with these words, in this order.
+    bool Shows(const std::vector<std::string>& words) const {
+        const std::string text = shown.str();
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            size_t at = 0;
+            bool all = true;
+            for (const auto& w : words) {
+                at = line.find(w, at);
+                if (at == std::string::npos) {
+                    all = false;
+                    break;
+                }
+                at += w.size();
+            }
+            if (all) return true;
+        }
+        return false;
     }
 
     // The server's log in order, each entry as "kind path" (with the query of an upgrade).
@@ -171,12 +204,115 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     EXPECT_LT(finishShown, resultShown);
     EXPECT_LT(resultShown, tapShown);
 
+    // What a watcher of the run sees: the battle's states, its socket and messages.
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"state", "Battle(SyncAll)"},
+             {"socket", "connect /battle?player_id=7&battle_id=42"},
+             {"socket", "sent sync_all"},
+             {"socket", "sent start"},
+             {"socket", "sent battle_info"},
+             {"socket", "received battle_result"},
+             {"socket", "closed 1000 /battle"},
+             {"header", "AP: "},
+             {"home", "badges: "},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+
     // The push connection of the sign-in is the real Bayeux server's.
     EXPECT_EQ(AppMain::FayeProxy().clientCount(), 1u);
     bool handshake = false;
     for (const auto& r : server->Requests())
         handshake = handshake || (r.kind == "bayeux" && r.body.find("/meta/handshake") != std::string::npos);
     EXPECT_TRUE(handshake);
+}
+
+TEST_F(PlayScriptsTest, ASavedAccountGoesFromTheHomeToTheTownMeetsItsPlayersAndWalks) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    auto row = [](int id, const char* name, double x, double z) {
+        return json::object{{"id", id},       {"name", name},   {"rank", 1},        {"asset_name", "pc_1010"},
+                            {"weapon_asset_name", "wp_1010"},   {"pos_x", x},       {"pos_y", 0},
+                            {"pos_z", z},     {"direction", 0}, {"battle_id", 0},   {"join_condition", 1},
+                            {"motion", 0}};
+    };
+    server->Control("POST", "field",
+                    json::serialize(json::object{
+                        {"players", json::array{row(7, "Tester", 0, 0), row(8, "Player 8", 2, 2), row(9, "Player 9", -3, 1)}}}));
+    SavedAccount();
+    ASSERT_TRUE(Play("saved-account-to-the-town.txt")) << shown.str();
+
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"window", "街へ戻りますか？", "[YesButton: はい]"},
+             {"request", "POST /api/fields/join_town.json"},
+             {"socket", "connect /field?player_id=7&field_id=30"},
+             {"socket", "sent join"},
+             {"socket", "received joined"},
+             {"socket", "sent sync_start"},
+             {"socket", "received sync"},
+             {"state", "Field(Ready)"},
+             {"list", "field players: 3 rows", "Tester (me)", "Player 8", "Player 9"},
+             {"input", "stick 0 1 for 2.5 s"},
+             {"socket", "sent move"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // The stand-in heard the walk.
+    const auto log = ServerLog();
+    EXPECT_GE(std::count(log.begin(), log.end(), "message /field move"), 3) << ::testing::PrintToString(log);
+}
+
+TEST_F(PlayScriptsTest, GivingUpATimedOutSignInLeavesTheTitleUsableAndTheNextStartSignsIn) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    // The player login goes unanswered once; the sender gives it a minute of game time.
+    Envelope({{"path", "/api/players/login.json"}, {"delayMs", 120000}, {"times", 1}});
+    SavedAccount();
+    ASSERT_TRUE(Play("title-timeout-give-up.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Home");
+    EXPECT_TRUE(Shows({"window", "タイムアウト"})) << shown.str();
+    EXPECT_EQ(Count("/api/players/login.json"), 2);
+    EXPECT_EQ(Count("/api/homes/enter.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, TheTitlesCacheClearShowsTheClearingWindowAndItsConfirmation) {
+    ASSERT_TRUE(Play("title-cache-clear.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Title");
+    const auto text = shown.str();
+    const auto asked = text.find("キャッシュクリアしますか？");
+    const auto clearing = text.find("キャッシュクリア中");
+    const auto cleared = text.find("キャッシュクリアしました。");
+    ASSERT_NE(asked, std::string::npos) << text;
+    ASSERT_NE(clearing, std::string::npos) << text;
+    ASSERT_NE(cleared, std::string::npos) << text;
+    EXPECT_LT(asked, clearing);
+    EXPECT_LT(clearing, cleared);
+    EXPECT_EQ(Count("/api/users/login"), 0);
+}
+
+TEST_F(PlayScriptsTest, WithThePushServerDownTheSignInEndsInAWindowOnAUsableTitle) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    server->Control("POST", "push/stopped", json::serialize(json::object{{"stopped", true}}));
+    SavedAccount();
+    ASSERT_TRUE(Play("push-server-stopped.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Title");
+    EXPECT_TRUE(Shows({"window", "通信エラーが発生しました。"})) << shown.str();
+    EXPECT_EQ(Count("/api/faye_endpoint.json"), 1);
+    EXPECT_EQ(Count("/api/homes/enter.json"), 0);
+}
+
+TEST_F(PlayScriptsTest, ABattleWhoseSocketClosesOffersTheWayOutToTheTitle) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"currentState", 2}, {"finishBackTo", 1}});
+    server->Control("POST", "sockets",
+                    json::serialize(json::object{{"path", "/battle"}, {"closeAfterOpenMs", 4000}, {"timed", false}}));
+    Package(Quillmere::Core::AssetAddressPaths::GetBattleSceneAssetAddress("bg_01103_n"),
+            "Assets/Quillmere/Lumivane3D/Bundles/Scenes/Battle/bg_01103_n.json");
+    SavedAccount();
+    ASSERT_TRUE(Play("battle-socket-closed.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Title");
+    EXPECT_TRUE(Shows({"window", "サーバと切断"})) << shown.str();
+    const auto states = BattleStates();
+    ASSERT_FALSE(states.empty());
+    EXPECT_NE(std::find(states.begin(), states.end(), "BattleLoop"), states.end());
+    EXPECT_EQ(states.back(), "TimeOut");
+    EXPECT_EQ(Count("/api/battles/finish.json"), 0);
 }
 
 }  // namespace

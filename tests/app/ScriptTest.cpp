@@ -40,6 +40,9 @@ TEST(ScriptParse, CommandsAndTheirErrors) {
         {"wait soon", "line 1: wait needs seconds"},
         {"wait -1", "line 1: wait needs seconds"},
         {"jump Home", "line 1: unknown command \"jump\""},
+        {"stick 0 1", "line 1: stick needs X and Y from -1 to 1 and seconds"},
+        {"stick 2 0 1", "line 1: stick needs X and Y from -1 to 1 and seconds"},
+        {"stick 0 1 0", "line 1: stick needs X and Y from -1 to 1 and seconds"},
     };
     for (auto& c : cases) EXPECT_EQ(ParseScript(c.text).error, c.error) << c.text;
 }
@@ -96,6 +99,68 @@ TEST_F(ScriptRunnerTest, AWaitLongerThanTheTimeOutFails) {
     EXPECT_NE(out.str().find("line 2: gave up waiting for object Never"), std::string::npos);
 }
 
+// Why a tap could not happen, as the run says when its wait runs out: one object per cause.
+TEST_F(ScriptRunnerTest, AFailedTapSaysWhyAndATypedSessionGoesOn) {
+    auto canvas = Platform::SceneObject::Create("Canvas");
+    canvas->AddComponent<Platform::Canvas>();
+    auto place = [&](const char* name, float x, const std::shared_ptr<Platform::SceneObject>& parent) {
+        auto o = Platform::SceneObject::Create(name, parent);
+        auto rect = o->AddComponent<Platform::RectTransform>();
+        rect->anchoredPosition = {x, 0.0f};
+        rect->sizeDelta = {100.0f, 50.0f};
+        o->AddComponent<Platform::Image>();
+        o->AddComponent<Platform::Button>();
+        return o;
+    };
+    place("Hidden", -400.0f, canvas)->SetActive(false);
+    place("Dead", -200.0f, canvas)->GetComponent<Platform::Button>()->interactable = false;
+    place("Under", 0.0f, canvas);
+    place("Cover", 0.0f, canvas);  // later, so above "Under"
+    auto bare = Platform::SceneObject::Create("Bare", canvas);
+    bare->AddComponent<Platform::RectTransform>()->anchoredPosition = {200.0f, 0.0f};
+    bare->AddComponent<Platform::Button>();
+    auto shown = place("Shown", 400.0f, canvas);
+    int clicks = 0;
+    shown->GetComponent<Platform::Button>()->onClick.AddListener([&] { ++clicks; });
+
+    struct Case {
+        const char* tap;
+        const char* says;
+    } cases[] = {
+        {"Nowhere", "gave up waiting for object Nowhere: no object Nowhere"},
+        {"Hidden", "gave up waiting for object Hidden: Hidden is hidden"},
+        {"Dead", "gave up waiting for object Dead: Dead is not interactable"},
+        {"Under", "gave up waiting for object Under: Under is covered by Cover"},
+        {"Bare", "gave up waiting for object Bare: Bare is not hit by a tap"},
+    };
+    auto& loop = Platform::Loop::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tap);
+        std::ostringstream out;
+        Trace trace(out);
+        ScriptRunner script(trace, 0.5);
+        for (auto& command : ParseScript(std::string("tap ") + c.tap + "\n").commands) script.Add(command);
+        for (int i = 0; i < 100 && script.Step(); ++i) loop.Step(1);
+        EXPECT_TRUE(script.failed());
+        EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
+    }
+
+    // Typed at the terminal, a failed command is reported and the next one still runs.
+    std::ostringstream out;
+    Trace trace(out);
+    ScriptRunner typed(trace, 0.5, true);
+    for (auto& command : ParseScript("tap Hidden\ntap Shown\n").commands) typed.Add(command);
+    for (int i = 0; i < 100 && !typed.idle(); ++i) {
+        typed.Step();
+        loop.Step(1);
+    }
+    EXPECT_FALSE(typed.failed());
+    EXPECT_TRUE(typed.idle());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NE(out.str().find("Hidden is hidden"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("input    tap Shown"), std::string::npos) << out.str();
+}
+
 TEST(TraceLine, RequestsShowTheirPathAndMaskSecrets) {
     EXPECT_EQ(Trace::RequestLine("GET", "http://127.0.0.1:8080/api/homes/enter.json", ""),
               "GET /api/homes/enter.json");
@@ -108,6 +173,41 @@ TEST(TraceLine, RequestsShowTheirPathAndMaskSecrets) {
     EXPECT_EQ(line.find("\"tok\""), std::string::npos);
     EXPECT_NE(line.find("POST /api/users/login"), std::string::npos);
     EXPECT_NE(line.find("\"t\":5"), std::string::npos);
+}
+
+TEST(TraceLine, StatesAreTheScreensOwnAnnouncements) {
+    struct Case {
+        const char* log;
+        const char* state;
+    } cases[] = {
+        {"[BattleSceneController] Battle(SyncAll)", "Battle(SyncAll)"},
+        {"Field(Ready)", "Field(Ready)"},
+        {"Home(LoginMenu)", "Home(LoginMenu)"},
+        {"[Field] could not load (bg_01)", ""},
+        {"Field()", ""},
+        {"the battle (of 42)", ""},
+        {"[Tag] Battle(Sync All)", ""},
+        {"[unterminated Battle(Init)", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Trace::StateOf(c.log), c.state) << c.log;
+}
+
+TEST(TraceLine, AShownThingPrintsWhenItChangesAndAgainAfterItWasHidden) {
+    std::ostringstream out;
+    Trace trace(out);
+    trace.Show("header", "AP", "10/24");
+    trace.Show("header", "AP", "10/24");
+    trace.Show("header", "money", "500");
+    trace.Show("header", "AP", "11/24");
+    trace.Show("header", "AP", std::nullopt);
+    trace.Show("header", "AP", "11/24");
+    trace.ShowList("raids", std::vector<std::string>{"苔の森 ×2", "北の塔 ×1 (guild)"});
+    trace.ShowList("raids", std::vector<std::string>{"苔の森 ×2", "北の塔 ×1 (guild)"});
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find(']') + 2));
+    EXPECT_EQ(lines, (std::vector<std::string>{"header   AP: 10/24", "header   money: 500", "header   AP: 11/24",
+                                               "header   AP: 11/24", "list     raids: 2 rows — 苔の森 ×2 | 北の塔 ×1 (guild)"}));
 }
 
 TEST(AppSettingsFile, KeysValuesAndErrors) {

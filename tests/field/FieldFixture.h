@@ -36,8 +36,8 @@
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "shell/app/AppMain.h"
-#include "shell/app/Startup.h"
+#include "root/AppMain.h"
+#include "root/Startup.h"
 
 using namespace VoranthTest;
 using namespace Quillmere::Voranth2;

@@ -21,7 +21,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneSearch.h"
-#include "shell/app/AppMain.h"
+#include "root/AppMain.h"
 
 using Quillmere::Core::AssetAddressPaths;
 

@@ -2,9 +2,9 @@
 
 #include "field/FieldFixture.h"
 #include "model/field/FieldObjectVO.h"
-#include "shell/menu/HeaderManager.h"
-#include "shell/menu/MainMenuScreenController.h"
-#include "shell/scenes/SceneLoader.h"
+#include "home/HeaderManager.h"
+#include "home/MainMenuScreenController.h"
+#include "scenes/SceneLoader.h"
 
 using namespace FieldTest;
 

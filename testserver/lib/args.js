@@ -2,7 +2,7 @@
 
 function parseArgs(argv) {
   const args = { port: 0, host: '127.0.0.1', tlsCert: null, tlsKey: null, parentPid: 0,
-    exitWithStdin: false };
+    exitWithStdin: false, scenario: null };
   for (let i = 0; i < argv.length; i++) {
     const a = argv[i];
     const next = () => {
@@ -16,6 +16,7 @@ function parseArgs(argv) {
       case '--tls-key': args.tlsKey = next(); break;
       case '--parent-pid': args.parentPid = Number(next()); break;
       case '--exit-with-stdin': args.exitWithStdin = true; break;
+      case '--scenario': args.scenario = next(); break;
       default: throw new Error(`unknown argument ${a}`);
     }
   }

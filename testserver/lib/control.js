@@ -9,6 +9,7 @@
 //   POST /__control/bayeux, POST /__control/bayeux/send: see bayeuxPeer.js
 //   POST /__control/push      {channel, data}: the Bayeux server publishes it itself
 //   POST /__control/push/forget {clientId}: the Bayeux server forgets that client
+//   POST /__control/push/stopped {stopped}: the Bayeux endpoint down while true
 
 const PREFIX = '/__control/';
 
@@ -64,6 +65,11 @@ function handle(state, req, res, url, body) {
         send(res, 200, { ok: true });
         return;
       }
+      case 'POST push/stopped':
+        // The Bayeux endpoint down, as when the push server is stopped.
+        state.pushStopped = !!JSON.parse(body.toString('utf8')).stopped;
+        send(res, 200, { ok: true });
+        return;
       case 'POST push/forget':
         // The server forgets a client, as when its session expires.
         state.push.forgetClient(JSON.parse(body.toString('utf8')).clientId);
@@ -79,6 +85,7 @@ function handle(state, req, res, url, body) {
         state.gameSockets.reset();
         state.gameSockets.field.reset();
         state.bayeuxPeer.reset();
+        state.pushStopped = false;
         send(res, 200, { ok: true });
         return;
       default:

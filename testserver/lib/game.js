@@ -10,9 +10,10 @@
 //       the battle's finish puts the player back on the map (1)
 //     finishBackTo: the `back_to` of the battle's finish reply (2, the field, unless told)
 //   POST /__control/envelope  {path, status, message, body, omitBody, raw, cipher, length,
-//                              setCookie: [...], delayMs}
+//                              setCookie: [...], delayMs, times}
 //     cipher: "ok" (under the current version), "wrong-version", "not-gzip", "bad-base64"
 //     raw: a text sent as the whole reply instead of an envelope
+//     times: answers only that many requests of the path, then the game's own answer again
 //
 // Events: "answered" {method, path, request, playerId} once a game path has been answered
 // with status 0, so the sockets can follow what the player did over HTTP.
@@ -96,7 +97,20 @@ class Game {
 
   override(scripted) {
     if (typeof scripted.path !== 'string') throw new Error('an envelope needs "path"');
-    this.overrides.set(scripted.path, scripted);
+    if (scripted.times !== undefined && !(Number.isInteger(scripted.times) && scripted.times > 0)) {
+      throw new Error('"times" is a positive integer');
+    }
+    this.overrides.set(scripted.path, Object.assign({}, scripted));
+  }
+
+  // The path's scripted answer for this request; one with `times` is used up after that many.
+  takeOverride(pathname) {
+    const scripted = this.overrides.get(pathname);
+    if (scripted && scripted.times !== undefined) {
+      scripted.times -= 1;
+      if (scripted.times <= 0) this.overrides.delete(pathname);
+    }
+    return scripted;
   }
 
   // The body of a path's normal answer, or undefined for a path the game does not know.
@@ -165,7 +179,7 @@ class Game {
 
   // Answers a game path; false when the path is not one of the game's.
   answer(req, res, url, bodyBuffer) {
-    const scripted = this.overrides.get(url.pathname);
+    const scripted = this.takeOverride(url.pathname);
     let request = {};
     try { request = bodyBuffer.length ? JSON.parse(bodyBuffer.toString('utf8')) : {}; } catch (e) { request = {}; }
     const origin = `http://${req.headers.host}`;

@@ -10,8 +10,9 @@
 //
 // Control (POST /__control/sockets):
 //   {path, onOpen: [message...], answer: bool, encipher: bool, closeAfterOpenMs, refuse: bool,
-//    battle: {sync_all, battle_info, timed}}
+//    battle: {sync_all, battle_info, timed}, timed: bool}
 //     answer: false withholds every answer; battle replaces the played battle
+//     timed: false plays the battle's answers without its timed messages (no result comes)
 //     onOpen: messages sent as soon as a connection opens, all in one go
 //   POST /__control/sockets/send {path, messages: [...], encipher: bool, raw: [text...], close: bool}
 //     sends to every open connection of that path at once; close ends them afterwards
@@ -92,6 +93,7 @@ class GameSockets {
     if (command.command_type === 'sync_all' && script.sync_all) reply('sync_all', script.sync_all);
     if (command.command_type !== 'battle_info' || !script.battle_info) return;
     reply('battle_info', script.battle_info);
+    if (settings.timed === false) return;
     for (const m of script.timed || []) {
       ws.timers.push(setTimeout(() => {
         if (ws.readyState === ws.OPEN) reply(m.info_type, m.info);

@@ -1,20 +1,16 @@
 'use strict';
 // The player's resources behind the game paths that the proxies call: units, equipment,
-// runes, items, parties and badges. Each answer is decided simply from the scenario in
-// data/scenario.json, which the server copies at every reset so tests start alike.
-
-const fs = require('fs');
-const path = require('path');
+// runes, items, parties and badges. Each answer is decided simply from the scenario
+// (lib/scenario.js), which the server copies at every reset so tests start alike.
 
 const { battleStart } = require('./tutorialBattles');
-
-const SCENARIO = path.join(__dirname, '..', 'data', 'scenario.json');
+const scenario = require('./scenario');
 
 const clone = (v) => JSON.parse(JSON.stringify(v));
 
 class Resources {
   constructor() {
-    this.s = clone(JSON.parse(fs.readFileSync(SCENARIO, 'utf8')));
+    this.s = scenario.load();
     // Where the battle's finish sends the player: 1 the home, 2 the field, 4 the town.
     this.finishBackTo = 2;
   }
@@ -55,7 +51,8 @@ class Resources {
   fieldInfo(kind, origin) {
     const f = clone(this.s.fields[kind]);
     f.field.ws_url = `${origin.replace(/^http/, 'ws')}/field`;
-    f.field_player = { id: 7, name: 'Tester', rank: 3, state: 1, asset_name: 'pc_1010', weapon_asset_name: 'wp_1010',
+    const me = scenario.player();
+    f.field_player = { id: me.id, name: me.name, rank: me.rank, state: 1, asset_name: 'pc_1010', weapon_asset_name: 'wp_1010',
       pos_x: 0, pos_y: 0, pos_z: 0, direction: 0 };
     this.field = f;
     return clone(f);
@@ -258,7 +255,7 @@ class Resources {
         return {};
       case 'POST /api/recipes/forge.json': {
         const recipe = this.s.recipes.find((x) => x.recipe_code === request.recipe_code)
-          || { id: 50 + request.recipe_code % 100, player_id: 7, recipe_code: request.recipe_code, level: 1, exp: 0 };
+          || { id: 50 + request.recipe_code % 100, player_id: scenario.player().id, recipe_code: request.recipe_code, level: 1, exp: 0 };
         recipe.exp += 10 * request.count;
         const rewards = Array.from({ length: request.count }, () => ({ item_code: 70001, num: 1 }));
         return { item_resource: { results: [this.item(10001, -2 * request.count), this.item(70001, request.count)] },
@@ -278,7 +275,7 @@ class Resources {
       case 'POST /api/battles/reload.json':
       case 'POST /api/battles/tutorial_encount.json':
       case 'POST /api/battles/debug_encount.json':
-        return { battle: battleStart({ id: 7, name: 'Tester' }, request.battle_id || 42, origin) };
+        return { battle: battleStart(scenario.player(), request.battle_id || 42, origin) };
       case 'POST /api/battles/battle_skip.json':
         return { item_resource: { results: [this.item(10004, request.battle_count)] },
           skip_results: Array.from({ length: request.battle_count }, () => ({ unit_exp: 20,

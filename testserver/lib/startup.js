@@ -1,6 +1,6 @@
 'use strict';
-// The start-up scenario: one player on this server, whose favourite unit, home field and
-// world map are rows of data/masters.json, and the paths the sign-in chain and the home
+// The start-up scenario: the scenario's one player on this server, whose favourite unit, home
+// field and world map are rows of data/masters.json, and the paths the sign-in chain and the home
 // ask for beyond the account ones: the home, its banners, the two opening stories and the
 // guilds.
 //
@@ -9,24 +9,7 @@
 //     playerCreated: the account already has a player (a saved device, not a fresh one)
 //     checksBeforeCreated: how many creation checks still answer 1 after the creation
 
-const PLAYER_ID = 7;
-const FAVOURITE_UNIT_CODE = 1010;
-
-function player() {
-  return { id: PLAYER_ID, name: 'Tester', display_id: '123456789', rank: 3, rank_exp: 40,
-    favorite_unit_code: FAVOURITE_UNIT_CODE, player_ch: `/player/${PLAYER_ID}`, ap: 10, money: 500, power: 20,
-    current_quest_code: 0 };
-}
-
-
-function banners() {
-  return [
-    { id: 1, image_path: '/banners/event_01.png', function: 0, site_url: '/informations/1', address: '',
-      start_at: '2026-01-01T00:00:00+09:00', end_at: '2027-01-01T00:00:00+09:00' },
-    { id: 2, image_path: '/banners/campaign_02.png', function: 1, site_url: 'https://example.invalid/campaign',
-      address: '', start_at: '2026-01-01T00:00:00+09:00', end_at: '2027-01-01T00:00:00+09:00' },
-  ];
-}
+const { player, banners } = require('./scenario');
 
 function story(id, code, title, scenes) {
   return { story: { id, code, title, scenes } };
@@ -52,7 +35,7 @@ class Startup {
     switch (`${method} ${pathname}`) {
       case 'POST /api/player_creations.json':
         this.created = true;
-        return { player_id: PLAYER_ID };
+        return { player_id: player().id };
       case 'GET /api/player_creations/check_player_created.json':
         if (this.created && this.checksBeforeCreated > 0) {
           this.checksBeforeCreated -= 1;
@@ -80,4 +63,4 @@ class Startup {
   }
 }
 
-module.exports = { Startup, player, PLAYER_ID, FAVOURITE_UNIT_CODE };
+module.exports = { Startup, player };

@@ -5,17 +5,15 @@
 #include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/CameraManager.h"
 #include "battle/flow/ResultUIManager.h"
-#include "field/TutorialFieldSceneController.h"
-#include "field/scene/FieldSceneController.h"
+#include "game/GameEnvironment.h"
 #include "model/player/PlayerState.h"
-#include "shell/menu/HomeSceneController.h"
 #include "net/proxies/BattleProxy.h"
 #include "net/proxies/CurrentData.h"
 #include "net/sockets/TutorialBattleProxy.h"
 #include "net/sockets/TutorialBattleServer.h"
 #include "platform/log/Log.h"
-#include "shell/app/AppMain.h"
-#include "shell/scenes/SceneLoader.h"
+#include "game/GameEnvironment.h"
+#include "scenes/SceneLoader.h"
 
 namespace Quillmere::Voranth2::Scenes::Battle {
 
@@ -58,10 +56,10 @@ private:
 // The scenes' own loaders.
 class SceneExits : public BattleExits {
 public:
-    void LoadHome() override { HomeSceneController::LoadScene(false); }
-    void GoTownField() override { Field::FieldSceneController::GoTownField(); }
-    void FieldReload() override { Field::FieldSceneController::FieldReloadScene(); }
-    void LoadTutorialField() override { TutorialFieldSceneController::LoadScene(); }
+    void LoadHome() override { GameEnvironment::Home().LoadHome(false); }
+    void GoTownField() override { GameEnvironment::Field().GoTownField(); }
+    void FieldReload() override { GameEnvironment::Field().FieldReload(); }
+    void LoadTutorialField() override { GameEnvironment::Field().LoadTutorialField(); }
     void PlayStory(int story_code, std::function<void()> onComplete) override {
         Platform::Log::Warning("[BattleAlias] no story player installed; story " + std::to_string(story_code) +
                                " skipped");
@@ -87,7 +85,7 @@ std::shared_ptr<VO::BattleResultVO> BattleAlias::battleResultVO() {
 Proxy::WebSocket::BattleWSProxy& BattleAlias::battleWSProxy() {
     auto& replay = tutorialReplay();
     if (replay && replay->IsLoad()) return replay->socket();
-    return AppMain::BattleWSProxy();
+    return GameEnvironment::Root().BattleWSProxy();
 }
 
 BattleProxyPort& BattleAlias::battleProxy() {

@@ -11,6 +11,7 @@
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/SEPlayer.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UiComBlankModal.h"
 #include "model/battle/BattlePartyVO.h"
 #include "model/master/TutorialMasterVO.h"
 #include "model/story/TutorialVO.h"
@@ -20,9 +21,9 @@
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "shell/scenes/BattleStart.h"
-#include "shell/scenes/CanvasManager.h"
-#include "shell/scenes/SceneLoader.h"
+#include "scenes/BattleStart.h"
+#include "scenes/CanvasLayers.h"
+#include "scenes/SceneLoader.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/SmallDialogs.h"
@@ -47,7 +48,7 @@ Platform::Routine CreateUnits(std::shared_ptr<bool> done) {
 void Warn(const std::string& text) { Platform::Log::Warning("[BattleSceneController] " + text); }
 
 std::shared_ptr<Transition> CanvasTransition() {
-    auto canvas = CanvasManager::Instance();
+    auto canvas = CanvasLayers::Instance();
     return canvas ? canvas->Transition() : nullptr;
 }
 
@@ -268,14 +269,14 @@ void BattleSceneController::ResetGameSpeed() { Platform::Time::setTimeScale(1.0f
 
 void BattleSceneController::Suspend() {
     SendPauseCommand(true, PauseType::player, 0);
-    if (auto canvas = CanvasManager::Instance()) canvas->DisableTapEffect();
+    if (auto canvas = CanvasLayers::Instance()) canvas->DisableTapEffect();
     StopGameSpeed();
 }
 
 void BattleSceneController::Resume() {
     SendPauseCommand(false, PauseType::none, 0);
     ChangeGameSpeed(BattleAlias::battleConfig().IsFast);
-    if (auto canvas = CanvasManager::Instance()) canvas->EnableTapEffect();
+    if (auto canvas = CanvasLayers::Instance()) canvas->EnableTapEffect();
 }
 
 void BattleSceneController::SetRemainSec(float seconds) {
@@ -510,9 +511,24 @@ void BattleSceneController::BattleLoop_Enter() {
     BattleAlias::battleUIManager().SetVisible(true);
 }
 
+bool BattleSceneController::SocketLost() {
+    // The recorded tutorial battle has no connection to lose.
+    if (auto& replay = BattleAlias::tutorialReplay(); replay && replay->IsLoad()) return false;
+    auto& socket = BattleAlias::battleWSProxy();
+    // What arrived before the close is still handed over first.
+    return !socket.IsOpen() && socket.messageCount() == 0;
+}
+
 void BattleSceneController::BattleLoop_Update() {
     if (_battleFinished) {
         ChangeState(State::LoadResult);
+        return;
+    }
+    if (SocketLost()) {
+        Warn("the battle socket closed during the battle");
+        // The window's animation runs on game time, which a pause may have stopped.
+        ResetGameSpeed();
+        ChangeState(State::TimeOut);
         return;
     }
     if (CanTimeUpdate()) {
@@ -552,7 +568,18 @@ Routine BattleSceneController::LostDirection_Enter() {
 }
 
 void BattleSceneController::BattleFinishedWait_Update() {
-    if (_battleFinished) ChangeState(State::LoadResult);
+    if (_battleFinished) {
+        ChangeState(State::LoadResult);
+        return;
+    }
+    // The result is known; a server that never says the battle is over only delays it.
+    if (SocketLost()) {
+        Warn("the battle socket closed before battle_finished; fetching the result");
+        ChangeState(State::LoadResult);
+    } else if (_unscaledStateTime >= FinishedWaitSec) {
+        Warn("battle_finished did not come in time; fetching the result");
+        ChangeState(State::LoadResult);
+    }
 }
 
 void BattleSceneController::LoadResult_Enter() {
@@ -573,6 +600,7 @@ void BattleSceneController::LoadResult_Enter() {
 void BattleSceneController::LoadResult_Update() {
     if (!_battleProxyFinish) return;
     _battleProxyFinish = false;
+    Core::UiComBlankModal::Hide();
     if (_resultNone) {
         ChangeState(State::Exit);
         return;
@@ -671,7 +699,7 @@ void BattleSceneController::ReturnMapScene() {
 
 void BattleSceneController::playTutorialEndStory() {
     if (resultUIManager) resultUIManager->Hide();
-    if (auto canvas = CanvasManager::Instance()) canvas->QuitOverlay();
+    if (auto canvas = CanvasLayers::Instance()) canvas->QuitOverlay();
     VO::TutorialVO tutorial;
     auto& exits = BattleAlias::exits();
     if (tutorial.is_tutorial() && tutorial.canIncrementByHome()) {
@@ -876,6 +904,12 @@ void BattleSceneController::BattleResult(bool isWon, bool isTimeup, bool isSurre
             return;
         default: break;
     }
+    // The server may say it again; the end of the battle is presented once.
+    if (_resultReceived) {
+        Warn("battle_result repeated; ignored");
+        return;
+    }
+    _resultReceived = true;
     ResetGameSpeed();
     _isWon = isWon;
     _isTimeup = isTimeup;

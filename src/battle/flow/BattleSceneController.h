@@ -18,7 +18,7 @@
 #include "model/field/FieldPlayerVO.h"
 #include "net/NetEnvironment.h"
 #include "platform/fsm/StateMachine.h"
-#include "shell/scenes/SceneController.h"
+#include "scenes/SceneController.h"
 
 namespace Quillmere::Voranth2::Scenes::Battle {
 
@@ -52,6 +52,9 @@ public:
     static constexpr float TimeOutSec = 10.0f;
     // Unscaled seconds that loading or unit creation may take before the battle gives up.
     static constexpr float LoadTimeOutSec = 60.0f;
+    // Unscaled seconds that the won flow waits for "battle_finished" before it fetches the
+    // result anyway.
+    static constexpr float FinishedWaitSec = 10.0f;
     static constexpr const char* winBGM = "bgm_battle_win_01";
     static constexpr const char* loseBGM = "result_lose";
 
@@ -156,6 +159,8 @@ protected:
 
 private:
     void ChangeState(State state);
+    // The battle socket was closed under the running battle and has nothing left to hand over.
+    bool SocketLost();
     void Bind();
     std::weak_ptr<BattleSceneController> Weak();
     static std::vector<std::shared_ptr<PlayerDetail>> Players(const boost::json::array& json, int64_t t);
@@ -207,6 +212,7 @@ private:
     bool _isSurrender = false;
     bool _battleProxyFinish = false;
     bool _finishRequested = false;
+    bool _resultReceived = false;
     bool _resultNone = false;
     float _stateTime = 0.0f;
     float _unscaledStateTime = 0.0f;

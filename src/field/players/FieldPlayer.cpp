@@ -31,8 +31,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "shell/app/AppMain.h"
-#include "shell/scenes/CanvasManager.h"
+#include "game/GameEnvironment.h"
+#include "net/proxies/CurrentData.h"
+#include "scenes/CanvasLayers.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -234,7 +235,7 @@ void FieldPlayer::Init_Enter() {
             }
             self->DestroyModel();
             self->SetupModel(actor);
-            if (auto canvas = Scenes::CanvasManager::Instance()) canvas->HideLoadingScene(false);
+            if (auto canvas = Scenes::CanvasLayers::Instance()) canvas->HideLoadingScene(false);
         })
         .Catch([weak](std::exception_ptr) {
             // The avatar stays in Init, unseen; nothing is retried.
@@ -249,7 +250,7 @@ void FieldPlayer::SetupModel(const std::shared_ptr<FieldActor>& actor) {
     model->SetParent(object(), false);
     glm::vec3 start{0.0f};
     if (IsMyPlayer()) {
-        if (auto field = AppMain::CurrentFieldVO(); field && field->field_player) start = field->field_player->pos;
+        if (auto field = Proxy::CurrentData::CurrentFieldVO(); field && field->field_player) start = field->field_player->pos;
     } else if (fieldPlayerVO) {
         start = fieldPlayerVO->pos;
     }
@@ -360,7 +361,7 @@ void FieldPlayer::Ready_Update() {
             stoppedTime = 0.0f;
         } else {
             auto input = Scenes::Field::InputController::Instance();
-            auto field = AppMain::CurrentFieldVO();
+            auto field = Proxy::CurrentData::CurrentFieldVO();
             if (input && input->IsReady() && !(field && field->IsTutorial())) {
                 stoppedTime += Platform::Loop::Instance().deltaTime();
                 if (stoppedTime > StartBreakTime) {
@@ -509,7 +510,7 @@ void FieldPlayer::PlayMotion_Update() {
 }
 
 void FieldPlayer::SendMoveCommand(bool force) {
-    const double now = AppMain::RealtimeSinceStartup();
+    const double now = GameEnvironment::Root().RealtimeSinceStartup();
     if (!force && now < lastSendMoveInterval + SendMoveInterval) return;
     if (!fieldPlayerVO || !model) return;
     const auto p = model->transform().localPosition();
@@ -596,7 +597,7 @@ void FieldPlayer::Sitting_Update() {
 
 void FieldPlayer::Sitting_Exit() {
     if (IsModelChange) return;
-    auto field = AppMain::CurrentFieldVO();
+    auto field = Proxy::CurrentData::CurrentFieldVO();
     if (field && field->IsField()) Proxy::FieldActionProxy().Standing();
     Scenes::Field::FieldAlias::fieldWSProxy().SendMotionCommand(static_cast<int>(FieldMotion::NONE));
 }
@@ -674,7 +675,7 @@ Platform::Routine FieldPlayer::Cheering_Enter() {
     auto self = weak.lock();
     if (!self || self->destroyed()) co_return;
     target = self->targetFieldPlayer.lock();
-    auto field = AppMain::CurrentFieldVO();
+    auto field = Proxy::CurrentData::CurrentFieldVO();
     if (target && field && field->IsField()) Proxy::FieldActionProxy().Cheering(target->id());
     self->PlayAnimation(AnimOf(FieldMotion::CHEERING), [weak] {
         if (auto s = weak.lock(); s && !s->destroyed() && s->CurrentState() == State::Cheering) s->ChangeState(State::Ready);

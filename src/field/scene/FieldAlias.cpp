@@ -6,13 +6,14 @@
 #include "field/ui/EnemySymbolManager.h"
 #include "field/scene/FieldSceneController.h"
 #include "net/sockets/HomeWSProxy.h"
-#include "shell/app/AppMain.h"
-#include "shell/scenes/SceneLoader.h"
+#include "game/GameEnvironment.h"
+#include "net/proxies/CurrentData.h"
+#include "scenes/SceneLoader.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
 
 std::shared_ptr<FieldSceneController> FieldAlias::currentField() { return FieldSceneController::Instance(); }
-std::shared_ptr<VO::FieldVO> FieldAlias::currentFieldVO() { return AppMain::CurrentFieldVO(); }
+std::shared_ptr<VO::FieldVO> FieldAlias::currentFieldVO() { return Proxy::CurrentData::CurrentFieldVO(); }
 std::shared_ptr<InputController> FieldAlias::inputController() { return InputController::Instance(); }
 
 Core::AssetLoader* FieldAlias::assetLoader() {
@@ -26,8 +27,8 @@ AutoBattleController* FieldAlias::autoBattleController() { return AutoBattleCont
 
 Proxy::WebSocket::FieldWSProxy& FieldAlias::fieldWSProxy() {
     auto field = currentFieldVO();
-    if (field && (field->IsTown() || field->IsField())) return AppMain::FieldWSProxy();
-    return AppMain::HomeWSProxy();
+    if (field && (field->IsTown() || field->IsField())) return GameEnvironment::Root().FieldWSProxy();
+    return GameEnvironment::Root().HomeWSProxy();
 }
 
 }  // namespace Quillmere::Voranth2::Scenes::Field

@@ -1,8 +1,8 @@
 #include "field/scene/FieldSceneController.h"
 
 #include <array>
+#include <utility>
 
-#include "battle/flow/BattleSceneController.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "core/util/UtilsDelay.h"
 #include "field/FieldUIManager.h"
@@ -18,6 +18,7 @@
 #include "field/scene/FieldAlias.h"
 #include "field/scene/Gimmicks.h"
 #include "net/proxies/BattleProxy.h"
+#include "net/http/AppLoader.h"
 #include "net/proxies/CurrentData.h"
 #include "net/proxies/FieldActionProxy.h"
 #include "net/proxies/MatchingProxy.h"
@@ -33,16 +34,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "shell/app/AppMain.h"
+#include "game/GameEnvironment.h"
+#include "scenes/Tips.h"
 #include "model/field/PlayerMissionVO.h"
 #include "net/NetEnvironment.h"
 #include "platform/device/Device.h"
-#include "shell/menu/HeaderManager.h"
-#include "shell/menu/HomeSceneController.h"
-#include "shell/menu/MainMenuScreenController.h"
-#include "shell/scenes/BattleStart.h"
-#include "shell/scenes/CanvasManager.h"
-#include "shell/scenes/SceneLoader.h"
+#include "scenes/BattleStart.h"
+#include "scenes/CanvasLayers.h"
+#include "scenes/SceneLoader.h"
 #include "story/StoryManager.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/dialogs/SmallDialogs.h"
@@ -58,19 +57,19 @@ std::weak_ptr<FieldSceneController>& Current() {
 }
 
 // The home's loader is the default way out of a field.
-void LoadHome() { HomeSceneController::LoadScene(false); }
+void LoadHome() { GameEnvironment::Home().LoadHome(false); }
 
 void LoadField(FieldSceneController::State state, int quest_id) {
-    auto canvas = CanvasManager::Instance();
+    auto canvas = CanvasLayers::Instance();
     auto loader = SceneLoader::Instance();
     FieldSceneController::ShowLoadingScene();
     FieldSceneController::_initState() = state;
     FieldSceneController::_quest_id() = quest_id;
     if (loader) loader->LoadSceneAsync("Field", true);
     if (canvas) canvas->QuitOverlay();
-    if (auto layer = CanvasManager::blackOutInLayer())
+    if (auto layer = CanvasLayers::blackOutInLayer())
         layer->BlackIn([] {
-            if (auto c = CanvasManager::Instance()) c->EnterOverlay();
+            if (auto c = CanvasLayers::Instance()) c->EnterOverlay();
         });
     if (canvas) canvas->EnterUIContent();
 }
@@ -134,11 +133,11 @@ void FieldSceneController::ResetStatics() {
 }
 
 void FieldSceneController::ShowLoadingScene() {
-    auto canvas = CanvasManager::Instance();
+    auto canvas = CanvasLayers::Instance();
     if (!canvas) return;
     // The tip whose picture the download screen left in the cache, when it is there.
     auto loader = SceneLoader::Instance();
-    auto& tips = AppMain::Tips();
+    auto& tips = GameEnvironment::Root().Tips();
     const bool cached = loader && !tips.downloadImagePath().empty() && loader->IsLoaded(tips.downloadImagePath());
     canvas->ShowLoadingScene(cached ? tips.GetImageTipsVO() : nullptr);
 }
@@ -154,7 +153,7 @@ void FieldSceneController::FieldReloadScene() {
 namespace {
 void GoField(std::function<void()> loader) {
     auto field = FieldSceneController::Instance();
-    auto fieldVO = AppMain::CurrentFieldVO();
+    auto fieldVO = Proxy::CurrentData::CurrentFieldVO();
     if (!field || !fieldVO) {
         loader();
         return;
@@ -188,8 +187,8 @@ void FieldSceneController::OpenConfirmGoTownField(std::function<void()> onYes) {
         "確認", text,
         [onYes] {
             if (onYes) onYes();
-            if (auto menu = MainMenuScreenController::Instance()) menu->CloseMoveWorld();
-            auto field = AppMain::CurrentFieldVO();
+            GameEnvironment::Home().CloseMoveWorld();
+            auto field = Proxy::CurrentData::CurrentFieldVO();
             if (field && field->IsTown()) return;
             if (!(field && field->IsHome()))
                 if (auto hud = FieldUIManager::Instance()) hud->CloseMainMenu();
@@ -259,6 +258,34 @@ std::weak_ptr<FieldSceneController> FieldSceneController::Weak() {
     return std::static_pointer_cast<FieldSceneController>(shared_from_this());
 }
 
+FieldSceneController::Sender FieldSceneController::CurrentSender() {
+    return {Weak(), Proxy::CurrentData::CurrentFieldVO(), CurrentState()};
+}
+
+std::shared_ptr<FieldSceneController> FieldSceneController::StillCurrent(const Sender& sender, const char* what) {
+    auto self = sender.field.lock();
+    if (!self || self->destroyed()) return nullptr;
+    auto playable = [](State s) { return s == State::Ready || s == State::AutoBattleStart; };
+    const State now = self->CurrentState();
+    const bool sameState = now == sender.state || (playable(now) && playable(sender.state));
+    if (Instance() != self || self->Leaved || Proxy::CurrentData::CurrentFieldVO() != sender.fieldVO || !sameState) {
+        Platform::Log::Warning(std::string("[Field] ") + what + " answered after the field moved on; ignored");
+        return nullptr;
+    }
+    return self;
+}
+
+void FieldSceneController::AchieveFailed(const std::weak_ptr<InputController>& locked, int questId) {
+    UnLockInput(locked);
+    if (destroyed() || Instance().get() != this) return;
+    Platform::Log::Warning("[Field] quest " + std::to_string(questId) + " could not be reported");
+    // Ready would start the report again at once: the sender's window is the answer.
+    _achieveFailedQuestId = questId;
+    if (auto canvas = CanvasLayers::Instance()) canvas->HideLoadingScene(false);
+    // A field that is being left goes on leaving.
+    if (CurrentState() == State::QuestAchieve && !Leaved) ChangeState(State::Ready);
+}
+
 void FieldSceneController::ChangeState(State state) {
     if (!fsm) return;
     // Named before the change runs: a handler that changes on at once names its own state.
@@ -282,7 +309,7 @@ FieldSceneController::State FieldSceneController::CurrentState() const {
 std::shared_ptr<FieldPlayer> FieldSceneController::MyFieldPlayer() { return FieldPlayers::GetMyFieldPlayer(); }
 
 void FieldSceneController::LeaveApi() {
-    if (!AppMain::CurrentFieldVO()) return;
+    if (!Proxy::CurrentData::CurrentFieldVO()) return;
     LeaveMyFieldPlayer([] { Proxy::FieldProxy().Leave(); });
 }
 
@@ -324,11 +351,10 @@ void FieldSceneController::Awake() {
     fsm = std::make_unique<Platform::StateMachine<State>>(shared_from_this());
     BindStates();
     ChangeState(_initState());
-    if (auto canvas = CanvasManager::Instance())
-        if (auto header = canvas->headerManager()) {
-            header->HideHeader();
-            header->SetHeader();
-        }
+    if (CanvasLayers::Instance()) {
+        GameEnvironment::Home().HideHeader();
+        GameEnvironment::Home().SetHeader();
+    }
 }
 
 void FieldSceneController::Update() {
@@ -391,7 +417,7 @@ void FieldSceneController::BindStates() {
     m.OnEnter(State::FieldInitialize, [weak] {
         auto self = weak.lock();
         if (!self) return;
-        auto field = AppMain::CurrentFieldVO();
+        auto field = Proxy::CurrentData::CurrentFieldVO();
         // A recruitment of another field is over once this one is joined.
         if (auto& matching = NetEnvironment::Instance().matching)
             if (auto current = matching->CurrentMatchingVO(); current && (!field || current->field_id != field->id))
@@ -453,7 +479,7 @@ void FieldSceneController::JoinThen(Platform::Promise<void> join) {
 void FieldSceneController::HomeStart_Enter() { IsReload = false; }
 
 void FieldSceneController::LoadAddressedAsset_Enter() {
-    auto field = AppMain::CurrentFieldVO();
+    auto field = Proxy::CurrentData::CurrentFieldVO();
     const std::string address = Core::AssetAddressPaths::GetFieldSceneAssetAddress(field ? field->asset_name() : "");
     auto weak = Weak();
     auto map = SceneLoader::LoadScene(address, Platform::LoadSceneMode::Additive)
@@ -498,35 +524,46 @@ void FieldSceneController::LoadAddressedAsset_Exit() {
 
 void FieldSceneController::CreateFieldObject_Enter() {
     FieldObjectLayer = Platform::SceneObject::Create("FieldObjectLayer");
-    if (auto field = AppMain::CurrentFieldVO()) Gimmicks::Create(field->field_objects, FieldObjectLayer);
+    if (auto field = Proxy::CurrentData::CurrentFieldVO()) Gimmicks::Create(field->field_objects, FieldObjectLayer);
     FieldAlias::fieldWSProxy().SendSyncStartCommand();
     ChangeCurrentStateNextFrame(State::SetupUI);
 }
 
 void FieldSceneController::SetupUI_Enter() {
-    if (auto canvas = CanvasManager::Instance())
-        if (auto menu = canvas->mainMenu(); menu && menu->object()) menu->object()->SetActive(true);
+    GameEnvironment::Home().ShowMainMenu();
     if (auto hud = FieldUIManager::Instance()) hud->Setup();
     if (Platform::IsAlive(miniMap))
-        if (auto field = AppMain::CurrentFieldVO()) miniMap->Setup(field->asset_name(), nullptr);
-    ChangeState(AppMain::TutorialVO().is_tutorial() ? State::BeforeReadyTutorialStory : State::BeforeEnterFieldStory);
+        if (auto field = Proxy::CurrentData::CurrentFieldVO()) miniMap->Setup(field->asset_name(), nullptr);
+    ChangeState(GameEnvironment::Root().TutorialVO().is_tutorial() ? State::BeforeReadyTutorialStory : State::BeforeEnterFieldStory);
 }
 
 Platform::Routine FieldSceneController::SetupUI_Exit() {
-    auto canvas = CanvasManager::Instance();
+    auto canvas = CanvasLayers::Instance();
     auto transition = canvas ? canvas->Transition() : nullptr;
     if (!transition) co_return;
     auto open = transition->Open();
     co_await open;
 }
 
-bool FieldSceneController::PlayUnseenStory(int story_code, std::function<void()> onEnd) {
+bool FieldSceneController::PlayUnseenStory(int story_code, std::function<void()> onEnd,
+                                           std::function<void()> onFailed) {
     const auto& me = myPlayerVO();
     if (story_code <= 0 || (me && me->hasSeenStory(story_code))) return false;
     auto locked = LockInput();
     auto weak = Weak();
-    AppMain::StoryProxy().StoryScenes(story_code, [weak, locked, onEnd](std::shared_ptr<VO::StoryVO> story) {
-        if (auto canvas = CanvasManager::Instance()) canvas->HideLoadingScene(false);
+    // A fetch that fails (the sender shows why) gives the lock back and goes on.
+    auto watch = AppLoader::Instance().WatchFailures([weak, locked, story_code, onEnd, onFailed] {
+        Platform::Log::Warning("[Field] story " + std::to_string(story_code) + " could not be fetched");
+        UnLockInput(locked);
+        auto self = weak.lock();
+        if (!self || self->destroyed()) return;
+        if (onFailed)
+            onFailed();
+        else if (onEnd)
+            onEnd();
+    });
+    GameEnvironment::Root().StoryProxy().StoryScenes(story_code, [weak, locked, onEnd](std::shared_ptr<VO::StoryVO> story) {
+        if (auto canvas = CanvasLayers::Instance()) canvas->HideLoadingScene(false);
         auto ended = [weak, locked, onEnd] {
             UnLockInput(locked);
             if (auto self = weak.lock(); self && !self->destroyed() && onEnd) onEnd();
@@ -556,7 +593,7 @@ void FieldSceneController::BeforeReadyTutorialStory_Enter() { ChangeState(State:
 
 void FieldSceneController::BeforeReadyStory_Enter() {
     auto quest = CurrentQuest();
-    auto field = AppMain::CurrentFieldVO();
+    auto field = Proxy::CurrentData::CurrentFieldVO();
     if (quest && !(field && field->IsHome())) {
         const bool shown = quest->minimap_flg();
         if (Platform::IsAlive(miniMap)) shown ? miniMap->Show() : miniMap->Hide();
@@ -574,9 +611,9 @@ void FieldSceneController::BeforeReadyStory_Enter() {
 }
 
 void FieldSceneController::LoginMenu_Enter() {
-    auto field = AppMain::CurrentFieldVO();
-    if (!AppMain::TutorialVO().is_tutorial() && !(field && field->IsHome()))
-        if (auto canvas = CanvasManager::Instance()) canvas->ShowLoginMenu();
+    auto field = Proxy::CurrentData::CurrentFieldVO();
+    if (!GameEnvironment::Root().TutorialVO().is_tutorial() && !(field && field->IsHome()))
+        if (auto canvas = CanvasLayers::Instance()) canvas->ShowLoginMenu();
     ChangeState(State::Ready);
 }
 
@@ -599,7 +636,7 @@ void FieldSceneController::AutoBattleStart_Enter() {
 }
 
 void FieldSceneController::Ready_Enter() {
-    OnEnterFieldAsObservable().OnNext(AppMain::CurrentFieldVO());
+    OnEnterFieldAsObservable().OnNext(Proxy::CurrentData::CurrentFieldVO());
     if (enemySymbolManager) enemySymbolManager->Setup();
 }
 
@@ -610,7 +647,8 @@ void FieldSceneController::Ready_Update() {
     }
     const auto& me = myPlayerVO();
     auto quest = CurrentQuest();
-    if (!(me && me->auto_battle_flg) && quest && quest->can_achieve && !quest->achieved_flg) {
+    if (!(me && me->auto_battle_flg) && quest && quest->can_achieve && !quest->achieved_flg &&
+        quest->id != _achieveFailedQuestId) {
         ChangeState(State::QuestAchieve);
         return;
     }
@@ -630,17 +668,39 @@ void FieldSceneController::QuestAchieve_Enter() {
     auto weak = Weak();
     const int questId = quest->id;
     auto complete = [weak, locked, questId] {
-        Proxy::QuestProxy().Achieve(questId).Then([weak, locked](const std::shared_ptr<VO::QuestAchieveVO>& achieved) {
-            auto self = weak.lock();
-            if (!self || self->destroyed()) return;
-            if (auto canvas = CanvasManager::Instance()) {
+        auto self = weak.lock();
+        if (!self || self->destroyed()) {
+            UnLockInput(locked);
+            return;
+        }
+        const auto sender = self->CurrentSender();
+        self.reset();
+        // Every way the request can fail ends here, whether or not it reaches the promise.
+        auto failed = std::make_shared<bool>(false);
+        auto backToReady = [weak, locked, failed, questId] {
+            if (std::exchange(*failed, true)) return;
+            if (auto self = weak.lock(); self && !self->destroyed())
+                self->AchieveFailed(locked, questId);
+            else
+                UnLockInput(locked);
+        };
+        auto watch = AppLoader::Instance().WatchFailures(backToReady);
+        auto achieve = Proxy::QuestProxy().Achieve(questId);
+        achieve.Catch([backToReady](std::exception_ptr) { backToReady(); });
+        achieve.Then([weak, locked, sender](const std::shared_ptr<VO::QuestAchieveVO>& achieved) {
+            auto self = StillCurrent(sender, "achieve.json");
+            if (!self) {
+                UnLockInput(locked);
+                return;
+            }
+            if (auto canvas = CanvasLayers::Instance()) {
                 canvas->HideHTTPConnectionModal(false);
                 canvas->HideLoadingScene(false);
             }
             self->OpenQuestResult(achieved, [weak, locked] {
                 auto self = weak.lock();
                 if (!self || self->destroyed()) return;
-                auto field = AppMain::CurrentFieldVO();
+                auto field = Proxy::CurrentData::CurrentFieldVO();
                 if (field && field->IsTown())
                     self->LeaveApi();
                 else
@@ -650,7 +710,10 @@ void FieldSceneController::QuestAchieve_Enter() {
             });
         });
     };
-    if (PlayUnseenStory(quest->after_story_code(), complete)) return;
+    auto storyFailed = [weak, locked, questId] {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->AchieveFailed(locked, questId);
+    };
+    if (PlayUnseenStory(quest->after_story_code(), complete, storyFailed)) return;
     complete();
 }
 
@@ -667,13 +730,13 @@ void FieldSceneController::OpenQuestResult(const std::shared_ptr<VO::QuestAchiev
 
 Platform::Routine FieldSceneController::Encount_Enter() {
     LockInput();
-    auto canvas = CanvasManager::Instance();
+    auto canvas = CanvasLayers::Instance();
     if (auto transition = canvas ? canvas->Transition() : nullptr) {
         auto close = transition->Close(Transition::Mode::Battle);
         co_await close;
     }
     if (destroyed()) co_return;
-    Battle::BattleSceneController::LoadScene();
+    GameEnvironment::Battle().LoadBattle();
     TransitionToBattle() = true;
 }
 
@@ -687,7 +750,7 @@ void FieldSceneController::Finish_Enter() {
     FieldAlias::fieldWSProxy().Finish();
     // Copied: the callback may load another scene and destroy this one.
     auto callback = afterLeavedCallback;
-    auto fieldVO = AppMain::CurrentFieldVO();
+    auto fieldVO = Proxy::CurrentData::CurrentFieldVO();
     if (callback) callback();
     OnExitFieldAsObservable().OnNext(fieldVO);
 }
@@ -696,10 +759,11 @@ void FieldSceneController::ChangeStateEncount(const std::shared_ptr<VO::FieldEnc
     if (!vo || !(IsReady() || IsAutoBattle())) return;
     auto locked = LockInput();
     auto weak = Weak();
+    const auto sender = CurrentSender();
     Proxy::BattleProxy()
         .FieldEncount(*vo)
-        .Then([weak, locked] {
-            if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Encount);
+        .Then([sender, locked] {
+            if (auto self = StillCurrent(sender, "field_encount.json")) self->ChangeState(State::Encount);
             UnLockInput(locked);
         })
         .Catch([weak, locked](std::exception_ptr) {
@@ -714,12 +778,12 @@ bool FieldSceneController::JoinBattle(const std::shared_ptr<FieldPlayer>& target
                                       const std::shared_ptr<FieldPlayer>& joinPlayer) {
     // A chased player without an avatar has no battle to join.
     if (!IsReady() || !targetPlayer || !targetPlayer->IsPossibleJoinBattle()) return false;
-    auto weak = Weak();
+    const auto sender = CurrentSender();
     std::weak_ptr<FieldPlayer> joining = joinPlayer;
     Proxy::BattleProxy()
         .JoinFieldEncount(targetPlayer->battle_id())
-        .Then([weak] {
-            if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Encount);
+        .Then([sender] {
+            if (auto self = StillCurrent(sender, "join_field_encount.json")) self->ChangeState(State::Encount);
         })
         .Catch([joining](std::exception_ptr) {
             if (auto p = joining.lock(); p && !p->destroyed()) p->ChangeStateReady();
@@ -728,12 +792,14 @@ bool FieldSceneController::JoinBattle(const std::shared_ptr<FieldPlayer>& target
 }
 
 Platform::Promise<void> FieldSceneController::EncountOn(Platform::Promise<boost::json::value> request) {
-    auto weak = Weak();
-    return request.Then([weak](const boost::json::value& json) {
+    const auto sender = CurrentSender();
+    return request.Then([sender](const boost::json::value& json) {
+        auto self = StillCurrent(sender, "the field action");
+        if (!self) return;
         const auto* obj = json.if_object();
         if (!obj || !obj->contains("battle_info")) return;
         Proxy::BattleProxy::ParseBattleStart(obj->at("battle_info"));
-        if (auto self = weak.lock(); self && !self->destroyed()) self->ChangeState(State::Encount);
+        self->ChangeState(State::Encount);
     });
 }
 
@@ -746,11 +812,11 @@ Platform::Promise<void> FieldSceneController::EnemyPop(int code) {
 }
 
 Platform::Promise<void> FieldSceneController::SendGoalApi(int code) {
-    auto weak = Weak();
-    return Proxy::FieldActionProxy().Goal(code).Then([weak](const std::shared_ptr<Proxy::GoalResult>& result) {
+    const auto sender = CurrentSender();
+    return Proxy::FieldActionProxy().Goal(code).Then([sender](const std::shared_ptr<Proxy::GoalResult>& result) {
         if (!result) return;
-        auto self = weak.lock();
-        if (!self || self->destroyed()) return;
+        auto self = StillCurrent(sender, "goal.json");
+        if (!self) return;
         self->UpdateGimmicks(result->vos, true);
         const auto* obj = result->json.if_object();
         if (!obj || !obj->contains("battle_info")) return;
@@ -760,13 +826,13 @@ Platform::Promise<void> FieldSceneController::SendGoalApi(int code) {
 }
 
 void FieldSceneController::DebugCheered(int) {
-    auto field = AppMain::CurrentFieldVO();
+    auto field = Proxy::CurrentData::CurrentFieldVO();
     if (!field || !field->IsField()) return;
     Proxy::FieldActionProxy().Cheered();
 }
 
 void FieldSceneController::RecruitMatching() {
-    auto field = AppMain::CurrentFieldVO();
+    auto field = Proxy::CurrentData::CurrentFieldVO();
     const auto& me = VO::PlayerState::MyPlayer();
     if (!field || !me || field->owner_id != me->id) return;
     Proxy::MatchingProxy().Recruit(VO::MatchingVO::RECRUIT_TYPE::all, 1);

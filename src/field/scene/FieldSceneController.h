@@ -14,7 +14,7 @@
 #include "platform/loop/Routine.h"
 #include "platform/loop/RoutineRunner.h"
 #include "platform/rx/Subject.h"
-#include "shell/scenes/SceneController.h"
+#include "scenes/SceneController.h"
 
 namespace Quillmere::Voranth2 {
 class FieldPlayer;
@@ -167,8 +167,9 @@ protected:
     static std::weak_ptr<InputController> LockInput();
     static void UnLockInput(const std::weak_ptr<InputController>& locked);
     // Plays the story when it is set and not seen yet, with the input locked until it ends,
-    // then `onEnd`; false (and nothing done) otherwise.
-    bool PlayUnseenStory(int story_code, std::function<void()> onEnd);
+    // then `onEnd`; false (and nothing done) otherwise. When the story cannot be fetched the
+    // lock goes back and `onFailed` runs, or `onEnd` when there is none.
+    bool PlayUnseenStory(int story_code, std::function<void()> onEnd, std::function<void()> onFailed = nullptr);
 
 private:
     void BindStates();
@@ -185,6 +186,19 @@ private:
     void Finish_Enter();
     Platform::Promise<void> EncountOn(Platform::Promise<boost::json::value> request);
     std::weak_ptr<FieldSceneController> Weak();
+    // A reply's step runs only while the field that sent it is the current one, has not been
+    // left, and is still in the state that sent it (Ready and AutoBattleStart count as one).
+    struct Sender {
+        std::weak_ptr<FieldSceneController> field;
+        std::shared_ptr<VO::FieldVO> fieldVO;
+        State state;
+    };
+    Sender CurrentSender();
+    static std::shared_ptr<FieldSceneController> StillCurrent(const Sender& sender, const char* what);
+    // A failed achieve or story fetch: the lock back and the field playable again. The quest
+    // is not reported again on its own while this field lasts.
+    void AchieveFailed(const std::weak_ptr<InputController>& locked, int questId);
+    int _achieveFailedQuestId = 0;
 
     std::unique_ptr<Platform::StateMachine<State>> fsm;
     std::shared_ptr<Platform::SceneObject> playerLayer;

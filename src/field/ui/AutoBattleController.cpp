@@ -3,7 +3,8 @@
 #include "field/InputController.h"
 #include "field/ui/EnemySymbolManager.h"
 #include "model/units/PartyVOs.h"
-#include "shell/app/AppMain.h"
+#include "game/GameEnvironment.h"
+#include "model/player/PlayerState.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 
@@ -31,7 +32,7 @@ bool& AutoBattleController::AutoMode() {
 
 void AutoBattleController::ChangeAutoMode() {
     AutoMode() = !AutoMode();
-    auto player = AppMain::MyPlayerVO();
+    auto player = VO::PlayerState::MyPlayer();
     if (!player || player->ap <= 0) {
         if (AutoMode()) {
             auto window = Shared::Window::ConfirmWindow::Build(
@@ -48,7 +49,7 @@ void AutoBattleController::ChangeAutoMode() {
 
 void AutoBattleController::StopAutoMode() {
     AutoMode() = false;
-    if (auto player = AppMain::MyPlayerVO()) player->auto_battle_flg = false;
+    if (auto player = VO::PlayerState::MyPlayer()) player->auto_battle_flg = false;
 }
 
 void AutoBattleController::Update() {

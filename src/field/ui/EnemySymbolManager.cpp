@@ -3,7 +3,8 @@
 #include "core/util/RandomGenerator.h"
 #include "field/ui/AutoBattleController.h"
 #include "platform/loop/Loop.h"
-#include "shell/app/AppMain.h"
+#include "game/GameEnvironment.h"
+#include "net/proxies/CurrentData.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
 
@@ -31,7 +32,7 @@ void EnemySymbolManager::Setup() {
 bool EnemySymbolManager::IsPause() const { return inPauseCount > 0 && !AutoBattleController::AutoMode(); }
 
 bool EnemySymbolManager::IsEncoutable() const {
-    auto field = AppMain::CurrentFieldVO();
+    auto field = Proxy::CurrentData::CurrentFieldVO();
     return field && field->Encoutable();
 }
 

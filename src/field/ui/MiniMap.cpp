@@ -3,7 +3,7 @@
 #include "core/assets/AssetAddressPaths.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
-#include "shell/scenes/SceneLoader.h"
+#include "scenes/SceneLoader.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
 

@@ -328,9 +328,11 @@ void AppLoader::OpenTimeout(std::shared_ptr<Request> request) {
         }
         AppLoader::Instance().StartRequest(std::move(again));
     };
+    // The failure first: what waited for the request (a sign-in behind the loading screen)
+    // winds itself up while its screen is still there, then the title comes.
     auto giveUp = [request] {
-        ReturnToTitle();
         Failed(*request);
+        ReturnToTitle();
     };
     w->OpenYesNo("タイムアウト", "サーバーからの応答がありません\nタイムアウトが発生しました", retry, giveUp,
                  "リトライ", "諦める");
@@ -401,7 +403,12 @@ void AppLoader::BuildResponse(const Request& request, const Platform::HttpRespon
                 handled = true;
             });
         }
-        if (!handled) Failed(request);
+        if (!handled) {
+            // Read but not usable (master data that cannot be built, a bad row): as unreadable
+            // as a reply that is not JSON.
+            OpenConfirm("エラー", kBadData, nullptr);
+            Failed(request);
+        }
     } else if (signedStatus && (code == STATUS_PLAYER_ERROR || code == STATUS_PLAYER_NOT_FOUND ||
                                 code == STATUS_IN_EXPEDITION || code == STATUS_INVALID_CLIENT_ID)) {
         std::string text = message();

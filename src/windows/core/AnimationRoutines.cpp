@@ -2,7 +2,7 @@
 
 #include "core/util/WaitForAnimation.h"
 #include "platform/anim/Animator.h"
-#include "shell/scenes/MulticastAction.h"
+#include "scenes/MulticastAction.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared::Window {
 

@@ -1,7 +1,7 @@
 #include "windows/core/ButtonMaskModal.h"
 
 #include "platform/scene/CloneMap.h"
-#include "shell/scenes/MulticastAction.h"
+#include "scenes/MulticastAction.h"
 
 namespace Quillmere::Voranth2::Common {
 

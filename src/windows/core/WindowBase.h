@@ -10,7 +10,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
-#include "shell/scenes/MulticastAction.h"
+#include "scenes/MulticastAction.h"
 
 namespace Quillmere::Core {
 class CutInOut;

@@ -1,10 +1,10 @@
 #include "windows/core/WindowManager.h"
 
-#include "units/RankUpManager.h"
+#include "windows/dialogs/RankUpManager.h"
 
 #include "core/sound/SESoundAssets.h"
 #include "platform/scene/SceneManager.h"
-#include "shell/scenes/CanvasModal.h"
+#include "scenes/CanvasModal.h"
 #include "windows/core/AnimationRoutines.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowBase.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/scene/SceneObject.h"
-#include "shell/scenes/MulticastAction.h"
+#include "scenes/MulticastAction.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared::Window {
 

@@ -2,8 +2,8 @@
 
 #include "core/sound/SESoundAssets.h"
 #include "platform/log/Log.h"
-#include "shell/scenes/CanvasModal.h"
-#include "shell/scenes/SceneLoader.h"
+#include "scenes/CanvasModal.h"
+#include "scenes/SceneLoader.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/WindowModal.h"

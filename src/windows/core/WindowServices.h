@@ -5,14 +5,15 @@
 #include <string>
 
 #include "core/WindowSystem.h"
+#include "game/GameWindows.h"
 #include "model/ModelEnvironment.h"
 #include "net/NetEnvironment.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared::Window {
 
-// The window system as the framework, the data model and the HTTP sender ask for it:
-// every window built from the templates and opened with modal.
-class WindowServices : public Core::WindowSystem, public SharedWindows, public NetWindows {
+// The window system as the framework, the data model, the HTTP sender and the scene
+// framework ask for it: every window built from the templates and opened with modal.
+class WindowServices : public Core::WindowSystem, public SharedWindows, public NetWindows, public GameWindows {
 public:
     WindowServices();
 

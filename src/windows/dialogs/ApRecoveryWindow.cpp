@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/sound/SESoundAssets.h"
-#include "field/InputController.h"
+#include "game/GameEnvironment.h"
 #include "model/player/PlayerState.h"
 #include "net/proxies/ShopProxy.h"
 #include "platform/scene/CloneMap.h"
@@ -64,7 +64,7 @@ void ApRecoveryWindow::Awake() {
 }
 
 void ApRecoveryWindow::OnEnable() {
-    if (auto input = Field::InputController::Instance()) input->Lock();
+    GameEnvironment::Field().LockInput();
     std::weak_ptr<ApRecoveryWindow> weak = std::static_pointer_cast<ApRecoveryWindow>(shared_from_this());
     if (_cancelButton)
         _cancelBinding = _cancelButton->onClick.Subscribe([weak] {
@@ -137,7 +137,7 @@ void ApRecoveryWindow::OnClickCancel() {
 }
 
 void ApRecoveryWindow::CloseWindow() {
-    if (auto input = Field::InputController::Instance()) input->UnLock();
+    GameEnvironment::Field().UnlockInput();
     if (auto o = object()) o->SetActive(false);
 }
 

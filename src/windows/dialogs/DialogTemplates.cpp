@@ -11,7 +11,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "units/RankUpManager.h"
+#include "windows/dialogs/RankUpManager.h"
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/GetItemDialogs.h"
 #include "windows/dialogs/SmallDialogs.h"

@@ -12,7 +12,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/ui/Button.h"
-#include "units/RankUpManager.h"
+#include "windows/dialogs/RankUpManager.h"
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/DialogTemplates.h"
 #include "windows/icons/ItemIconManager.h"

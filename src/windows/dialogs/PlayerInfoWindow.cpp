@@ -1,14 +1,12 @@
 #include "windows/dialogs/PlayerInfoWindow.h"
 
 #include "core/assets/AssetAddressPaths.h"
-#include "field/ChaiseController.h"
-#include "field/FieldUIManager.h"
-#include "field/InputController.h"
 #include "model/field/FieldPlayerVO.h"
 #include "net/proxies/GuildProxy.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
-#include "shell/app/AppMain.h"
+#include "game/GameEnvironment.h"
+#include "model/player/PlayerState.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/ProfileHelpers.h"
@@ -23,8 +21,7 @@ void Show(const std::shared_ptr<Platform::Button>& button, bool on) {
 
 // Starts the own avatar towards `destination`; nothing outside a field.
 void MoveOwnAvatarToward(const glm::vec3& destination) {
-    if (auto input = Field::InputController::Instance())
-        input->SetFirstPosToOtherPlayer(destination.x, destination.y, destination.z);
+    GameEnvironment::Field().MoveOwnAvatarToward(destination.x, destination.y, destination.z);
 }
 
 // The guild invitation request; `done` runs after the server has accepted it.
@@ -73,7 +70,7 @@ void PlayerInfoWindow::Awake() {
     hideAllButtons();
     if (Platform::IsAlive(_guildName)) _guildName->text = "---";
 
-    const auto& own = AppMain::MyPlayerVO();
+    const auto& own = VO::PlayerState::MyPlayer();
     if (VO::GuildVOs::Count() > 0 && own) {
         auto first = VO::GuildVOs::List()[0];
         if (first && first->IsLeader(own->id)) {
@@ -156,9 +153,9 @@ glm::vec3 PlayerInfoWindow::ChaseDestination(int id) {
 
 void PlayerInfoWindow::onClickChaseButton(const std::shared_ptr<VO::PlayerVO>& vo, std::function<void()> action) {
     if (!vo) return;
-    Field::ChaiseController::Instance().SetChaise(vo->id);
+    GameEnvironment::Field().SetChaise(vo->id);
     MoveOwnAvatarToward(ChaseDestination(vo->id));
-    if (auto hud = Field::FieldUIManager::Instance()) hud->SetUpChaiseButton();
+    GameEnvironment::Field().SetUpChaiseButton();
     if (action) action();
 }
 

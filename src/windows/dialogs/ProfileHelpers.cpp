@@ -1,17 +1,17 @@
 #include "windows/dialogs/ProfileHelpers.h"
 
+#include "game/GameEnvironment.h"
 #include "platform/log/Log.h"
-#include "social/ChatController.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared::Window {
 
 void StartPersonalChat(const std::shared_ptr<VO::PlayerVO>& player) {
-    auto chat = ChatController::Instance();
-    if (!chat || !player) {
+    auto& chat = GameEnvironment::Chat();
+    if (!chat.IsAvailable() || !player) {
         Platform::Log::Warning("no chat to start a personal chat in");
         return;
     }
-    chat->StartChatWith(player).Forget([](std::exception_ptr error) {
+    chat.StartChatWith(player).Forget([](std::exception_ptr error) {
         try {
             if (error) std::rethrow_exception(error);
         } catch (const std::exception& e) {

@@ -1,6 +1,5 @@
 #include "windows/dialogs/ProfileWindow.h"
 
-#include "social/ChatController.h"
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/ProfileHelpers.h"
 

@@ -10,7 +10,7 @@
 #include "platform/assets/TextureAsset.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneObject.h"
-#include "shell/app/AppMain.h"
+#include "game/GameEnvironment.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/YesNoWindow.h"
@@ -140,7 +140,7 @@ void ChallengeShrineWindow::SetIcon(std::shared_ptr<VO::ItemMasterVO> itemMaster
     auto image = stamp ? stamp->GetComponent<Platform::RawImage>() : nullptr;
     if (!image || !itemMasterVO) return;
     std::weak_ptr<Platform::RawImage> weak = image;
-    AppMain::AssetLoader().LoadAsset<Platform::TextureAsset>(
+    GameEnvironment::Root().AssetLoader().LoadAsset<Platform::TextureAsset>(
         itemMasterVO->IconAssetAddress(), [weak](std::shared_ptr<Platform::TextureAsset> texture) {
             auto target = weak.lock();
             if (!target || !texture) return;

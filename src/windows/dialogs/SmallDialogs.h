@@ -11,7 +11,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/scenes/MulticastAction.h"
+#include "scenes/MulticastAction.h"
 #include "windows/core/WindowBase.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared::Window {

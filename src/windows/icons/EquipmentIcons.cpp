@@ -6,7 +6,7 @@
 #include "model/units/UnitVOs.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneObject.h"
-#include "shell/app/AppMain.h"
+#include "game/GameEnvironment.h"
 #include "windows/icons/IconLoaders.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared {
@@ -217,8 +217,8 @@ std::weak_ptr<Materials>& Cached() {
 
 std::shared_ptr<Materials> Materials::Instance() {
     if (auto held = Cached().lock(); held && !held->destroyed()) return held;
-    auto root = AppMain::Instance();
-    auto holder = root ? SceneObjectExtensions::FindDeep(root->object(), "Materials", true) : nullptr;
+    auto root = GameEnvironment::Root().rootObject();
+    auto holder = root ? SceneObjectExtensions::FindDeep(root, "Materials", true) : nullptr;
     auto found = holder ? holder->GetComponent<Materials>() : nullptr;
     Cached() = found;
     return found;

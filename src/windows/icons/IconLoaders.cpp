@@ -1,18 +1,18 @@
 #include "windows/icons/IconLoaders.h"
 
 #include "platform/assets/AssetSystem.h"
-#include "shell/app/AppMain.h"
-#include "shell/scenes/SceneLoader.h"
+#include "game/GameEnvironment.h"
+#include "scenes/SceneLoader.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared {
 
 // Without a scene loader (before the root layout is built) the application's loader serves.
 Core::AssetLoader& IconLoaders::SceneLoader() {
     if (auto loader = Scenes::SceneLoader::Instance()) return loader->AssetLoader();
-    return AppMain::AssetLoader();
+    return GameEnvironment::Root().AssetLoader();
 }
 
-Core::AssetLoader& IconLoaders::Application() { return AppMain::AssetLoader(); }
+Core::AssetLoader& IconLoaders::Application() { return GameEnvironment::Root().AssetLoader(); }
 
 void IconLoaders::Direct(const std::string& address, std::function<void(std::shared_ptr<Platform::TextureAsset>)> done) {
     auto op = Platform::AssetSystem::Instance().LoadAssetAsync<Platform::TextureAsset>(address);

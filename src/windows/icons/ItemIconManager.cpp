@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "items/ProductionItemDetail.h"
+#include "windows/icons/ProductionItemDetail.h"
 #include "model/master/EquipmentMasterRows.h"
 #include "model/master/MasterVO.h"
 #include "platform/assets/TextureAsset.h"

@@ -3,16 +3,16 @@
 #include "core/util/SceneObjectExtensions.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
-#include "shell/app/AppMain.h"
+#include "game/GameEnvironment.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared {
 
 std::shared_ptr<UITextureAssets> UITextureAssets::Instance() {
     static Platform::Ref<UITextureAssets> instance;
     if (auto found = instance.get()) return found;
-    auto root = AppMain::Instance();
+    auto root = GameEnvironment::Root().rootObject();
     if (!root) return nullptr;
-    auto found = SceneObjectExtensions::FindDeep<UITextureAssets>(root->object(), "UITextureAssets", true);
+    auto found = SceneObjectExtensions::FindDeep<UITextureAssets>(root, "UITextureAssets", true);
     instance = found;
     return found;
 }

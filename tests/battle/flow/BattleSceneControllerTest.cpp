@@ -17,6 +17,8 @@
 #include "battle/flow/BattleUnitManager.h"
 #include "core/save/BattleConfig.h"
 #include "core/sound/BGMPlayer.h"
+#include "core/ui/UiComBlankModal.h"
+#include "platform/assets/Resources.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "model/battle/BattlePartyVO.h"
 #include "model/master/MasterVO.h"
@@ -28,7 +30,7 @@
 #include "BuildSettings.h"
 #include "platform/loop/Loop.h"
 #include "platform/ui/EventSystem.h"
-#include "shell/scenes/SceneTestSupport.h"
+#include "scenes/SceneTestSupport.h"
 #include "net/sockets/SocketFixture.h"
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
@@ -587,6 +589,115 @@ TEST_F(BattleSceneControllerTest, ALateResultChangesNothingAndTheFinishGoesOutOn
     EXPECT_EQ(Now(), State::LoadResult);
     EXPECT_TRUE(Battle()->IsWon());
     EXPECT_EQ(proxy->finishes, 1);
+}
+
+TEST_F(BattleSceneControllerTest, ASocketClosedByTheServerMidBattleOffersTheWayBackToTheTitle) {
+    // The stand-in closes the battle's connection 4 s after it opened.
+    server->Control("POST", "sockets",
+                    json::serialize(json::object{{"path", "/battle"}, {"answer", false}, {"closeAfterOpenMs", 4000}}));
+    ToBattleLoop();
+    // Paused by the server: the window still opens.
+    Battle()->SetPause(true, 1);
+    ASSERT_EQ(Platform::Time::timeScale(), 0.0f);
+    ASSERT_TRUE(PumpTo(State::TimeOut));
+    EXPECT_TRUE(sink->Any("the battle socket closed during the battle"));
+    std::shared_ptr<Scenes::Shared::Window::ConfirmWindow> window;
+    ASSERT_TRUE(Pump([&] {
+        window = OpenConfirm();
+        return window != nullptr;
+    }));
+    EXPECT_EQ(Find<Platform::Text>(window, "TitleText")->text, "サーバと切断");
+    // Once the scene's fade has ended nothing lies over the window's button.
+    auto close = Find<Platform::Button>(window, "CloseButton")->object();
+    ASSERT_TRUE(Pump([&] {
+        auto top = Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*close));
+        return window->mode == Scenes::Shared::Window::WindowBase::Mode::Opened && top &&
+               (top == close || top->IsChildOf(*close));
+    }, std::chrono::seconds(5)));
+    EXPECT_EQ(Platform::Tap(close), Platform::PointerResult::Delivered);
+    EXPECT_EQ(app->returns, 1);
+    EXPECT_EQ(proxy->finishes, 0);
+}
+
+TEST_F(BattleSceneControllerTest, MessagesThatArrivedBeforeTheCloseAreStillPlayed) {
+    ToBattleLoop();
+    server->Control("POST", "sockets/send",
+                    json::serialize(json::object{
+                        {"path", "/battle"},
+                        {"messages", json::array{Message("battle_result", json::object{{"won", true}, {"timeup", false},
+                                                                                       {"surrender", false}}),
+                                                 Message("battle_finished", json::object{})}},
+                        {"close", true}}));
+    ASSERT_TRUE(PumpTo(State::WonResult));
+    for (const auto& name : Names()) EXPECT_NE(name, "Battle(TimeOut)");
+}
+
+struct FinishedWaitEnd {
+    const char* name;
+    bool closeSocket;
+    double before;  // seconds in which the wait still holds
+    const char* logged;
+};
+
+class BattleFinishedWaitTest : public BattleSceneControllerTest,
+                               public testing::WithParamInterface<FinishedWaitEnd> {};
+
+// A won result whose "battle_finished" never comes still reaches the result screen.
+TEST_P(BattleFinishedWaitTest, AWonResultWithoutBattleFinishedReachesTheResult) {
+    const auto& c = GetParam();
+    ToBattleLoop();
+    Push({Message("battle_result", json::object{{"won", true}, {"timeup", false}, {"surrender", false}})});
+    ASSERT_TRUE(PumpTo(State::BattleFinishedWait));
+    if (c.closeSocket) server->Control("POST", "sockets/send", json::serialize(json::object{{"path", "/battle"}, {"close", true}}));
+    if (c.before > 0) {
+        Advance(c.before);
+        EXPECT_EQ(Now(), State::BattleFinishedWait);
+    }
+    ASSERT_TRUE(PumpTo(State::WonResult));
+    EXPECT_TRUE(sink->Any(c.logged));
+    EXPECT_EQ(proxy->finishes, 1);
+    EXPECT_EQ(Battle()->resultUIManager->shown, Scenes::Battle::ResultUIManager::Shown::Win);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, BattleFinishedWaitTest,
+    testing::Values(FinishedWaitEnd{"TimeRunsOut", false, 9.5, "battle_finished did not come in time"},
+                    FinishedWaitEnd{"SocketCloses", true, 0, "the battle socket closed before battle_finished"}),
+    [](const testing::TestParamInfo<FinishedWaitEnd>& info) { return std::string(info.param.name); });
+
+TEST_F(BattleSceneControllerTest, ARepeatedResultEntersTheVictoryOnce) {
+    ToBattleLoop();
+    const auto result = Message("battle_result", json::object{{"won", true}, {"timeup", false}, {"surrender", false}});
+    Push({result, result});
+    ASSERT_TRUE(PumpTo(State::BattleFinishedWait));
+    ASSERT_TRUE(Pump([&] { return sink->Any("battle_result repeated"); }));
+    Advance(1.0);
+    EXPECT_EQ(Now(), State::BattleFinishedWait);
+    // Even when it comes while the victory plays.
+    Battle()->BattleResult(true, false, false);
+    Push({Message("battle_finished", json::object{})});
+    ASSERT_TRUE(PumpTo(State::WonResult));
+    const auto names = Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Battle(BattleEndWait)"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Battle(WinDirection)"), 1);
+    EXPECT_EQ(proxy->finishes, 1);
+}
+
+TEST_F(BattleSceneControllerTest, TheFetchedResultTakesTheInputBlockerAway) {
+    ToBattleLoop();
+    auto holder = Platform::SceneObject::Create("Resources");
+    auto modal = Platform::SceneObject::Create("BlankModal", holder);
+    modal->AddComponent<Quillmere::Core::UiComBlankModal>();
+    Platform::SceneObject::Create("MainText", Platform::SceneObject::Create("Panel", modal))
+        ->AddComponent<Platform::Text>();
+    holder->SetActive(false);
+    Platform::Resources::Register(Quillmere::Core::UiComBlankModal::kTemplatePath, modal);
+    Quillmere::Core::UiComBlankModal::Show("通信中");
+    ASSERT_TRUE(Quillmere::Core::UiComBlankModal::dialog());
+    Battle()->BattleResult(true, false, false);
+    Battle()->BattleFinished();
+    ASSERT_TRUE(PumpTo(State::WonResult));
+    EXPECT_FALSE(Quillmere::Core::UiComBlankModal::dialog());
 }
 
 TEST_F(BattleSceneControllerTest, AFinishedBattleIsOnlyCollected) {

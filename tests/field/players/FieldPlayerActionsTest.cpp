@@ -6,7 +6,7 @@
 #include "field/FieldFixture.h"
 #include "field/FieldUIManager.h"
 #include "field/scene/FieldAlias.h"
-#include "shell/menu/HeaderManager.h"
+#include "home/HeaderManager.h"
 #include "field/ui/EnemySymbolManager.h"
 #include "field/ui/FieldEmotionWindow.h"
 #include "model/player/PlayerState.h"

@@ -9,8 +9,8 @@
 #include "platform/content/TemplateAsset.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneObject.h"
-#include "shell/app/AppMain.h"
-#include "shell/scenes/SceneLoader.h"
+#include "root/AppMain.h"
+#include "scenes/SceneLoader.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "field/FieldFixture.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Text.h"
-#include "shell/scenes/BattleStart.h"
-#include "shell/scenes/CanvasManager.h"
-#include "shell/scenes/SceneLoader.h"
+#include "scenes/BattleStart.h"
+#include "home/CanvasManager.h"
+#include "scenes/SceneLoader.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/PostProcessLayer.h"
@@ -16,9 +16,9 @@
 #include "field/ui/MiniMap.h"
 #include "field/TemplateCatalog.h"
 #include "model/social/MatchingVO.h"
-#include "shell/menu/HeaderManager.h"
-#include "shell/menu/HomeSceneController.h"
-#include "shell/menu/RaidListWindow.h"
+#include "home/HeaderManager.h"
+#include "home/HomeSceneController.h"
+#include "home/RaidListWindow.h"
 #include "windows/core/YesNoWindow.h"
 
 using namespace FieldTest;
@@ -148,6 +148,56 @@ TEST_F(FieldSceneControllerTest, AFailedEncounterGivesBackItsLockAndTheAvatarWal
     ASSERT_TRUE(PumpUntil([&] { return !input->IsLocked(); }));
     EXPECT_EQ(field->CurrentState(), State::Ready);
     EXPECT_TRUE(avatar->IsReady());
+}
+
+// The battle's request is answered only after a "leaved" has ended the field: the answer is
+// kept, and the finished field does not turn into an encounter.
+TEST_F(FieldSceneControllerTest, ALeavedDuringADelayedBattleRequestEndsTheFieldWithoutTheBattle) {
+    struct Case {
+        const char* path;
+        bool join;
+    };
+    for (const Case& c : {Case{"/api/battles/field_encount.json", false}, Case{"/api/battles/join_field_encount.json", true}}) {
+        SCOPED_TRACE(c.path);
+        server->Control("POST", "reset");
+        {
+            std::lock_guard lock(mutex);
+            trace.clear();
+        }
+        AppMain::CurrentBattleVO() = nullptr;
+        auto field = ReadyField(State::QuestStart, 1, {Row(8, 2, 0, 42)});
+        int leaves = 0;
+        field->afterLeavedCallback = [&] { ++leaves; };
+        Envelope({{"path", c.path}, {"delayMs", 400}});
+        if (c.join) {
+            std::shared_ptr<Avatar> target;
+            ASSERT_TRUE(PumpUntil([&] {
+                target = FieldPlayers::FindById(8);
+                return target && target->CurrentState() == Avatar::State::Battle;
+            }));
+            ASSERT_TRUE(field->JoinBattle(target, FieldPlayers::GetMyFieldPlayer()));
+        } else {
+            auto encount = std::make_shared<VO::FieldEncountMasterVO>();
+            encount->code = 501;
+            field->ChangeStateEncount(encount);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return !RequestsTo(c.path).empty(); }));
+        FieldEvent("leaved", boost::json::object{});
+        ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::Finish; }));
+        ASSERT_TRUE(PumpUntil([&] { return AppMain::CurrentBattleVO() != nullptr; }));
+        PumpFor(std::chrono::milliseconds(100));
+        auto t = Trace();
+        EXPECT_EQ(std::count(t.begin(), t.end(), "Field(Encount)"), 0);
+        EXPECT_EQ(t.back(), "Field(Finish)");
+        EXPECT_EQ(leaves, 1);
+        EXPECT_FALSE(FieldSceneController::TransitionToBattle());
+        EXPECT_NE(Scenes::SceneLoader::Instance()->currentSceneName, "Battle");
+        // Only the leave's own lock is left.
+        EXPECT_EQ(input->locks(), 1);
+        Platform::DestroyImmediate(field->object());
+        Platform::Loop::Instance().Step(1);
+        while (input->locks() > 0) input->UnLock();
+    }
 }
 
 TEST_F(FieldSceneControllerTest, EncountersAndJoinsOutsideReadySendNothing) {
@@ -471,6 +521,53 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldQuestAchieveTest,
                          testing::Values(AchieveCase{State::TownStart, 0, "/api/homes/enter.json"},
                                          AchieveCase{State::QuestStart, 1, "/api/fields/join_town.json"}));
 
+struct AchieveFailure {
+    const char* name;
+    const char* path;
+    boost::json::object envelope;
+    size_t achieves;  // achieve requests sent
+};
+
+class FieldAchieveFailureTest : public FieldFixture, public testing::WithParamInterface<AchieveFailure> {};
+
+// A report that fails, however it fails, gives the input back and leaves the player in
+// Ready, and the field does not send it again on its own.
+TEST_P(FieldAchieveFailureTest, AFailedReportReturnsToReadyWithTheInputFree) {
+    const auto& c = GetParam();
+    auto& me = VO::PlayerState::MyPlayer();
+    me->seen_story_codes = {1001};
+    auto field = ReadyField(State::QuestStart, 1);
+    auto scripted = c.envelope;
+    scripted["path"] = c.path;
+    Envelope(scripted);
+    auto quest = VO::QuestVOs::FindByQuestCode(1);
+    ASSERT_NE(quest, nullptr);
+    me->current_quest_code = 1;
+    quest->can_achieve = true;
+    quest->achieved_flg = false;
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo(c.path).empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady() && !input->IsLocked(); }));
+    auto t = Trace();
+    EXPECT_EQ(t.back(), "Field(Ready)");
+    EXPECT_NE(std::find(t.begin(), t.end(), "Field(QuestAchieve)"), t.end());
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_TRUE(FieldSceneController::IsReady());
+    EXPECT_FALSE(input->IsLocked());
+    EXPECT_EQ(RequestsTo("/api/quests/1/achieve.json").size(), c.achieves);
+    EXPECT_EQ(RequestsTo(c.path).size(), 1u);
+    t = Trace();
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Field(QuestAchieve)"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FieldAchieveFailureTest,
+    testing::Values(
+        AchieveFailure{"PlayerError", "/api/quests/1/achieve.json", {{"status", 1}, {"message", "失敗"}}, 1},
+        AchieveFailure{"UnknownStatus", "/api/quests/1/achieve.json", {{"status", 500}}, 1},
+        AchieveFailure{"UnreadableReply", "/api/quests/1/achieve.json", {{"body", boost::json::object{}}}, 1},
+        AchieveFailure{"StoryFails", "/api/stories/1002.json", {{"status", 500}}, 0}),
+    [](const testing::TestParamInfo<AchieveFailure>& info) { return std::string(info.param.name); });
+
 using FieldMapTest = FieldFixture;
 
 TEST_F(FieldMapTest, TheLoadedMapGetsFreshCameraCollidersAndTheFieldCameraLosesItsPasses) {
@@ -546,6 +643,23 @@ TEST_F(FieldGoTownTest, FromTheHomeTheTownLoadsAtOnceWithoutALeave) {
     ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/fields/join_town.json").empty(); }));
     EXPECT_TRUE(RequestsTo("/api/fields/leave.json").empty());
     EXPECT_TRUE(PumpUntil([&] { return AppMain::CurrentFieldVO() && AppMain::CurrentFieldVO()->IsTown(); }));
+}
+
+// A road that showed the loading screen and ended in the home (a tutorial field whose
+// visit failed goes home) does not leave the home under it.
+TEST_F(FieldGoTownTest, TheHomeIsNeverLeftUnderTheLoadingScreen) {
+    auto canvas = Scenes::CanvasManager::Instance();
+    ASSERT_NE(canvas, nullptr);
+    FieldSceneController::ShowLoadingScene();
+    auto loading = canvas->loadingScene();
+    ASSERT_TRUE(loading && loading->object()->activeInHierarchy());
+    AppMain::CurrentFieldVO() = Scenes::HomeSceneController::BuildHomeField();
+    ASSERT_NE(AppMain::CurrentFieldVO(), nullptr);
+    FieldSceneController::_initState() = State::HomeStart;
+    auto home = Platform::SceneObject::Create("Home")->AddComponent<Scenes::HomeSceneController>();
+    home->ChangeState(State::SetupUI);
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<int>(home->CurrentState()) > static_cast<int>(State::SetupUI); }));
+    EXPECT_TRUE(PumpUntil([&] { return !loading->object()->activeInHierarchy(); }));
 }
 
 TEST_F(FieldGoTownTest, YesInAQuestFieldClosesTheWorldMoveAndLeavesForTheTown) {

@@ -7,7 +7,7 @@
 #include "field/ui/AutoBattleController.h"
 #include "model/field/FieldVO.h"
 #include "platform/loop/Loop.h"
-#include "shell/app/AppMain.h"
+#include "root/AppMain.h"
 #include "support/TestEnvironment.h"
 
 namespace {

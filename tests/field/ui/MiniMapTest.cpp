@@ -5,7 +5,7 @@
 #include "../TemplateCatalog.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "platform/loop/Loop.h"
-#include "shell/scenes/SceneLoader.h"
+#include "scenes/SceneLoader.h"
 
 namespace {
 

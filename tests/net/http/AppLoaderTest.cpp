@@ -572,6 +572,24 @@ TEST_F(AppLoaderFailureWatchTest, EveryUnansweredEndReportsToTheWatchOpenAtTheRe
     }
 }
 
+// A reply that parsed but that its handler could not use is shown like one that did not parse.
+TEST_F(AppLoaderFailureWatchTest, AReplyItsHandlerCannotUseShowsTheBadDataWindow) {
+    Envelope({{"path", "/api/unusable"}});
+    int failures = 0;
+    {
+        auto scope = loader().WatchFailures([&] { ++failures; });
+        loader().GetJSON("/api/unusable", std::nullopt,
+                         [](const boost::json::value&) { throw std::runtime_error("no such table"); });
+    }
+    ASSERT_TRUE(PumpUntilWindow(1));
+    PumpFor(std::chrono::milliseconds(20));
+    ASSERT_EQ(windows->windows.size(), 1u);
+    EXPECT_EQ(windows->windows[0].title, "エラー");
+    EXPECT_EQ(windows->windows[0].text, "受信データが正しくありません。");
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(app->returnToTitle, 0);
+}
+
 TEST_F(AppLoaderFailureWatchTest, ATimeOutFailsOnlyWhenGivenUpAndItsRetryKeepsTheWatch) {
     Envelope({{"path", "/api/slow"}, {"delayMs", 5000}});
     auto& loop = Platform::Loop::Instance();

@@ -4,8 +4,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/scenes/CanvasManager.h"
-#include "shell/scenes/ShellFixture.h"
+#include "home/CanvasManager.h"
+#include "scenes/ShellFixture.h"
 #include "windows/core/ButtonMaskModal.h"
 #include "windows/core/ObservableButtonLongDownTrigger.h"
 

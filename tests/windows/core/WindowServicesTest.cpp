@@ -6,7 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/ui/Text.h"
-#include "shell/scenes/ShellFixture.h"
+#include "scenes/ShellFixture.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/YesNoWindow.h"
 

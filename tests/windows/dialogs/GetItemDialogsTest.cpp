@@ -7,8 +7,8 @@
 #include "model/master/MasterVO.h"
 #include "model/player/ItemResourceVO.h"
 #include "platform/ui/EventSystem.h"
-#include "shell/scenes/ShellFixture.h"
-#include "units/RankUpManager.h"
+#include "scenes/ShellFixture.h"
+#include "windows/dialogs/RankUpManager.h"
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/GetItemDialogs.h"
 

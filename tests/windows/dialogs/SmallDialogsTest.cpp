@@ -8,7 +8,7 @@
 #include "model/player/PlayerState.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
-#include "shell/scenes/ShellFixture.h"
+#include "scenes/ShellFixture.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/YesNoWindow.h"
 #include "windows/dialogs/SmallDialogs.h"

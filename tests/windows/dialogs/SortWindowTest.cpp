@@ -7,7 +7,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/scenes/ShellFixture.h"
+#include "scenes/ShellFixture.h"
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/UnitSortWindow.h"
 

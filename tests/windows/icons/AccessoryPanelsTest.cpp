@@ -7,7 +7,7 @@
 #include "windows/icons/AccessoryEquipmentParamator.h"
 #include "windows/icons/AccessoryEquipmentUpDownParamator.h"
 #include "windows/icons/AccessoryIconController.h"
-#include "windows/icons/AccessoryStrengthenActionController.h"
+#include "items/AccessoryStrengthenActionController.h"
 #include "windows/icons/IconTestSupport.h"
 
 namespace {

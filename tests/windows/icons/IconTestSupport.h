@@ -12,7 +12,7 @@
 #include "platform/storage/MemoryStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/app/AppMain.h"
+#include "root/AppMain.h"
 #include "windows/icons/UITextureAssets.h"
 #include "windows/icons/UnitIconAssets.h"
 

@@ -9,7 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/app/AppMain.h"
+#include "root/AppMain.h"
 #include "support/PumpUntil.h"
 #include "windows/icons/EquipmentIcons.h"
 #include "windows/icons/ItemIconManager.h"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/master/TutorialMasterVO.h"
+
+namespace Quillmere::Voranth2 {
+
+// What the screens below the home ask of it: the home scene, the main menu on the canvas
+// and the header bar. Each call does nothing while its part does not stand.
+class GameHome {
+public:
+    virtual ~GameHome() = default;
+    virtual void LoadHome(bool isLogin) = 0;
+
+    // The main menu shown, made (hidden, initialised) first when the canvas has none.
+    virtual void ShowMainMenu() = 0;
+    virtual void HideMainMenu() = 0;
+    // The button that opens the main menu.
+    virtual void SetMainMenuButtonShown(bool shown) = 0;
+    virtual void CloseMainMenu() = 0;
+    virtual void CloseMainMenuWithNaviKo() = 0;
+    virtual void CloseMoveWorld() = 0;
+    // Only the tutorial's menu button reachable.
+    virtual void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) = 0;
+
+    // The header bar of the canvas.
+    virtual void HideHeader() = 0;
+    virtual void SetHeader() = 0;
+};
+
+}  // namespace Quillmere::Voranth2

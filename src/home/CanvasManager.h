@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "scenes/CanvasLayers.h"
+
+namespace Quillmere::Voranth2 {
+class ReadyContentController;
+}
+
+namespace Quillmere::Voranth2::Menu {
+class HeaderManager;
+}
+
+namespace Quillmere::Voranth2::Scenes {
+
+class MainMenuScreenController;
+
+// The persistent canvas with the home's menus on it.
+class CanvasManager : public Platform::Cloneable<CanvasManager, CanvasLayers> {
+public:
+    // The canvas on "Canvas" below the root object; null when none.
+    static std::shared_ptr<CanvasManager> Instance();
+
+    // The main-menu hub under the UI content layer, made (hidden, initialised) on first use.
+    std::shared_ptr<MainMenuScreenController> mainMenu();
+    // The header bar on this canvas; null when the layout has none.
+    std::shared_ptr<Menu::HeaderManager> headerManager() const;
+
+    // The ready-content panel once it has been made; null before.
+    std::shared_ptr<ReadyContentController> dummy();
+};
+
+}  // namespace Quillmere::Voranth2::Scenes

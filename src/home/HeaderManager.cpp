@@ -1,0 +1,249 @@
+#include "home/HeaderManager.h"
+
+#include "core/sound/SESoundAssets.h"
+#include "model/master/MasterVO.h"
+#include "model/player/MyPlayerVO.h"
+#include "model/social/MatchingVO.h"
+#include "platform/anim/Animator.h"
+#include "platform/loop/Loop.h"
+#include "platform/rx/ObserveEveryValueChanged.h"
+#include "platform/rx/Timers.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
+#include "game/GameEnvironment.h"
+#include "model/player/PlayerState.h"
+#include "home/MenuLayout.h"
+#include "home/MenuServices.h"
+#include "home/RaidListWindow.h"
+#include "windows/core/WindowManager.h"
+
+namespace Quillmere::Voranth2::Menu {
+
+namespace {
+int PlayerValue(int (*read)(const VO::MyPlayerVO&)) {
+    const auto& player = VO::PlayerState::MyPlayer();
+    return player ? read(*player) : 0;
+}
+
+void PlayDecide() {
+    if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySEDecide();
+}
+}  // namespace
+
+void StaminaUpdater::Start() {
+    const auto& player = VO::PlayerState::MyPlayer();
+    auto info = VO::MasterVO::GetGameInfoVO();
+    const double first = player ? player->recover_ap_remain_sec : 0;
+    const double period = info ? info->recover_ap_sec : 0;
+    std::weak_ptr<StaminaUpdater> weak = std::static_pointer_cast<StaminaUpdater>(shared_from_this());
+    auto run = [weak](int64_t) {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->UpdatePlayerInfo();
+    };
+    // A period of 0 would fire every frame; without a rhythm only the first run happens.
+    if (period > 0)
+        _timer.Add(Platform::Timers::Timer(first, period).Subscribe(run));
+    else
+        _timer.Add(Platform::Timers::Timer(first).Subscribe(run));
+}
+
+void StaminaUpdater::UpdatePlayerInfo() {
+    if (const auto& player = VO::PlayerState::MyPlayer()) player->RecoverAP();
+}
+
+const char* HeaderManager::AnimStateName(RaidIconAnimType type) {
+    switch (type) {
+        case RaidIconAnimType::IconRaidAll: return "IconRaidAll";
+        case RaidIconAnimType::IconRaidGuild: return "IconRaidGuild";
+        case RaidIconAnimType::IconRaidBoth: return "IconRaidBoth";
+        default: return "IconRaidNone";
+    }
+}
+
+std::shared_ptr<HeaderManager> HeaderManager::Instance() {
+    return Platform::SceneManager::Instance().FindObjectOfType<HeaderManager>(true);
+}
+
+std::shared_ptr<HeaderManager> HeaderManager::Build(const std::shared_ptr<Platform::SceneObject>& parent) {
+    using Platform::SceneObject;
+    auto root = SceneObject::Create("Header", parent);
+    root->AddComponent<Platform::RectTransform>();
+    root->SetActive(false);
+    auto header = root->AddComponent<HeaderManager>();
+    header->staminaUpdater = SceneObject::Create("StaminaUpdater", root);
+    header->staminaUpdater->AddComponent<StaminaUpdater>();
+    header->staminaUpdater->SetActive(false);
+    header->playerInfo = SceneObject::Create("PlayerInfo", root);
+    header->staminaRootObject = SceneObject::Create("Stamina", root);
+    header->apText = SceneObject::Create("APText", header->staminaRootObject)->AddComponent<Platform::Text>();
+    header->apButton = Layout::MakeButton("APButton", header->staminaRootObject, {-300.0f, 0.0f});
+    header->moneyText = SceneObject::Create("MoneyText", root)->AddComponent<Platform::Text>();
+    header->powerText = SceneObject::Create("PowerText", root)->AddComponent<Platform::Text>();
+    header->raidIcon = Layout::MakeButton("RaidIcon", root, {300.0f, 0.0f})->object();
+    header->raidIcon->AddComponent<Platform::Animator>();
+    header->GoTownIcon = Layout::MakeButton("GoTownIcon", root, {450.0f, 0.0f})->object();
+    header->ApRecoveryWindow = SceneObject::Create("ApRecoveryWindow", root);
+    header->ApRecoveryWindow->SetActive(false);
+    header->raidListWindowTemplate = RaidListWindow::BuildTemplate(root);
+    return header;
+}
+
+const std::shared_ptr<VO::MyPlayerVO>& HeaderManager::myPlayerVO() const { return VO::PlayerState::MyPlayer(); }
+
+void HeaderManager::SetHeader() {
+    std::weak_ptr<HeaderManager> weak = std::static_pointer_cast<HeaderManager>(shared_from_this());
+    auto alive = [weak]() -> std::shared_ptr<HeaderManager> {
+        auto self = weak.lock();
+        return self && !self->destroyed() ? self : nullptr;
+    };
+    _watchers.Add(Platform::ObserveEveryValueChanged([] { return PlayerValue([](const VO::MyPlayerVO& p) { return p.ap; }); })
+                      .Subscribe([alive](const int&) {
+                          if (auto self = alive()) self->UpDateAPtext();
+                      }));
+    if (apButton) {
+        apButton->onClick.RemoveAllListeners();
+        apButton->onClick.AddListener([alive] {
+            if (auto self = alive()) self->OnClickApButtonCallback();
+        });
+    }
+    _watchers.Add(
+        Platform::ObserveEveryValueChanged([] { return PlayerValue([](const VO::MyPlayerVO& p) { return p.money; }); })
+            .Subscribe([alive](const int& money) {
+                if (auto self = alive(); self && self->moneyText) self->moneyText->text = Thousands(money);
+            }));
+    _watchers.Add(
+        Platform::ObserveEveryValueChanged([] { return PlayerValue([](const VO::MyPlayerVO& p) { return p.power(); }); })
+            .Subscribe([alive](const int& power) {
+                if (auto self = alive(); self && self->powerText) self->powerText->text = Thousands(power);
+            }));
+    _raidIconButton = raidIcon ? raidIcon->GetComponent<Platform::Button>() : nullptr;
+    if (_raidIconButton) {
+        _raidIconButton->onClick.RemoveAllListeners();
+        _raidIconButton->onClick.AddListener([alive] {
+            if (auto self = alive()) self->OnClickRaidButtonCallback();
+        });
+    }
+    _GoTownIconButton = GoTownIcon ? GoTownIcon->GetComponent<Platform::Button>() : nullptr;
+    if (_GoTownIconButton) {
+        _GoTownIconButton->onClick.RemoveAllListeners();
+        _GoTownIconButton->onClick.AddListener([alive] {
+            if (auto self = alive()) self->OnClickGoTownButton();
+        });
+    }
+    _raidIconAnim = raidIcon ? raidIcon->GetComponent<Platform::Animator>() : nullptr;
+    if (_raidIconAnim) {
+        _watchers.Add(VO::MatchingListItemVOs::List().ObserveCountChanged(true).Subscribe([alive](const int&) {
+            auto self = alive();
+            if (!self) return;
+            int type = 0;
+            for (const auto& group : VO::MatchingListItemVOs::List()) {
+                if (!group) continue;
+                if (group->recruit_type == VO::MatchingVO::RECRUIT_TYPE::all) type |= 1;
+                if (group->recruit_type == VO::MatchingVO::RECRUIT_TYPE::guild) type |= 2;
+            }
+            auto kind = static_cast<RaidIconAnimType>(type);
+            if (kind == self->_raidIconAnimType) return;
+            self->_raidIconAnimType = kind;
+            std::weak_ptr<HeaderManager> later = self;
+            Platform::Loop::Instance().NextFrame([later] {
+                if (auto h = later.lock(); h && !h->destroyed()) h->PlayRaidIconAnim();
+            });
+        }));
+    }
+    if (staminaUpdater) staminaUpdater->SetActive(true);
+    ShowHeader();
+}
+
+void HeaderManager::ShowHeader() {
+    if (auto o = object()) o->SetActive(true);
+}
+
+void HeaderManager::HideHeader() {
+    if (auto o = object()) o->SetActive(false);
+}
+
+void HeaderManager::UpdatePlayerHeader() {
+    if (playerInfo) playerInfo->SendMessage("UpdatePlayerInfo");
+}
+
+void HeaderManager::ShowPlayerInfo() {
+    if (playerInfo) playerInfo->SetActive(true);
+}
+
+void HeaderManager::HidePlayerInfo() {
+    if (playerInfo) playerInfo->SetActive(false);
+}
+
+void HeaderManager::ShowMyProfile() {
+    if (playerInfo) playerInfo->SendMessage("OnClickPlayerProfileButton");
+}
+
+void HeaderManager::ShowStaminaRootObject() {
+    if (staminaRootObject) staminaRootObject->SetActive(true);
+}
+
+void HeaderManager::HideStaminaRootObject() {
+    if (staminaRootObject) staminaRootObject->SetActive(false);
+}
+
+void HeaderManager::ShowGoTownIcon() {
+    if (GoTownIcon) GoTownIcon->SetActive(true);
+}
+
+void HeaderManager::HideGoTownIcon() {
+    if (GoTownIcon) GoTownIcon->SetActive(false);
+}
+
+void HeaderManager::UpDateAPtext() {
+    if (!apText) return;
+    const auto& player = myPlayerVO();
+    const int ap = player ? player->ap : 0;
+    const int max = player ? player->max_ap() : 0;
+    apText->color = ap > 0 ? Platform::Color{1.0f, 1.0f, 1.0f, 1.0f} : Platform::Color{1.0f, 0.0f, 0.0f, 1.0f};
+    apText->text = std::to_string(ap) + "/" + std::to_string(max);
+}
+
+void HeaderManager::PlayRaidIconAnim() {
+    if (_raidIconAnim) _raidIconAnim->Play(AnimStateName(_raidIconAnimType));
+}
+
+void HeaderManager::OnEnable() { PlayRaidIconAnim(); }
+
+void HeaderManager::OnDestroy() { _watchers.Dispose(); }
+
+void HeaderManager::OnClickApButtonCallback() {
+    if (ApRecoveryWindow) ApRecoveryWindow->SetActive(true);
+    PlayDecide();
+}
+
+void HeaderManager::OnClickRaidButtonCallback() {
+    if (auto matching = MenuServices::Instance().raidMatching) {
+        std::weak_ptr<HeaderManager> weak = std::static_pointer_cast<HeaderManager>(shared_from_this());
+        matching->Load([weak] {
+            auto self = weak.lock();
+            if (!self || self->destroyed() || !self->raidListWindowTemplate) return;
+            auto made = Platform::Instantiate(self->raidListWindowTemplate->object());
+            auto window = made ? made->GetComponent<RaidListWindow>() : nullptr;
+            if (!window) return;
+            window->Initialize();
+            Scenes::Shared::Window::WindowManager::OpenWithModal(window, true);
+        });
+    }
+    PlayDecide();
+}
+
+void HeaderManager::OnClickGoTownButton() {
+    if (auto field = MenuServices::Instance().field) field->OpenConfirmGoTownField();
+}
+
+std::string HeaderManager::Thousands(long long value) {
+    const bool negative = value < 0;
+    std::string digits = std::to_string(negative ? -value : value);
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return negative ? "-" + out : out;
+}
+
+}  // namespace Quillmere::Voranth2::Menu

@@ -1,0 +1,53 @@
+#include "home/HomeServices.h"
+
+#include "home/CanvasManager.h"
+#include "home/HeaderManager.h"
+#include "home/HomeSceneController.h"
+#include "home/MainMenuScreenController.h"
+
+namespace Quillmere::Voranth2::Scenes {
+
+void HomeServices::LoadHome(bool isLogin) { HomeSceneController::LoadScene(isLogin); }
+
+void HomeServices::ShowMainMenu() {
+    if (auto canvas = CanvasManager::Instance())
+        if (auto menu = canvas->mainMenu(); menu && menu->object()) menu->object()->SetActive(true);
+}
+
+void HomeServices::HideMainMenu() {
+    if (!CanvasManager::Instance()) return;
+    if (auto menu = MainMenuScreenController::Instance(); menu && menu->object()) menu->object()->SetActive(false);
+}
+
+void HomeServices::SetMainMenuButtonShown(bool shown) {
+    auto menu = MainMenuScreenController::Instance();
+    if (auto button = menu ? menu->mainMenuBtn() : nullptr) button->SetActive(shown);
+}
+
+void HomeServices::CloseMainMenu() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->CloseMainMenu();
+}
+
+void HomeServices::CloseMainMenuWithNaviKo() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->CloseMainMenuWithNaviKo();
+}
+
+void HomeServices::CloseMoveWorld() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->CloseMoveWorld();
+}
+
+void HomeServices::SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) {
+    if (auto menu = MainMenuScreenController::Instance()) menu->SetTutorial(button);
+}
+
+void HomeServices::HideHeader() {
+    if (auto canvas = CanvasManager::Instance())
+        if (auto header = canvas->headerManager()) header->HideHeader();
+}
+
+void HomeServices::SetHeader() {
+    if (auto canvas = CanvasManager::Instance())
+        if (auto header = canvas->headerManager()) header->SetHeader();
+}
+
+}  // namespace Quillmere::Voranth2::Scenes

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/GameHome.h"
+
+namespace Quillmere::Voranth2::Scenes {
+
+// The home scene, the main menu and the header as the screens below the home reach them.
+class HomeServices : public GameHome {
+public:
+    void LoadHome(bool isLogin) override;
+    void ShowMainMenu() override;
+    void HideMainMenu() override;
+    void SetMainMenuButtonShown(bool shown) override;
+    void CloseMainMenu() override;
+    void CloseMainMenuWithNaviKo() override;
+    void CloseMoveWorld() override;
+    void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) override;
+    void HideHeader() override;
+    void SetHeader() override;
+};
+
+}  // namespace Quillmere::Voranth2::Scenes

@@ -1,0 +1,446 @@
+#include "home/MainMenuScreenController.h"
+
+#include "core/assets/AssetAddressPaths.h"
+#include "core/sound/BGMPlayer.h"
+#include "core/sound/SESoundAssets.h"
+#include "core/sound/SoundManager.h"
+#include "core/util/RandomGenerator.h"
+#include "model/field/FieldVO.h"
+#include "model/field/WorldMapVO.h"
+#include "model/master/MasterVO.h"
+#include "model/master/UnitMasterRows.h"
+#include "model/player/HomeBannerVOs.h"
+#include "model/player/ItemVOs.h"
+#include "model/player/NoticeIconVO.h"
+#include "model/player/PlayerState.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "game/GameEnvironment.h"
+#include "net/proxies/CurrentData.h"
+#include "home/HeaderManager.h"
+#include "home/HomeBannerManager.h"
+#include "home/SettingController.h"
+#include "home/CanvasManager.h"
+#include "home/FirstDownloadSceneController.h"
+#include "windows/core/TutorialMask.h"
+
+namespace Quillmere::Voranth2::Scenes {
+
+namespace {
+std::weak_ptr<MainMenuScreenController>& Registered() {
+    static std::weak_ptr<MainMenuScreenController> instance;
+    return instance;
+}
+
+void Decide() {
+    if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySEDecide();
+}
+void Cancel() {
+    if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySECancel();
+}
+
+bool InHome() {
+    const auto& field = Proxy::CurrentData::CurrentFieldVO();
+    return field && field->IsHome();
+}
+
+void PlayOn(const std::shared_ptr<Platform::Button>& button, const std::string& state) {
+    if (!button) return;
+    if (auto animator = button->GetComponent<Platform::Animator>()) animator->Play(state);
+}
+
+std::shared_ptr<Platform::SceneObject> Child(const std::shared_ptr<Platform::Button>& button, const char* name) {
+    auto o = button ? button->object() : nullptr;
+    return o ? o->FindChild(name) : nullptr;
+}
+}  // namespace
+
+// --- buttons -------------------------------------------------------------------------
+
+void MainMenuButtonManager::Awake() {
+    _buttons = {unitMenuButton, gachaButton,     partyButton,      itemListButton, catalogButton,
+                achievementButton, guildButton, presentboxButton, settingButton};
+    // The screens behind the buttons come with their own subsystems; each press is told.
+    auto bind = [](const std::shared_ptr<Platform::Button>& button, bool decide) {
+        if (!button) return;
+        std::string name = button->object() ? button->object()->name() : std::string();
+        button->onClick.AddListener([name, decide] {
+            Platform::Log::Info("[MainMenu] " + name + ": its screen is not in this build");
+            if (decide) Decide();
+        });
+    };
+    bind(gachaButton, false);
+    for (const auto& b : {unitMenuButton, partyButton, itemListButton, catalogButton, achievementButton, guildButton,
+                          presentboxButton})
+        bind(b, true);
+    if (settingButton)
+        settingButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenSetting();
+            Decide();
+        });
+    AllAnimationStop();
+}
+
+void MainMenuButtonManager::SetAllButtonActive() {
+    if (unitMenuButton) unitMenuButton->interactable = true;
+    if (gachaButton) gachaButton->interactable = true;
+    if (partyButton) partyButton->interactable = isPartyButtonActive();
+}
+
+bool MainMenuButtonManager::isPartyButtonActive() const {
+    const auto& field = Proxy::CurrentData::CurrentFieldVO();
+    return field && (field->IsTown() || field->IsHome());
+}
+
+void MainMenuButtonManager::AllAnimationStop() {
+    for (const auto& button : _buttons) {
+        if (!button) continue;
+        if (auto finger = Child(button, "FingerRoot")) finger->SetActive(false);
+        if (button->object() && button->object()->activeInHierarchy()) PlayOn(button, "ButtonShine_stop");
+    }
+}
+
+void MainMenuButtonManager::FingerAnimationStart(const std::shared_ptr<Platform::Button>& button) {
+    if (auto finger = Child(button, "FingerRoot")) finger->SetActive(true);
+}
+
+void MainMenuButtonManager::FingerAnimationStop(const std::shared_ptr<Platform::Button>& button) {
+    if (auto finger = Child(button, "FingerRoot")) finger->SetActive(false);
+}
+
+void MainMenuButtonManager::SetTutorialButton() {
+    AllAnimationStop();
+    auto mask = TutorialMask::Instance();
+    if (!VO::ItemVOs::FindByItemCode(41)) {
+        if (mask) mask->SetMask(0.0f, -90.0f, 250.0f, 0.3f);
+        return;
+    }
+    auto menu = MainMenuScreenController::Instance();
+    using MENU = VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON;
+    switch (menu ? menu->tutorial_menu : MENU::Default) {
+        case MENU::Default:
+            if (mask) mask->Hide(0.3f);
+            break;
+        case MENU::Gacha:
+            if (mask) mask->SetMask(315.0f, -294.0f, 120.0f, 0.3f);
+            FingerAnimationStart(gachaButton);
+            break;
+        case MENU::Story:
+            if (mask) mask->SetMask(0.0f, -90.0f, 250.0f, 0.3f);
+            break;
+    }
+}
+
+void MainMenuButtonManager::SetNoticeIcon() {
+    const auto& me = VO::PlayerState::MyPlayer();
+    bool canDraw = false;
+    try {
+        canDraw = me && VO::MasterVO::GetCanDrawGacha(*me);
+    } catch (const std::exception& e) {
+        // Without the gacha rows the badge stays off; the other badges still follow.
+        Platform::Log::Warning(std::string("[MainMenu] gacha badge: ") + e.what());
+    }
+    SetGachaNoticeIcon(canDraw);
+    SetAchievementNoticeIcon(VO::NoticeIconVO::achievement_exist_flg);
+    SetPresentBoxNoticeIcon(VO::NoticeIconVO::present_box_exist_flg);
+    SetGuildNoticeIcon(VO::NoticeIconVO::guild_invites_flg);
+    SetCatalogNoticeIcon(VO::NoticeIconVO::unit_catalog_can_receive_reward_flg ||
+                         VO::NoticeIconVO::enemy_catalog_can_receive_reward_flg);
+}
+
+void MainMenuButtonManager::SetBadge(const std::shared_ptr<Platform::Button>& button, bool flag) {
+    if (!button) return;
+    if (auto badge = Child(button, "NoticeIcon")) badge->SetActive(flag);
+    if (flag)
+        PlayOn(button, "ButtonShine_start");
+    else if (button->object() && button->object()->activeInHierarchy())
+        PlayOn(button, "ButtonShine_stop");
+}
+
+bool MainMenuButtonManager::BadgeShown(const std::shared_ptr<Platform::Button>& button) {
+    auto badge = Child(button, "NoticeIcon");
+    return badge && badge->activeSelf();
+}
+
+// --- the hub -------------------------------------------------------------------------
+
+const std::vector<std::string>& MainMenuScreenController::homeVoice() {
+    static const std::vector<std::string> suffixes{"menu_01", "menu_02", "menu_03", "menu_04",
+                                                   "menu_05", "menu_06", "menu_07"};
+    return suffixes;
+}
+
+std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Instance() {
+    auto m = Registered().lock();
+    return m && !m->destroyed() ? m : nullptr;
+}
+
+void MainMenuScreenController::Awake() {
+    Registered() = std::static_pointer_cast<MainMenuScreenController>(shared_from_this());
+    _animator = GetComponent<Platform::Animator>();
+    std::weak_ptr<MainMenuScreenController> weak = Registered();
+    if (mainMenuButton)
+        mainMenuButton->onClick.AddListener([weak] {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->OnClickMainMenu();
+        });
+}
+
+void MainMenuScreenController::OnDestroy() {
+    if (Registered().lock().get() == this) Registered().reset();
+}
+
+void MainMenuScreenController::Play(const std::string& state) {
+    if (_animator) _animator->Play(state);
+}
+
+void MainMenuScreenController::AllContentClose() {
+    CloseSetting();
+    if (downloadSceneController)
+        if (auto o = downloadSceneController->object()) o->SetActive(false);
+}
+
+void MainMenuScreenController::SetUp() {
+    AllContentClose();
+    if (homeBannerManager) {
+        homeBannerManager->Initialize();
+        homeBannerManager->SetupUsingCache();
+    }
+    if (buttonManager) {
+        buttonManager->SetAllButtonActive();
+        buttonManager->AllAnimationStop();
+    }
+    if (auto o = object(); o && o->parent())
+        if (auto light = o->parent()->FindChild("Directional Light")) (void)light;
+    SetBackGround();
+    PlayHomeVoice();
+    PlayReturnBGM();
+}
+
+void MainMenuScreenController::SetBackGround() {
+    if (!BackGround) return;
+    BackGround->object()->SetActive(false);
+    _backgroundSet = false;
+    if (InHome()) {
+        auto map = VO::WorldMapVOs::Current();
+        if (!map) {
+            Platform::Log::Warning("[MainMenu] no current world map: no background");
+            return;
+        }
+        std::weak_ptr<MainMenuScreenController> weak =
+            std::static_pointer_cast<MainMenuScreenController>(shared_from_this());
+        GameEnvironment::Root().AssetLoader().LoadAsset<Platform::Asset>(
+            Core::AssetAddressPaths::GetWorldMapAssetAddress(map->asset_name()),
+            [weak](std::shared_ptr<Platform::Asset> picture) {
+                auto self = weak.lock();
+                if (!self || self->destroyed() || !picture || !self->BackGround || self->BackGround->destroyed()) return;
+                self->_backgroundSet = true;
+                self->BackGround->object()->SetActive(self->menuOpen());
+            });
+        return;
+    }
+    _backgroundSet = true;
+    BackGround->object()->SetActive(menuOpen());
+    if (!_backgroundTapBound) {
+        _backgroundTapBound = true;
+        auto button = BackGround->GetComponent<Platform::Button>();
+        if (!button) button = BackGround->object()->AddComponent<Platform::Button>();
+        std::weak_ptr<MainMenuScreenController> weak =
+            std::static_pointer_cast<MainMenuScreenController>(shared_from_this());
+        button->onClick.AddListener([weak] {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->CloseMainMenu();
+        });
+    }
+}
+
+void MainMenuScreenController::PlayHomeVoice() {
+    if (!InHome()) return;
+    const auto& me = VO::PlayerState::MyPlayer();
+    auto unit = me ? me->favoriteUnitMasterVO() : nullptr;
+    if (!unit) {
+        Platform::Log::Warning("[MainMenu] no row for the favourite unit: no home voice");
+        return;
+    }
+    if (!unit->HasVoice()) return;
+    const auto& suffixes = homeVoice();
+    const auto i = Core::Util::RandomGenerator::Current().Range(0, static_cast<int64_t>(suffixes.size()));
+    voicePath = Core::AssetAddressPaths::GetUnitVoiceAssetAddress(
+        unit->voice_asset_name, unit->voice_asset_name + "_" + suffixes[static_cast<size_t>(i)]);
+    if (auto* sound = Core::Sound::SoundManager::Instance()) sound->PlayVoice(voicePath, -1.0f);
+}
+
+void MainMenuScreenController::StopHomeVoice() {
+    if (voicePath.empty()) return;
+    if (auto* sound = Core::Sound::SoundManager::Instance()) sound->StopVoice();
+}
+
+void MainMenuScreenController::PlayReturnBGM() {
+    auto* sound = Core::Sound::SoundManager::Instance();
+    auto player = sound ? sound->bgmPlayer() : nullptr;
+    if (!player) return;
+    if (!currentBgmName.empty()) player->Pause(currentBgmName);
+    const auto& field = Proxy::CurrentData::CurrentFieldVO();
+    currentBgmName = InHome() ? homeBgmName : (field ? field->bgm_asset_name() : std::string());
+    if (currentBgmName.empty()) return;
+    if (!player->IsLoaded(currentBgmName)) {
+        sound->PlayBGM(currentBgmName);
+    } else if (!player->IsPlaying(currentBgmName)) {
+        player->Play(currentBgmName);
+    }
+}
+
+void MainMenuScreenController::RootSetActive(bool activate, bool isLock) {
+    if (menuUIRoot) menuUIRoot->SetActive(activate);
+    // The background belongs to the open menu: a closed one must not cover the field.
+    if (BackGround && BackGround->object()) BackGround->object()->SetActive(activate && _backgroundSet);
+    if (!activate) Play("menu_dummy");
+    if (mainContentRoot) mainContentRoot->SetActive(activate);
+    if (isLock && activate && buttonManager) buttonManager->SetNoticeIcon();
+}
+
+void MainMenuScreenController::OnClickMainMenu() {
+    // The toggle belongs to the field's HUD; the home keeps the menu open.
+    if (menuOpen()) {
+        CloseMainMenuWithNaviKo();
+        Cancel();
+    } else {
+        OpenMainMenuWithNaviKo();
+        Decide();
+    }
+}
+
+void MainMenuScreenController::OpenMainMenuWithNaviKo() {
+    Play("menu_open");
+    RootSetActive(true, true);
+}
+
+void MainMenuScreenController::CloseMainMenuWithNaviKo() {
+    Play("menu_dummy");
+    RootSetActive(false, true);
+}
+
+void MainMenuScreenController::OpenMainMenu() {
+    Play("navi_off_menu_open");
+    RootSetActive(true, true);
+}
+
+void MainMenuScreenController::CloseMoveWorld() {
+    // The area map comes with the world-map screens; the player info is the header's.
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+}
+
+void MainMenuScreenController::CloseMainMenu() {
+    Play("navi_off_menu_close");
+    RootSetActive(false, true);
+}
+
+void MainMenuScreenController::SetTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON menu) {
+    tutorial_menu = menu;
+    if (buttonManager) buttonManager->SetTutorialButton();
+}
+
+void MainMenuScreenController::UpdateHomeBanner(const boost::json::value& json) {
+    VO::HomeBannerVOs::Update(json);
+    if (!homeBannerManager) return;
+    homeBannerManager->Initialize();
+    homeBannerManager->SetupUsingCache();
+}
+
+void MainMenuScreenController::SetOffNoticeIcon() {
+    if (!buttonManager) return;
+    buttonManager->SetGachaNoticeIcon(false);
+    buttonManager->SetAchievementNoticeIcon(false);
+    buttonManager->SetPresentBoxNoticeIcon(false);
+    buttonManager->SetCatalogNoticeIcon(false);
+    buttonManager->SetGuildNoticeIcon(false);
+}
+
+void MainMenuScreenController::SetAllNoticeIcon() {
+    SetOffNoticeIcon();
+    if (buttonManager) buttonManager->SetNoticeIcon();
+}
+
+void MainMenuScreenController::OpenDownloadScene(std::vector<std::string> assetsPathList,
+                                                 std::function<void()> onCompleteCallback) {
+    if (downloadSceneController) downloadSceneController->Load(std::move(assetsPathList), std::move(onCompleteCallback));
+    if (auto canvas = CanvasManager::Instance()) canvas->QuitOverlay();
+}
+
+void MainMenuScreenController::OpenSetting() {
+    if (settingController)
+        if (auto o = settingController->object()) o->SetActive(true);
+}
+
+void MainMenuScreenController::CloseSetting() {
+    if (settingController)
+        if (auto o = settingController->object()) o->SetActive(false);
+}
+
+void MainMenuScreenController::CloseDownloadScene() {
+    if (downloadSceneController)
+        if (auto o = downloadSceneController->object()) o->SetActive(false);
+    if (auto canvas = CanvasManager::Instance()) canvas->EnterOverlay();
+}
+
+std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
+    const std::shared_ptr<Platform::SceneObject>& parent) {
+    using Platform::SceneObject;
+    auto root = SceneObject::Create("MainMenu", parent);
+    root->SetActive(false);
+    auto background = SceneObject::Create("BackGround", root)->AddComponent<Platform::Image>();
+    auto menuButtonObject = SceneObject::Create("MainMenuButton", root);
+    auto menuRect = menuButtonObject->AddComponent<Platform::RectTransform>();
+    menuRect->anchoredPosition = {560.0f, 300.0f};
+    menuRect->sizeDelta = {120.0f, 100.0f};
+    // Each button's picture is what a tap lands on.
+    menuButtonObject->AddComponent<Platform::Image>();
+    auto menuButton = menuButtonObject->AddComponent<Platform::Button>();
+    SceneObject::Create("Shine", menuButton->object())->SetActive(false);
+    auto menuUI = SceneObject::Create("MenuUIRoot", root);
+    auto content = SceneObject::Create("MainContentRoot", root);
+    auto buttonsObject = SceneObject::Create("MenuButtons", menuUI);
+    auto buttons = buttonsObject->AddComponent<MainMenuButtonManager>();
+    float x = -560.0f;
+    auto make = [&](const char* name) {
+        auto o = SceneObject::Create(name, buttonsObject);
+        auto rect = o->AddComponent<Platform::RectTransform>();
+        rect->anchoredPosition = {x, -300.0f};
+        rect->sizeDelta = {120.0f, 100.0f};
+        x += 140.0f;
+        o->AddComponent<Platform::Image>();
+        SceneObject::Create("NoticeIcon", o)->SetActive(false);
+        SceneObject::Create("FingerRoot", o)->SetActive(false);
+        o->AddComponent<Platform::Animator>();
+        return o->AddComponent<Platform::Button>();
+    };
+    buttons->unitMenuButton = make("UnitMenuButton");
+    buttons->gachaButton = make("GachaButton");
+    buttons->partyButton = make("PartyButton");
+    buttons->itemListButton = make("ItemListButton");
+    buttons->catalogButton = make("CatalogButton");
+    buttons->achievementButton = make("AchievementButton");
+    buttons->guildButton = make("GuildButton");
+    buttons->presentboxButton = make("PresentBoxButton");
+    buttons->settingButton = make("SettingButton");
+    auto bannerManager = HomeBannerManager::Build(content);
+    auto setting = SettingController::Build(content);
+    auto download = FirstDownloadSceneController::Build(root);
+
+    root->AddComponent<Platform::Animator>();
+    auto hub = root->AddComponent<MainMenuScreenController>();
+    hub->BackGround = background;
+    hub->mainMenuButton = menuButton;
+    hub->menuUIRoot = menuUI;
+    hub->mainContentRoot = content;
+    hub->buttonManager = buttons;
+    hub->homeBannerManager = bannerManager;
+    hub->downloadSceneController = download;
+    hub->settingController = setting;
+    root->SetActive(true);  // created: Instance set, buttons bound
+    hub->Initialize();
+    root->SetActive(false);
+    return hub;
+}
+
+}  // namespace Quillmere::Voranth2::Scenes

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/json/fwd.hpp>
+
+#include "model/master/TutorialMasterVO.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace Quillmere::Voranth2::Scenes {
+
+class HomeBannerManager;
+class FirstDownloadSceneController;
+class SettingController;
+
+// The nine menu buttons of the hub, their badges and the tutorial highlight.
+class MainMenuButtonManager : public Platform::Component {
+public:
+    std::shared_ptr<Platform::Button> unitMenuButton, gachaButton, partyButton, itemListButton, catalogButton,
+        achievementButton, guildButton, presentboxButton, settingButton;
+    std::vector<std::shared_ptr<Platform::Button>> _buttons;
+
+    void SetAllButtonActive();
+    bool isPartyButtonActive() const;
+    void AllAnimationStop();
+    void SetTutorialButton();
+    void FingerAnimationStart(const std::shared_ptr<Platform::Button>& button);
+    void FingerAnimationStop(const std::shared_ptr<Platform::Button>& button);
+    void SetNoticeIcon();
+    void SetGachaNoticeIcon(bool flag) { SetBadge(gachaButton, flag); }
+    void SetAchievementNoticeIcon(bool flag) { SetBadge(achievementButton, flag); }
+    void SetPresentBoxNoticeIcon(bool flag) { SetBadge(presentboxButton, flag); }
+    void SetCatalogNoticeIcon(bool flag) { SetBadge(catalogButton, flag); }
+    void SetGuildNoticeIcon(bool flag) { SetBadge(guildButton, flag); }
+    // Whether the button's badge is showing.
+    static bool BadgeShown(const std::shared_ptr<Platform::Button>& button);
+
+protected:
+    void Awake() override;
+
+private:
+    static void SetBadge(const std::shared_ptr<Platform::Button>& button, bool flag);
+};
+
+// The main-menu hub: the always-present menu from which every management screen opens, its
+// badges, the home voice and return music, the background and the tutorial highlight.
+// Lives once in the persistent canvas. Sub-screens are optional; the ones not in this
+// build are skipped.
+class MainMenuScreenController : public Platform::Component {
+public:
+    static constexpr const char* homeBgmName = "bgm_home_01";
+    static constexpr const char* gachaBgmName = "bgm_summon";
+    static const std::vector<std::string>& homeVoice();
+
+    static std::shared_ptr<MainMenuScreenController> Instance();
+
+    std::shared_ptr<Platform::Image> BackGround;
+    std::shared_ptr<Platform::Button> mainMenuButton;
+    std::shared_ptr<Platform::SceneObject> menuUIRoot, mainContentRoot;
+    std::shared_ptr<MainMenuButtonManager> buttonManager;
+    std::shared_ptr<HomeBannerManager> homeBannerManager;
+    std::shared_ptr<FirstDownloadSceneController> downloadSceneController;
+    std::shared_ptr<SettingController> settingController;
+
+    VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON tutorial_menu{};
+    std::string currentBgmName;
+    std::string voicePath;
+
+    void Initialize() { AllContentClose(); }
+    void AllContentClose();
+    void SetUp();
+    void RootSetActive(bool activate, bool isLock);
+    void OnClickMainMenu();
+    void OpenMainMenuWithNaviKo();
+    void CloseMainMenuWithNaviKo();
+    void OpenMainMenu();
+    void CloseMainMenu();
+    // Closes the area map and shows the header's player info again.
+    void CloseMoveWorld();
+    void SetTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON menu);
+    void SetAllNoticeIcon();
+    // The pushed banner list, then the strip rebuilt from it.
+    void UpdateHomeBanner(const boost::json::value& json);
+    void SetOffNoticeIcon();
+    void SetGuildNoticeIcon(bool flag) {
+        if (buttonManager) buttonManager->SetGuildNoticeIcon(flag);
+    }
+    void PlayHomeVoice();
+    void StopHomeVoice();
+    void PlayReturnBGM();
+    void SetBackGround();
+    void OpenSetting();
+    void CloseSetting();
+    void OpenDownloadScene(std::vector<std::string> assetsPathList, std::function<void()> onCompleteCallback);
+    void CloseDownloadScene();
+
+    std::shared_ptr<Platform::SceneObject> mainMenuBtn() const {
+        return mainMenuButton ? mainMenuButton->object() : nullptr;
+    }
+    bool menuOpen() const { return menuUIRoot && menuUIRoot->activeSelf(); }
+
+    // The hub with its buttons, banner strip and download screen under `parent`, hidden.
+    static std::shared_ptr<MainMenuScreenController> Build(const std::shared_ptr<Platform::SceneObject>& parent);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Play(const std::string& state);
+
+    std::shared_ptr<Platform::Animator> _animator;
+    bool _backgroundTapBound = false;
+    // SetBackGround chose a picture for the open menu.
+    bool _backgroundSet = false;
+};
+
+}  // namespace Quillmere::Voranth2::Scenes

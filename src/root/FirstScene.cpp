@@ -1,0 +1,102 @@
+// The choice of the first scene after a login, and the return to the title.
+#include "battle/flow/BattleSceneController.h"
+#include "field/TutorialFieldSceneController.h"
+#include "net/http/AppLoader.h"
+#include "net/proxies/BattleProxy.h"
+#include "platform/async/OperationCanceledException.h"
+#include "model/master/TutorialMasterVO.h"
+#include "platform/log/Log.h"
+#include "root/AppMain.h"
+#include "home/HomeSceneController.h"
+#include "home/MainMenuScreenController.h"
+#include "home/CanvasManager.h"
+#include "scenes/SceneLoader.h"
+#include "startup/PrologueSceneController.h"
+#include "startup/TitleSceneController.h"
+#include "story/StoryManager.h"
+#include "windows/core/WindowManager.h"
+
+namespace Quillmere::Voranth2 {
+
+namespace {
+
+// The sender shows its own failures and its windows lead on; a reply it passed that holds
+// no usable battle would otherwise leave the player on the hidden title with nothing to tap.
+void OnBattleReloadFailed(std::exception_ptr error) {
+    try {
+        if (error) std::rethrow_exception(error);
+        return;
+    } catch (const AppLoaderException&) {
+        return;
+    } catch (const Platform::OperationCanceledException&) {
+        return;
+    } catch (const std::exception& e) {
+        Platform::Log::Error(std::string("[AppMain] the battle to resume could not be read: ") + e.what());
+    } catch (...) {
+        Platform::Log::Error("[AppMain] the battle to resume could not be read");
+    }
+    AppMain::ReturnToTitle();
+}
+
+}  // namespace
+
+void AppMain::OnPlayerCreationReady() {
+    Scenes::PrologueSceneController::LoadScene();
+    if (auto canvas = Scenes::CanvasManager::Instance()) canvas->HideLoadingScene(false);
+}
+
+void AppMain::OnInitializeComplete() {
+    auto& tutorial = TutorialVO();
+    if (tutorial.is_tutorial()) {
+        auto step = tutorial.master();
+        if (!step)
+            Platform::Log::Error("[AppMain] no master row for tutorial step " +
+                                 std::to_string(tutorial.current_tutorial_code()));
+        else if (step->kind == VO::TutorialMasterVO::KIND::Prologue) {
+            Scenes::PrologueSceneController::LoadScene();
+            return;
+        }
+        if (!tutorial.finish_tutorial_field()) {
+            Scenes::TutorialFieldSceneController::LoadScene();
+            return;
+        }
+    }
+    const int state = Instance()->_current_state;
+    if (state == 2 || state == 4) {
+        // Inside a battle: the server's battle is fetched again and the battle scene resumes it.
+        static Proxy::BattleProxy battleProxy;
+        battleProxy.Reload().Done([] { Scenes::Battle::BattleSceneController::LoadScene(); },
+                                  [](std::exception_ptr error) { OnBattleReloadFailed(error); });
+        return;
+    }
+    if (state == 3) {
+        // Rejoining a field belongs to the field screens.
+        Platform::Log::Warning("[AppMain] current_state 3: rejoining a field is not in this build, going home");
+    }
+    Scenes::HomeSceneController::LoadScene(true);
+}
+
+void AppMain::ReturnToTitle() {
+    // A chain still waiting from before ends quietly.
+    EndStaleChains();
+    // Without waiting; the player's connection keeps "/system" and "/matching/list".
+    FayeProxy().ReturnToTitle();
+    Scenes::Shared::Window::WindowManager::CloseAllWindow();
+    if (auto story = StoryManager::Instance()) story->ForceStopStory();
+    if (auto loader = Scenes::SceneLoader::Instance()) loader->CancelLoadOperetions();
+    if (auto canvas = Scenes::CanvasManager::Instance()) {
+        if (auto menu = canvas->mainMenu())
+            if (auto button = menu->mainMenuBtn()) button->SetActive(false);
+        if (auto content = canvas->mainUIContentGO()) content->SetActive(false);
+    }
+    if (IsFieldJoined()) FieldWSProxy().SendSyncStopCommand();
+    Scenes::TitleSceneController::Load();
+}
+
+}  // namespace Quillmere::Voranth2
+
+namespace Quillmere::Voranth2 {
+
+bool AppMain::IsFieldJoined() { return CurrentFieldVO() && FieldWSProxy().IsOpen(); }
+
+}  // namespace Quillmere::Voranth2

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "model/player/NoticeIconVO.h"
+#include "platform/scene/SceneManager.h"
+#include "home/HomeBannerManager.h"
+#include "home/MainMenuScreenController.h"
+#include "home/CanvasManager.h"
+#include "scenes/ShellFixture.h"
+#include "home/DownloadConfirmationWindow.h"
+#include "home/DownloadFiles.h"
+#include "home/FirstDownloadSceneController.h"
+
+using Quillmere::Voranth2::Scenes::CanvasManager;
+using Quillmere::Voranth2::Scenes::HomeBannerManager;
+using Quillmere::Voranth2::Scenes::MainMenuButtonManager;
+using Quillmere::Voranth2::Scenes::MainMenuScreenController;
+using Quillmere::Voranth2::VO::NoticeIconVO;
+
+namespace {
+
+class MainMenuTest : public ShellTest::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellTest::ShellFixture::SetUp();
+        NoticeIconVO::Reset();
+    }
+    void TearDown() override {
+        NoticeIconVO::Reset();
+        ShellTest::ShellFixture::TearDown();
+    }
+};
+
+TEST_F(MainMenuTest, TheHubIsMadeOnceHiddenAndItsBadgesFollowTheFlagsWhenItOpens) {
+    auto hub = CanvasManager::Instance()->mainMenu();
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(CanvasManager::Instance()->mainMenu(), hub);
+    EXPECT_FALSE(hub->object()->activeSelf());
+    hub->object()->SetActive(true);
+    NoticeIconVO::present_box_exist_flg = true;
+    NoticeIconVO::enemy_catalog_can_receive_reward_flg = true;
+    auto& b = *hub->buttonManager;
+    EXPECT_FALSE(MainMenuButtonManager::BadgeShown(b.presentboxButton));
+    hub->OpenMainMenuWithNaviKo();
+    EXPECT_TRUE(hub->menuOpen());
+    EXPECT_TRUE(MainMenuButtonManager::BadgeShown(b.presentboxButton));
+    EXPECT_TRUE(MainMenuButtonManager::BadgeShown(b.catalogButton));
+    EXPECT_FALSE(MainMenuButtonManager::BadgeShown(b.guildButton));
+    EXPECT_FALSE(MainMenuButtonManager::BadgeShown(b.achievementButton));
+    hub->SetOffNoticeIcon();
+    EXPECT_FALSE(MainMenuButtonManager::BadgeShown(b.presentboxButton));
+    // Without a current field the party button is not usable.
+    b.SetAllButtonActive();
+    EXPECT_FALSE(b.partyButton->interactable);
+    EXPECT_TRUE(b.gachaButton->interactable);
+}
+
+TEST(HomeBannerImage, OnlyAnAbsolutePathIsJoinedToTheApiBase) {
+    struct Case {
+        const char* base;
+        const char* path;
+        const char* url;
+    } cases[] = {
+        {"https://api.test", "/banners/a.png", "https://api.test/banners/a.png"},
+        {"https://api.test/", "/banners/a.png", "https://api.test/banners/a.png"},
+        {"https://api.test", "banners/a.png", ""},
+        {"https://api.test", "@evil.test/a.png", ""},
+        {"https://api.test", ".evil.test/a.png", ""},
+        {"https://api.test", "", ""},
+    };
+    for (auto& c : cases) EXPECT_EQ(HomeBannerManager::ImageUrl(c.base, c.path), c.url) << c.path;
+}
+
+TEST_F(MainMenuTest, NothingToDownloadRunsTheHomesActionAtOnceAndAsksAgainNextTime) {
+    auto hub = CanvasManager::Instance()->mainMenu();
+    int ran = 0;
+    Quillmere::Voranth2::Scenes::FirstDownload::DownloadConfirmationWindow::Open(false, [&] { ++ran; });
+    Step(3);
+    EXPECT_EQ(ran, 1);
+    const auto& info = Quillmere::Voranth2::Scenes::FirstDownload::DownloadFiles::DownloadInfo::Instance();
+    EXPECT_FALSE(info.made_decision);
+}
+
+TEST_F(MainMenuTest, AnEmptyDownloadListCompletesAtOnceAndATapRunsTheAction) {
+    auto hub = CanvasManager::Instance()->mainMenu();
+    hub->object()->SetActive(true);
+    int completed = 0;
+    hub->OpenDownloadScene({}, [&] { ++completed; });
+    auto screen = hub->downloadSceneController;
+    Advance(0.6);
+    EXPECT_EQ(screen->_percentageText->text, "100%");
+    EXPECT_EQ(screen->_progressText->text, "タップして進む");
+    EXPECT_TRUE(screen->_tapScreen->interactable);
+    Platform::Tap(screen->_tapScreen->object());
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(Quillmere::Voranth2::Scenes::FirstDownload::DownloadFiles::DownloadInfo::Instance().finished_download);
+}
+
+}  // namespace

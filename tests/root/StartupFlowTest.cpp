@@ -1,0 +1,191 @@
+// The start-up against the stand-in server and its Bayeux endpoint, through the real
+// scenes and windows, driven by taps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "BuildSettings.h"
+#include "model/master/MasterVO.h"
+#include "net/http/AppLoader.h"
+#include "net/http/ServerConfig.h"
+#include "core/save/LoginKey.h"
+#include "net/proxies/PlayerID.h"
+#include "platform/ui/Button.h"
+#include "platform/net/IHttpClient.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+#include "model/field/FieldVO.h"
+#include "root/AppMain.h"
+#include "home/MainMenuScreenController.h"
+#include "home/CanvasManager.h"
+#include "root/StartupFlowFixture.h"
+#include "scenes/ShellFixture.h"
+#include "support/PumpUntil.h"
+#include "support/TestServer.h"
+#include "windows/core/WindowBase.h"
+
+using Quillmere::Voranth2::AppMain;
+using Quillmere::Voranth2::Scenes::Shared::Window::WindowBase;
+using namespace VoranthTest;
+
+namespace {
+
+class StartupFlowTest : public ShellTest::StartupFlowFixture {};
+
+TEST_F(StartupFlowTest, ASavedAccountReachesTheHomeWithTheRequestsInTheChainsOrder) {
+    SavedAccountToHome();
+    ASSERT_TRUE(PumpUntil([&] { return Count("/api/homes/banners.json") == 1; }));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{
+                           "/access_points", "/api/users/login", "/api/games/server_config.json",
+                           "/api/player_creations/check_player_created.json", "/api/games/masters.json",
+                           "/api/players/login.json", "/api/parties.json", "/api/units.json", "/api/inventories.json", "/api/world_maps.json",
+                           "/api/quests.json", "/api/missions.json", "/api/guilds.json", "/api/notice_icons.json",
+                           "/api/login_bonuses.json", "/api/faye_endpoint.json",
+                           "/api/homes/enter.json", "/api/homes/banners.json"}));
+    auto menu = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->mainMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->menuOpen());
+    EXPECT_FALSE(menu->mainMenuBtn()->activeSelf());  // in the home the menu stays open
+    ASSERT_TRUE(AppMain::CurrentFieldVO());
+    EXPECT_TRUE(AppMain::CurrentFieldVO()->IsHome());
+}
+
+TEST_F(StartupFlowTest, AFreshInstallGoesThroughTheTermsCreationAndThePrologueToTheTutorialField) {
+    Platform::SceneManager::Instance().LoadScene("Initialize");
+    ASSERT_TRUE(WaitScene("Title"));
+    TapWhenReady("StartButton");
+    TapWhenReady("DecideButton");  // the terms
+    ASSERT_TRUE(WaitScene("Prologue"));
+    std::shared_ptr<Platform::SceneObject> name;
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(name = Reachable("NameInputField")); }));
+    name->GetComponent<Platform::InputField>()->EnterText("テスター");
+    TapWhenReady("DecideButton");
+    ASSERT_TRUE(PumpUntil([&] { return Count("/api/player_creations.json") == 1; }));
+    // The prologue checks the creation, signs the new player in and offers to skip the field.
+    ASSERT_TRUE(PumpUntil([&] {
+        auto texts = WindowTexts();
+        return std::find(texts.begin(), texts.end(), "チュートリアルフィールドをスキップしますか？") != texts.end();
+    }, std::chrono::seconds(20)));
+    EXPECT_GE(Count("/api/player_creations/check_player_created.json"), 2);
+    EXPECT_EQ(Count("/api/players/login.json"), 1);
+    EXPECT_TRUE(AppMain::Instance()->isExistingUser);
+    TapWhenReady("NoButton");
+    ASSERT_TRUE(WaitScene("TutorialField"));
+    EXPECT_EQ(Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID, "123456789");
+}
+
+TEST_F(StartupFlowTest, TheTransferButtonAsksTheAccessPointThenOpensTheTransferWindow) {
+    Platform::SceneManager::Instance().LoadScene("Initialize");
+    ASSERT_TRUE(WaitScene("Title"));
+    TapWhenReady("TransferButton");
+    // Its provider buttons take taps once the window has opened.
+    std::shared_ptr<Platform::SceneObject> line;
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(line = Reachable("LineButton")); }, std::chrono::seconds(20)));
+    EXPECT_EQ(Count("/access_points"), 1);
+    EXPECT_EQ(Scene(), "Title");
+    EXPECT_EQ(Count("/api/users/login"), 0);
+}
+
+TEST_F(StartupFlowTest, RefusingTheTermsMakesStartPressableAgainAndCreatesNothing) {
+    Platform::SceneManager::Instance().LoadScene("Initialize");
+    ASSERT_TRUE(WaitScene("Title"));
+    TapWhenReady("StartButton");
+    auto start = Platform::SceneManager::Instance().Find("StartButton")->GetComponent<Platform::Button>();
+    EXPECT_FALSE(start->interactable);
+    TapWhenReady("CancelButton");
+    ASSERT_TRUE(PumpUntil([&] { return start->interactable && WindowTexts().empty(); }));
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(Scene(), "Title");
+    EXPECT_EQ(Count("/api/users/login"), 0);
+    EXPECT_EQ(Count("/api/player_creations.json"), 0);
+}
+
+TEST_F(StartupFlowTest, APlayerNeverReportedCreatedEndsAfterTenChecksWithTheFailureWindow) {
+    Game({{"scenario", {{"checksBeforeCreated", 100}}}});
+    Platform::SceneManager::Instance().LoadScene("Initialize");
+    ASSERT_TRUE(WaitScene("Title"));
+    TapWhenReady("StartButton");
+    TapWhenReady("DecideButton");
+    std::shared_ptr<Platform::SceneObject> name;
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(name = Reachable("NameInputField")); }));
+    name->GetComponent<Platform::InputField>()->EnterText("テスター");
+    TapWhenReady("DecideButton");
+    ASSERT_TRUE(PumpUntil([&] {
+        auto texts = WindowTexts();
+        return std::find(texts.begin(), texts.end(), "プレイヤー作成に失敗しました。\nタイトル画面に戻ります。") !=
+               texts.end();
+    }, std::chrono::seconds(30)));
+    EXPECT_EQ(Count("/api/player_creations/check_player_created.json"), 10);
+    EXPECT_EQ(Quillmere::Core::LocalSaveData::LoginKey().UUID().value_or(""), "");
+    EXPECT_EQ(AppMain::TutorialVO().current_tutorial_code(), 1);
+    TapWhenReady("CloseButton");
+    ASSERT_TRUE(WaitScene("Title"));
+}
+
+TEST_F(StartupFlowTest, TheReturnToTheTitleAndTheNextLoginReuseThePushConnection) {
+    SavedAccountToHome();
+    ASSERT_EQ(AppMain::FayeProxy().clientCount(), 1u);
+    AppMain::ReturnToTitle();
+    ASSERT_TRUE(WaitScene("Title"));
+    auto menu = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->mainMenu();
+    EXPECT_FALSE(Quillmere::Voranth2::Scenes::CanvasManager::Instance()->mainUIContentGO()->activeSelf());
+    TapWhenReady("StartButton");
+    ASSERT_TRUE(WaitScene("Home"));
+    EXPECT_EQ(Count("/api/players/login.json"), 2);
+    EXPECT_EQ(Count("/api/faye_endpoint.json"), 1);  // the player's connection is used again
+    EXPECT_EQ(AppMain::FayeProxy().clientCount(), 1u);
+    EXPECT_TRUE(Quillmere::Voranth2::Scenes::CanvasManager::Instance()->mainUIContentGO()->activeSelf());
+    EXPECT_TRUE(menu->menuOpen());
+}
+
+TEST_F(StartupFlowTest, MaintenanceMidChainShowsTheMessageAndReturnsToTheTitle) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    Envelope({{"path", "/api/players/login.json"}, {"status", 102}, {"message", "ただいまメンテナンス中です"}});
+    Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID = "123456789";
+    Platform::SceneManager::Instance().LoadScene("Initialize");
+    ASSERT_TRUE(WaitScene("Title"));
+    TapWhenReady("StartButton");
+    ASSERT_TRUE(PumpUntil([&] {
+        auto texts = WindowTexts();
+        return std::find(texts.begin(), texts.end(), "ただいまメンテナンス中です") != texts.end();
+    }));
+    // The chain has ended: the loading screen is gone and the window can be answered.
+    auto loading = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->loadingScene();
+    ASSERT_TRUE(PumpUntil([&] { return !loading->object()->activeInHierarchy(); }));
+    TapWhenReady("CloseButton");
+    ASSERT_TRUE(PumpUntil([&] {
+        auto start = Platform::SceneManager::Instance().Find("StartButton");
+        return Scene() == "Title" && start && Reachable("StartButton");
+    }, std::chrono::seconds(20)));
+    EXPECT_EQ(Count("/api/homes/enter.json"), 0);
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(Scene(), "Title");
+}
+
+TEST_F(StartupFlowTest, MasterDataThatCannotBeBuiltEndsTheSignInWithTheBadDataWindow) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    // JSON, but not master data.
+    Envelope({{"path", "/api/games/masters.json"}, {"body", {{"unit_masters", 5}}}});
+    Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID = "123456789";
+    AppMain::TutorialVO().UpdateTutorial(-1);
+    Platform::SceneManager::Instance().LoadScene("Initialize");
+    ASSERT_TRUE(WaitScene("Title"));
+    TapWhenReady("StartButton");
+    ASSERT_TRUE(PumpUntil([&] {
+        auto texts = WindowTexts();
+        return std::find(texts.begin(), texts.end(), "受信データが正しくありません。") != texts.end();
+    }));
+    // The sign-in has ended: the title is there again behind the window.
+    auto loading = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->loadingScene();
+    ASSERT_TRUE(PumpUntil([&] { return !loading->object()->activeInHierarchy(); }));
+    TapWhenReady("CloseButton");
+    auto start = Platform::SceneManager::Instance().Find("StartButton")->GetComponent<Platform::Button>();
+    ASSERT_TRUE(PumpUntil([&] { return start->interactable && Reachable("StartButton"); }));
+    EXPECT_EQ(Count("/api/players/login.json"), 0);
+    EXPECT_EQ(Scene(), "Title");
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+'use strict';
+// The scenario the server plays: the player, their resources and the home's banners, read
+// from data/scenario.json or from the file given with --scenario (the same form; keys it
+// leaves out keep the default file's values). Every reset starts again from a copy.
+
+const fs = require('fs');
+const path = require('path');
+
+const DEFAULT_FILE = path.join(__dirname, '..', 'data', 'scenario.json');
+
+const read = (file) => {
+  const value = JSON.parse(fs.readFileSync(file, 'utf8'));
+  if (!value || typeof value !== 'object' || Array.isArray(value)) throw new Error(`${file}: a scenario is a JSON object`);
+  return value;
+};
+
+let current = read(DEFAULT_FILE);
+
+// Plays the scenario of `file` from now on; a bad file stops the server before it listens.
+function use(file) {
+  const base = read(DEFAULT_FILE);
+  const given = read(file);
+  const player = Object.assign({}, base.player, given.player || {});
+  current = Object.assign(base, given, { player });
+  if (!Number.isInteger(player.id) || player.id <= 0) throw new Error(`${file}: player.id must be a positive integer`);
+}
+
+// A fresh copy of the whole scenario.
+function load() { return JSON.parse(JSON.stringify(current)); }
+
+// The signed-in player's row as the home and the login answer it.
+function player() {
+  const p = current.player;
+  return Object.assign({}, p, { player_ch: `/player/${p.id}` });
+}
+
+function banners() { return JSON.parse(JSON.stringify(current.banners || [])); }
+
+module.exports = { use, load, player, banners, DEFAULT_FILE };
