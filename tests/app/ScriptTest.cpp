@@ -31,6 +31,13 @@ TEST(ScriptParse, CommandsAndTheirErrors) {
     EXPECT_EQ(ok.commands[3].name, "Home");
     EXPECT_EQ(ok.commands[5].kind, ScriptCommand::Kind::Quit);
 
+    // The same script with CRLF line ends (one converted twice): the typed text ends where its line does.
+    auto crlf = ParseScript("# start\r\n\r\ntype NameInput  ゆうしゃ 一号\r\r\nwait 1.5\r\nquit\r\n");
+    ASSERT_TRUE(crlf.error.empty()) << crlf.error;
+    ASSERT_EQ(crlf.commands.size(), 3u);
+    EXPECT_EQ(crlf.commands[0].text, "ゆうしゃ 一号");
+    EXPECT_EQ(crlf.commands[0].line, 3);
+
     struct Case {
         const char* text;
         const char* error;

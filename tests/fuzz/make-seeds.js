@@ -106,3 +106,65 @@ write('push', 'rehandshake_advice', frames([
   [{ channel: '/meta/connect', successful: false, error: '401::No client', advice: { reconnect: 'handshake', interval: 0 }, id: '2' }],
   handshake, '[]', '\x01close',
 ]));
+
+// master_reply: the master-data reply's text. The fuzz build indexes it in windows of a
+// kilobyte, so each of these spans several.
+const sample = JSON.parse(masters);
+const fewRows = Object.fromEntries(Object.entries(sample).map(([k, v]) => [k, Array.isArray(v) ? v.slice(0, 2) : v]));
+write('master_reply', 'sample', masters);
+write('master_reply', 'sample_compact', JSON.stringify(sample));
+write('master_reply', 'few_rows', JSON.stringify(fewRows));
+write('master_reply', 'few_rows_spaced', JSON.stringify(fewRows, null, 1));
+const longText = '刀,}],"\\",]}'.repeat(200);
+write('master_reply', 'long_strings', JSON.stringify({ ...fewRows,
+  tips_masters: [...fewRows.tips_masters, { ...fewRows.tips_masters[0], id: 99, code: 99, content: longText }],
+  an_unread_table: [longText, [longText, 1.5, null, true, { k: longText }]] }));
+write('master_reply', 'empty_tables', JSON.stringify(Object.fromEntries(Object.entries(sample).map(([k, v]) =>
+  [k, Array.isArray(v) ? [] : v])), null, 2));
+write('master_reply', 'truncated', Buffer.from(JSON.stringify(fewRows)).subarray(0, 3000));
+write('master_reply', 'not_an_object', JSON.stringify([fewRows]));
+
+// http_reply: [cap / 16] raw reply bytes
+const reply = (cap, text) => Buffer.concat([Buffer.from([cap]), Buffer.from(text, 'latin1')]);
+const bodyText = JSON.stringify({ response: { head: { status: 0, message: '' }, body: {} } });
+write('http_reply', 'ok_length', reply(0, `HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: ${bodyText.length}\r\nSet-Cookie: _session=s1; path=/; HttpOnly\r\n\r\n${bodyText}`));
+write('http_reply', 'chunked', reply(0, 'HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6\r\n world\r\n0\r\nX-Trailer: t\r\n\r\n'));
+write('http_reply', 'continue_then_ok', reply(0, 'HTTP/1.1 100 Continue\r\nX-Interim: 1\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}'));
+write('http_reply', 'unauthorized', reply(0, 'HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\n\r\n'));
+write('http_reply', 'read_to_close', reply(0, 'HTTP/1.0 200 OK\r\nX-Odd :  spaced value  \r\n\r\nno length, ends when the peer closes'));
+write('http_reply', 'over_cap', reply(2, `HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n${'x'.repeat(40)}`));
+write('http_reply', 'over_cap_undeclared', reply(1, `HTTP/1.1 200 OK\r\n\r\n${'y'.repeat(64)}`));
+write('http_reply', 'odd_header_bytes', reply(0, 'HTTP/1.1 200 OK\r\nX-A: one\rtwo\r\nX-B:\t\r\nfolded: a\r\n  b\r\nContent-Length: 1\r\n\r\n1'));
+write('http_reply', 'cut_short', reply(0, 'HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort'));
+write('http_reply', 'not_http', reply(0, 'SSH-2.0-OpenSSH\r\n'));
+
+// scripts: the executable's own play scripts, also with CRLF line ends
+for (const f of fs.readdirSync(path.join(__dirname, '../../scripts/play.d'))) {
+  const text = fs.readFileSync(path.join(__dirname, '../../scripts/play.d', f), 'utf8');
+  write('scripts', f.replace(/\.txt$/, ''), text);
+  write('scripts', f.replace(/\.txt$/, '') + '_crlf', text.replace(/\n/g, '\r\n'));
+}
+write('scripts', 'errors', 'wait -1\ntap\n');
+write('scripts', 'every_command', '# all\n\n  tap  A \ntype B  two words \nwait 0.5\nstick 0.5 -1 2\nstick 1 1 1e-3\nwait-scene Home\nwait-object C\nquit\n');
+
+// templates and asset_catalog: the packaged content
+const content = path.join(__dirname, '../../content');
+const walk = (dir) => fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+  e.isDirectory() ? walk(path.join(dir, e.name)) : [path.join(dir, e.name)]);
+for (const f of walk(path.join(content, 'assets')).filter((f) => f.endsWith('.json')))
+  write('templates', path.relative(path.join(content, 'assets'), f).replace(/[/\\]/g, '_'), fs.readFileSync(f));
+const catalog = fs.readFileSync(path.join(content, 'settings/default/catalog.json'));
+write('asset_catalog', 'packaged', catalog);
+write('asset_catalog', 'remote', JSON.stringify({ remote_url: 'http://127.0.0.1:9/assets/', assets: [
+  { address: 'Game/Models/pc/pc_template', file: 'Game/Models/pc/pc_template.json', remote: true, size: 2 },
+  { address: 'a b/ü?#', file: 'a b/ü?#.json', remote: true },
+  { address: 'local', file: 'dir/local.json', remote: false, size: 0 },
+  { address: 'same_file', file: 'a b/ü?#.json', remote: true, size: 1 }] }));
+write('asset_catalog', 'refused', JSON.stringify({ assets: [{ address: 'x', file: '../x' }] }));
+
+// websocket_address: [query added] address
+const address = (q, url) => Buffer.concat([Buffer.from([q]), Buffer.from(url)]);
+write('websocket_address', 'field', address(1, 'ws://127.0.0.1:8080/field'));
+write('websocket_address', 'battle_secure', address(2, 'wss://push.example.test/battle'));
+write('websocket_address', 'ipv6', address(0, 'ws://[::1]:9000/p?x=1#frag'));
+write('websocket_address', 'no_path', address(1, 'WS://host:80'));

@@ -277,8 +277,14 @@ public:
     }
 
 private:
-    // Bytes indexed at a time: the positions take four bytes for each structural byte.
+    // Bytes indexed at a time: the positions take four bytes for each structural byte. The
+    // fuzz build makes it small, so that short texts are cut into several windows.
+#ifdef VORANTH2_MASTER_WINDOW_BYTES
+    static constexpr size_t kWindow = VORANTH2_MASTER_WINDOW_BYTES;
+#else
     static constexpr size_t kWindow = 256 * 1024;
+#endif
+    static_assert(kWindow >= 64, "a window holds at least a few values");
     // Cuts tried in a window before the rest of the text is indexed at once.
     static constexpr int kCutsTried = 16;
     // Windows indexed and not yet read, at most (the one being read among them).

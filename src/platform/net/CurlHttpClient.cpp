@@ -1,6 +1,7 @@
 #include "platform/net/CurlHttpClient.h"
 
 #include <curl/curl.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <cctype>
@@ -73,9 +74,14 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    std::string line = Trim(std::string(data, size * count));
+    // A CR, LF or NUL inside a line is taken as a blank: the names and values go on into
+    // logs, cookies and later requests, where it would start a line of its own.
+    std::string raw(data, size * count);
+    std::replace_if(raw.begin(), raw.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    std::string line = Trim(std::move(raw));
     if (line.empty()) return size * count;
-    if (line.rfind("HTTP/", 0) == 0) {
+    // libcurl takes the status line's "HTTP/" in any letter case.
+    if (line.size() >= 5 && strncasecmp(line.c_str(), "HTTP/", 5) == 0) {
         // A new reply starts (after an interim 1xx): only the last one's headers count.
         t->response.headers.clear();
         t->response.headers.push_back({"STATUS", line});
@@ -248,7 +254,12 @@ void CurlHttpClient::Poll() {
             response.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(code));
         } else {
             curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
-            if (response.statusCode >= 400) {
+            if (response.statusCode < 100 || response.statusCode > 999) {
+                // libcurl read the reply to its end but found no status in it.
+                response.body.clear();
+                response.result = HttpResult::ConnectionError;
+                response.error = "a reply without an HTTP status";
+            } else if (response.statusCode >= 400) {
                 response.result = HttpResult::ProtocolError;
                 auto line = response.Header("STATUS");
                 response.error = line ? *line : "HTTP " + std::to_string(response.statusCode);

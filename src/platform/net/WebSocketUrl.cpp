@@ -7,6 +7,9 @@
 namespace Platform {
 
 std::optional<WebSocketUrl> WebSocketUrl::Parse(const std::string& url) {
+    // Host and target go into the resolver and the upgrade request as they are: a blank or
+    // control byte would end a header line there, so such an address is not one.
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; })) return std::nullopt;
     WebSocketUrl out;
     std::string lower = url.substr(0, std::min<size_t>(url.size(), 6));
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -27,6 +30,7 @@ std::optional<WebSocketUrl> WebSocketUrl::Parse(const std::string& url) {
         size_t close = authority.find(']');
         if (close == std::string::npos) return std::nullopt;
         out.host = authority.substr(1, close - 1);
+        if (out.host.find('[') != std::string::npos) return std::nullopt;
         std::string rest = authority.substr(close + 1);
         if (!rest.empty()) {
             if (rest.front() != ':') return std::nullopt;
@@ -36,10 +40,13 @@ std::optional<WebSocketUrl> WebSocketUrl::Parse(const std::string& url) {
         size_t colon = authority.rfind(':');
         out.host = authority.substr(0, colon);
         if (colon != std::string::npos) portText = authority.substr(colon + 1);
+        // A colon or bracket in a name is an IPv6 literal without its brackets, or no host:
+        // the Host header would name another one.
+        if (out.host.find_first_of(":[]") != std::string::npos) return std::nullopt;
     }
     if (out.host.empty()) return std::nullopt;
     if (!portText.empty()) {
-        if (portText.size() > 5 || !std::all_of(portText.begin(), portText.end(), ::isdigit)) return std::nullopt;
+        if (portText.size() > 5 || !std::all_of(portText.begin(), portText.end(), [](unsigned char c) { return std::isdigit(c); })) return std::nullopt;
         int port = std::stoi(portText);
         if (port < 1 || port > 65535) return std::nullopt;
         out.port = std::to_string(port);

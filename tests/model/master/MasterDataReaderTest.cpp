@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/describe.hpp>
-#include <boost/mp11.hpp>
-
 #include <cstring>
 #include <functional>
 #include <sstream>
 
-#include "model/master/MasterStoreDump.h"
+#include "model/master/MasterStoreText.h"
 #include "model/master/MasterTables.h"
 #include "model/master/MasterTestData.h"
 
@@ -18,10 +15,9 @@ namespace json = boost::json;
 
 namespace {
 
-using VoranthTest::Everything;
-
 class MasterReading : public VoranthTest::MasterTest {};
 
+std::string Everything(const MasterVO& store) { return VoranthTest::MasterStoreText(store); }
 
 // Every row object with its keys in the reverse order: the reader's guess that rows list
 // their keys alike then always misses.

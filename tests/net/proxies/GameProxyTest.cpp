@@ -3,7 +3,7 @@
 #include <boost/json.hpp>
 
 #include "BuildSettings.h"
-#include "model/master/MasterStoreDump.h"
+#include "model/master/MasterStoreText.h"
 #include "model/master/MasterTestData.h"
 #include "model/master/MasterVO.h"
 #include "net/proxies/GameProxy.h"
@@ -27,7 +27,7 @@ protected:
     static std::string ServersMasters() {
         MasterVO store;
         store.BuildMasters(boost::json::parse(SampleMastersText()));
-        return Everything(store);
+        return MasterStoreText(store);
     }
     // The sample master data with a null row where a row's keys are required.
     static boost::json::object WithNullRow() {
@@ -155,7 +155,7 @@ TEST_F(GameProxyTest, TheMasterStepBuildsTheStoreOfTheServersMasterData) {
         int calls = 0;
         proxy.Masters([&] { ++calls; });
         ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
-        EXPECT_EQ(Everything(*MasterVO::Instance()), expected);
+        EXPECT_EQ(MasterStoreText(*MasterVO::Instance()), expected);
         // The dictionaries are built with the lists.
         const auto& items = *MasterVO::Instance()->ItemMasterVOs;
         ASSERT_FALSE(items.empty());
@@ -194,7 +194,7 @@ TEST_F(GameProxyTest, AMasterReplyThatCannotBeBuiltKeepsTheStoreItHad) {
         SCOPED_TRACE(c.what);
         MasterVO::ResetInstance();
         MasterVO::Instance()->BuildMasters(SampleMasters());
-        const auto before = Everything(*MasterVO::Instance());
+        const auto before = MasterStoreText(*MasterVO::Instance());
         windows->windows.clear();
         boost::json::object scripted = c.scripted;
         scripted["path"] = path;
@@ -206,7 +206,7 @@ TEST_F(GameProxyTest, AMasterReplyThatCannotBeBuiltKeepsTheStoreItHad) {
         }
         ASSERT_TRUE(PumpUntil([&] { return failures == 1; }));
         EXPECT_EQ(calls, 0);
-        EXPECT_EQ(Everything(*MasterVO::Instance()), before);
+        EXPECT_EQ(MasterStoreText(*MasterVO::Instance()), before);
         if (c.windowTitle) {
             ASSERT_EQ(windows->windows.size(), 1u);
             EXPECT_EQ(windows->windows[0].title, c.windowTitle);

@@ -34,7 +34,12 @@ TEST(WebSocketUrlTest, TakesAddressesApart) {
 
 TEST(WebSocketUrlTest, RefusesWhatCannotBeConnectedTo) {
     for (const char* url : {"http://host/", "ws://", "ws://:80/", "ws://host:0/", "ws://host:99999/", "ws://host:8a/",
-                            "ws://user@host/", "ws://[::1/", ""}) {
+                            "ws://user@host/", "ws://[::1/", "",
+                            // blanks and controls would end the upgrade request's lines
+                            "ws://127.0.0.1/battle\r\nX-Injected: 1", "ws://host/a b", "ws://ho\tst/",
+                            "ws://host/\x7f", "ws://host\n/",
+                            // a host with a colon or bracket and no brackets around it
+                            "ws://a::1]:ws/", "ws://::1/", "ws://a]b/", "ws://h:80:/", "ws://[p[1]:/"}) {
         EXPECT_FALSE(WebSocketUrl::Parse(url)) << url;
     }
 }

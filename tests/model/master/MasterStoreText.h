@@ -15,10 +15,7 @@
 
 namespace VoranthTest {
 
-namespace StoreDump {
-
-using Quillmere::Voranth2::VO::ForEachMasterTable;
-using Quillmere::Voranth2::VO::MasterVO;
+namespace MasterStoreTextDetail {
 
 template <class T>
 concept Described = boost::describe::has_describe_members<T>::value;
@@ -31,8 +28,6 @@ struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
-// Writes every described member of a row, nested rows and lists included, so that two
-// loads compare member by member.
 template <class T>
 void Dump(std::ostream& out, const T& v);
 
@@ -77,14 +72,15 @@ void Dump(std::ostream& out, const T& v) {
     }
 }
 
-}  // namespace StoreDump
+}  // namespace MasterStoreTextDetail
 
-// Every list of a store, row by row and member by member, so that two loads compare whole.
-inline std::string Everything(const Quillmere::Voranth2::VO::MasterVO& store) {
-    using namespace StoreDump;
+// Every described member of the game-information row and of every list, nested rows and
+// lists included, so that two loads compare member by member.
+inline std::string MasterStoreText(const Quillmere::Voranth2::VO::MasterVO& store) {
+    using MasterStoreTextDetail::Dump;
     std::ostringstream out;
     Dump(out, store.GameInfoVO);
-    ForEachMasterTable([&](const char* key, auto member) {
+    Quillmere::Voranth2::VO::ForEachMasterTable([&](const char* key, auto member) {
         out << '\n' << key << ' ';
         Dump(out, store.*member);
     });
