@@ -443,37 +443,16 @@ void AppLoader::BuildTextResponse(const Request& request, Platform::HttpResponse
 
 void AppLoader::DeliverText(const Request& request, ReplyText& text) {
     bool handled = false;
-    bool unreadable = false;
-    std::string error;
-    try {
+    Guarded("reply handling", [&] {
         request.textCallback(text);
         handled = true;
-    } catch (const UnreadableBody& e) {
-        unreadable = true;
-        error = e.what();
-    } catch (const std::exception& e) {
-        error = e.what();
-    } catch (...) {
-        error = "unknown error";
-    }
-    if (handled) return;
-    // A reader may stop at a bad value before it meets broken text further on; the reply is
-    // then unreadable all the same, as a parser of the whole of it would have found first.
-    if (!unreadable) {
-        boost::json::parse_options options;
-        options.max_depth = static_cast<size_t>(32 - text.nesting);
-        boost::system::error_code ec;
-        boost::json::monotonic_resource scratch;
-        boost::json::parse(text.text(), ec, &scratch, options);
-        unreadable = static_cast<bool>(ec);
-    }
-    if (unreadable) {
-        Platform::Log::Warning("[AppLoader] body is not JSON: " + request.url + ": " + error);
+    });
+    if (!handled) {
+        // Read but not usable (text that is not JSON, master data that cannot be built): the
+        // same window as a reply that does not parse.
         OpenConfirm("エラー", kBadData, nullptr);
-    } else {
-        Platform::Log::Error("[AppLoader] reply handling failed: " + error);
+        Failed(request);
     }
-    Failed(request);
 }
 
 AppLoader::TextBody AppLoader::TakeSuccessBody(std::string& reply, size_t spare, ReplyText& out) {

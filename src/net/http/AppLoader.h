@@ -67,12 +67,9 @@ public:
         // The bytes that may be read from text().data(), spare room included.
         size_t capacity() const { return isDeciphered ? deciphered.capacity() : received.capacity() - offset; }
     };
+    // A text callback that throws (text that is not JSON, data it cannot use) gets the
+    // sender's bad-data window, as a reply that does not parse does.
     using TextCallback = std::function<void(ReplyText& body)>;
-    // Thrown by a text callback whose body is not JSON: the sender shows its bad-data window.
-    class UnreadableBody : public AppLoaderException {
-    public:
-        using AppLoaderException::AppLoaderException;
-    };
     using ErrorCallback = std::function<void(const std::string& error)>;
     using Json = std::shared_ptr<boost::json::object>;
     // Query parameters in insertion order; a null map is std::nullopt.

@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -74,10 +75,30 @@ uint64_t PrefixXor(uint64_t x) {
     return x;
 }
 
-// At an opening quote: whether the string is exactly `key` and a colon follows.
+// At an opening quote: whether the string is `key` (escapes read as the parser reads them)
+// and a colon follows. A string that has not closed within the longest spelling of the key
+// (every character escaped) is another one, so long values are not walked here.
 bool IsKeyAt(std::string_view text, size_t quote, std::string_view key) {
-    const size_t close = quote + 1 + key.size();
-    if (close >= text.size() || text[close] != '"' || text.compare(quote + 1, key.size(), key) != 0) return false;
+    const size_t reach = std::min(text.size(), quote + 2 + 6 * key.size());
+    size_t close = npos;
+    bool escapes = false;
+    for (size_t i = quote + 1; i < reach; ++i) {
+        if (text[i] == '\\') {
+            escapes = true;
+            ++i;
+        } else if (text[i] == '"') {
+            close = i;
+            break;
+        }
+    }
+    if (close == npos) return false;
+    if (escapes) {
+        boost::system::error_code ec;
+        const auto value = boost::json::parse(text.substr(quote, close + 1 - quote), ec);
+        if (ec || !value.is_string() || std::string_view(value.get_string()) != key) return false;
+    } else if (text.substr(quote + 1, close - quote - 1) != key) {
+        return false;
+    }
     const size_t colon = SkipBlanks(text, close + 1);
     return colon < text.size() && text[colon] == ':';
 }

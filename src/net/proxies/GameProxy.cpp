@@ -56,11 +56,7 @@ Platform::Routine GameProxy::LoadMasterWithIterator(std::function<void()> callba
     return loader().GetTextWithIterator(
         "/api/games/masters.json", std::nullopt,
         [callback](AppLoader::ReplyText& body) {
-            try {
-                VO::MasterVO::Instance()->BuildMastersFromText(body.text(), body.capacity(), body.nesting);
-            } catch (const VO::MasterTextException& e) {
-                throw AppLoader::UnreadableBody(e.what());
-            }
+            VO::MasterVO::Instance()->BuildMastersFromText(body.text(), body.capacity(), body.nesting);
             if (callback) callback();
         },
         VO::MasterDataReader::kPadding, nullptr, std::nullopt, isShowModal, true);

@@ -56,6 +56,8 @@ TEST(ReplyEnvelope, FindsHeadAndBodyAsTheParserKeepsThem) {
          head, false},
         {"escaped key", R"({"respons\u0065":{"head":)" + head + R"(,"bod\u0079":)" + bigBody + "}}", head, false},
         {"enciphered", R"({"response":{"head":)" + head + R"(,"body":{"length":3,"cdata":"QUJD"}}})", head, true},
+        {"enciphered, its key escaped", R"({"response":{"head":)" + head + R"(,"body":{"\u0063data":"QUJD","length":3}}})",
+         head, true},
         {"cdata deeper is not enciphered",
          R"({"response":{"head":)" + head + R"(,"body":{"a":{"cdata":"QUJD"},"b":["cdata"]}}})", head, false},
         {"cdata as a value is not enciphered", R"({"response":{"head":)" + head + R"(,"body":{"a":"cdata"}}})", head,
@@ -95,8 +97,10 @@ TEST(ReplyEnvelope, RefusesWhatTheParserRefuses) {
         R"({"response":{"head":{"status":0},"body":{}},"response":1})",  // the last response is no object
     };
     for (const char* c : cases) EXPECT_FALSE(ReplyEnvelope::Scan(c)) << c;
-    // Nesting beyond what the parser takes, in a member the envelope checks itself.
+    // Nesting beyond what the parser takes, in a member the envelope checks itself; one
+    // level less is taken.
     EXPECT_FALSE(ReplyEnvelope::Scan(R"({"response":{"head":)" + deep + R"(,"body":{}}})"));
+    EXPECT_TRUE(ReplyEnvelope::Scan(R"({"response":{"head":)" + deep.substr(1, deep.size() - 2) + R"(,"body":{}}})"));
 }
 
 }  // namespace
