@@ -1,11 +1,14 @@
-// One frame of a field: 50 agents walking the field map's surface with their animators,
-// colliders against trigger zones, renderers and a follow camera. Prints the median time of
-// a frame (after a warm-up, over several runs), its share of a 16.7 ms frame, the same for
-// an empty frame measured in the same run as the reference, and the resident memory the
-// world adds in this fresh process.
+// One frame of a field: agents (50 unless `--agents N`) walking the field map's surface with
+// their animators, colliders against trigger zones, renderers and a follow camera, avoiding
+// each other with `--avoidance`. Prints the median time of a frame (after a warm-up, over
+// several runs), its share of a 16.7 ms frame, the same for an empty frame measured in the
+// same run as the reference, how far the agents walked, and the resident memory the world
+// adds in this fresh process.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,13 +27,16 @@ using namespace Platform;
 
 namespace {
 
-constexpr int kAgents = 50;
+constexpr int kDefaultAgents = 50;
+constexpr int kMaxAgents = 100000;
 constexpr int kZones = 10;
 constexpr int kWarmupFrames = 120;
 constexpr int kRuns = 7;
 constexpr int kFramesPerRun = 300;
 constexpr double kBudgetMs = 16.7;
 int g_triggerEnters = 0;
+double g_walked = 0.0;  // metres, every agent together
+long g_arrivals = 0;    // waypoints reached, every agent together
 
 std::string ReadText(const std::string& relative) {
     std::ifstream in(std::string(VORANTH2_SOURCE_DIR) + "/content/assets/" + relative, std::ios::binary);
@@ -68,10 +74,17 @@ protected:
     void Start() override {
         _agent = GetComponent<NavMeshAgent>();
         _animator = GetComponent<Animator>();
+        _last = transform().position();
     }
     void Update() override {
         if (!_agent) return;
-        if (!_agent->hasPath()) _agent->SetDestination(Waypoint(seed));
+        const glm::vec3 now = transform().position();
+        g_walked += glm::length(now - _last);
+        _last = now;
+        if (!_agent->hasPath()) {
+            if (_headed) ++g_arrivals;
+            _headed = _agent->SetDestination(Waypoint(seed));
+        }
         const float speed = glm::length(_agent->velocity());
         _animator->SetBool("moving", speed > 0.1f);
         _animator->SetFloat("Speed", speed);
@@ -86,19 +99,47 @@ protected:
 private:
     std::shared_ptr<NavMeshAgent> _agent;
     std::shared_ptr<Animator> _animator;
+    glm::vec3 _last{0.0f};
+    bool _headed = false;
 };
 
-void BuildWorld() {
+struct Options {
+    int agents = kDefaultAgents;
+    bool avoidance = false;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--agents") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            const long n = std::strtol(argv[++i], &end, 10);
+            if (!end || *end != '\0' || n < 1 || n > kMaxAgents) return false;
+            options.agents = static_cast<int>(n);
+        } else if (std::strcmp(argv[i], "--avoidance") == 0) {
+            options.avoidance = true;
+        } else if (std::strcmp(argv[i], "--no-avoidance") == 0) {
+            options.avoidance = false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void BuildWorld(const Options& options) {
     auto field = TemplateAsset::Parse(ReadText("Game/Fields/field_template.json"));
     field->RegisterScene();
     SceneManager::Instance().LoadScene(field->sceneName());
     auto player = TemplateAsset::Parse(ReadText("Game/Models/pc/pc_template.json"));
     unsigned seed = 7;
     std::shared_ptr<SceneObject> first;
-    for (int i = 0; i < kAgents; ++i) {
+    for (int i = 0; i < options.agents; ++i) {
         auto unit = player->Instantiate();
         unit->transform().setPosition(Waypoint(seed));
-        unit->GetComponent<NavMeshAgent>()->Warp(unit->transform().position());
+        auto agent = unit->GetComponent<NavMeshAgent>();
+        agent->obstacleAvoidanceType =
+            options.avoidance ? ObstacleAvoidanceType::HighQuality : ObstacleAvoidanceType::NoObstacleAvoidance;
+        agent->Warp(unit->transform().position());
         unit->AddComponent<Walker>()->seed = static_cast<unsigned>(100 + i);
         if (!first) first = unit;
     }
@@ -129,28 +170,42 @@ double MedianFrameMs() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: %s [--agents N (1 to %d, default %d)] [--avoidance | --no-avoidance]\n", argv[0],
+                     kMaxAgents, kDefaultAgents);
+        return 2;
+    }
     Loop::Reset();
     Loop::Instance().setFrameSeconds(1.0 / 60.0);
     Loop::Instance().Step(kWarmupFrames);
     const double empty = MedianFrameMs();
 
     const double before = ResidentMegabytes();
-    BuildWorld();
+    BuildWorld(options);
     const double after = ResidentMegabytes();
     Loop::Instance().Step(kWarmupFrames);
+    g_walked = 0.0;
+    g_arrivals = 0;
     const double world = MedianFrameMs();
+    const double seconds = kRuns * kFramesPerRun / 60.0;
 
     int walking = 0;
     for (const auto& a : SceneManager::Instance().FindObjectsOfType<NavMeshAgent>())
         if (a->hasPath()) ++walking;
 
-    std::printf("agents: %d (%d walking), trigger zones: %d, frames: %d warm-up then %d runs of %d\n", kAgents, walking,
-                kZones, kWarmupFrames, kRuns, kFramesPerRun);
+    std::printf("agents: %d (%d walking), avoidance %s, trigger zones: %d, frames: %d warm-up then %d runs of %d\n",
+                options.agents, walking, options.avoidance ? "on" : "off", kZones, kWarmupFrames, kRuns, kFramesPerRun);
     std::printf("trigger entries heard: %d\n", g_triggerEnters);
     std::printf("empty frame (reference): %.2f us, %.3f%% of a %.1f ms frame\n", empty * 1000.0, 100.0 * empty / kBudgetMs, kBudgetMs);
     std::printf("world frame: %.4f ms (median)\n", world);
     std::printf("share of a 16.7 ms frame: %.3f%%\n", 100.0 * world / kBudgetMs);
+    std::printf("agents %d: %.3f ms per frame (%.2f %% of %.1f ms)\n", options.agents, world, 100.0 * world / kBudgetMs,
+                kBudgetMs);
+    std::printf("walked: %.2f m per agent in %.0f s of frames (%.2f m/s each), %.2f waypoints reached per agent\n",
+                g_walked / options.agents, seconds, g_walked / options.agents / seconds,
+                static_cast<double>(g_arrivals) / options.agents);
     std::printf("resident memory added by the world: %.1f MB (%.1f MB before)\n", after - before, before);
     Loop::Reset();
     return 0;

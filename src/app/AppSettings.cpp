@@ -93,6 +93,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings
         "  wait SECONDS         wait that long\n"
         "  wait-scene NAME      wait until that scene is the active one\n"
         "  wait-object NAME     wait until an active object of that name exists\n"
+        "  cannot-tap NAME      fail when an object of that name would take a tap now\n"
         "  quit                 end the program\n"
         "Lines starting with '#' are comments. The settings file takes the options' names as keys\n"
         "(site, data-dir, asset-settings, asset-files, script, interactive, timeout, fps).");

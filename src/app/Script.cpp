@@ -103,6 +103,16 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
             field->EnterText(c.text);
             return true;
         }
+        case Kind::CannotTap: {
+            auto object = Usable(c.name);
+            if (object && Takes(TopAt(object), object)) {
+                _trace.Line("error", "line " + std::to_string(c.line) + ": " + c.name + " takes a tap");
+                if (!_goesOn) _failed = true;
+            } else {
+                _trace.Line("input", "tap " + c.name + ": nothing to tap");
+            }
+            return true;
+        }
         case Kind::Stick: {
             // A finger down on the stick's centre, moved out to the deflection every frame,
             // and lifted once the time is up.

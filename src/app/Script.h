@@ -16,12 +16,13 @@ class Trace;
 //   wait SECONDS          wait that long
 //   wait-scene NAME       wait until that scene is the active one
 //   wait-object NAME      wait until an active object of that name exists
+//   cannot-tap NAME       fail the run when an object of that name would take a tap now
 //   stick X Y SECONDS     hold the field's on-screen stick that far off its centre (each of
 //                         X and Y from -1 to 1; Y 1 is up) for that long, by touch
 //   quit                  end the program
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptCommand {
-    enum class Kind { Tap, Type, Wait, WaitScene, WaitObject, Stick, Quit };
+    enum class Kind { Tap, Type, Wait, WaitScene, WaitObject, CannotTap, Stick, Quit };
     Kind kind = Kind::Quit;
     std::string name;  // object or scene
     std::string text;  // what to type

@@ -15,9 +15,10 @@ std::optional<ScriptCommand> ParseCommand(const std::string& raw, int number, st
         error = "line " + std::to_string(number) + ": " + why;
         return std::nullopt;
     };
-    if (word == "tap" || word == "wait-scene" || word == "wait-object") {
-        c.kind = word == "tap" ? ScriptCommand::Kind::Tap
+    if (word == "tap" || word == "wait-scene" || word == "wait-object" || word == "cannot-tap") {
+        c.kind = word == "tap"          ? ScriptCommand::Kind::Tap
                  : word == "wait-scene" ? ScriptCommand::Kind::WaitScene
+                 : word == "cannot-tap" ? ScriptCommand::Kind::CannotTap
                                         : ScriptCommand::Kind::WaitObject;
         if (!(in >> c.name)) return fail(word + " needs a name");
     } else if (word == "type") {

@@ -65,7 +65,7 @@ struct Statics {
     ::Quillmere::Voranth2::Tips tips;
     double realtimeSinceStartup = 0.0;
     AppMain::MessagePumps pumps{[this] { fayeProxy.HandleMessage(); }, [this] { battleWSProxy.HandleMessage(); },
-                                [this] { fieldWSProxy.HandleMessage(); }};
+                                [this] { fieldWSProxy.HandleMessage(); }, [this] { homeWSProxy.HandleMessage(); }};
     Platform::AssetSystemSettings assetSettings;
 };
 
@@ -258,6 +258,7 @@ void AppMain::Update() {
     if (pumps.faye) pumps.faye();
     if (pumps.battle) pumps.battle();
     if (pumps.field) pumps.field();
+    if (pumps.home) pumps.home();
 }
 
 AppMain::MessagePumps& AppMain::messagePumps() { return S().pumps; }

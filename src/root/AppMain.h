@@ -105,6 +105,7 @@ public:
         std::function<void()> faye;
         std::function<void()> battle;
         std::function<void()> field;
+        std::function<void()> home;
     };
     static MessagePumps& messagePumps();
     static void ResetStatics();

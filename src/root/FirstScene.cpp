@@ -7,6 +7,7 @@
 #include "model/master/TutorialMasterVO.h"
 #include "platform/log/Log.h"
 #include "root/AppMain.h"
+#include "home/HeaderManager.h"
 #include "home/HomeSceneController.h"
 #include "home/MainMenuScreenController.h"
 #include "home/CanvasManager.h"
@@ -88,6 +89,8 @@ void AppMain::ReturnToTitle() {
         if (auto menu = canvas->mainMenu())
             if (auto button = menu->mainMenuBtn()) button->SetActive(false);
         if (auto content = canvas->mainUIContentGO()) content->SetActive(false);
+        // The header is a sibling of the content layer, not inside it.
+        if (auto header = canvas->headerManager()) header->HideHeader();
     }
     if (IsFieldJoined()) FieldWSProxy().SendSyncStopCommand();
     Scenes::TitleSceneController::Load();

@@ -368,8 +368,8 @@ Platform::Task<void> AppMain::InitializePush() {
             *told = true;
             failStep();
         });
-        // A subscription the server refuses is never answered: after the time-out the
-        // chain ends instead of waiting for good.
+        // A refused subscription fails the subscribing at once; one that is never
+        // answered ends the chain after the time-out.
         auto timeout = Core::Util::Utils::DelayCall(static_cast<float>(pushStepTimeoutSeconds()), fail, true);
         Platform::Task<void> subscribed = FayeProxy().Initialize();
         subscribed.AsPromise().Done(

@@ -345,9 +345,14 @@ void TitleSceneController::OnClickTransferButton() {
                                             if (!self || self->destroyed()) return;
                                             auto window = Copy(self->transferWindow);
                                             if (!window) return;
+                                            // The taken-over account signs in behind the
+                                            // loading screen, as the start button's does.
                                             window->onSuccessLinkageCallback = [weak] {
-                                                if (auto title = weak.lock(); title && !title->destroyed())
-                                                    title->Login();
+                                                auto title = weak.lock();
+                                                if (!title || title->destroyed()) return;
+                                                if (auto canvas = CanvasManager::Instance())
+                                                    canvas->ShowLoadingScene(nullptr);
+                                                title->Login();
                                             };
                                             WindowManager::OpenWithModal(window, true);
                                         });

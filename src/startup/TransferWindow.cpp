@@ -5,6 +5,7 @@
 #include "model/story/TutorialVO.h"
 #include "net/proxies/PlayerID.h"
 #include "net/proxies/UserProxy.h"
+#include "platform/sdk/TwitterKit.h"
 #include "game/GameEnvironment.h"
 #include "home/MenuLayout.h"
 #include "home/PortalLogin.h"
@@ -28,6 +29,28 @@ void Ask(const std::string& text, std::function<void()> yes) {
 }
 void Decide() {
     if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySEDecide();
+}
+
+// Whether the device can take the checked account over: the server named its player and
+// the provider's token can be saved, so the sign-in that follows finds that account.
+// Checked before anything is changed; taking over without them would wipe the links and
+// sign in as the player the user meant to leave.
+bool CanTakeOver(TransferWindow::PROVIDER provider, const std::string& loginKey, const VO::LinkageVO& linkage) {
+    using PROVIDER = TransferWindow::PROVIDER;
+    if (linkage.player_id.value_or("").empty()) return false;
+    switch (provider) {
+        case PROVIDER::PORTAL:
+            return !linkage.portal_token.value_or("").empty();
+        case PROVIDER::TWITTER: {
+            // The token saved is the kit's current sign-in.
+            auto session = Platform::TwitterKit::ActiveSession();
+            return session && session->userId != 0;
+        }
+        case PROVIDER::LINE:
+            return !loginKey.empty();
+        default:
+            return false;
+    }
 }
 }  // namespace
 
@@ -160,15 +183,26 @@ void TransferWindow::CheckLinkage(PROVIDER provider, const std::string& loginKey
     std::weak_ptr<TransferWindow> weak = self();
     GameEnvironment::Root().UserProxy().CheckLinkage(
         static_cast<int>(provider), loginKey, email, password,
-        [weak, callback](std::shared_ptr<VO::LinkageVO> linkage) {
+        [weak, callback, provider, loginKey](std::shared_ptr<VO::LinkageVO> linkage) {
             auto s = weak.lock();
             if (!s || s->destroyed()) return;
             if (!linkage || !linkage->is_link) {
                 Confirm("エラー", kNotFound);
                 return;
             }
-            auto proceed = [weak, linkage, callback] {
-                if (auto t = weak.lock(); t && !t->destroyed()) t->SuccessLinkage(linkage, callback);
+            if (!CanTakeOver(provider, loginKey, *linkage)) {
+                s->LoginFailure();
+                return;
+            }
+            auto proceed = [weak, linkage, callback, provider, loginKey] {
+                auto t = weak.lock();
+                if (!t || t->destroyed()) return;
+                // The kit's sign-in may have changed while the question was open.
+                if (!CanTakeOver(provider, loginKey, *linkage)) {
+                    t->LoginFailure();
+                    return;
+                }
+                t->SuccessLinkage(linkage, callback);
             };
             const std::string& saved = Shared::PlayerID::Instance().playerID;
             if (linkage->os_type != GameEnvironment::Root().OSType())
@@ -188,8 +222,12 @@ void TransferWindow::CheckLinkage(PROVIDER provider, const std::string& loginKey
 void TransferWindow::SuccessLinkage(const std::shared_ptr<VO::LinkageVO>& linkageVO,
                                     std::function<void(const std::string&)> callback) {
     auto keep = self();
+    if (!linkageVO || linkageVO->player_id.value_or("").empty()) {
+        LoginFailure();
+        return;
+    }
     // In memory only: the next player login saves it.
-    Shared::PlayerID::Instance().playerID = linkageVO->player_id.value_or("");
+    Shared::PlayerID::Instance().playerID = *linkageVO->player_id;
     VO::TutorialVO().UpdateTutorial(-1);
     Core::LocalSaveData::LoginKey().ResetLinkage();
     if (callback) callback(linkageVO->portal_token.value_or(""));

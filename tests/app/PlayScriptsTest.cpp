@@ -22,6 +22,8 @@
 #include "platform/log/Log.h"
 #include "platform/net/IWebSocketFactory.h"
 #include "root/StartupFlowFixture.h"
+#include "home/HeaderManager.h"
+#include "home/CanvasManager.h"
 
 namespace {
 
@@ -258,6 +260,35 @@ TEST_F(PlayScriptsTest, ASavedAccountGoesFromTheHomeToTheTownMeetsItsPlayersAndW
     // The stand-in heard the walk.
     const auto log = ServerLog();
     EXPECT_GE(std::count(log.begin(), log.end(), "message /field move"), 3) << ::testing::PrintToString(log);
+}
+
+TEST_F(PlayScriptsTest, MaintenanceAtTheHomeLeadsToATitleWithoutTheHeaderAndTheNextSignInBringsItBack) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    Envelope({{"path", "/api/matchings.json"}, {"status", 102}, {"message", "ただいまメンテナンス中です"}});
+    SavedAccount();
+    ASSERT_TRUE(Play("maintenance-at-home.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Home");
+    const auto text = shown.str();
+    // The raid icon's request met maintenance; its message led to the title, where the
+    // header's raid icon took no tap, and the next sign-in reached the home again.
+    const auto maintenance = text.find("ただいまメンテナンス中です");
+    const auto title = text.find("scene    Title", maintenance);
+    const auto nothing = text.find("input    tap RaidIcon: nothing to tap");
+    const auto home = text.find("scene    Home", nothing);
+    // The header's values show again only after it was gone.
+    const auto headerAgain = text.find("header   AP: ", nothing);
+    ASSERT_NE(maintenance, std::string::npos) << text;
+    ASSERT_NE(title, std::string::npos) << text;
+    ASSERT_NE(nothing, std::string::npos) << text;
+    EXPECT_LT(title, nothing) << text;
+    EXPECT_NE(home, std::string::npos) << text;
+    EXPECT_NE(headerAgain, std::string::npos) << text;
+    EXPECT_NE(text.find("title    back to the title after: "), std::string::npos) << text;
+    EXPECT_EQ(server->CountHttp("/api/matchings.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/players/login.json"), 2);
+    auto header = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->headerManager();
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->object()->activeInHierarchy());
 }
 
 TEST_F(PlayScriptsTest, GivingUpATimedOutSignInLeavesTheTitleUsableAndTheNextStartSignsIn) {

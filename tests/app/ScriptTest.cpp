@@ -6,6 +6,8 @@
 #include "AppSettings.h"
 #include "Script.h"
 #include "Trace.h"
+#include "platform/loop/Loop.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -43,6 +45,7 @@ TEST(ScriptParse, CommandsAndTheirErrors) {
         const char* error;
     } cases[] = {
         {"tap", "line 1: tap needs a name"},
+        {"cannot-tap", "line 1: cannot-tap needs a name"},
         {"\ntype Name", "line 2: type needs a text"},
         {"wait soon", "line 1: wait needs seconds"},
         {"wait -1", "line 1: wait needs seconds"},
@@ -166,6 +169,44 @@ TEST_F(ScriptRunnerTest, AFailedTapSaysWhyAndATypedSessionGoesOn) {
     EXPECT_EQ(clicks, 1);
     EXPECT_NE(out.str().find("Hidden is hidden"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("input    tap Shown"), std::string::npos) << out.str();
+}
+
+TEST_F(ScriptRunnerTest, CannotTapFailsOnlyWhenATapWouldReachTheObject) {
+    auto canvas = Platform::SceneObject::Create("Canvas");
+    canvas->AddComponent<Platform::Canvas>();
+    auto place = [&](const char* name, const std::shared_ptr<Platform::SceneObject>& parent) {
+        auto o = Platform::SceneObject::Create(name, parent);
+        auto rect = o->AddComponent<Platform::RectTransform>();
+        rect->sizeDelta = {100.0f, 50.0f};
+        o->AddComponent<Platform::Image>();
+        return o;
+    };
+    auto bar = Platform::SceneObject::Create("Bar", canvas);
+    auto icon = place("Icon", bar);
+    icon->AddComponent<Platform::Button>();
+    Platform::Loop::Instance().Step(2);
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool fails;
+    } cases[] = {
+        {"under a hidden parent", [&] { bar->SetActive(false); }, false},
+        {"covered by something above", [&] { bar->SetActive(true); place("Cover", canvas); }, false},
+        {"reachable", [&] { Platform::Destroy(Platform::SceneManager::Instance().Find("Cover")); }, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        Platform::Loop::Instance().Step(1);
+        std::ostringstream out;
+        Trace trace(out);
+        ScriptRunner runner(trace, 5.0);
+        for (auto& command : ParseScript("cannot-tap Icon\nquit\n").commands) runner.Add(command);
+        runner.Step();
+        EXPECT_EQ(runner.failed(), c.fails) << out.str();
+        EXPECT_EQ(runner.quit(), !c.fails);
+        EXPECT_EQ(out.str().find("line 1: Icon takes a tap") != std::string::npos, c.fails) << out.str();
+    }
 }
 
 TEST(TraceLine, RequestsShowTheirPathAndMaskSecrets) {

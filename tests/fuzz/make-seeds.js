@@ -161,7 +161,7 @@ for (const f of fs.readdirSync(path.join(__dirname, '../../scripts/play.d'))) {
   write('scripts', f.replace(/\.txt$/, '') + '_crlf', text.replace(/\n/g, '\r\n'));
 }
 write('scripts', 'errors', 'wait -1\ntap\n');
-write('scripts', 'every_command', '# all\n\n  tap  A \ntype B  two words \nwait 0.5\nstick 0.5 -1 2\nstick 1 1 1e-3\nwait-scene Home\nwait-object C\nquit\n');
+write('scripts', 'every_command', '# all\n\n  tap  A \ntype B  two words \nwait 0.5\nstick 0.5 -1 2\nstick 1 1 1e-3\nwait-scene Home\nwait-object C\ncannot-tap D\nquit\n');
 
 // templates and asset_catalog: the packaged content
 const content = path.join(__dirname, '../../content');

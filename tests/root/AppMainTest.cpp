@@ -81,10 +81,14 @@ TEST_F(AppMainTest, TheSlotsPumpTheRootsOwnPushClientAndSockets) {
     Platform::Loop::Instance().Step(1);
     EXPECT_EQ(field.messageCount(), 1) << "one message per socket per frame";
     EXPECT_EQ(battle.messageCount(), 0);
-    AppMain::HomeWSProxy().EnqueueMessage("x");
+    auto& home = AppMain::HomeWSProxy();
+    home.EnqueueMessage("x");
+    home.EnqueueMessage("y");
     Platform::Loop::Instance().Step(1);
     EXPECT_EQ(field.messageCount(), 0);
-    EXPECT_EQ(AppMain::HomeWSProxy().messageCount(), 1) << "the home socket is never pumped";
+    EXPECT_EQ(home.messageCount(), 1) << "the home socket is pumped like the field socket";
+    Platform::Loop::Instance().Step(1);
+    EXPECT_EQ(home.messageCount(), 0);
     EXPECT_EQ(&AppMain::FayeProxy(), &AppMain::FayeProxy());
 }
 
@@ -100,7 +104,7 @@ TEST_F(AppMainTest, RootInstallsTheClickActions) {
     Quillmere::Voranth2::ModelEnvironment::Reset();
 }
 
-TEST_F(AppMainTest, FrameStepRefreshesTheTimeThenPumpsPushBattleAndFieldInOrder) {
+TEST_F(AppMainTest, FrameStepRefreshesTheTimeThenPumpsPushBattleFieldAndHomeInOrder) {
     AppMain::Instance();
     std::vector<std::string> order;
     double seenTime = -1.0;
@@ -111,15 +115,16 @@ TEST_F(AppMainTest, FrameStepRefreshesTheTimeThenPumpsPushBattleAndFieldInOrder)
     };
     pumps.battle = [&] { order.push_back("battle"); };
     pumps.field = [&] { order.push_back("field"); };
+    pumps.home = [&] { order.push_back("home"); };
     Platform::Loop::Instance().Step(1);
     Platform::Loop::Instance().Step(1);
-    EXPECT_EQ(order, (std::vector<std::string>{"faye", "battle", "field", "faye", "battle", "field"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"faye", "battle", "field", "home", "faye", "battle", "field", "home"}));
     EXPECT_DOUBLE_EQ(seenTime, Platform::Loop::Instance().realtimeSinceStartup());
 
     pumps.battle = nullptr;  // an empty slot is skipped
     order.clear();
     Platform::Loop::Instance().Step(1);
-    EXPECT_EQ(order, (std::vector<std::string>{"faye", "field"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"faye", "field", "home"}));
 }
 
 }  // namespace

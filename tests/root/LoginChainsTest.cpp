@@ -157,6 +157,28 @@ TEST_F(LoginChainsTest, PushChannelsThatNeverAnswerEndTheChainAfterTheTimeOut) {
     AppMain::pushStepTimeoutSeconds() = 60.0;
 }
 
+TEST_F(LoginChainsTest, ARefusedPushChannelEndsTheChainAtOnce) {
+    PlayerExists();
+    Envelope({{"path", "/api/faye_endpoint.json"}, {"body", {{"url", server->WsUrl("/bayeux")}}}});
+    server->Control("POST", "bayeux",
+                    boost::json::serialize(boost::json::object{
+                        {"rules", boost::json::array{{{"channel", "/meta/subscribe"},
+                                                      {"subscription", "/system"},
+                                                      {"action", "refuse"}}}}}));
+    Ends ends;
+    AppMain::UuidLoginStart(ends.finish(), ends.fail());
+    ASSERT_TRUE(PumpUntil([&] { return server->CountHttp("/api/faye_endpoint.json") == 1; }, std::chrono::seconds(30)));
+    const auto start = std::chrono::steady_clock::now();
+    const double clock = Platform::Loop::Instance().unscaledTime();
+    ASSERT_TRUE(PumpUntil([&] { return ends.failed > 0; }, std::chrono::seconds(5)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(Platform::Loop::Instance().unscaledTime() - clock, AppMain::pushStepTimeoutSeconds() / 10)
+        << "no waiting for the step's time-out";
+    EXPECT_EQ(ends.finished, 0);
+    EXPECT_FALSE(AppMain::Instance()->isExistingUser);
+    EXPECT_EQ(windows->calls.back(), "blockerOff");
+}
+
 TEST_F(LoginChainsTest, AChainFromBeforeAReturnToTheTitleEndsQuietly) {
     PlayerExists();
     Envelope({{"path", "/api/games/server_config.json"}, {"delayMs", 300}});

@@ -12,6 +12,7 @@
 #include "net/http/ServerConfig.h"
 #include "core/save/LoginKey.h"
 #include "net/proxies/PlayerID.h"
+#include "platform/sdk/LineSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/net/IHttpClient.h"
 #include "platform/scene/SceneManager.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/InputField.h"
 #include "model/field/FieldVO.h"
 #include "root/AppMain.h"
+#include "home/HeaderManager.h"
 #include "home/MainMenuScreenController.h"
 #include "home/CanvasManager.h"
 #include "root/StartupFlowFixture.h"
@@ -89,6 +91,31 @@ TEST_F(StartupFlowTest, TheTransferButtonAsksTheAccessPointThenOpensTheTransferW
     EXPECT_EQ(Count("/api/users/login"), 0);
 }
 
+TEST_F(StartupFlowTest, ATransferSignsTheTakenOverPlayerInBehindTheLoadingScreen) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    AppMain::TutorialVO().UpdateTutorial(-1);
+    Platform::LineSdk::Reset();
+    Platform::LineSdk::ScriptLogin("U-line-1");
+    Platform::SceneManager::Instance().LoadScene("Initialize");
+    ASSERT_TRUE(WaitScene("Title"));
+    TapWhenReady("TransferButton");
+    TapWhenReady("LineButton");
+    // No player on this device: the success message, whose confirmation takes the player over.
+    ASSERT_TRUE(PumpUntil([&] {
+        auto texts = WindowTexts();
+        return std::find(texts.begin(), texts.end(), "アカウントの引き継ぎに成功しました。") != texts.end();
+    }));
+    auto loading = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->loadingScene();
+    EXPECT_FALSE(loading->object()->activeInHierarchy());
+    TapWhenReady("CloseButton");
+    ASSERT_TRUE(PumpUntil([&] { return Count("/api/users/login") == 1; }));
+    EXPECT_TRUE(loading->object()->activeInHierarchy());
+    EXPECT_EQ(Quillmere::Core::LocalSaveData::LoginKey().FetchProviderAndLoginKey().second, "U-line-1");
+    ASSERT_TRUE(WaitScene("Home"));
+    ASSERT_TRUE(PumpUntil([&] { return !loading->object()->activeInHierarchy(); }));
+    Platform::LineSdk::Reset();
+}
+
 TEST_F(StartupFlowTest, RefusingTheTermsMakesStartPressableAgainAndCreatesNothing) {
     Platform::SceneManager::Instance().LoadScene("Initialize");
     ASSERT_TRUE(WaitScene("Title"));
@@ -128,12 +155,20 @@ TEST_F(StartupFlowTest, APlayerNeverReportedCreatedEndsAfterTenChecksWithTheFail
 TEST_F(StartupFlowTest, TheReturnToTheTitleAndTheNextLoginReuseThePushConnection) {
     SavedAccountToHome();
     ASSERT_EQ(AppMain::FayeProxy().clientCount(), 1u);
+    auto header = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->headerManager();
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(header->object()->activeSelf());
     AppMain::ReturnToTitle();
     ASSERT_TRUE(WaitScene("Title"));
     auto menu = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->mainMenu();
     EXPECT_FALSE(Quillmere::Voranth2::Scenes::CanvasManager::Instance()->mainUIContentGO()->activeSelf());
+    // The header went with the rest of the game's screens: nothing of it takes a tap.
+    EXPECT_FALSE(header->object()->activeSelf());
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(Reachable("StartButton")); }));
+    EXPECT_FALSE(Reachable("RaidIcon"));
     TapWhenReady("StartButton");
     ASSERT_TRUE(WaitScene("Home"));
+    EXPECT_TRUE(header->object()->activeSelf());
     EXPECT_EQ(Count("/api/players/login.json"), 2);
     EXPECT_EQ(Count("/api/faye_endpoint.json"), 1);  // the player's connection is used again
     EXPECT_EQ(AppMain::FayeProxy().clientCount(), 1u);

@@ -188,4 +188,81 @@ TEST_F(TransferWindowTest, PortalSignInSendsOnlyWithBothInputsAndSavesThePortalT
     EXPECT_EQ(logins, 1);
 }
 
+TEST_F(TransferWindowTest, ACheckWithoutAPlayerOrASavableTokenFailsAndChangesNothing) {
+    using PROVIDER = TransferWindow::PROVIDER;
+    boost::json::object good{{"is_link", true}, {"os_type", 2}, {"player_id", "555"}, {"portal_token", "pt-9"}};
+    auto without = [&](const char* key) {
+        auto reply = good;
+        reply.erase(key);
+        return reply;
+    };
+    auto with = [&](const char* key, boost::json::value value) {
+        auto reply = good;
+        reply[key] = std::move(value);
+        return reply;
+    };
+    struct Case {
+        const char* name;
+        PROVIDER provider;
+        boost::json::object reply;
+    };
+    const std::vector<Case> cases{
+        {"empty portal token", PROVIDER::PORTAL, with("portal_token", "")},
+        {"missing portal token", PROVIDER::PORTAL, without("portal_token")},
+        {"empty player id", PROVIDER::LINE, with("player_id", "")},
+        {"null player id", PROVIDER::LINE, with("player_id", nullptr)},
+        {"missing player id", PROVIDER::LINE, without("player_id")},
+        {"twitter session with user id 0", PROVIDER::TWITTER, good},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowManager::CloseAllWindow();
+        Advance(0.5);
+        // Another player on this device, with a social link saved.
+        Shared::PlayerID::Instance().playerID = "111";
+        LoginKey key;
+        key.ResetLinkage();
+        key.BuildLineToken("U-old");
+        Quillmere::Voranth2::VO::TutorialVO().UpdateTutorial(7);
+        Envelope("/api/users/check_linkage.json", c.reply);
+        auto window = Open();
+        const size_t checks = RequestsTo("/api/users/check_linkage.json").size();
+        switch (c.provider) {
+            case PROVIDER::PORTAL: {
+                Press(window, "PortalButton");
+                Advance(0.3);
+                auto login = std::dynamic_pointer_cast<PortalLogin>(Top());
+                ASSERT_TRUE(login);
+                login->emailInputField->EnterText("me@example.com");
+                login->passWordInputField->EnterText("pa55");
+                Press(login, "DecideButton");
+                break;
+            }
+            case PROVIDER::TWITTER:
+                Platform::TwitterKit::ScriptLogIn(Platform::TwitterSession{0, "nobody"});
+                Press(window, "TwitterButton");
+                break;
+            default:
+                Platform::LineSdk::ScriptLogin("U-line-1");
+                Press(window, "LineButton");
+                break;
+        }
+        ASSERT_TRUE(VoranthTest::PumpUntil([&] {
+            auto top = Top();
+            return top && TextOf(top, "MainText") == TransferWindow::kFailed;
+        }));
+        EXPECT_EQ(RequestsTo("/api/users/check_linkage.json").size(), checks + 1);
+        EXPECT_EQ(TextOf(Top(), "TitleText"), "エラー");
+        Press(Top(), "CloseButton");
+        Advance(0.5);
+        EXPECT_EQ(Shared::PlayerID::Instance().playerID, "111");
+        EXPECT_EQ(key.LineToken().value_or(""), "U-old");
+        EXPECT_FALSE(key.CanLoginPortal());
+        EXPECT_FALSE(key.CanLoginTwitter());
+        EXPECT_EQ(Quillmere::Voranth2::VO::TutorialVO().current_tutorial_code(), 7);
+        EXPECT_EQ(window->mode, WindowBase::Mode::Opened);
+        EXPECT_EQ(logins, 0);
+    }
+}
+
 }  // namespace

@@ -5,9 +5,10 @@
 // subscribe, unsubscribe, publish and disconnect succeed; connect is held (never answered).
 //
 // Control:
-//   POST /__control/bayeux       {rules: [{channel, action: "withhold"|"refuse"|"reply",
+//   POST /__control/bayeux       {rules: [{channel, subscription, action: "withhold"|"refuse"|"reply",
 //                                  reply: {...members merged into the answer}, times: n}]}
-//     the first rule whose channel matches and has times left applies (times absent: always)
+//     the first rule whose channel (and subscription, when the rule names one) matches and
+//     has times left applies (times absent: always)
 //   POST /__control/bayeux/send  {frame: text} to every open connection; {close: true} drops them
 
 const { WebSocketServer } = require('ws');
@@ -40,9 +41,10 @@ class BayeuxPeer {
     return this.open.size;
   }
 
-  rule(channel) {
+  rule(message) {
     for (const r of this.rules) {
-      if (r.channel !== channel) continue;
+      if (r.channel !== message.channel) continue;
+      if (r.subscription !== undefined && r.subscription !== message.subscription) continue;
       if (r.times === undefined) return r;
       if (r.times > 0) { r.times -= 1; return r; }
     }
@@ -51,7 +53,7 @@ class BayeuxPeer {
 
   answer(message) {
     const channel = message.channel;
-    const rule = this.rule(channel);
+    const rule = this.rule(message);
     if (rule && rule.action === 'withhold') return null;
     if (!rule && channel === '/meta/connect') return null;
     const reply = { id: message.id, channel, successful: !(rule && rule.action === 'refuse') };

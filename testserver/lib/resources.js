@@ -368,8 +368,10 @@ class Resources {
       case 'possession':
       case 'unpossession':
       case 'reset_hair_color':
-      case 'change_unit_bookmark':
         return {};
+      case 'change_unit_bookmark':
+        unit.bookmark_flg = !unit.bookmark_flg;
+        return { bookmark_flg: unit.bookmark_flg };
       default:
         return undefined;
     }

@@ -4,6 +4,7 @@
 //   /close?code=&reason=   closes with that code and reason as soon as it opens
 //   /silent          accepts, echoes, but never answers a ping
 //   /drop?afterMs=   drops the TCP connection, without a close frame, that long after opening
+//   /stall           accepts, then never reads again (what the client writes piles up)
 //   any other path   refuses the upgrade with 403
 
 const { WebSocketServer } = require('ws');
@@ -25,6 +26,10 @@ function create(state) {
     '/close': (req, socket, head, url) => answering.handleUpgrade(req, socket, head, (ws) => {
       const code = Number(url.searchParams.get('code') || 1000);
       ws.close(code, url.searchParams.get('reason') || '');
+    }),
+    '/stall': (req, socket, head) => answering.handleUpgrade(req, socket, head, (ws) => {
+      ws._socket.pause();
+      ws.on('close', () => ws._socket.resume());
     }),
     '/drop': (req, socket, head, url) => answering.handleUpgrade(req, socket, head, (ws) => {
       echo(ws, '/drop');

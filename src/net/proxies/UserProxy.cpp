@@ -6,6 +6,7 @@
 #include "net/NetEnvironment.h"
 #include "net/http/ServerConfig.h"
 #include "platform/device/Device.h"
+#include "platform/log/Log.h"
 #include "platform/sdk/AttributionSdk.h"
 
 namespace Quillmere::Voranth2::Proxy {
@@ -80,8 +81,19 @@ void UserProxy::CheckLinkage(int provider, const std::string& loginKey, const st
     loader().PostJSON(
         "/api/users/check_linkage.json",
         Body({{"provider", std::to_string(provider)}, {"login_key", loginKey}, {"email", email}, {"password", password}}),
-        [callback](const boost::json::value& reply) { callback(VO::LinkageVO::Create(reply)); },
-        Wrapped(std::move(errorCallback)));
+        [callback, errorCallback](const boost::json::value& reply) {
+            std::shared_ptr<VO::LinkageVO> linkage;
+            try {
+                linkage = VO::LinkageVO::Create(reply);
+            } catch (const std::exception&) {
+                // The reply names accounts: only the fact is logged. The caller hears it.
+                Platform::Log::Warning("[UserProxy] the linkage check's reply is not readable");
+                if (errorCallback) errorCallback();
+                return;
+            }
+            if (callback) callback(linkage);
+        },
+        Wrapped(errorCallback));
 }
 
 void UserProxy::SetPortalink(const std::string& email, const std::string& password,

@@ -1,5 +1,6 @@
 #include "net/push/Client.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "net/push/Config.h"
@@ -51,8 +52,8 @@ void Client::Send(Message message, SendCallback callback) {
     const std::string id = GenerateMessageId();
     message.set_id(id);
     if (callback) _responseCallbacks[id] = std::move(callback);
-    const double timeout =
-        _advice.timeout != 0 ? _advice.timeout * 1.2 / 1000.0 : _dispatcher->retry() * 1.2;
+    const double timeout = std::max(
+        kMinimumReplyTimeout, _advice.timeout != 0 ? _advice.timeout * 1.2 / 1000.0 : _dispatcher->retry() * 1.2);
     auto dispatcher = _dispatcher;
     dispatcher->Send(message, timeout);
 }
@@ -159,11 +160,11 @@ void Client::Trigger(const std::string& eventName) {
 }
 
 std::shared_ptr<Subscription> Client::Subscribe(const std::string& channel, MessageCallback callback,
-                                                FayeCallback onSuccessfulCallback, bool force) {
+                                                FayeCallback onSuccessfulCallback, bool force, RefusalCallback onRefused) {
     auto subscription = std::make_shared<Subscription>(channel, std::move(callback));
     if (!_channels.HasSubscription(channel) || force) {
         std::weak_ptr<Client> weak = weak_from_this();
-        Connect([weak, subscription, onSuccessfulCallback, force] {
+        Connect([weak, subscription, onSuccessfulCallback, force, onRefused] {
             auto self = weak.lock();
             if (!self) return;
             if (!force) self->_channels.Subscribe(subscription->channel, subscription);
@@ -171,7 +172,7 @@ std::shared_ptr<Subscription> Client::Subscribe(const std::string& channel, Mess
             m["channel"] = Channel::SUBSCRIBE;
             m["clientId"] = self->ClientIdValue();
             m["subscription"] = subscription->channel;
-            self->Send(std::move(m), [weak, subscription, onSuccessfulCallback](const boost::json::value& reply) {
+            self->Send(std::move(m), [weak, subscription, onSuccessfulCallback, onRefused](const boost::json::value& reply) {
                 auto client = weak.lock();
                 if (!client) return;
                 if (Successful(reply)) {
@@ -180,6 +181,7 @@ std::shared_ptr<Subscription> Client::Subscribe(const std::string& channel, Mess
                 } else {
                     client->_channels.Remove(subscription->channel);
                     subscription->subscribed = false;
+                    if (onRefused) onRefused(reply);
                 }
             });
         });
@@ -198,20 +200,25 @@ std::vector<std::shared_ptr<Subscription>> Client::Subscribe(const std::vector<s
     return subscriptions;
 }
 
-void Client::Unsubscribe(const std::string& channel, UnsubscriptionCallback callback) {
-    if (!_channels.Unsubscribe(channel)) return;
+bool Client::Unsubscribe(const std::string& channel, UnsubscriptionCallback callback, RefusalCallback onRefused) {
+    if (!_channels.Unsubscribe(channel)) return false;
     std::weak_ptr<Client> weak = weak_from_this();
-    Connect([weak, channel, callback] {
+    Connect([weak, channel, callback, onRefused] {
         auto self = weak.lock();
         if (!self) return;
         Message m;
         m["channel"] = Channel::UNSUBSCRIBE;
         m["clientId"] = self->ClientIdValue();
         m["subscription"] = channel;
-        self->Send(std::move(m), [callback](const boost::json::value& reply) {
-            if (Successful(reply) && callback) callback(reply);
+        self->Send(std::move(m), [callback, onRefused](const boost::json::value& reply) {
+            if (Successful(reply)) {
+                if (callback) callback(reply);
+            } else if (onRefused) {
+                onRefused(reply);
+            }
         });
     });
+    return true;
 }
 
 Platform::Promise<void> Client::Publish(const std::string& channel, const boost::json::value& data) {

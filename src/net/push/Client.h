@@ -23,6 +23,8 @@ namespace Faye {
 using FayeCallback = std::function<void()>;
 using SendCallback = std::function<void(const boost::json::value& reply)>;
 using UnsubscriptionCallback = std::function<void(const boost::json::value& reply)>;
+// The server refused: its reply (its "error" text, when it gives one, is in it).
+using RefusalCallback = std::function<void(const boost::json::value& reply)>;
 
 // A Bayeux 1.0 client over WebSocket for one push endpoint: handshake, connect, subscribe,
 // unsubscribe, publish and disconnect; it follows the server's advice, re-sends what gets
@@ -33,6 +35,8 @@ class Client : public std::enable_shared_from_this<Client> {
 public:
     enum class State { UNCONNECTED = 1, CONNECTING = 2, CONNECTED = 3, DISCONNECTED = 4 };
     static constexpr const char* kDefaultGoName = "FayeWebSocketClient";
+    // The shortest time a message waits for its reply, whatever the advice says (seconds).
+    static constexpr double kMinimumReplyTimeout = 1.0;
 
     explicit Client(const std::string& endpoint, std::optional<std::string> go_name = std::nullopt);
     ~Client();
@@ -41,11 +45,17 @@ public:
 
     std::function<void(const std::string& eventName)> onTrigger;
 
+    // `onRefused` runs when the server refuses the subscription (the channel then leaves
+    // the set).
     std::shared_ptr<Subscription> Subscribe(const std::string& channel, MessageCallback callback,
-                                            FayeCallback onSuccessfulCallback = nullptr, bool force = false);
+                                            FayeCallback onSuccessfulCallback = nullptr, bool force = false,
+                                            RefusalCallback onRefused = nullptr);
     std::vector<std::shared_ptr<Subscription>> Subscribe(const std::vector<std::string>& channels,
                                                          MessageCallback callback, bool force = false);
-    void Unsubscribe(const std::string& channel, UnsubscriptionCallback callback = nullptr);
+    // False when the channel is not in the set: nothing is sent and no callback runs.
+    // `onRefused` runs when the server refuses.
+    bool Unsubscribe(const std::string& channel, UnsubscriptionCallback callback = nullptr,
+                     RefusalCallback onRefused = nullptr);
     Platform::Promise<void> Publish(const std::string& channel, const boost::json::value& data);
     // Settles when the server answers; already fulfilled when the client is not connected.
     Platform::Promise<void> Disconnect();

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "net/sockets/Timer.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/async/UnhandledError.h"
+#include "platform/log/Log.h"
 
 namespace Quillmere::Voranth2::Proxy {
 
@@ -96,11 +98,59 @@ Platform::Task<std::shared_ptr<Faye::Client>> FayeProxy::CreateClientForChannel(
     co_return client;
 }
 
+// A wait for the server's word on one channel: it ends with the answer, with the refusal,
+// or after replyWaitSeconds when no answer comes.
+class FayeProxy::ChannelWait {
+public:
+    ChannelWait(const char* what, const std::string& channel) : _timer(std::make_shared<Platform::Disposable>()) {
+        Platform::TaskCompletionSource<void> done = _done;
+        const std::string text = std::string(what) + " of " + channel + " got no answer";
+        *_timer = Faye::Timer::FromSeconds(replyWaitSeconds(), [done, text] {
+            done.TrySetException(std::make_exception_ptr(PushProxyError(text)));
+        });
+        _refusal = std::string(what) + " of " + channel + " refused";
+    }
+    std::function<void()> Succeeded() const {
+        auto done = _done;
+        auto timer = _timer;
+        return [done, timer] {
+            timer->Dispose();
+            done.TrySetResult();
+        };
+    }
+    Faye::RefusalCallback Refused() const {
+        auto done = _done;
+        auto timer = _timer;
+        auto text = _refusal;
+        return [done, timer, text](const boost::json::value& reply) {
+            timer->Dispose();
+            std::string why = text;
+            const auto* object = reply.if_object();
+            const auto* error = object ? object->if_contains("error") : nullptr;
+            if (error && error->is_string()) why += ": " + std::string(error->as_string());
+            Platform::Log::Warning("[FayeProxy] " + why);
+            done.TrySetException(std::make_exception_ptr(PushProxyError(why)));
+        };
+    }
+    Platform::Task<void> Task() const { return _done.Task(); }
+
+private:
+    Platform::TaskCompletionSource<void> _done;
+    std::shared_ptr<Platform::Disposable> _timer;
+    std::string _refusal;
+};
+
+double& FayeProxy::replyWaitSeconds() {
+    static double seconds = 90.0;
+    return seconds;
+}
+
 Platform::Task<void> FayeProxy::Subscribe(std::shared_ptr<Faye::Client> client, const std::string& channel,
                                           Faye::MessageCallback onReceiveMessage) {
-    Platform::TaskCompletionSource<void> done;
-    client->Subscribe(channel, std::move(onReceiveMessage), [done] { done.TrySetResult(); }, false);
-    return done.Task();
+    ChannelWait wait("subscription", channel);
+    auto succeeded = wait.Succeeded();
+    client->Subscribe(channel, std::move(onReceiveMessage), [succeeded] { succeeded(); }, false, wait.Refused());
+    return wait.Task();
 }
 
 Platform::Task<Platform::Observable<boost::json::value>> FayeProxy::SubscribeAsObservable(
@@ -122,14 +172,21 @@ Platform::Task<Platform::Observable<boost::json::value>> FayeProxy::SubscribeAsO
 }
 
 Platform::Task<void> FayeProxy::Unsubscribe(std::shared_ptr<Faye::Client> client, const std::string& channel) {
-    Platform::TaskCompletionSource<void> done;
-    client->Unsubscribe(channel, [done](const boost::json::value&) { done.TrySetResult(); });
-    return done.Task();
+    ChannelWait wait("unsubscription", channel);
+    auto succeeded = wait.Succeeded();
+    // A channel that is not subscribed on the client has nothing left to undo.
+    if (!client->Unsubscribe(channel, [succeeded](const boost::json::value&) { succeeded(); }, wait.Refused()))
+        succeeded();
+    return wait.Task();
 }
 
 Platform::Task<void> FayeProxy::Disconnect(std::shared_ptr<Faye::Client> client) {
-    auto disconnected = client->Disconnect();
-    co_await disconnected;
+    ChannelWait wait("disconnect", client->goName());
+    auto succeeded = wait.Succeeded();
+    auto refused = wait.Refused();
+    client->Disconnect().Done([succeeded] { succeeded(); },
+                              [refused](std::exception_ptr) { refused(boost::json::value()); });
+    return wait.Task();
 }
 
 Platform::Task<void> FayeProxy::Unsubscribe(const std::string& channel) {

@@ -59,6 +59,9 @@ public:
     Platform::Task<void> Unsubscribe(std::shared_ptr<Faye::Client> client, const std::string& channel);
     Platform::Task<void> Disconnect(std::shared_ptr<Faye::Client> client);
     size_t clientCount() const;
+    // How long a subscription or an unsubscription waits for the server's answer before
+    // its task fails.
+    static double& replyWaitSeconds();
     std::vector<std::string> registeredChannels() const;
 
     SystemEventHandler systemCh;
@@ -66,6 +69,7 @@ public:
     MatchingEventHandler matchingCh;
 
 private:
+    class ChannelWait;
     using JsonSubject = Platform::Subject<boost::json::value>;
     void SetSubject(const std::string& channel, std::shared_ptr<JsonSubject> subject);
     void RemoveSubject(const std::string& channel);

@@ -56,7 +56,8 @@ void MatchingEventHandler::HandleMatchingEvent(const boost::json::value& json) {
         return;
     }
     // Read whole into a new record before anything changes.
-    auto matching = VO::MatchingVO::CreateOrUpdate(*event->info, nullptr);
+    std::shared_ptr<VO::MatchingVO> matching;
+    if (!event->Apply(kTag, [&] { matching = VO::MatchingVO::CreateOrUpdate(*event->info, nullptr); })) return;
     if (!matching) return;
     auto known = VO::MatchingVOs::FindByID(matching->id);
     auto current = NetEnvironment::Instance().matching;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <string>
 
 namespace Faye {
 
@@ -16,6 +17,7 @@ struct NotificationMessage {
     Kind kind = Kind::Opened;
     uint64_t connection = 0;  // the platform socket that raised it
     boost::json::value _message;  // the text parsed, for Message
+    std::string reason;           // why it closed, for Closed
 };
 
 // The hand-over from a push connection's thread to the main thread: a queue under one lock.

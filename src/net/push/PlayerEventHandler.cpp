@@ -23,20 +23,21 @@ void PlayerEventHandler::HandlePlayerEvent(const boost::json::value& json) {
     static const boost::json::value none;
     const auto& info = event->info ? *event->info : none;
     if (event->command_type == "personal_chat_message") {
-        onPersonalChatMessage.OnNext(VO::ChatMessageVO::Create(info));
+        ChatMessage message;
+        if (event->Apply(kTag, [&] { message = VO::ChatMessageVO::Create(info); })) onPersonalChatMessage.OnNext(message);
         return;
     }
     if (event->command_type == "update_player_mission") {
-        VO::CurrentPlayerMissionVO::Update(info);
+        event->Apply(kTag, [&] { VO::CurrentPlayerMissionVO::Update(info); });
         return;
     }
     if (event->command_type == "update_daily_achievements") {
-        VO::AchievementVOs::Update(info);
+        if (!event->Apply(kTag, [&] { VO::AchievementVOs::Update(info); })) return;
         if (auto screens = NetEnvironment::Instance().pushScreens) screens->UpdateDailyMissionList();
         return;
     }
     if (event->command_type == "update_notice_icons") {
-        VO::NoticeIconVO::CreateAndUpdate(info);
+        event->Apply(kTag, [&] { VO::NoticeIconVO::CreateAndUpdate(info); });
         return;
     }
     Platform::Log::Info(std::string("[") + kTag + "] HandlePlayerEvent, not implemented: " + event->command_type);

@@ -19,4 +19,8 @@ std::optional<PushEvent> PushEvent::Read(const boost::json::value& json, const c
     return PushEvent{std::string(type->as_string()), data->as_object().if_contains("info")};
 }
 
+void PushEvent::Dropped(const char* tag, const char* why) const {
+    Platform::Log::Warning(std::string("[") + tag + "] " + command_type + " dropped, unreadable info: " + why);
+}
+
 }  // namespace Quillmere::Voranth2::Proxy

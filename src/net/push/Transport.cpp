@@ -1,12 +1,14 @@
 #include "net/push/Transport.h"
 
+#include <algorithm>
+
 #include "net/push/Dispatcher.h"
 #include "net/sockets/Timer.h"
 #include "platform/log/Log.h"
 
 namespace Faye {
 
-void Transport::Request::Succeed(const std::shared_ptr<WebSocketClient>& socket, WebSocketClient::SocketId connection) {
+void Transport::Request::Succeed(const std::shared_ptr<WebSocketClient::Line>& socket, WebSocketClient::SocketId connection) {
     _socket = socket;
     _connection = connection;
 }
@@ -18,9 +20,7 @@ void Transport::Request::Close() {
 Transport::Transport(std::string endpoint, Dispatcher* dispatcher, std::string goName, std::shared_ptr<Notifier> notifier)
     : _endpoint(std::move(endpoint)), _dispatcher(dispatcher), _goName(std::move(goName)), _notifier(std::move(notifier)) {}
 
-Transport::~Transport() {
-    if (_listenedSocket) _listenedSocket->RemoveListener(_listener);
-}
+Transport::~Transport() = default;
 
 std::shared_ptr<Transport::Request> Transport::Send(const Message& message) {
     const std::string text = message.ToJson();
@@ -46,39 +46,52 @@ void Transport::Connect() {
     if (_state == State::UNDEFINED) _state = State::UNCONNECTED;
     if (_state != State::UNCONNECTED) return;
     _state = State::CONNECTING;
-    _socket = WebSocketClient::Create(_endpoint, _goName);
+    auto holder = WebSocketClient::Create(_endpoint, _goName);
+    if (!_line) _line = holder->OpenLine();
+    _line->url = _endpoint;
+    _socket = _line;
     // The earlier connection's listener goes; what that connection still reports is
     // ignored anyway.
-    if (_listenedSocket) _listenedSocket->RemoveListener(_listener);
+    _line->RemoveListener(_listener);
     std::shared_ptr<Notifier> notifier = _notifier;
     WebSocketClient::Listener listener;
     listener.onOpen = [notifier](WebSocketClient::SocketId s) {
-        notifier->Enqueue({NotificationMessage::Kind::Opened, s, {}});
+        notifier->Enqueue({NotificationMessage::Kind::Opened, s, {}, {}});
     };
     listener.onMessage = [notifier](WebSocketClient::SocketId s, const DataEventArgs& e) {
         boost::system::error_code ec;
         auto value = boost::json::parse(e.Data, ec);
-        if (ec) return;  // not JSON at all
-        notifier->Enqueue({NotificationMessage::Kind::Message, s, std::move(value)});
+        if (ec) {
+            // Not JSON at all; the frame itself stays out of the log.
+            Platform::Log::Warning("[WebSocket] unreadable frame of " + std::to_string(e.Data.size()) +
+                                   " bytes dropped: " + ec.message());
+            return;
+        }
+        notifier->Enqueue({NotificationMessage::Kind::Message, s, std::move(value), {}});
     };
-    auto closed = [notifier](WebSocketClient::SocketId s) {
-        notifier->Enqueue({NotificationMessage::Kind::Closed, s, {}});
+    // An error comes before its close: the first closed entry carries the error's text.
+    listener.onClose = [notifier](WebSocketClient::SocketId s, const std::optional<Platform::WebSocketCloseInfo>& info) {
+        std::string why = "closed";
+        if (info) {
+            why += " with code " + std::to_string(info->code);
+            if (!info->reason.empty()) why += " (" + info->reason + ")";
+        }
+        notifier->Enqueue({NotificationMessage::Kind::Closed, s, {}, std::move(why)});
     };
-    listener.onClose = [closed](WebSocketClient::SocketId s, const std::optional<Platform::WebSocketCloseInfo>&) {
-        closed(s);
+    listener.onError = [notifier](WebSocketClient::SocketId s, const MessageEventArgs& e) {
+        notifier->Enqueue({NotificationMessage::Kind::Closed, s, {}, e.Message});
     };
-    listener.onError = [closed](WebSocketClient::SocketId s, const MessageEventArgs&) { closed(s); };
-    _listener = _socket->AddListener(std::move(listener));
-    _listenedSocket = _socket;
-    _socket->ConnectAsync();
-    _connection = _socket->socketId();
+    _listener = _line->AddListener(std::move(listener));
+    _line->ConnectAsync();
+    _connection = _line->socketId();
 }
 
 void Transport::Ping() {
     if (!_socket) return;
     _socket->Send("[]");
     std::weak_ptr<Transport> weak = weak_from_this();
-    const double every = _dispatcher ? _dispatcher->timeout * 0.5 : 30.0;
+    // Whatever the advice says, the keep-alive never goes out more than once a second.
+    const double every = std::max(kMinimumPingPeriod, _dispatcher ? _dispatcher->timeout * 0.5 : 30.0);
     _ping_timer = Timer::FromSeconds(every, [weak] {
         if (auto self = weak.lock()) self->Ping();
     });
@@ -120,11 +133,11 @@ void Transport::Process(const NotificationMessage& entry) {
             }
             break;
         }
-        case NotificationMessage::Kind::Closed: OnClosed(); break;
+        case NotificationMessage::Kind::Closed: OnClosed(entry.reason); break;
     }
 }
 
-void Transport::OnClosed() {
+void Transport::OnClosed(const std::string& reason) {
     const bool wasConnected = _state == State::CONNECTED;
     _socket.reset();
     _connection = 0;
@@ -133,9 +146,10 @@ void Transport::OnClosed() {
     auto pending = std::move(_pending);
     _pending.clear();
     if (!wasConnected && !_everConnected) {
-        Platform::Log::Info("WebSocket Closed.");
+        Platform::Log::Warning("WebSocket Closed. " + _endpoint + ": " + reason);
         return;
     }
+    Platform::Log::Warning("[WebSocket] connection to " + _endpoint + " lost: " + reason);
     _sendCallbacks.clear();
     for (auto& message : pending) {
         if (!_dispatcher) return;
@@ -144,13 +158,12 @@ void Transport::OnClosed() {
 }
 
 void Transport::Close() {
-    if (_socket) _socket->Close();
+    if (_line) _line->Close();
 }
 
 void Transport::Dispose() {
-    if (_socket) _socket->Dispose();
-    if (_listenedSocket) _listenedSocket->RemoveListener(_listener);
-    _listenedSocket.reset();
+    if (_line) _line->Dispose();
+    _line.reset();
     _socket.reset();
     _connection = 0;
     _ping_timer.Dispose();

@@ -20,18 +20,20 @@ class Dispatcher;
 class Transport : public std::enable_shared_from_this<Transport> {
 public:
     enum class State { UNDEFINED = -1, UNCONNECTED = 1, CONNECTING = 2, CONNECTED = 3 };
+    // The shortest keep-alive period, whatever the advice says (seconds).
+    static constexpr double kMinimumPingPeriod = 1.0;
 
     // One write: the connection that carried the message, once written.
     class Request {
     public:
-        void Succeed(const std::shared_ptr<WebSocketClient>& socket, WebSocketClient::SocketId connection);
+        void Succeed(const std::shared_ptr<WebSocketClient::Line>& socket, WebSocketClient::SocketId connection);
         // Closes the connection that carried the message, that one only, leaving the
         // holder's listeners in place.
         void Close();
         WebSocketClient::SocketId connection() const { return _connection; }
 
     private:
-        std::weak_ptr<WebSocketClient> _socket;
+        std::weak_ptr<WebSocketClient::Line> _socket;
         WebSocketClient::SocketId _connection = 0;
     };
 
@@ -48,12 +50,13 @@ public:
     void Ping();
     // One entry of the notifier.
     void Process(const NotificationMessage& entry);
-    // Closes the holder (and drops its listeners).
+    // Closes this transport's line of the holder (and drops its listeners); other users of
+    // the holder keep theirs.
     void Close();
     void Dispose();
 
 private:
-    void OnClosed();
+    void OnClosed(const std::string& reason);
 
     std::string _endpoint;
     Dispatcher* _dispatcher;
@@ -61,9 +64,11 @@ private:
     std::shared_ptr<Notifier> _notifier;
     State _state = State::UNDEFINED;
     bool _everConnected = false;
-    std::shared_ptr<WebSocketClient> _socket;
+    // This transport's own line of the holder, made on its first connection.
+    std::shared_ptr<WebSocketClient::Line> _line;
+    // The line while a connection is open or starting.
+    std::shared_ptr<WebSocketClient::Line> _socket;
     WebSocketClient::SocketId _connection = 0;
-    std::shared_ptr<WebSocketClient> _listenedSocket;
     WebSocketClient::ListenerId _listener = 0;
     std::vector<std::function<void()>> _sendCallbacks;
     std::vector<Message> _pending;

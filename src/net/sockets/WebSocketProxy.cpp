@@ -17,6 +17,7 @@ float WebSocketProxy::Now() { return static_cast<float>(Platform::Loop::Instance
 void WebSocketProxy::Initialize(const std::string& url, OnInit onInit) {
     if (ws) DropConnection();
     ws = Faye::WebSocketClient::Create(url, holderName());
+    _line = ws->OpenLine();
     onOpen = onInit;
     // Waits belong to the connection they were sent on.
     _resendCommands.clear();
@@ -32,6 +33,8 @@ void WebSocketProxy::InitWebSocketClient(const std::string& url, OnInit onInit) 
     onOpen = std::move(onInit);
     _opened = false;
     if (!ws) return;
+    if (!_line) _line = ws->OpenLine();
+    _line->url = url;
     std::shared_ptr<MessagePool> pool = _pool;
     std::shared_ptr<Inbox> inbox = _inbox;
     auto post = [inbox](Notification n) {
@@ -48,9 +51,9 @@ void WebSocketProxy::InitWebSocketClient(const std::string& url, OnInit onInit) 
     listener.onError = [post](Faye::WebSocketClient::SocketId s, const Faye::MessageEventArgs& e) {
         post({Notification::Kind::Error, s, e.Message, {}});
     };
-    _listenerId = ws->AddListener(std::move(listener));
-    ws->ConnectAsync();
-    _socketId = ws->socketId();
+    _listenerId = _line->AddListener(std::move(listener));
+    _line->ConnectAsync();
+    _socketId = _line->socketId();
 }
 
 void WebSocketProxy::PumpNotifications() {
@@ -118,15 +121,17 @@ void WebSocketProxy::OnClose(const std::optional<Platform::WebSocketCloseInfo>& 
 
 bool WebSocketProxy::Send(const std::string& msg) {
     _logger.Log(Tag, "Send:" + msg);
-    if (!ws) return false;
-    ws->Send(msg);
+    if (!ws || !_line) return false;
+    _line->Send(msg);
     return true;
 }
 
 void WebSocketProxy::DropConnection() {
     if (!ws) return;
-    ws->RemoveListener(_listenerId);
-    ws->Close();
+    if (_line) {
+        _line->Close();
+        _line.reset();
+    }
     ws.reset();
     _socketId = 0;
     _listenerId = 0;

@@ -78,6 +78,7 @@ protected:
     const SocketLogger& logger() const { return _logger; }
     static float Now();
 
+    // The holder by its name, while a connection is open or starting.
     std::shared_ptr<Faye::WebSocketClient> ws;
     OnInit onOpen;
 
@@ -96,6 +97,9 @@ private:
     void PumpNotifications();
     void DropConnection();
 
+    // This socket's own line of the holder: sockets sharing a holder name keep their
+    // connections and listeners apart.
+    std::shared_ptr<Faye::WebSocketClient::Line> _line;
     std::shared_ptr<MessagePool> _pool;
     std::shared_ptr<Inbox> _inbox;
     SocketLogger _logger;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -14,12 +15,13 @@
 
 namespace Platform {
 
-namespace {
-// Steers every live agent once per frame: after the components' updates, before the animators.
-class AgentSystem {
+// Steers every live agent once per frame: after the components' updates, before the
+// animators. The agents stand in a grid of cells as wide as two of the widest agents plus
+// a step, so each one looks for others to avoid only in the cells around it.
+class NavMeshAgentSystem {
 public:
     static constexpr int kOrder = 50;
-    AgentSystem() { _hook = Loop::Instance().AddHook(Phase::Update, [this] { Run(); }, kOrder); }
+    NavMeshAgentSystem() { _hook = Loop::Instance().AddHook(Phase::Update, [this] { Run(); }, kOrder); }
     void Add(const std::shared_ptr<NavMeshAgent>& agent) {
         for (const auto& w : _agents)
             if (w.lock() == agent) return;
@@ -27,32 +29,126 @@ public:
     }
 
 private:
+    // Cells along each axis at most: a spread-out crowd gets wider cells instead of more.
+    static constexpr int kMaxCellsPerAxis = 256;
+
     void Run() {
         std::erase_if(_agents, [](const std::weak_ptr<NavMeshAgent>& w) {
             auto a = w.lock();
             return !a || a->destroyed();
         });
+        // Held for the whole pass: a steered agent's object may be destroyed meanwhile.
         std::vector<std::shared_ptr<NavMeshAgent>> live;
+        live.reserve(_agents.size());
         for (const auto& w : _agents)
             if (auto a = w.lock(); a && a->isActiveAndEnabled()) live.push_back(std::move(a));
         const float dt = Loop::Instance().deltaTime();
-        for (const auto& a : live) {
+        BuildGrid(live, dt);
+        const NavMeshAgent::Neighbours neighbours = [this](const NavMeshAgent& self, float reach,
+                                                           std::vector<NavMeshAgent*>& out) {
+            Near(self, reach + _widest, out);
+        };
+        for (size_t i = 0; i < live.size(); ++i) {
+            const auto& a = live[i];
             if (a->destroyed() || !a->isActiveAndEnabled()) continue;
-            UnhandledError::Call([&] {
-                a->Steer(dt, live);
-            });
+            UnhandledError::Call([&] { a->SteerAmong(dt, neighbours); });
+            Move(i, a->_position);
+        }
+        _order.clear();
+        _cellOf.clear();
+    }
+
+    void BuildGrid(const std::vector<std::shared_ptr<NavMeshAgent>>& live, float dt) {
+        for (auto& cell : _cells) cell.clear();
+        _order.clear();
+        _cellOf.assign(live.size(), 0);
+        if (live.empty()) return;
+        float widest = 0.0f, fastest = 0.0f;
+        glm::vec2 lo(live[0]->_position.x, live[0]->_position.z), hi = lo;
+        for (const auto& a : live) {
+            widest = std::max(widest, std::isfinite(a->radius) ? a->radius : 0.0f);
+            fastest = std::max(fastest, std::isfinite(a->speed) ? a->speed : 0.0f);
+            const glm::vec2 p(a->_position.x, a->_position.z);
+            if (std::isfinite(p.x) && std::isfinite(p.y)) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+        }
+        _widest = widest;
+        if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y)) lo = hi = {0, 0};
+        _origin = lo;
+        const float span = std::max(hi.x - lo.x, hi.y - lo.y);
+        _cell = std::max({2.0f * widest + fastest * std::max(dt, 0.0f), 0.25f, span / kMaxCellsPerAxis});
+        _columns = std::clamp(static_cast<int>((hi.x - lo.x) / _cell) + 1, 1, kMaxCellsPerAxis);
+        _rows = std::clamp(static_cast<int>((hi.y - lo.y) / _cell) + 1, 1, kMaxCellsPerAxis);
+        _cells.resize(static_cast<size_t>(_columns) * static_cast<size_t>(_rows));
+        _order.reserve(live.size());
+        for (size_t i = 0; i < live.size(); ++i) {
+            NavMeshAgent* a = live[i].get();
+            _order.push_back(a);
+            _cellOf[i] = CellAt(a->_position);
+            _cells[_cellOf[i]].push_back(static_cast<uint32_t>(i));
         }
     }
+
+    int Column(float x) const {
+        const float f = (x - _origin.x) / _cell;
+        return std::isnan(f) ? 0 : static_cast<int>(std::clamp(f, 0.0f, static_cast<float>(_columns - 1)));
+    }
+    int Row(float z) const {
+        const float f = (z - _origin.y) / _cell;
+        return std::isnan(f) ? 0 : static_cast<int>(std::clamp(f, 0.0f, static_cast<float>(_rows - 1)));
+    }
+    size_t CellAt(const glm::vec3& p) const {
+        return static_cast<size_t>(Row(p.z)) * static_cast<size_t>(_columns) + static_cast<size_t>(Column(p.x));
+    }
+
+    // An agent that moved to another cell stands in that one from now on.
+    void Move(size_t i, const glm::vec3& now) {
+        if (i >= _cellOf.size()) return;
+        const size_t to = CellAt(now);
+        if (to == _cellOf[i]) return;
+        auto& from = _cells[_cellOf[i]];
+        from.erase(std::find(from.begin(), from.end(), static_cast<uint32_t>(i)));
+        _cells[to].push_back(static_cast<uint32_t>(i));
+        _cellOf[i] = to;
+    }
+
+    void Near(const NavMeshAgent& self, float reach, std::vector<NavMeshAgent*>& out) {
+        out.clear();
+        if (_order.empty()) return;
+        const glm::vec3& p = self._position;
+        if (!std::isfinite(reach)) reach = std::numeric_limits<float>::max();
+        _found.clear();
+        for (int r = Row(p.z - reach), r1 = Row(p.z + reach); r <= r1; ++r)
+            for (int c = Column(p.x - reach), c1 = Column(p.x + reach); c <= c1; ++c)
+                for (uint32_t i : _cells[static_cast<size_t>(r) * static_cast<size_t>(_columns) + static_cast<size_t>(c)])
+                    _found.push_back(i);
+        // In the order of the frame, as a look over every agent would meet them.
+        std::sort(_found.begin(), _found.end());
+        for (uint32_t i : _found) out.push_back(_order[i]);
+    }
+
     std::vector<std::weak_ptr<NavMeshAgent>> _agents;
     HookHandle _hook;
+    // This frame's grid.
+    glm::vec2 _origin{0.0f};
+    float _cell = 1.0f;
+    float _widest = 0.0f;
+    int _columns = 1, _rows = 1;
+    std::vector<std::vector<uint32_t>> _cells;
+    std::vector<NavMeshAgent*> _order;
+    std::vector<size_t> _cellOf;
+    std::vector<uint32_t> _found;
 };
 
+namespace {
 constexpr float kArrive = 1e-4f;
 glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 }  // namespace
 
 void NavMeshAgent::OnEnable() {
-    PerLoop<AgentSystem>::Get().Add(std::static_pointer_cast<NavMeshAgent>(shared_from_this()));
+    PerLoop<NavMeshAgentSystem>::Get().Add(std::static_pointer_cast<NavMeshAgent>(shared_from_this()));
     // An agent starts on the surface under where its object stands.
     auto o = object();
     NavMeshHit hit;
@@ -119,6 +215,7 @@ void NavMeshAgent::ResetPath() {
     _corner = 0;
     _velocity = glm::vec3(0.0f);
     _speedNow = 0.0f;
+    _boxedFor = 0.0f;
 }
 
 bool NavMeshAgent::Warp(const glm::vec3& position) {
@@ -144,31 +241,50 @@ void NavMeshAgent::Turn(const glm::vec3& direction, float deltaTime) {
     o->transform().setRotation(glm::angleAxis(glm::radians(have + diff), glm::vec3(0, 1, 0)));
 }
 
-std::optional<glm::vec3> NavMeshAgent::Avoid(const glm::vec3& step,
-                                             const std::vector<std::shared_ptr<NavMeshAgent>>& others) const {
+std::optional<glm::vec3> NavMeshAgent::Avoid(const glm::vec3& step, const std::vector<NavMeshAgent*>& others) const {
     if (obstacleAvoidanceType == ObstacleAvoidanceType::NoObstacleAvoidance) return std::nullopt;
     const glm::vec3 flatStep = Flat(step);
     const float stepLength = glm::length(flatStep);
     if (stepLength <= 0.0f) return std::nullopt;
-    for (const auto& other : others) {
-        if (other.get() == this || other->destroyed() || !other->isActiveAndEnabled() || !other->_onMesh) continue;
+    for (const NavMeshAgent* other : others) {
+        if (other == this || other->destroyed() || !other->isActiveAndEnabled() || !other->_onMesh) continue;
         if (avoidancePriority < other->avoidancePriority) continue;  // the other gives way
         const glm::vec3 d = Flat(other->_position - _position);
         const float reach = radius + other->radius;
         if (glm::dot(d, flatStep) <= 0.0f || glm::length(d) >= reach + stepLength) continue;
         if (glm::length(Flat(other->_position - (_position + step))) >= reach) continue;
-        // To the right of the way, as far as the step would have gone.
-        const glm::vec3 side = glm::vec3(flatStep.z, 0.0f, -flatStep.x);
-        NavMeshHit hit;
-        if (NavMesh::SamplePosition(_position + side, hit, 0.05f) &&
-            glm::length(Flat(other->_position - hit.position)) > glm::length(d) - 1e-4f)
+        // To the right of the way, as far as the step would have gone; to the left when the
+        // surface leaves too little room on the right.
+        const glm::vec3 right = glm::vec3(flatStep.z, 0.0f, -flatStep.x);
+        auto aside = [&](const glm::vec3& side) -> std::optional<glm::vec3> {
+            NavMeshHit hit;
+            if (!NavMesh::SamplePosition(_position + side, hit, 0.05f) ||
+                !(glm::length(Flat(other->_position - hit.position)) > glm::length(d) - 1e-4f))
+                return std::nullopt;
             return hit.position - _position;
+        };
+        const auto toRight = aside(right);
+        if (toRight && glm::length(Flat(*toRight)) >= 0.5f * stepLength) return toRight;
+        if (const auto toLeft = aside(-right); toLeft && glm::length(Flat(*toLeft)) >= 0.5f * stepLength) return toLeft;
+        if (toRight) return toRight;
         return glm::vec3(0.0f);  // boxed in: wait this frame
     }
     return std::nullopt;
 }
 
 void NavMeshAgent::Steer(float deltaTime, const std::vector<std::shared_ptr<NavMeshAgent>>& others) {
+    if (others.empty()) {
+        SteerAmong(deltaTime, nullptr);
+        return;
+    }
+    SteerAmong(deltaTime, [&others](const NavMeshAgent&, float, std::vector<NavMeshAgent*>& out) {
+        out.clear();
+        for (const auto& o : others)
+            if (o) out.push_back(o.get());
+    });
+}
+
+void NavMeshAgent::SteerAmong(float deltaTime, const Neighbours& neighbours) {
     FollowTransform();
     if (!_hasPath || isStopped || !(deltaTime > 0.0f)) {
         if (!_hasPath || isStopped) {
@@ -195,15 +311,25 @@ void NavMeshAgent::Steer(float deltaTime, const std::vector<std::shared_ptr<NavM
     }
     float step = _speedNow * deltaTime;
     const glm::vec3 before = _position;
-    if (!others.empty() && _corner < _path.corners.size()) {
+    const bool avoids = obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance;
+    if (neighbours && avoids && _corner < _path.corners.size()) {
         const glm::vec3 leg = _path.corners[_corner] - _position;
         const float legLength = glm::length(leg);
-        if (legLength > 0.0f)
-            if (auto aside = Avoid(leg / legLength * std::min(step, legLength), others)) {
+        if (legLength > 0.0f) {
+            const float along = std::min(step, legLength);
+            thread_local std::vector<NavMeshAgent*> near;
+            neighbours(*this, radius + along, near);
+            const auto aside = Avoid(leg / legLength * along, near);
+            // No real room aside: a wait, and after a bounded one the agent goes on.
+            const bool boxed = aside && glm::length(*aside) < 0.5f * along;
+            if (!aside || !boxed) _boxedFor = 0.0f;
+            if (aside && boxed) _boxedFor += deltaTime;
+            if (aside && (!boxed || _boxedFor <= kMaxBoxedSeconds)) {
                 _position += *aside;
                 _velocity = *aside / deltaTime;
                 Turn(*aside, deltaTime);
                 Place();
+                if (glm::dot(*aside, *aside) <= 0.0f) return;  // the same path from the same place
                 // The corners hold from the path's own points only: plan again from here.
                 const glm::vec3 target = _destination;
                 NavMeshPath path;
@@ -213,6 +339,7 @@ void NavMeshAgent::Steer(float deltaTime, const std::vector<std::shared_ptr<NavM
                 }
                 return;
             }
+        }
     }
     const bool arrives = step >= toGo - kArrive;
     if (arrives) step = toGo;

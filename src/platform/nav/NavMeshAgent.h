@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,9 +20,10 @@ enum class ObstacleAvoidanceType { NoObstacleAvoidance, LowQuality, MedQuality, 
 // end when `autoBraking`), turns at `angularSpeed` degrees per second, and stops once
 // within `stoppingDistance` of the end. The object stands `baseOffset` above the surface.
 // With avoidance on, a step that would run into another agent (within the sum of their
-// radii) turns aside to the right, when the surface allows it, and the path is planned
-// again from there; of two agents the one with the lower `avoidancePriority` number keeps
-// its way.
+// radii) turns aside to the right (to the left when the surface leaves no room there), and
+// the path is planned again from there; of two agents the one with the lower
+// `avoidancePriority` number keeps its way. An agent boxed in (no room aside) waits, and
+// after `kMaxBoxedSeconds` of that goes on along its path until the way is clear again.
 class NavMeshAgent : public Cloneable<NavMeshAgent> {
 public:
     float speed = 3.5f;
@@ -32,6 +34,8 @@ public:
     float radius = 0.5f;
     float height = 2.0f;
     float baseOffset = 0.0f;
+    static constexpr float kMaxBoxedSeconds = 1.0f;
+
     ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQuality;
     int avoidancePriority = 50;
     bool updatePosition = true;
@@ -67,12 +71,19 @@ protected:
     void OnEnable() override;
 
 private:
+    friend class NavMeshAgentSystem;
+    // Fills `out` with the agents that may lie within `reach` of `self` plus their own
+    // radius, in the order the frame steers them.
+    using Neighbours = std::function<void(const NavMeshAgent& self, float reach, std::vector<NavMeshAgent*>& out)>;
+    // Without neighbours the agent avoids no one.
+    void SteerAmong(float deltaTime, const Neighbours& neighbours);
+
     void Place();
     // Someone else moved the object (a joystick walk): the agent follows it onto the surface.
     void FollowTransform();
     void Turn(const glm::vec3& direction, float deltaTime);
     // The step turned aside when it runs into another agent; nullopt when it needs none.
-    std::optional<glm::vec3> Avoid(const glm::vec3& step, const std::vector<std::shared_ptr<NavMeshAgent>>& others) const;
+    std::optional<glm::vec3> Avoid(const glm::vec3& step, const std::vector<NavMeshAgent*>& others) const;
 
     glm::vec3 _position{0.0f};
     glm::vec3 _placed{0.0f};  // where the agent last put its object
@@ -83,6 +94,7 @@ private:
     size_t _corner = 0;  // the corner walked towards
     bool _hasPath = false;
     bool _onMesh = false;
+    float _boxedFor = 0.0f;  // seconds boxed in without a break
 };
 
 }  // namespace Platform

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -89,6 +90,11 @@ public:
         if (state != IWebSocket::State::Open) return false;
         net::post(_io, [this, text = std::move(text)]() mutable {
             if (_done || state != IWebSocket::State::Open) return;
+            // One frame alone always goes; the bound is on what piles up behind it.
+            if (!_writes.empty() && _queuedBytes + text.size() > _options.maxQueuedBytes)
+                return Fail("the peer is not reading: more than " + std::to_string(_options.maxQueuedBytes) +
+                            " bytes wait to be written");
+            _queuedBytes += text.size();
             _writes.push_back(std::move(text));
             if (!_writing) WriteNext();
         });
@@ -269,6 +275,7 @@ private:
             s.text(true);
             s.async_write(net::buffer(_writes.front()), [this](const boost::system::error_code& ec, std::size_t) {
                 if (_done) return;
+                _queuedBytes -= _writes.front().size();
                 _writes.pop_front();
                 if (ec) return Fail(ec.message());
                 if (_writes.empty() || state != IWebSocket::State::Open)
@@ -348,7 +355,12 @@ private:
         state = IWebSocket::State::Closed;
         _resolver.cancel();
         WithStream([&](auto& s) { beast::get_lowest_layer(s).close(); });
-        _writes.clear();
+        // A write still in flight reads its frame until its handler runs: that one stays.
+        if (_writing && !_writes.empty())
+            _writes.erase(std::next(_writes.begin()), _writes.end());
+        else
+            _writes.clear();
+        _queuedBytes = 0;
         Raise([&](IWebSocket& owner) {
             if (onClose) onClose(owner, info);
         });
@@ -388,6 +400,7 @@ private:
     std::unique_ptr<TlsStream> _tls;
     beast::flat_buffer _readBuffer;
     std::deque<std::string> _writes;
+    std::size_t _queuedBytes = 0;  // the sizes of _writes
     bool _done = false;  // the close event was raised (or is no longer wanted)
     bool _closing = false;
     bool _writing = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 #include "platform/net/IWebSocketFactory.h"
@@ -17,6 +18,9 @@ public:
         std::string caFile;
         // Limit for each step of opening (TCP, TLS, WebSocket handshake) and for closing.
         std::chrono::milliseconds handshakeTimeout{30000};
+        // Bytes of text frames waiting to be written; a peer that stops reading while more
+        // would wait gets its connection closed (an error, then the close).
+        std::size_t maxQueuedBytes = 8u * 1024u * 1024u;
     };
 
     BeastWebSocketFactory();

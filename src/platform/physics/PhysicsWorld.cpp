@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/async/UnhandledError.h"
 #include "platform/physics/Collider.h"
@@ -115,23 +116,56 @@ void PhysicsWorld::StepTriggers() {
         auto body = c->attachedRigidbody();
         items.push_back({c, s, s.bounds(), o->layer(), body && !body->destroyed() ? body.get() : nullptr});
     }
+    // Broad phase: sort and sweep along x. A pair needs a trigger, so each trigger sweeps
+    // over every collider after it and each other collider over the triggers after it.
+    // A box without a number for its x span touches nothing (its comparisons all fail).
+    auto minX = [&](size_t i) { return items[i].bounds.center.x - items[i].bounds.extents.x; };
+    auto maxX = [&](size_t i) { return items[i].bounds.center.x + items[i].bounds.extents.x; };
+    auto before = [&](size_t i, size_t j) { return minX(i) < minX(j) || (minX(i) == minX(j) && i < j); };
+    std::vector<size_t> all, triggers;
+    all.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!std::isnan(minX(i)) && !std::isnan(maxX(i))) {
+            all.push_back(i);
+            if (items[i].collider->isTrigger) triggers.push_back(i);
+        }
+    std::sort(all.begin(), all.end(), before);
+    std::sort(triggers.begin(), triggers.end(), before);
+    std::vector<std::pair<size_t, size_t>> touching;
+    auto test = [&](size_t i, size_t j) {
+        const Item& x = items[i];
+        const Item& y = items[j];
+        if (!x.body && !y.body) return;
+        if (x.body && x.body == y.body) return;  // parts of one body
+        if (!LayersCollide(x.layer, y.layer)) return;
+        if (!BoundsTouch(x.bounds, y.bounds) || !ShapeMath::Overlap(x.shape, y.shape)) return;
+        touching.emplace_back(std::min(i, j), std::max(i, j));
+    };
+    // A margin over the exact test's own, so rounding never drops a touching pair.
+    auto reachOf = [&](size_t i) { return maxX(i) + 1e-3f + 1e-6f * std::abs(maxX(i)); };
+    for (size_t k = 0; k < all.size(); ++k) {
+        const size_t i = all[k];
+        const float reach = reachOf(i);
+        if (items[i].collider->isTrigger) {
+            for (size_t m = k + 1; m < all.size() && minX(all[m]) <= reach; ++m) test(i, all[m]);
+        } else {
+            auto from = std::upper_bound(triggers.begin(), triggers.end(), i, before);
+            for (auto t = from; t != triggers.end() && minX(*t) <= reach; ++t) test(i, *t);
+        }
+    }
+    // Reported in the colliders' registration order, as a test of every pair would find them.
+    std::sort(touching.begin(), touching.end());
     std::map<std::pair<uint64_t, uint64_t>, Pair> now;
     std::vector<std::pair<std::shared_ptr<Collider>, std::shared_ptr<Collider>>> entered, stayed;
-    for (size_t i = 0; i < items.size(); ++i)
-        for (size_t j = i + 1; j < items.size(); ++j) {
-            const Item& x = items[i];
-            const Item& y = items[j];
-            if (!x.collider->isTrigger && !y.collider->isTrigger) continue;
-            if (!x.body && !y.body) continue;
-            if (x.body && x.body == y.body) continue;  // parts of one body
-            if (!LayersCollide(x.layer, y.layer)) continue;
-            if (!BoundsTouch(x.bounds, y.bounds) || !ShapeMath::Overlap(x.shape, y.shape)) continue;
-            const uint64_t ix = x.collider->registrationId(), iy = y.collider->registrationId();
-            const std::pair<uint64_t, uint64_t> key{std::min(ix, iy), std::max(ix, iy)};
-            const bool a = ix < iy;
-            now[key] = Pair{a ? x.collider : y.collider, a ? y.collider : x.collider};
-            (_overlaps.count(key) ? stayed : entered).emplace_back(now[key].a.lock(), now[key].b.lock());
-        }
+    for (const auto& [i, j] : touching) {
+        const Item& x = items[i];
+        const Item& y = items[j];
+        const uint64_t ix = x.collider->registrationId(), iy = y.collider->registrationId();
+        const std::pair<uint64_t, uint64_t> key{std::min(ix, iy), std::max(ix, iy)};
+        const bool a = ix < iy;
+        now[key] = Pair{a ? x.collider : y.collider, a ? y.collider : x.collider};
+        (_overlaps.count(key) ? stayed : entered).emplace_back(now[key].a.lock(), now[key].b.lock());
+    }
     std::vector<std::pair<std::shared_ptr<Collider>, std::shared_ptr<Collider>>> exited;
     for (const auto& [key, pair] : _overlaps)
         if (!now.count(key)) exited.emplace_back(pair.a.lock(), pair.b.lock());

@@ -30,7 +30,9 @@ const std::string& Component::name() const {
 void Component::setEnabled(bool enabled) {
     if (_destroyed || _enabled == enabled) return;
     _enabled = enabled;
-    SceneManager::Instance().RefreshComponent(*this);
+    auto& manager = SceneManager::Instance();
+    manager.RefreshComponent(*this);
+    manager.CompactWhenIdle();
 }
 
 HookHandle Component::AddStopListener(std::function<void()> listener) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/loop/Loop.h"
@@ -90,6 +91,35 @@ private:
     friend class SceneManager;
     friend class SceneObject;
 
+    // The per-frame hooks a component type overrides; the frame phases visit only those.
+    enum PhaseBits : uint8_t { kFixedUpdateBit = 1, kUpdateBit = 2, kLateUpdateBit = 4, kAllPhases = 7 };
+    // A hook named through T is Component's own unless T (or a class between) overrides it;
+    // an override that this class cannot name (protected or private in T) counts as one.
+    template <class T>
+    static constexpr auto OverridesFixedUpdate(int) -> decltype(&T::FixedUpdate, bool()) {
+        return !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+    }
+    template <class T>
+    static constexpr bool OverridesFixedUpdate(...) { return true; }
+    template <class T>
+    static constexpr auto OverridesUpdate(int) -> decltype(&T::Update, bool()) {
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    }
+    template <class T>
+    static constexpr bool OverridesUpdate(...) { return true; }
+    template <class T>
+    static constexpr auto OverridesLateUpdate(int) -> decltype(&T::LateUpdate, bool()) {
+        return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    }
+    template <class T>
+    static constexpr bool OverridesLateUpdate(...) { return true; }
+    template <class T>
+    static constexpr uint8_t PhasesOf() {
+        return static_cast<uint8_t>((OverridesFixedUpdate<T>(0) ? kFixedUpdateBit : 0) |
+                                    (OverridesUpdate<T>(0) ? kUpdateBit : 0) |
+                                    (OverridesLateUpdate<T>(0) ? kLateUpdateBit : 0));
+    }
+
     void RaiseStop();
 
     std::weak_ptr<SceneObject> _object;
@@ -101,6 +131,9 @@ private:
     bool _startQueued = false;
     bool _destroyed = false;
     bool _destroyQueued = false;
+    uint8_t _phases = kAllPhases;  // which frame phases it takes part in
+    bool _listed = false;          // in the scene manager's phase lists
+    uint64_t _liveSince = 0;       // the phase count when it last became live
     uint64_t _nextStopId = 1;
     std::vector<std::pair<uint64_t, std::function<void()>>> _stopListeners;
     std::unique_ptr<RoutineRunner> _routines;  // made on the first start

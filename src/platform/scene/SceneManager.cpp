@@ -151,8 +151,11 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
 
 void SceneManager::UnloadNow(const std::shared_ptr<Scene>& scene) {
     // OnDestroy handlers may make new objects in the dying scene; they go with it.
+    ++_batchDepth;
     for (int round = 0; round < kMaxRounds && !scene->_roots.empty(); ++round)
         for (const auto& root : scene->rootObjects()) DestroyObjectNow(root);
+    --_batchDepth;
+    CompactWhenIdle();
     scene->_roots.clear();
     scene->_loaded = false;
     _scenes.erase(std::remove(_scenes.begin(), _scenes.end(), scene), _scenes.end());
@@ -192,6 +195,7 @@ void SceneManager::DontDestroyOnLoad(const std::shared_ptr<SceneObject>& object)
     root->DetachFromOwner();
     root->_scene = _persistent;
     _persistent->_roots.push_back(root);
+    HierarchyMoved();
     RefreshTree(*root);
 }
 
@@ -257,10 +261,13 @@ std::shared_ptr<SceneObject> SceneManager::FindTopLevel(const std::string& name)
 // --- lifecycle -----------------------------------------------------------
 
 void SceneManager::RefreshTree(SceneObject& root) {
+    ++_batchDepth;
     root.Walk([&](const std::shared_ptr<SceneObject>& o) {
         for (const auto& c : o->components()) RefreshComponent(*c);
         return true;
     });
+    --_batchDepth;
+    CompactWhenIdle();
 }
 
 void SceneManager::RefreshComponent(Component& c) {
@@ -277,10 +284,14 @@ void SceneManager::RefreshComponent(Component& c) {
     const bool shouldLive = active && c._enabled;
     if (shouldLive && !c._live) {
         c._live = true;
+        c._liveSince = _phaseCount;
+        // A started one comes back into the phases; a new one joins them after its Start.
+        if (c._started && c._phases && !c._listed) _listsDirty = true;
         c.OnEnable();
         QueueStart(c);
     } else if (!shouldLive && c._live) {
         c._live = false;
+        if (c._listed) _listsStale = true;
         c.OnDisable();
     }
     if (c._destroyed) return;
@@ -310,38 +321,85 @@ void SceneManager::RunPendingStarts() {
             // One disabled before its Start waits for its next OnEnable.
             if (c->_destroyed || c->_started || !c->_live) continue;
             c->_started = true;
+            if (c->_phases) _listsDirty = true;
             UnhandledError::Call([&] { c->Start(); });
         }
     }
 }
 
-std::vector<std::shared_ptr<Component>> SceneManager::LiveComponents() const {
-    std::vector<std::shared_ptr<Component>> live;
-    for (const auto& root : AllRoots())
-        root->Walk([&](const std::shared_ptr<SceneObject>& o) {
-            if (!o->activeInHierarchy()) return false;
-            for (const auto& c : o->_components)
-                if (c->_live && c->_started) live.push_back(c);
-            return true;
-        });
-    return live;
+void SceneManager::RebuildPhaseLists() {
+    _listsDirty = false;
+    _listsStale = false;
+    for (const auto& list : _phaseLists)
+        if (list)
+            for (const auto& c : *list) c->_listed = false;
+    PhaseList lists[kPhaseLists];
+    auto visit = [&](const SceneObject& o) {
+        for (const auto& c : o._components) {
+            if (!c->_live || !c->_started || c->_destroyed) continue;
+            c->_listed = true;
+            if (c->_phases & Component::kFixedUpdateBit) lists[kFixedUpdateList].push_back(c);
+            if (c->_phases & Component::kUpdateBit) lists[kUpdateList].push_back(c);
+            if (c->_phases & Component::kLateUpdateBit) lists[kLateUpdateList].push_back(c);
+        }
+    };
+    // Pre-order over the objects active in the hierarchy, without copying child lists.
+    auto walk = [&](auto& self, const SceneObject& o) -> void {
+        visit(o);
+        for (const auto& child : o._children)
+            if (child->_activeSelf && !child->_destroyed && !child->_destroying) self(self, *child);
+    };
+    auto collect = [&](const std::shared_ptr<Scene>& scene) {
+        for (const auto& root : scene->_roots)
+            if (root->activeInHierarchy()) walk(walk, *root);
+    };
+    for (const auto& s : _scenes) collect(s);
+    collect(_persistent);
+    for (int i = 0; i < kPhaseLists; ++i) _phaseLists[i] = std::make_shared<const PhaseList>(std::move(lists[i]));
+}
+
+void SceneManager::CompactPhaseLists() {
+    _listsStale = false;
+    for (auto& list : _phaseLists) {
+        if (!list) continue;
+        auto kept = std::make_shared<PhaseList>();
+        kept->reserve(list->size());
+        for (const auto& c : *list)
+            if (c->_live && !c->_destroyed)
+                kept->push_back(c);
+            else
+                c->_listed = false;
+        list = std::move(kept);
+    }
+}
+
+template <class Hook>
+void SceneManager::RunPhase(PhaseIndex index, Hook hook) {
+    if (_listsDirty) RebuildPhaseLists();
+    // Held here: a hook may replace the manager's list, never the one being walked.
+    const auto list = _phaseLists[index];
+    if (!list) return;
+    // What became live during this pass waits for the next one.
+    const uint64_t pass = ++_phaseCount;
+    ++_phaseDepth;
+    for (const auto& c : *list)
+        if (c->_live && !c->_destroyed && c->_liveSince < pass) UnhandledError::Call([&] { hook(*c); });
+    --_phaseDepth;
+    CompactWhenIdle();
 }
 
 void SceneManager::RunFixedUpdate() {
     RunPendingStarts();
-    for (const auto& c : LiveComponents())
-        if (c->_live && !c->_destroyed) UnhandledError::Call([&] { c->FixedUpdate(); });
+    RunPhase(kFixedUpdateList, [](Component& c) { c.FixedUpdate(); });
 }
 
 void SceneManager::RunUpdate() {
     RunPendingStarts();
-    for (const auto& c : LiveComponents())
-        if (c->_live && !c->_destroyed) UnhandledError::Call([&] { c->Update(); });
+    RunPhase(kUpdateList, [](Component& c) { c.Update(); });
 }
 
 void SceneManager::RunLateUpdate() {
-    for (const auto& c : LiveComponents())
-        if (c->_live && !c->_destroyed) UnhandledError::Call([&] { c->LateUpdate(); });
+    RunPhase(kLateUpdateList, [](Component& c) { c.LateUpdate(); });
 }
 
 void SceneManager::RunPause(bool paused) {
@@ -372,6 +430,13 @@ void SceneManager::QueueDestroy(const std::shared_ptr<Component>& component) {
 }
 
 void SceneManager::RunPendingDestroys() {
+    ++_batchDepth;
+    RunPendingDestroyRounds();
+    --_batchDepth;
+    CompactWhenIdle();
+}
+
+void SceneManager::RunPendingDestroyRounds() {
     for (int round = 0; round < kMaxRounds; ++round) {
         if (_pendingComponentDestroys.empty() && _pendingObjectDestroys.empty()) return;
         auto components = std::move(_pendingComponentDestroys);
@@ -388,6 +453,7 @@ void SceneManager::RunPendingDestroys() {
 void SceneManager::DestroyObjectNow(const std::shared_ptr<SceneObject>& object) {
     if (object->_destroyed || object->_destroying) return;
     object->_destroying = true;  // the subtree reads as inactive from here
+    ++_batchDepth;
     RefreshTree(*object);
     std::vector<std::shared_ptr<SceneObject>> all;
     object->Walk([&](const std::shared_ptr<SceneObject>& o) {
@@ -409,6 +475,7 @@ void SceneManager::DestroyObjectNow(const std::shared_ptr<SceneObject>& object) 
         for (const auto& c : o->_components) {
             c->_destroyed = true;
             c->_live = false;
+            if (c->_listed) _listsStale = true;
             c->RaiseStop();
         }
     }
@@ -416,6 +483,8 @@ void SceneManager::DestroyObjectNow(const std::shared_ptr<SceneObject>& object) 
         o->_components.clear();
         o->_children.clear();
     }
+    --_batchDepth;
+    CompactWhenIdle();
 }
 
 void SceneManager::DestroyComponentNow(const std::shared_ptr<Component>& component) {
@@ -427,11 +496,13 @@ void SceneManager::DestroyComponentNow(const std::shared_ptr<Component>& compone
     if (component->_destroyed) return;
     if (component->_awoken) component->OnDestroy();
     component->_destroyed = true;
+    if (component->_listed) _listsStale = true;
     component->RaiseStop();
     if (auto o = component->_object.lock()) {
         auto& list = o->_components;
         list.erase(std::remove(list.begin(), list.end(), component), list.end());
     }
+    CompactWhenIdle();
 }
 
 }  // namespace Platform

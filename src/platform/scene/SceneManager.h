@@ -112,7 +112,6 @@ private:
     void RefreshComponent(Component& component);
     void QueueStart(Component& component);
     void RunPendingStarts();
-    std::vector<std::shared_ptr<Component>> LiveComponents() const;
     void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();
@@ -120,8 +119,25 @@ private:
     void QueueDestroy(const std::shared_ptr<SceneObject>& object);
     void QueueDestroy(const std::shared_ptr<Component>& component);
     void RunPendingDestroys();
+    void RunPendingDestroyRounds();
     void DestroyObjectNow(const std::shared_ptr<SceneObject>& object);
     void DestroyComponentNow(const std::shared_ptr<Component>& component);
+
+    // The phase lists: per frame phase, the live and started components that override its
+    // hook, in hierarchy order (loaded scenes in load order, then the persistent one; each
+    // object before its children, its components in order). Rebuilt from the hierarchy
+    // only when something may have come in or moved; what leaves is skipped at its visit
+    // and dropped when no phase is running.
+    using PhaseList = std::vector<std::shared_ptr<Component>>;
+    enum PhaseIndex { kFixedUpdateList, kUpdateList, kLateUpdateList, kPhaseLists };
+    void HierarchyMoved() { _listsDirty = true; }
+    void RebuildPhaseLists();
+    void CompactPhaseLists();
+    void CompactWhenIdle() {
+        if (_listsStale && _phaseDepth == 0 && _batchDepth == 0) CompactPhaseLists();
+    }
+    template <class Hook>
+    void RunPhase(PhaseIndex index, Hook hook);
 
     std::map<std::string, Builder> _builders;
     std::vector<std::shared_ptr<Scene>> _scenes;  // loaded, in load order
@@ -133,6 +149,13 @@ private:
     std::vector<std::weak_ptr<SceneObject>> _pendingObjectDestroys;
     std::vector<std::weak_ptr<Component>> _pendingComponentDestroys;
     std::vector<HookHandle> _hooks;
+    // Each list is shared so a phase holds the one it walks while a later phase replaces it.
+    std::shared_ptr<const PhaseList> _phaseLists[kPhaseLists];
+    bool _listsDirty = true;
+    bool _listsStale = false;  // a listed component left the live set
+    int _phaseDepth = 0;       // phases running (a hook may step the loop)
+    int _batchDepth = 0;       // many destructions in a row: compact once after them
+    uint64_t _phaseCount = 0;
 };
 
 template <class T>

@@ -130,6 +130,7 @@ bool SceneObject::SetParent(const std::shared_ptr<SceneObject>& parent, bool wor
         if (!targetScene) targetScene = manager.CreationScene();
     }
     auto self = shared_from_this();
+    manager.HierarchyMoved();
     DetachFromOwner();
     if (parent) {
         _parent = parent;
@@ -159,9 +160,11 @@ void SceneObject::SetSiblingIndex(int index) {
     auto* list = Siblings();
     if (!list || list->empty()) return;
     auto self = shared_from_this();
+    const int was = siblingIndex();
     EraseOne(*list, this);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, self);
+    if (index != was) SceneManager::Instance().HierarchyMoved();
 }
 
 bool SceneObject::SendMessage(const std::string& method, const std::any& argument) const {
@@ -207,6 +210,7 @@ std::shared_ptr<SceneObject> SceneObject::CopyTree(CloneMap& map) const {
             throw std::logic_error(std::string("component cannot be copied: ") + typeid(original).name());
         }
         cc->_object = copy;
+        cc->_phases = c->_phases;  // the copy is of the same type
         copy->_components.push_back(cc);
         map._components[c.get()] = cc;
     }

@@ -160,6 +160,7 @@ std::shared_ptr<T> SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Platform::Component");
     if (_destroyed) return nullptr;
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    component->_phases = Component::PhasesOf<T>();
     AttachComponent(component);
     return component;
 }

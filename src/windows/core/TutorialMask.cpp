@@ -39,6 +39,10 @@ void TutorialMask::StopTween() {
     tween.reset();
 }
 
+std::shared_ptr<Platform::RectTransform> TutorialMask::liveHole() const {
+    return maskTransform && !maskTransform->destroyed() && maskTransform->object() ? maskTransform : nullptr;
+}
+
 Platform::TweenHandle TutorialMask::SizeTween(float size, float duration, Platform::Ease ease) {
     std::weak_ptr<Platform::RectTransform> weak = maskTransform;
     auto made = Platform::Tweens::To(
@@ -56,19 +60,28 @@ Platform::TweenHandle TutorialMask::SizeTween(float size, float duration, Platfo
 
 void TutorialMask::SetMask(float x, float y, float r, float duration) {
     StopTween();
-    if (maskTransform) {
-        auto p = maskTransform->object()->transform().localPosition();
-        maskTransform->object()->transform().setLocalPosition({x, y, p.z});
+    auto hole = liveHole();
+    if (hole) {
+        auto p = hole->object()->transform().localPosition();
+        hole->object()->transform().setLocalPosition({x, y, p.z});
     }
-    if (NearZero(duration) || !maskTransform) {
-        if (maskTransform) maskTransform->sizeDelta = {r, r};
+    if (NearZero(duration) || !hole) {
+        if (hole) hole->sizeDelta = {r, r};
         if (rootImage) rootImage->raycastTarget = false;
     } else {
         if (rootImage) rootImage->raycastTarget = true;
-        maskTransform->sizeDelta = {kOpenSize, kOpenSize};
+        hole->sizeDelta = {kOpenSize, kOpenSize};
         tween = SizeTween(r, duration, Platform::Ease::CubicOut);
         std::weak_ptr<Platform::Image> image = rootImage;
         tween->OnComplete([image] {
+            if (auto i = image.lock()) i->raycastTarget = false;
+        });
+        // A hole that goes away stops its tween without completing it; the mask must not
+        // go on taking every touch then.
+        std::weak_ptr<Platform::RectTransform> weakHole = hole;
+        tween->OnKill([image, weakHole] {
+            auto h = weakHole.lock();
+            if (h && !h->destroyed()) return;
             if (auto i = image.lock()) i->raycastTarget = false;
         });
     }
@@ -79,7 +92,7 @@ void TutorialMask::Hide(float duration) {
     StopTween();
     auto o = object();
     if (!o) return;
-    if (NearZero(duration) || !maskTransform) {
+    if (NearZero(duration) || !liveHole()) {
         o->SetActive(false);
         return;
     }

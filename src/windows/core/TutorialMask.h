@@ -31,6 +31,8 @@ protected:
     void OnCloned(const Platform::CloneMap& map) override;
 
 private:
+    // The hole's rectangle while it exists.
+    std::shared_ptr<Platform::RectTransform> liveHole() const;
     Platform::TweenHandle SizeTween(float size, float duration, Platform::Ease ease);
 };
 

@@ -7,6 +7,7 @@
 #include "core/util/UtilsDelay.h"
 #include "platform/tween/WeakMember.h"
 #include "platform/ui/RectTransform.h"
+#include "windows/core/WindowModal.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared::Window {
 
@@ -28,7 +29,10 @@ void WindowBase::Awake() {
     mode = Mode::Closed;
 }
 
-void WindowBase::OnDestroy() { _sizeFollowing.Reset(); }
+void WindowBase::OnDestroy() {
+    _sizeFollowing.Reset();
+    if (auto modal = backdrop.lock(); modal && !modal->destroyed() && !modal->hiding()) modal->Hide();
+}
 
 std::function<void()> WindowBase::onClickModal() {
     std::weak_ptr<WindowBase> weak = std::static_pointer_cast<WindowBase>(shared_from_this());

@@ -18,6 +18,8 @@ class CutInOut;
 
 namespace Quillmere::Voranth2::Scenes::Shared::Window {
 
+class WindowModal;
+
 // The base of every window: a scale-and-fade open and close, a mode, and three callbacks
 // around opening and closing. It sits on a window's root, which has a rectangle and a
 // canvas group.
@@ -35,6 +37,10 @@ public:
     MulticastAction onBeforeOpen;
     MulticastAction onAfterOpen;
     MulticastAction onBeforeClose;
+
+    // The backdrop the window manager opened this window over. A window destroyed before
+    // its close began takes it along, so no backdrop outlives its window on screen.
+    std::weak_ptr<WindowModal> backdrop;
 
     virtual WindowType windowType() const { return WindowType::Default; }
     // What a tap on the window's backdrop runs; base: the animated close.

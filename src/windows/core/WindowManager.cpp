@@ -89,6 +89,7 @@ std::shared_ptr<WindowModal> WindowManager::OpenWithModal(const std::shared_ptr<
                 m->Hide();
         });
         MoveUnderLayer(modal->object());
+        window->backdrop = modal;
     }
     MoveUnderLayer(window->object());
     if (animation)

@@ -65,6 +65,7 @@ void WindowModal::AnimationShow(float animationSec, std::function<void()> onClic
 }
 
 void WindowModal::AnimationHide(float animationSec) {
+    _hiding = true;
     onClick.Clear();
     auto graphic = image();
     if (!graphic) {
@@ -89,6 +90,7 @@ void WindowModal::Show(std::function<void()> onClickCallback) {
 }
 
 void WindowModal::Hide() {
+    _hiding = true;
     onClick.Clear();
     if (auto o = object(); o && !o->destroyed()) Platform::Destroy(o);
 }

@@ -27,6 +27,8 @@ public:
     void AnimationHide(float animationSec);
     void Show(std::function<void()> onClickCallback = nullptr);
     void Hide();
+    // Its hide has begun (faded or at once).
+    bool hiding() const { return _hiding; }
 
     void OnPointerClick(Platform::PointerEventData& event) override;
 
@@ -36,6 +38,7 @@ protected:
 private:
     std::shared_ptr<Platform::Graphic> image() const;
     Platform::TweenConfig<Platform::Color> _config;
+    bool _hiding = false;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Shared::Window

@@ -11,6 +11,7 @@
 #include "model/master/MasterVO.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/CloneMap.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "windows/dialogs/RankUpManager.h"
 #include "windows/core/WindowManager.h"
@@ -176,19 +177,20 @@ void GetMultiItemDialogWindow::Dispose() {
 
 namespace {
 
-struct Sequence {
-    std::unique_ptr<Platform::StateMachine<GetItemDialogManager::State>> fsm;
-    std::weak_ptr<GetItemDialogManager> manager;
-    // A finished sequence's manager, removed on the next turn of the loop.
-    std::weak_ptr<GetItemDialogManager> retiring;
-    std::shared_ptr<VO::ItemResourceVO> _itemResourceVO;
-    int _before_rank = 0;
-    int _after_rank = 0;
-};
+// The sequences begun and not yet ended, oldest first.
+std::vector<std::weak_ptr<GetItemDialogManager>>& Running() {
+    static std::vector<std::weak_ptr<GetItemDialogManager>> running;
+    return running;
+}
 
-Sequence& Seq() {
-    static Sequence sequence;
-    return sequence;
+void Forget(const GetItemDialogManager* manager) {
+    auto& running = Running();
+    running.erase(std::remove_if(running.begin(), running.end(),
+                                 [manager](const auto& w) {
+                                     auto m = w.lock();
+                                     return !m || m.get() == manager;
+                                 }),
+                  running.end());
 }
 
 size_t CountOf(const std::shared_ptr<VO::ItemResourceVO>& vo) { return vo ? vo->results.size() : 0; }
@@ -219,65 +221,92 @@ void GetItemDialogManager::OpenForMulti(std::shared_ptr<VO::ItemResourceVO> item
 
 void GetItemDialogManager::OpenWithRankUp(std::shared_ptr<VO::ItemResourceVO> itemResourceVO, int before_rank,
                                           int after_rank, std::function<void()>) {
-    Initialize();
-    auto& s = Seq();
-    s._itemResourceVO = std::move(itemResourceVO);
-    s._before_rank = before_rank;
-    s._after_rank = after_rank;
-    ChangeState(State::Start);
+    auto manager = Initialize();
+    if (!manager) return;
+    manager->_itemResourceVO = std::move(itemResourceVO);
+    manager->_before_rank = before_rank;
+    manager->_after_rank = after_rank;
+    manager->_scene = Platform::SceneManager::Instance().activeScene();
+    manager->ChangeState(State::Start);
 }
 
-void GetItemDialogManager::Initialize() {
-    auto& s = Seq();
-    if (auto held = s.manager.lock(); held && !held->destroyed() && s.fsm) return;
+std::shared_ptr<GetItemDialogManager> GetItemDialogManager::Initialize() {
     auto layer = WindowManager::instance();
-    if (!layer) return;
-    auto manager = layer->object()->GetComponent<GetItemDialogManager>();
-    if (!manager || manager == s.retiring.lock()) manager = layer->object()->AddComponent<GetItemDialogManager>();
-    s.manager = manager;
-    s.fsm = std::make_unique<Platform::StateMachine<State>>(manager);
-    auto& fsm = *s.fsm;
-    fsm.OnEnter(State::Start, [] { ChangeState(State::OpenItemDialog); });
-    fsm.OnEnter(State::OpenItemDialog, [] {
-        if (auto m = Seq().manager.lock()) m->StartCoroutine(ShowItemDialog());
+    if (!layer) return nullptr;
+    auto manager = layer->object()->AddComponent<GetItemDialogManager>();
+    manager->fsm = std::make_unique<Platform::StateMachine<State>>(manager);
+    manager->BindStates();
+    manager->fsm->ChangeState(State::None);
+    Running().push_back(manager);
+    return manager;
+}
+
+void GetItemDialogManager::BindStates() {
+    // The handlers reach this sequence only while its manager exists.
+    std::weak_ptr<GetItemDialogManager> weak = std::static_pointer_cast<GetItemDialogManager>(shared_from_this());
+    auto live = [weak]() -> std::shared_ptr<GetItemDialogManager> {
+        auto m = weak.lock();
+        return m && !m->destroyed() ? m : nullptr;
+    };
+    auto& machine = *fsm;
+    machine.OnEnter(State::Start, [live] {
+        if (auto m = live()) m->ChangeState(State::OpenItemDialog);
     });
-    fsm.OnEnter(State::ShowRankUp, [] {
-        auto& seq = Seq();
-        if (seq._before_rank < seq._after_rank)
-            if (auto popup = Units::RankUpManager::Build(seq._before_rank, seq._after_rank))
+    machine.OnEnter(State::OpenItemDialog, [live] {
+        if (auto m = live()) m->StartCoroutine(m->ShowItemDialog());
+    });
+    machine.OnEnter(State::ShowRankUp, [live] {
+        auto m = live();
+        if (!m) return;
+        const bool sameScene = m->_scene.lock() == Platform::SceneManager::Instance().activeScene();
+        if (m->_before_rank < m->_after_rank && sameScene)
+            if (auto popup = Units::RankUpManager::Build(m->_before_rank, m->_after_rank))
                 WindowManager::OpenRankUp(popup);
-        ChangeState(State::Complete);
+        m->ChangeState(State::Complete);
     });
-    fsm.OnEnter(State::Complete, [] { ChangeState(State::None); });
-    fsm.OnFinally(State::Complete, [] {
-        // The next sequence starts from a fresh manager. This one and its machine go on a
-        // later turn of the loop: the change may be running inside the manager's own
-        // routine, which must not be torn down under itself.
-        std::weak_ptr<GetItemDialogManager> done = Seq().manager;
-        Seq().retiring = done;
-        Seq().manager.reset();
-        auto machine = std::shared_ptr<Platform::StateMachine<State>>(std::move(Seq().fsm));
-        Platform::Loop::Instance().Post([done, machine] {
-            if (auto m = done.lock(); m && !m->destroyed())
-                Platform::Destroy(std::static_pointer_cast<Platform::Component>(m));
+    machine.OnEnter(State::Complete, [live] {
+        if (auto m = live()) m->ChangeState(State::None);
+    });
+    machine.OnFinally(State::Complete, [live] {
+        auto m = live();
+        if (!m) return;
+        // The manager and its machine go on a later turn of the loop: the change may be
+        // running inside the manager's own routine, which must not be torn down under itself.
+        m->_finished = true;
+        Forget(m.get());
+        std::weak_ptr<GetItemDialogManager> done = m;
+        Platform::Loop::Instance().Post([done] {
+            if (auto d = done.lock(); d && !d->destroyed())
+                Platform::Destroy(std::static_pointer_cast<Platform::Component>(d));
         });
     });
-    fsm.ChangeState(State::None);
 }
 
 void GetItemDialogManager::ChangeState(State state) {
-    if (auto& fsm = Seq().fsm) fsm->ChangeState(state);
+    if (fsm) fsm->ChangeState(state);
+}
+
+GetItemDialogManager::State GetItemDialogManager::state() const {
+    return fsm && !_finished ? fsm->State() : State::None;
 }
 
 GetItemDialogManager::State GetItemDialogManager::CurrentState() {
-    auto& fsm = Seq().fsm;
-    return fsm ? fsm->State() : State::None;
+    auto& running = Running();
+    for (auto it = running.rbegin(); it != running.rend(); ++it)
+        if (auto m = it->lock(); m && !m->destroyed()) return m->state();
+    return State::None;
 }
 
-void GetItemDialogManager::Reset() { Seq() = Sequence{}; }
+void GetItemDialogManager::Reset() {
+    auto running = std::move(Running());
+    Running().clear();
+    for (const auto& w : running)
+        if (auto m = w.lock()) m->fsm.reset();
+}
 
 Platform::Routine GetItemDialogManager::ShowItemDialog() {
-    auto results = Seq()._itemResourceVO;
+    auto results = _itemResourceVO;
+    std::weak_ptr<GetItemDialogManager> weak = std::static_pointer_cast<GetItemDialogManager>(shared_from_this());
     if (CountOf(results) == 1) {
         Open(results);
         co_await Platform::WaitForSeconds(2.5);
@@ -291,7 +320,7 @@ Platform::Routine GetItemDialogManager::ShowItemDialog() {
         // The window is held by the layer only, so closing it frees it.
         if (!shown.expired()) co_await GetMultiItemDialogWindow::WaitClick(shown);
     }
-    ChangeState(State::ShowRankUp);
+    if (auto m = weak.lock(); m && !m->destroyed()) m->ChangeState(State::ShowRankUp);
 }
 
 }  // namespace Quillmere::Voranth2::Scenes::Shared::Window

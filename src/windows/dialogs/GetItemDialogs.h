@@ -13,6 +13,7 @@
 #include "net/NetEnvironment.h"
 #include "platform/fsm/StateMachine.h"
 #include "platform/loop/Routine.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
 #include "windows/core/WindowBase.h"
 
@@ -79,7 +80,9 @@ private:
 };
 
 // Shows what a reply gave: one result as the pop-up, any other number as the list; with
-// OpenWithRankUp the rank-up popup follows when the rank rose.
+// OpenWithRankUp the rank-up popup follows when the rank rose. Each OpenWithRankUp runs
+// its own sequence on a manager of its own, so one started while another runs keeps its
+// own results, ranks and state, and each shows its own rank-up once.
 class GetItemDialogManager : public Platform::Component {
 public:
     enum class State { None = 0, Start = 1, OpenItemDialog = 2, ShowRankUp = 3, Complete = 4 };
@@ -92,14 +95,28 @@ public:
     // `callback` is not used.
     static void OpenWithRankUp(std::shared_ptr<VO::ItemResourceVO> itemResourceVO, int before_rank, int after_rank,
                                std::function<void()> callback = nullptr);
-    static void Initialize();
-    static void ChangeState(State state);
+    // A new sequence runner on the window layer's object, its machine in `None`; null
+    // without a window layer.
+    static std::shared_ptr<GetItemDialogManager> Initialize();
+    // The state of the latest sequence still running; `None` when none runs.
     static State CurrentState();
-    // Back to no sequence (tests).
+    // Ends every sequence (tests).
     static void Reset();
 
+    void ChangeState(State state);
+    State state() const;
+
 private:
-    static Platform::Routine ShowItemDialog();
+    Platform::Routine ShowItemDialog();
+    void BindStates();
+
+    std::unique_ptr<Platform::StateMachine<State>> fsm;
+    std::shared_ptr<VO::ItemResourceVO> _itemResourceVO;
+    int _before_rank = 0;
+    int _after_rank = 0;
+    // The scene the sequence began on: a rank-up due after a switch is not shown.
+    std::weak_ptr<Platform::Scene> _scene;
+    bool _finished = false;
 };
 
 // The item-get dialog as the proxies open it.

@@ -1,7 +1,8 @@
-// The server's master-data reply, read from its text as the reply path reads it, with the
-// parsed-object build as the oracle: both accept the same texts and build the same store,
-// and a failed read leaves the store it was given as it was. The fuzz build indexes the
-// text in small windows, so that texts of a few kilobytes cross several of them.
+// The server's master-data reply, with the parsed-object build as the oracle: read from its
+// text by the text reader, and as the body of a reply envelope through the master step's
+// own request (GameProxy::Masters). Each accepts the texts the parsed object builds and
+// builds the same store; a failed read leaves the store as it was. The fuzz build indexes
+// the text in small windows, so that texts of a few kilobytes cross several of them.
 #include <boost/json.hpp>
 
 #include <cstring>
@@ -9,10 +10,13 @@
 #include <string>
 
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/NetHarness.h"
 #include "model/master/MasterStoreText.h"
 #include "model/master/MasterVO.h"
+#include "net/proxies/GameProxy.h"
 
 using namespace Quillmere::Voranth2::VO;
+using Quillmere::Voranth2::Proxy::GameProxy;
 
 namespace {
 
@@ -49,12 +53,51 @@ VORANTH2_FUZZ_TARGET(master_reply) {
     boost::json::value parsed = boost::json::parse(text, ec);
     if (ec) {
         VoranthFuzz::Check(!textBuilt, "text that does not parse as JSON built a store");
-        return;
+    } else {
+        MasterVO fromDom;
+        const bool domBuilt = Builds([&] { fromDom.BuildMasters(parsed); });
+        VoranthFuzz::Check(textBuilt == domBuilt, "the text and the parsed object disagree on whether the data builds");
+        if (textBuilt)
+            VoranthFuzz::Check(VoranthTest::MasterStoreText(fromText) == VoranthTest::MasterStoreText(fromDom),
+                               "the text built another store than the parsed object");
     }
-    MasterVO fromDom;
-    const bool domBuilt = Builds([&] { fromDom.BuildMasters(parsed); });
-    VoranthFuzz::Check(textBuilt == domBuilt, "the text and the parsed object disagree on whether the data builds");
-    if (textBuilt)
-        VoranthFuzz::Check(VoranthTest::MasterStoreText(fromText) == VoranthTest::MasterStoreText(fromDom),
-                           "the text built another store than the parsed object");
+
+    // The same text as the body of the server's reply, through the master step.
+    const std::string envelope =
+        R"({"response":{"head":{"status":0,"message":""},"body":)" + std::string(text) + "}}";
+    boost::json::value parsedReply = boost::json::parse(envelope, ec);
+    // The text may close the envelope early and add keys of its own (a parser keeps the last
+    // of a repeated key): the reply builds when its last head says success and its last body
+    // builds.
+    MasterVO expected;
+    bool replyBuilds = false;
+    if (!ec && parsedReply.is_object()) {
+        const auto* response = parsedReply.as_object().if_contains("response");
+        const auto* fields = response ? response->if_object() : nullptr;
+        const auto* head = fields ? fields->if_contains("head") : nullptr;
+        const auto* status = head && head->is_object() ? head->as_object().if_contains("status") : nullptr;
+        const auto* body = fields ? fields->if_contains("body") : nullptr;
+        replyBuilds = status && status->is_int64() && status->as_int64() == 0 && body &&
+                      Builds([&] { expected.BuildMasters(*body); });
+    }
+    VoranthFuzz::NetHarness net;
+    MasterVO::ResetInstance();
+    const auto store = MasterVO::Instance();
+    Platform::HttpResponse reply;
+    reply.result = Platform::HttpResult::Success;
+    reply.statusCode = 200;
+    reply.headers.push_back({"STATUS", "HTTP/1.1 200 OK"});
+    reply.body = envelope;
+    net.http->replies.push_back(std::move(reply));
+    bool done = false;
+    GameProxy proxy;
+    proxy.Masters([&] { done = true; });
+    net.StepUntil([&] { return done || net.http->inFlight() == 0; });
+    net.StepUntil([&] { return done; }, 3);
+    VoranthFuzz::Check(MasterVO::Instance() == store, "the master step replaced the store object");
+    VoranthFuzz::Check(done == replyBuilds, "the master step and the parsed reply disagree on whether the data builds");
+    VoranthFuzz::Check(VoranthTest::MasterStoreText(*store) == (done ? VoranthTest::MasterStoreText(expected) : empty),
+                       done ? "the master step built another store than the parsed reply"
+                            : "a failed master step changed the store");
+    MasterVO::ResetInstance();
 }

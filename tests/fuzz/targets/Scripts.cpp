@@ -35,6 +35,7 @@ VORANTH2_FUZZ_TARGET(scripts) {
             case Kind::Tap:
             case Kind::WaitScene:
             case Kind::WaitObject:
+            case Kind::CannotTap:
                 VoranthFuzz::Check(!c.name.empty() && !HasBlank(c.name), "a name that is empty or holds a blank");
                 break;
             case Kind::Type:

@@ -7,6 +7,7 @@
 
 #include "net/push/PushFixture.h"
 #include "net/push/Util.h"
+#include "support/TestServer.h"
 
 namespace VoranthTest {
 namespace {
@@ -324,6 +325,107 @@ TEST_F(ClientTest, ADroppedConnectionSendsWhatStillWaitsAtOnceOnANewOne) {
     EXPECT_EQ(upgrades, 2u);
     EXPECT_EQ(PeerCount("/meta/handshake"), 1u) << "the old client id is kept";
     EXPECT_NE(std::find(triggers.begin(), triggers.end(), "transport:down"), triggers.end());
+}
+
+TEST_F(ClientTest, TwoClientsOfOneHolderNameKeepTheirOwnConnections) {
+    TestServer other;
+    auto frames = [](TestServer& peer) {
+        std::vector<std::string> texts;
+        for (auto& r : peer.Requests())
+            if (r.kind == "message" && r.path == "/bayeux") texts.push_back(r.body);
+        return texts;
+    };
+    auto count = [&](TestServer& peer, const std::string& part) {
+        size_t n = 0;
+        for (auto& text : frames(peer)) n += text.find(part) != std::string::npos;
+        return n;
+    };
+    auto first = NewClient(PeerUrl(), std::string("PlayerFayeWebSocketClient"));
+    auto second = NewClient(other.WsUrl("/bayeux"), std::string("PlayerFayeWebSocketClient"));
+    std::vector<std::string> firstHeard, secondHeard;
+    SubscribeAndWait(first, "/player/7", [&](const value& m) { firstHeard.push_back(boost::json::serialize(m.at("data"))); });
+    SubscribeAndWait(second, "/player/8", [&](const value& m) { secondHeard.push_back(boost::json::serialize(m.at("data"))); });
+    ASSERT_TRUE(PumpUntil([&] { return count(*server, "/meta/connect") == 1 && count(other, "/meta/connect") == 1; }));
+    EXPECT_EQ(count(*server, "/player/8"), 0u) << "the second client's traffic stays off the first peer";
+    EXPECT_EQ(count(other, "/player/7"), 0u);
+    EXPECT_EQ(count(*server, "/meta/handshake"), 1u);
+    EXPECT_EQ(count(other, "/meta/handshake"), 1u);
+
+    PeerSend(R"([{"channel":"/player/7","data":1}])");
+    other.Control("POST", "bayeux/send", R"({"frame":"[{\"channel\":\"/player/8\",\"data\":2}]"})");
+    ASSERT_TRUE(PumpUntil([&] { return firstHeard.size() == 1 && secondHeard.size() == 1; }));
+    EXPECT_EQ(firstHeard, std::vector<std::string>{"1"});
+    EXPECT_EQ(secondHeard, std::vector<std::string>{"2"});
+
+    // Closing the first leaves the second hearing and answered.
+    auto disconnect = first->Disconnect();
+    ASSERT_TRUE(PumpUntil([&] { return !disconnect.IsPending(); }));
+    EXPECT_TRUE(disconnect.IsResolved());
+    first->Dispose();
+    other.Control("POST", "bayeux/send", R"({"frame":"[{\"channel\":\"/player/8\",\"data\":3}]"})");
+    ASSERT_TRUE(PumpUntil([&] { return secondHeard.size() == 2; }));
+    auto publish = second->Publish("/player/8", object{{"n", 4}});
+    ASSERT_TRUE(PumpUntil([&] { return !publish.IsPending(); }));
+    EXPECT_TRUE(publish.IsResolved());
+    EXPECT_EQ(count(*server, "\"n\":4"), 0u);
+}
+
+TEST_F(ClientTest, AnAdviceTimeOutOfZeroKeepsTheKeepAliveAtOnceASecond) {
+    PeerRules(array{object{{"channel", "/meta/connect"},
+                           {"action", "reply"},
+                           {"reply", object{{"advice", object{{"reconnect", "retry"}, {"interval", 0}, {"timeout", 0}}}}},
+                           {"times", 1}}});
+    auto client = NewClient(PeerUrl());
+    SubscribeAndWait(client, "/chat/zero", nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return client->advice().timeout == 0 && PeerCount("/meta/connect") == 2; }));
+    auto& loop = Platform::Loop::Instance();
+    // The keep-alive armed when the connection opened still has the first period.
+    AdvanceUntilPeer("[]", 2, 40.0);
+    PumpFor(std::chrono::milliseconds(100));
+    const size_t before = PeerCount("[]");
+    // Five seconds of frames at 60 a second.
+    for (int frame = 0; frame < 300; ++frame) {
+        loop.Advance(1.0 / 60.0);
+        if (frame % 30 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    PumpFor(std::chrono::milliseconds(300));
+    const size_t pings = PeerCount("[]") - before;
+    EXPECT_LE(pings, 10u + 1u) << "at most two a second";
+    EXPECT_GE(pings, 3u) << "the keep-alive still goes out";
+}
+
+TEST_F(ClientTest, AConnectionThatDropsOrCannotOpenLeavesOneLineSayingWhy) {
+    struct Case {
+        const char* name;
+        std::string url;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"no server", "ws://127.0.0.1:9/bayeux", "WebSocket Closed. ws://127.0.0.1:9/bayeux: "},
+        {"dropped by the peer", PeerUrl(), "[WebSocket] connection to " + PeerUrl() + " lost: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto client = NewClient(c.url, std::string(c.name));
+        client->Subscribe("/chat/why", nullptr);
+        if (c.url == PeerUrl()) {
+            ASSERT_TRUE(PumpUntil([&] { return PeerCount("/meta/connect") >= 1; }));
+            server->Control("POST", "bayeux/send", R"({"close":true})");
+        }
+        ASSERT_TRUE(PumpUntil([&] { return sink->Any(c.line); }));
+        PumpFor(std::chrono::milliseconds(100));
+        EXPECT_EQ(sink->TimesOf(c.line).size(), 1u);
+        client->Dispose();
+    }
+}
+
+TEST_F(ClientTest, AnUnreadableFrameLeavesOneLine) {
+    auto client = NewClient(PeerUrl());
+    SubscribeAndWait(client, "/chat/u2", nullptr);
+    PeerSend(R"({"clientId":"peer-1", not json)");
+    ASSERT_TRUE(PumpUntil([&] { return sink->Any("[WebSocket] unreadable frame of"); }));
+    EXPECT_EQ(sink->TimesOf("[WebSocket] unreadable frame of").size(), 1u);
+    for (auto& line : sink->Lines()) EXPECT_EQ(line.text.find("not json"), std::string::npos) << "the frame stays out";
 }
 
 TEST_F(ClientTest, DisposeStopsEverything) {

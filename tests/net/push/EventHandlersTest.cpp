@@ -136,6 +136,47 @@ public:
     void UpdateDailyMissionList() override { ++daily; }
 };
 
+TEST_F(EventHandlersTest, AnEventWhoseInfoCannotBeReadIsLoggedAndDroppedByItsHandler) {
+    std::vector<std::string> lines;
+    auto listening = Platform::Log::OnMessageReceivedThreaded(
+        [&](const std::string& message, const std::string&, Platform::LogType) { lines.push_back(message); });
+    auto screens = std::make_shared<CountingScreens>();
+    NetEnvironment::Instance().pushScreens = screens;
+    PlayerEventHandler player;
+    int chats = 0;
+    auto subscription = player.OnPersonalChatMessageAsObservable().Subscribe([&](const auto&) { ++chats; });
+    object withoutType = Recruit(1, 7, true);
+    withoutType.erase("recruit_type");
+    auto playerEvent = [](const char* type, value info) {
+        return value(object{{"data", {{"command_type", type}, {"info", std::move(info)}}}});
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> push;
+    };
+    const Case cases[] = {
+        {"a recruitment without its type", [&] { handler.HandleMatchingEvent(Pushed("update", withoutType)); }},
+        {"a recruitment whose id is text", [&] { handler.HandleMatchingEvent(Pushed("update", Recruit(1, 7, true, {{"id", "one"}}))); }},
+        {"badge flags of another kind", [&] {
+             player.HandlePlayerEvent(playerEvent("update_notice_icons", object{{"achievement_exist_flg", 5}}));
+         }},
+        {"daily achievements that are no list", [&] { player.HandlePlayerEvent(playerEvent("update_daily_achievements", 5)); }},
+        {"a chat message that is no object", [&] { player.HandlePlayerEvent(playerEvent("personal_chat_message", "hi")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines.clear();
+        EXPECT_NO_THROW(c.push());
+        bool logged = false;
+        for (auto& l : lines) logged |= l.find("dropped, unreadable info") != std::string::npos;
+        EXPECT_TRUE(logged);
+    }
+    EXPECT_TRUE(VO::MatchingVOs::List().empty());
+    EXPECT_EQ(matching->current, nullptr);
+    EXPECT_EQ(screens->daily, 0) << "the daily list does not rebuild for a dropped event";
+    EXPECT_EQ(chats, 0);
+}
+
 TEST_F(EventHandlersTest, DailyAchievementsUpdateTheRegistryThenTheDailyList) {
     PlayerEventHandler player;
     auto achievement = [](int id, int code, int status) {

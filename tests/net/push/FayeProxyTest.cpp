@@ -152,6 +152,83 @@ TEST_F(FayeProxyTest, ARoomStreamIsReplacedBySecondSubscriptionAndEndsWithItsCli
     EXPECT_TRUE(none.IsCompletedSuccessfully()) << "a channel without a client completes at once";
 }
 
+// --- against the scripted peer ------------------------------------------------------
+
+class FayeProxyPeerTest : public FayeProxyTest {
+protected:
+    void SetUp() override {
+        FayeProxyTest::SetUp();
+        Envelope({{"path", "/api/faye_endpoint.json"}, {"body", {{"url", PeerUrl()}}}});
+    }
+    void TearDown() override {
+        FayeProxy::replyWaitSeconds() = 90.0;
+        FayeProxyTest::TearDown();
+    }
+    std::vector<std::string> PeerSubscribed() {
+        std::vector<std::string> names;
+        for (auto& text : PeerFrames()) {
+            auto v = boost::json::parse(text);
+            if (v.is_object() && v.at("channel") == "/meta/subscribe")
+                names.push_back(std::string(v.at("subscription").as_string()));
+        }
+        return names;
+    }
+};
+
+TEST_F(FayeProxyPeerTest, ARefusedChannelFailsInitializeAtOnceAndALaterInitializeSubscribesAllThree) {
+    for (const char* refused : {"/player/7", "/system", "/matching/list"}) {
+        SCOPED_TRACE(refused);
+        proxy = std::make_unique<FayeProxy>(endpoints);
+        server->Control("POST", "reset");
+        Envelope({{"path", "/api/faye_endpoint.json"}, {"body", {{"url", PeerUrl()}}}});
+        PeerRules(array{object{{"channel", "/meta/subscribe"},
+                               {"subscription", refused},
+                               {"action", "refuse"},
+                               {"reply", object{{"error", "403::forbidden"}}},
+                               {"times", 1}}});
+        const auto start = std::chrono::steady_clock::now();
+        auto first = proxy->Initialize();
+        ASSERT_TRUE(Await(first));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_TRUE(first.IsFaulted());
+        EXPECT_TRUE(sink->Any(std::string("subscription of ") + refused + " refused: 403::forbidden"));
+
+        auto second = proxy->Initialize();
+        ASSERT_TRUE(Await(second));
+        EXPECT_TRUE(second.IsCompletedSuccessfully());
+        auto client = proxy->GetClientForChannel("/player/7");
+        ASSERT_TRUE(client);
+        for (const char* channel : {"/player/7", "/system", "/matching/list"})
+            EXPECT_TRUE(client->channels().HasSubscription(channel)) << channel;
+        EXPECT_EQ(proxy->clientCount(), 1u) << "the later Initialize reuses the client";
+        PeerSend(R"([{"channel":"/system","data":{"command_type":"update_home_banner","info":[]}}])");
+        ASSERT_TRUE(PumpUntil([&] { return !screens->calls.empty(); })) << "the channels deliver";
+        screens->calls.clear();
+    }
+}
+
+TEST_F(FayeProxyPeerTest, UnsubscribeAllEndsWhenAnUnsubscriptionIsRefusedOrNeverAnswered) {
+    ASSERT_TRUE(Await(proxy->Initialize()));
+    PeerRules(array{object{{"channel", "/meta/unsubscribe"}, {"action", "refuse"}, {"times", 1}}});
+    const auto start = std::chrono::steady_clock::now();
+    auto refused = proxy->UnsubscribeAll();
+    ASSERT_TRUE(Await(refused));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_TRUE(refused.IsFaulted());
+
+    // Subscribed again; this time the answer never comes.
+    ASSERT_TRUE(Await(proxy->Initialize()));
+    PeerRules(array{object{{"channel", "/meta/unsubscribe"}, {"action", "withhold"}}});
+    FayeProxy::replyWaitSeconds() = 3.0;
+    auto withheld = proxy->UnsubscribeAll();
+    ASSERT_TRUE(PumpUntil([&] { return PeerCount("/meta/unsubscribe") == 2; }));
+    Platform::Loop::Instance().Advance(2.5);
+    EXPECT_FALSE(withheld.IsCompleted());
+    Platform::Loop::Instance().Advance(1.0);
+    ASSERT_TRUE(Await(withheld));
+    EXPECT_TRUE(withheld.IsFaulted());
+}
+
 TEST_F(FayeProxyTest, AFailedEndpointRequestMakesNoClient) {
     Envelope({{"path", "/api/faye_endpoint.json"}, {"status", 1}, {"message", "no"}});
     auto task = proxy->SubscribeAsObservable("/chat/x", std::nullopt, std::nullopt);

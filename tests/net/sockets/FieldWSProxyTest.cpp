@@ -257,6 +257,26 @@ TEST_F(FieldWSProxyTest, HomeSocketSendsNothingAndWaitsForNothing) {
     EXPECT_FALSE(sink->Any("Send:"));
 }
 
+TEST_F(FieldWSProxyTest, FieldAndHomeSocketsShareTheHolderNameButNotTheConnection) {
+    OpenAndJoin();
+    ASSERT_TRUE(PumpUntil([&] { return socket->resendCommands().empty(); }));
+    auto home = std::make_unique<HomeWSProxy>();
+    home->Initialize(server->WsUrl("/echo"), nullptr);
+    auto homePump = Platform::Loop::Instance().AddHook(Platform::Phase::Update, [&] { home->HandleMessage(); });
+    ASSERT_TRUE(PumpUntil([&] { return sink->TimesOf("OnOpen").size() == 2; }));
+    socket->SendSyncStartCommand();
+    ASSERT_TRUE(PumpUntilReceived("/field", 2));
+    EXPECT_TRUE(Received("/echo").empty()) << "the field's command stays on the field's connection";
+
+    // Finishing the home socket leaves the field socket connected and hearing.
+    home->Finish();
+    socket->SendJoinCommand();
+    ASSERT_TRUE(PumpUntilReceived("/field", 3));
+    ASSERT_TRUE(PumpUntil([&] { return socket->resendCommands().empty(); })) << "the field still hears its answer";
+    EXPECT_TRUE(socket->IsOpen());
+    homePump.Reset();
+}
+
 TEST_F(FieldWSProxyTest, LoggerSwitchesTheLinesAndClientIdsAreMasked) {
     socket->Logger(false);
     socket->Initialize(FieldUrl(), nullptr);

@@ -82,6 +82,40 @@ TEST_F(WebSocketClientTest, AReplacedSocketStillReachesTheListenersAndCloseRemov
     EXPECT_EQ(holder->listenerCount(), 0u) << "Close removes every user's listener";
 }
 
+TEST_F(WebSocketClientTest, EachUserOfAHolderHasItsOwnSocketAndListeners) {
+    auto holder = WebSocketClient::Create(server->WsUrl("/echo"), "Shared");
+    auto first = holder->OpenLine();
+    holder->url = server->WsUrl("/drop") + "?afterMs=60000";
+    auto second = WebSocketClient::Create(server->WsUrl("/drop") + "?afterMs=60000", "Shared")->OpenLine();
+    EXPECT_EQ(holder->lineCount(), 3u) << "the holder's own line and the two users'";
+    EXPECT_EQ(first->url, server->WsUrl("/echo")) << "each line keeps the address it was opened for";
+    auto one = std::make_shared<Heard>();
+    auto two = std::make_shared<Heard>();
+    first->AddListener(one->Listener());
+    second->AddListener(two->Listener());
+    ASSERT_TRUE(first->Connect());
+    ASSERT_TRUE(second->Connect());
+    EXPECT_NE(first->socketId(), second->socketId());
+    EXPECT_TRUE(first->Send("for the echo"));
+    EXPECT_TRUE(second->Send("for the drop"));
+    ASSERT_TRUE(PumpUntil([&] { return one->Count("message:for the echo") == 1 && two->Count("message:for the drop") == 1; }));
+    EXPECT_EQ(one->Count("message:for the drop"), 0u);
+    EXPECT_EQ(two->Count("message:for the echo"), 0u);
+    EXPECT_EQ(Received("/echo"), std::vector<std::string>{"for the echo"});
+
+    // Closing one user's line leaves the other's listener and connection in place.
+    first->Close();
+    EXPECT_EQ(first->listenerCount(), 0u);
+    EXPECT_EQ(second->listenerCount(), 1u);
+    EXPECT_TRUE(second->Send("still here"));
+    ASSERT_TRUE(PumpUntil([&] { return two->Count("message:still here") == 1; }));
+    EXPECT_EQ(two->Count("close"), 0u);
+    holder->Close();
+    EXPECT_EQ(second->listenerCount(), 1u) << "the holder's own Close leaves the users' lines";
+    first.reset();
+    EXPECT_EQ(holder->lineCount(), 2u);
+}
+
 TEST_F(WebSocketClientTest, DisposeClosesAndForgetsTheSocket) {
     auto holder = WebSocketClient::Create(server->WsUrl("/echo"), "Holder");
     ASSERT_TRUE(holder->Connect());

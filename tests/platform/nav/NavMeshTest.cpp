@@ -254,6 +254,98 @@ TEST_F(NavFixture, AgentsWithAvoidanceStepAsideAndBothArrive) {
     }
 }
 
+TEST_F(NavFixture, AnAgentBoxedInWaitsAWhileThenGoesOn) {
+    struct Case {
+        const char* name;
+        std::vector<glm::vec3> standing;  // agents without a path in the way
+    };
+    // Walking +x along the surface's edge, the agent's right side is off the surface.
+    const Case cases[] = {
+        {"one ahead against the edge", {{5, 0, 0.05f}}},
+        {"a wall of three", {{5, 0, 0.05f}, {5, 0, 0.6f}, {5, 0, 1.15f}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::shared_ptr<SceneObject>> made;
+        auto make = [&](const char* name, glm::vec3 at) {
+            auto o = SceneObject::Create(name);
+            made.push_back(o);
+            o->transform().setPosition(at);
+            auto a = o->AddComponent<NavMeshAgent>();
+            a->obstacleAvoidanceType = ObstacleAvoidanceType::HighQuality;
+            a->radius = 0.3f;
+            a->speed = 2.0f;
+            return a;
+        };
+        for (const auto& at : c.standing) make("standing", at);
+        auto walker = make("walker", {1, 0, 0.05f});
+        ASSERT_TRUE(walker->SetDestination({9, 0, 0.05f}));
+        float boxed = 0.0f;
+        int frames = 0;
+        for (; frames < 1200 && walker->hasPath(); ++frames) {
+            const glm::vec3 before = walker->nextPosition();
+            Loop::Instance().Step();
+            if (glm::length(walker->nextPosition() - before) < 1e-5f) boxed += Loop::Instance().deltaTime();
+        }
+        EXPECT_FALSE(walker->hasPath()) << "still walking after " << frames << " frames";
+        EXPECT_NEAR(glm::length(walker->nextPosition() - glm::vec3(9, 0, 0.05f)), 0.0f, 0.05f);
+        EXPECT_GT(boxed, 0.5f * NavMeshAgent::kMaxBoxedSeconds) << "it waited first";
+        EXPECT_LT(boxed, 2.0f * NavMeshAgent::kMaxBoxedSeconds + 0.1f);
+        for (const auto& o : made) DestroyImmediate(o);
+    }
+}
+
+TEST_F(NavFixture, ACrowdAvoidsEachOtherAsALookAtEveryAgentWould) {
+    // The frame's own pass (looking only near each agent) against every agent steered by
+    // hand with all the others, from the same start.
+    auto makeCrowd = [](std::vector<std::shared_ptr<NavMeshAgent>>& crowd) {
+        unsigned seed = 11;
+        auto next = [&](float lo, float hi) {
+            seed = seed * 1103515245u + 12345u;
+            return lo + static_cast<float>((seed >> 8) % 10000) / 10000.0f * (hi - lo);
+        };
+        for (int i = 0; i < 48; ++i) {
+            auto o = SceneObject::Create("agent" + std::to_string(i));
+            const bool left = i % 2 == 0;
+            o->transform().setPosition({next(0.2f, 3.8f), 0, next(0.2f, 9.8f)});
+            if (!left) o->transform().setPosition({next(6.2f, 9.8f), 0, next(0.2f, 9.8f)});
+            auto a = o->AddComponent<NavMeshAgent>();
+            a->obstacleAvoidanceType = ObstacleAvoidanceType::HighQuality;
+            a->radius = i % 3 == 0 ? 0.45f : 0.3f;
+            a->speed = 1.5f + static_cast<float>(i % 4) * 0.5f;
+            a->avoidancePriority = 40 + i % 3 * 10;
+            a->SetDestination({left ? next(6.2f, 9.8f) : next(0.2f, 3.8f), 0, next(0.2f, 9.8f)});
+            crowd.push_back(a);
+        }
+    };
+    constexpr int kFrames = 240;
+    std::vector<std::shared_ptr<NavMeshAgent>> crowd;
+    makeCrowd(crowd);
+    std::vector<std::vector<glm::vec3>> byHand(kFrames);
+    const float dt = static_cast<float>(Loop::Instance().frameSeconds());
+    for (int f = 0; f < kFrames; ++f)
+        for (const auto& a : crowd) {
+            a->Steer(dt, crowd);
+            byHand[f].push_back(a->nextPosition());
+        }
+    for (const auto& a : crowd) DestroyImmediate(a->object());
+    crowd.clear();
+
+    makeCrowd(crowd);
+    int differing = 0;
+    float moved = 0.0f;
+    for (int f = 0; f < kFrames; ++f) {
+        Loop::Instance().Step();
+        ASSERT_FLOAT_EQ(Loop::Instance().deltaTime(), dt);
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            if (crowd[i]->nextPosition() != byHand[f][i]) ++differing;
+            if (f > 0) moved += glm::length(byHand[f][i] - byHand[f - 1][i]);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(moved, 100.0f) << "the crowd walks";
+}
+
 TEST_F(NavFixture, PathsGoRoundCarvingObstacles) {
     auto npc = SceneObject::Create("npc");
     npc->transform().setPosition({5, 0, 1});

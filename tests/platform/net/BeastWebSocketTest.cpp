@@ -192,6 +192,28 @@ TEST_F(BeastWebSocketTest, DroppedConnectionRaisesErrorThenAbnormalClose) {
     EXPECT_FALSE(socket->Close(1000, "", 200ms));  // nothing left to close cleanly
 }
 
+TEST_F(BeastWebSocketTest, APeerThatStopsReadingIsClosedOnceTheWriteQueueIsFull) {
+    BeastWebSocketFactory::Options options;
+    options.maxQueuedBytes = 1u << 20;
+    BeastWebSocketFactory bounded(options);
+    auto socket = bounded.Create(server.WsUrl("/stall"));
+    events.Attach(*socket);
+    ASSERT_TRUE(socket->Connect());
+    // Far more than the loopback buffers of both ends hold.
+    const std::string frame(64 * 1024, 'x');
+    size_t sent = 0;
+    while (sent < 2048 && socket->Send(frame)) {
+        ++sent;
+        if (sent % 64 == 0) std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(events.WaitFor("close"));
+    EXPECT_LT(sent, 2048u) << "sending stops once the socket has closed";
+    EXPECT_EQ(events.Kinds(), (std::vector<std::string>{"open", "error", "close"}));
+    EXPECT_NE(events.First("error").text.find("not reading"), std::string::npos) << events.First("error").text;
+    EXPECT_EQ(socket->state(), IWebSocket::State::Closed);
+    EXPECT_FALSE(socket->Send("after"));
+}
+
 TEST_F(BeastWebSocketTest, PingReportsWhetherAPongCameBack) {
     auto answering = Open("/echo");
     EXPECT_TRUE(answering->Ping(5000ms));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "../scene/SceneTestSupport.h"
@@ -276,4 +279,81 @@ TEST_F(PhysicsFixture, AHandlerThatDestroysTheOtherSideStopsNothingElse) {
     auto got = Take();
     EXPECT_NE(std::find(got.begin(), got.end(), "second.OnTriggerEnter:zone"), got.end());
     EXPECT_TRUE(first->destroyed());
+}
+
+TEST_F(PhysicsFixture, TriggerPairsInACrowdAreThoseATestOfEveryPairFinds) {
+    // Colliders strewn over a line and a patch, with a wide zone over all of them, a pair on
+    // one spot, a thin box standing on another's edge, and one placed at no number at all.
+    std::vector<std::shared_ptr<Collider>> colliders;
+    unsigned seed = 3;
+    auto next = [&](float range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<float>((seed >> 8) % 10000) / 10000.0f * range;
+    };
+    for (int i = 0; i < 120; ++i) {
+        const bool line = i % 2 == 0;
+        auto o = Place("c" + std::to_string(i), {next(line ? 60.0f : 6.0f), 0, line ? 0.0f : next(6.0f)}, i % 3 == 0 ? 11 : 10);
+        std::shared_ptr<Collider> c;
+        if (i % 4 == 1) {
+            auto box = o->AddComponent<BoxCollider>();
+            box->size = {next(2.0f) + 0.1f, 1, next(2.0f) + 0.1f};
+            c = box;
+        } else {
+            auto sphere = o->AddComponent<SphereCollider>();
+            sphere->radius = next(0.8f) + 0.05f;
+            c = sphere;
+        }
+        c->isTrigger = i % 3 != 1;
+        if (i % 5 != 0) o->AddComponent<Rigidbody>();
+        Listen(o);
+        colliders.push_back(c);
+    }
+    auto wide = Place("wide", {30, 0, 0});
+    auto wideBox = wide->AddComponent<BoxCollider>();
+    wideBox->isTrigger = true;
+    wideBox->size = {70, 1, 10};
+    Listen(wide);
+    colliders.push_back(wideBox);
+    for (const char* name : {"twinA", "twinB"}) {
+        auto o = Place(name, {12, 0, 3});
+        colliders.push_back(o->AddComponent<SphereCollider>());
+        colliders.back()->isTrigger = true;
+        o->AddComponent<Rigidbody>();
+        Listen(o);
+    }
+    auto edge = Place("edge", {12.99f, 0, 3});  // its side reaches just into the twins' spheres
+    auto edgeBox = edge->AddComponent<BoxCollider>();
+    edgeBox->size = {1.0f, 1, 1};
+    edge->AddComponent<Rigidbody>();
+    Listen(edge);
+    colliders.push_back(edgeBox);
+    auto lost = Place("lost", {std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    colliders.push_back(lost->AddComponent<SphereCollider>());
+    colliders.back()->isTrigger = true;
+    Listen(lost);
+    Physics::IgnoreLayerCollision(10, 11, true);
+
+    // Every pair in registration order, each side hearing of the other.
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < colliders.size(); ++i)
+        for (size_t j = i + 1; j < colliders.size(); ++j) {
+            const auto& x = colliders[i];
+            const auto& y = colliders[j];
+            if (!x->isTrigger && !y->isTrigger) continue;
+            if (!x->attachedRigidbody() && !y->attachedRigidbody()) continue;
+            if (Physics::GetIgnoreLayerCollision(x->object()->layer(), y->object()->layer())) continue;
+            const Bounds bx = x->bounds(), by = y->bounds();
+            const glm::vec3 gap = glm::abs(bx.center - by.center) - (bx.extents + by.extents + glm::vec3(1e-5f));
+            if (!(gap.x <= 0 && gap.y <= 0 && gap.z <= 0)) continue;
+            if (!ShapeMath::Overlap(x->WorldShape(), y->WorldShape())) continue;
+            expected.push_back(x->object()->name() + ".OnTriggerEnter:" + y->object()->name());
+            expected.push_back(y->object()->name() + ".OnTriggerEnter:" + x->object()->name());
+        }
+    Loop::Instance().Step();
+    const auto got = Take();
+    EXPECT_EQ(got, expected);
+    EXPECT_GT(expected.size(), 20u) << "the crowd has overlaps to find";
+    for (const char* pair : {"twinA.OnTriggerEnter:twinB", "twinA.OnTriggerEnter:edge", "wide.OnTriggerEnter:c2"})
+        EXPECT_NE(std::find(got.begin(), got.end(), pair), got.end()) << pair;
+    for (const auto& line : got) EXPECT_EQ(line.find("lost"), std::string::npos) << line;
 }

@@ -80,6 +80,21 @@ TEST_F(TutorialMaskTest, ASpotlightDuringAHideStartsAfreshFromTheFullSize) {
     EXPECT_TRUE(mask->object()->activeSelf());  // the stopped hide does not take it away
 }
 
+TEST_F(TutorialMaskTest, AHoleThatGoesAwayMidShrinkGivesBackTheInput) {
+    mask->SetMask(0.0f, 0.0f, 200.0f, 0.3f);
+    Advance(0.1);
+    ASSERT_EQ(Press(), Platform::PointerResult::Blocked);
+    Platform::Destroy(mask->maskTransform->object());
+    Step(2);
+    EXPECT_EQ(Press(), Platform::PointerResult::Delivered);
+    EXPECT_EQ(presses, 1);
+    // Later spotlights without a hole block nothing either.
+    mask->SetMask(10.0f, 10.0f, 100.0f, 0.3f);
+    EXPECT_EQ(Press(), Platform::PointerResult::Delivered);
+    mask->Hide(0.3f);
+    EXPECT_FALSE(mask->object()->activeSelf());
+}
+
 class AnimationRoutinesTest : public ShellTest::ShellFixture {
 protected:
     // A pop-up whose states play one after another and end in "Exit".

@@ -9,6 +9,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMeasurer.h"
+#include "platform/ui/Button.h"
+#include "home/CanvasManager.h"
 #include "scenes/CanvasModal.h"
 #include "scenes/ShellFixture.h"
 #include "windows/core/ConfirmWindow.h"
@@ -353,6 +355,53 @@ TEST_F(WindowSystemTest, AnimatedPopupsPlayThroughAndAreNotClosedByCloseAll) {
         Step();
         EXPECT_FALSE(WindowManager::IsOpenAnyWindow());
     }
+}
+
+TEST_F(WindowSystemTest, AWindowDestroyedBeforeItsCloseTakesItsBackdropAlong) {
+    // A control filling the screen below the window layer.
+    auto below = Platform::SceneObject::Create("Below", Scenes::CanvasManager::Instance()->mainContentGO());
+    below->AddComponent<Platform::RectTransform>()->sizeDelta = {1280.0f, 720.0f};
+    below->AddComponent<Platform::Image>();
+    int presses = 0;
+    below->AddComponent<Platform::Button>()->onClick.AddListener([&] { ++presses; });
+    Step();
+    struct Case {
+        const char* name;
+        bool animation;
+        double openFor;
+    } cases[] = {
+        {"while opening", true, 0.05},
+        {"while open", true, 0.3},
+        {"open without animation", false, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = presses;
+        auto window = ConfirmWindow::Build("情報", c.name);
+        auto modal = WindowManager::OpenWithModal(window, c.animation);
+        if (c.openFor > 0) Advance(c.openFor);
+        ASSERT_FALSE(Gone(modal));
+        Platform::Destroy(window->object());
+        Step();
+        EXPECT_TRUE(Gone(modal));
+        EXPECT_FALSE(WindowManager::IsOpenAnyWindow());
+        EXPECT_EQ(Layer()->childCount(), 0u);
+        EXPECT_EQ(TapBackdrop(), Platform::PointerResult::Delivered);
+        EXPECT_EQ(presses, before + 1);
+    }
+    // One destroyed during its close leaves its backdrop to finish the fade-out.
+    auto window = ConfirmWindow::Build("情報", "closing");
+    auto modal = WindowManager::OpenWithModal(window);
+    Advance(0.3);
+    window->AnimationClose();
+    Step();
+    Platform::Destroy(window->object());
+    Step();
+    EXPECT_FALSE(Gone(modal));
+    EXPECT_TRUE(WindowManager::IsOpenAnyWindow());
+    Advance(0.2);
+    EXPECT_TRUE(Gone(modal));
+    EXPECT_FALSE(WindowManager::IsOpenAnyWindow());
 }
 
 }  // namespace

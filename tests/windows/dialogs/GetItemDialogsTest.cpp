@@ -6,6 +6,7 @@
 #include "model/master/MasterTestData.h"
 #include "model/master/MasterVO.h"
 #include "model/player/ItemResourceVO.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/ShellFixture.h"
 #include "windows/dialogs/RankUpManager.h"
@@ -147,6 +148,52 @@ TEST_F(GetItemDialogsTest, TheListTheSequenceWaitedOnIsFreedCleanlyOnceClosed) {
     EXPECT_TRUE(watched.expired());
     Step(2);
     EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(GetItemDialogsTest, OverlappingSequencesEachShowTheirOwnRankUpOnceInOrder) {
+    // Each rank-up popup in the order it first appeared, as "before>after".
+    std::vector<std::string> shown;
+    std::vector<std::weak_ptr<Scenes::Units::RankUpManager>> seen;
+    auto watch = [&] {
+        for (const auto& popup : Open<Scenes::Units::RankUpManager>()) {
+            bool known = false;
+            for (const auto& w : seen) known = known || w.lock() == popup;
+            if (known || !popup->object()->activeSelf()) continue;
+            seen.push_back(popup);
+            shown.push_back(popup->beforeRank->text + ">" + popup->afterRank->text);
+        }
+    };
+    auto run = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            Advance(0.05);
+            watch();
+        }
+    };
+    GetItemDialogManager::OpenWithRankUp(Results({{10001, 1}}), 1, 2);
+    run(0.5);
+    GetItemDialogManager::OpenWithRankUp(Results({{10002, 1}}), 5, 6);
+    EXPECT_EQ(Open<GetItemDialogWindow>().size(), 2u);
+    run(6.0);
+    EXPECT_EQ(shown, (std::vector<std::string>{"1>2", "5>6"}));
+    // Both sequences have ended and taken their managers with them.
+    EXPECT_EQ(GetItemDialogManager::CurrentState(), GetItemDialogManager::State::None);
+    EXPECT_EQ(WindowManager::instance()->object()->GetComponent<GetItemDialogManager>(), nullptr);
+}
+
+TEST_F(GetItemDialogsTest, ARankUpDueAfterTheSceneSwitchedIsNotShown) {
+    Platform::SceneManager::Instance().Register("Elsewhere", [](Platform::Scene&) {});
+    GetItemDialogManager::OpenWithRankUp(Results({{10001, 1}}), 1, 2);
+    Advance(1.0);
+    ASSERT_TRUE(Platform::SceneManager::Instance().LoadScene("Elsewhere"));
+    Advance(3.0);
+    EXPECT_TRUE(Open<Scenes::Units::RankUpManager>().empty());
+    Step(2);
+    EXPECT_EQ(GetItemDialogManager::CurrentState(), GetItemDialogManager::State::None);
+    EXPECT_EQ(WindowManager::instance()->object()->GetComponent<GetItemDialogManager>(), nullptr);
+    // The next sequence on the new scene shows its own.
+    GetItemDialogManager::OpenWithRankUp(Results({{10001, 1}}), 2, 3);
+    Advance(2.6);
+    EXPECT_EQ(Open<Scenes::Units::RankUpManager>().size(), 1u);
 }
 
 }  // namespace
