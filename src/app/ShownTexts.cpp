@@ -32,8 +32,16 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "startup/TitleSceneController.h"
+#include "units/FavoriteContlloer.h"
+#include "units/SortMainController.h"
+#include "units/UnitMenuModelLoader.h"
+#include "units/UnitMenuSceneController.h"
 #include "field/scene/FieldSceneController.h"
 #include "story/StoryManager.h"
+#include "story/StoryPlayer.h"
+#include "core/sound/BGMPlayer.h"
+#include "core/ui/ShadingButton.h"
+#include "core/sound/SoundManager.h"
 #include "windows/core/WindowBase.h"
 
 namespace Voranth2App {
@@ -112,6 +120,54 @@ void WatchHome(Trace& t) {
     t.ShowList("home banners", banners);
 }
 
+// The unit menu while it is open: its state and title, the selected unit with its model and
+// favourite mark, the sort key and the strip of units in order.
+void WatchUnitMenu(Trace& t) {
+    using Quillmere::Voranth2::Scenes::UnitMenu::UnitMenuSceneController;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    const bool on = menu && Shown(menu->object());
+    std::optional<std::string> state, unit, model, favourite, key;
+    std::optional<std::vector<std::string>> strip;
+    if (on) {
+        static const char* const names[] = {
+            "default_menu",     "status_menu",  "status_lvup",     "skill_menu",     "skill_select",
+            "equipment_menu",   "equipment_acc_menu", "equipment_select", "equipment_accessory_select",
+            "gradeUp_select",   "rune_menu",    "rune_select",     "ability_menu",   "grade_up",
+            "level_up",         "enhancement_up", "possession_menu", "hair_color_menu"};
+        const int s = static_cast<int>(UnitMenuSceneController::menuState());
+        state = std::string(s >= 0 && s < 18 ? names[s] : "?") + " | " + (menu->TitleText ? menu->TitleText->text : "");
+        auto label = [](const Quillmere::Voranth2::VO::UnitVO& u) {
+            std::string name;
+            try {
+                name = u.name();
+            } catch (const std::exception&) {
+                name = "?";
+            }
+            return name + " (id " + std::to_string(u.id) + ", level " + std::to_string(u.level) + ")";
+        };
+        if (const auto& u = menu->selectedUnit()) unit = label(*u);
+        if (auto stage = menu->_UnitMenuModeLoader) {
+            auto m = stage->model();
+            model = m ? m->name() : std::string("none");
+        }
+        if (auto fav = menu->_FavoriteController; fav && fav->_image)
+            favourite = fav->_image->texture ? fav->_image->texture->name : std::string("none");
+        if (auto bar = menu->_SortMainController) {
+            key = bar->_sortSelectText ? bar->_sortSelectText->text : std::string();
+            strip.emplace();
+            for (const auto& u : bar->SortUnitList())
+                if (u) strip->push_back(label(*u));
+        }
+    }
+    t.Show("unit menu", "state", state);
+    t.Show("unit menu", "unit", unit);
+    t.Show("unit menu", "model", model);
+    t.Show("unit menu", "favourite", favourite);
+    t.Show("unit menu", "sort key", key);
+    t.ShowList("unit strip", strip);
+}
+
 // Who is signed in, as the profile would show them, and who walks the field with them.
 void WatchPlayers(Trace& t) {
     std::optional<std::string> me;
@@ -177,14 +233,56 @@ void WatchPages(Trace& t, size_t& browserPagesSeen) {
         t.Line("page", "browser: " + Platform::Redaction::Mask(opened[browserPagesSeen]));
 }
 
+// What the story player shows: each line as it is shown, the name entry and the choices.
+struct StoryShown {
+    int line = -1;
+    std::string text;
+    bool nameEntry = false;
+};
+void WatchStory(Trace& t, StoryShown& shown) {
+    auto story = Quillmere::Voranth2::StoryManager::Instance();
+    auto player = story && story->played ? story->storyPlayer : nullptr;
+    const bool on = player && Shown(player->object());
+    std::string text = on && player->serifText && Shown(player->serifText->object()) ? player->serifText->text : "";
+    const int line = on ? player->currentSceneIndex() : -1;
+    if (!text.empty() && (line != shown.line || text != shown.text)) t.Line("story", OneLine(text));
+    shown.line = line;
+    shown.text = text;
+    const bool entry = on && player->_inputGroup && Shown(player->_inputGroup);
+    if (entry && !shown.nameEntry) t.Line("story", "name entry (NameInputField, DecideButton)");
+    shown.nameEntry = entry;
+    std::optional<std::vector<std::string>> choices;
+    if (on && player->_buttonGroup && Shown(player->_buttonGroup)) {
+        choices.emplace();
+        for (const auto& button : player->choiceButtons) {
+            if (!Shown(button->object())) continue;
+            auto label = button->object()->FindChild("Text");
+            auto text_ = label ? label->GetComponent<Platform::Text>() : nullptr;
+            choices->push_back(button->object()->name() + " " + (text_ ? text_->text : std::string()));
+        }
+    }
+    t.ShowList("story choices", choices);
+    std::optional<std::string> skip;
+    if (on && story->skipButton && Shown(story->skipButton->object())) skip = "SkipButton, AutoButton";
+    t.Show("story", "buttons", skip);
+}
+
+// The music that plays.
+void WatchMusic(Trace& t) {
+    auto* sound = Quillmere::Core::Sound::SoundManager::Instance();
+    auto bgm = sound ? sound->bgmPlayer() : nullptr;
+    std::optional<std::string> name;
+    if (bgm && !bgm->playingBGMName().empty()) name = bgm->playingBGMName();
+    t.Show("music", "playing", name);
+}
+
 struct State {
     std::set<const WindowBase*> shown;
     std::string lastShown;  // the last window or failure seen, for a return to the title
     uint64_t returns = 0;
     size_t browserPages = 0;
     bool loading = false;
-    std::string storyLine;
-    bool nameEntry = false;
+    StoryShown story;
     std::string progress;
     bool menuOpen = false;
     Quillmere::Voranth2::Scenes::Battle::ResultUIManager::Shown result{};
@@ -221,14 +319,8 @@ void ShownTexts::Watch(Trace& trace) {
             state->loading = shown;
         }
 
-        if (auto story = Quillmere::Voranth2::StoryManager::Instance()) {
-            const std::string line = story->played && story->storyText ? story->storyText->text : std::string();
-            if (line != state->storyLine && !line.empty()) t.Line("story", OneLine(line));
-            state->storyLine = line;
-            const bool entry = story->inputGroup && story->inputGroup->activeInHierarchy();
-            if (entry && !state->nameEntry) t.Line("story", "name entry (NameInputField, DecideButton)");
-            state->nameEntry = entry;
-        }
+        WatchStory(t, state->story);
+        WatchMusic(t);
 
         using Quillmere::Voranth2::Scenes::Battle::ResultUIManager;
         auto result = ResultUIManager::Shown::None;
@@ -256,6 +348,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchPlayers(t);
         WatchHeader(t);
         WatchHome(t);
+        WatchUnitMenu(t);
         WatchRaidList(t);
         WatchPages(t, state->browserPages);
     });

@@ -19,6 +19,8 @@ public:
     virtual void CloseMainMenu() = 0;
     virtual void CloseMainMenuWithNaviKo() = 0;
     virtual void CloseMoveWorld() = 0;
+    // The unit menu hidden; the header's player info and the home voice back.
+    virtual void CloseUnitMenu() = 0;
     // Only the tutorial's menu button reachable.
     virtual void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) = 0;
 

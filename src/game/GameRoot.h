@@ -10,6 +10,7 @@
 #include "net/proxies/HomeProxy.h"
 #include "net/proxies/PlayerCreationProxy.h"
 #include "net/proxies/StoryProxy.h"
+#include "net/proxies/UnitProxy.h"
 #include "net/proxies/UserProxy.h"
 #include "net/sockets/BattleWSProxy.h"
 #include "net/sockets/FieldWSProxy.h"
@@ -31,6 +32,7 @@ public:
     virtual Proxy::PlayerCreationProxy& PlayerCreationProxy() = 0;
     virtual Proxy::HomeProxy& HomeProxy() = 0;
     virtual Proxy::StoryProxy& StoryProxy() = 0;
+    virtual Proxy::UnitProxy& UnitProxy() = 0;
     virtual Proxy::WebSocket::BattleWSProxy& BattleWSProxy() = 0;
     virtual Proxy::WebSocket::FieldWSProxy& FieldWSProxy() = 0;
     virtual Proxy::WebSocket::HomeWSProxy& HomeWSProxy() = 0;

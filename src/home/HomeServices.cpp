@@ -36,6 +36,10 @@ void HomeServices::CloseMoveWorld() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseMoveWorld();
 }
 
+void HomeServices::CloseUnitMenu() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->CloseUnitMenu();
+}
+
 void HomeServices::SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) {
     if (auto menu = MainMenuScreenController::Instance()) menu->SetTutorial(button);
 }

@@ -14,6 +14,7 @@ public:
     void CloseMainMenu() override;
     void CloseMainMenuWithNaviKo() override;
     void CloseMoveWorld() override;
+    void CloseUnitMenu() override;
     void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) override;
     void HideHeader() override;
     void SetHeader() override;

@@ -25,6 +25,7 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
+#include "units/UnitMenuSceneController.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -72,9 +73,13 @@ void MainMenuButtonManager::Awake() {
         });
     };
     bind(gachaButton, false);
-    for (const auto& b : {unitMenuButton, partyButton, itemListButton, catalogButton, achievementButton, guildButton,
-                          presentboxButton})
+    for (const auto& b : {partyButton, itemListButton, catalogButton, achievementButton, guildButton, presentboxButton})
         bind(b, true);
+    if (unitMenuButton)
+        unitMenuButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenUnitMenu();
+            Decide();
+        });
     if (settingButton)
         settingButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenSetting();
@@ -196,6 +201,8 @@ void MainMenuScreenController::Play(const std::string& state) {
 }
 
 void MainMenuScreenController::AllContentClose() {
+    if (unitMenuController)
+        if (auto o = unitMenuController->object()) o->SetActive(false);
     CloseSetting();
     if (downloadSceneController)
         if (auto o = downloadSceneController->object()) o->SetActive(false);
@@ -367,6 +374,27 @@ void MainMenuScreenController::OpenDownloadScene(std::vector<std::string> assets
     if (auto canvas = CanvasManager::Instance()) canvas->QuitOverlay();
 }
 
+void MainMenuScreenController::OpenUnitMenu() {
+    if (!unitMenuController || !unitMenuController->object()) return;
+    unitMenuController->object()->SetActive(true);
+    unitMenuController->Initilize();
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    StopHomeVoice();
+}
+
+void MainMenuScreenController::OpenUnitMenuAtFiled(const std::shared_ptr<VO::UnitVO>& unitvo) {
+    if (!unitMenuController || !unitMenuController->object()) return;
+    unitMenuController->object()->SetActive(true);
+    unitMenuController->InitializeAtUnitIcon(unitvo);
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+}
+
+void MainMenuScreenController::CloseUnitMenu() {
+    if (unitMenuController && unitMenuController->object()) unitMenuController->object()->SetActive(false);
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+    PlayHomeVoice();
+}
+
 void MainMenuScreenController::OpenSetting() {
     if (settingController)
         if (auto o = settingController->object()) o->SetActive(true);
@@ -426,6 +454,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto bannerManager = HomeBannerManager::Build(content);
     auto setting = SettingController::Build(content);
     auto download = FirstDownloadSceneController::Build(root);
+    auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
 
     root->AddComponent<Platform::Animator>();
     auto hub = root->AddComponent<MainMenuScreenController>();
@@ -437,6 +466,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->homeBannerManager = bannerManager;
     hub->downloadSceneController = download;
     hub->settingController = setting;
+    hub->unitMenuController = unitMenu;
     root->SetActive(true);  // created: Instance set, buttons bound
     hub->Initialize();
     root->SetActive(false);

@@ -8,6 +8,7 @@
 #include <boost/json/fwd.hpp>
 
 #include "model/master/TutorialMasterVO.h"
+#include "model/units/UnitVO.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
@@ -18,6 +19,9 @@ namespace Quillmere::Voranth2::Scenes {
 class HomeBannerManager;
 class FirstDownloadSceneController;
 class SettingController;
+namespace UnitMenu {
+class UnitMenuSceneController;
+}
 
 // The nine menu buttons of the hub, their badges and the tutorial highlight.
 class MainMenuButtonManager : public Platform::Component {
@@ -67,6 +71,7 @@ public:
     std::shared_ptr<HomeBannerManager> homeBannerManager;
     std::shared_ptr<FirstDownloadSceneController> downloadSceneController;
     std::shared_ptr<SettingController> settingController;
+    std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenuController;
 
     VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON tutorial_menu{};
     std::string currentBgmName;
@@ -95,6 +100,11 @@ public:
     void StopHomeVoice();
     void PlayReturnBGM();
     void SetBackGround();
+    void OpenUnitMenu();
+    // From a unit button of the field: that unit selected.
+    void OpenUnitMenuAtFiled(const std::shared_ptr<VO::UnitVO>& unitvo);
+    void CloseUnitMenu();
+    std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenu() const { return unitMenuController; }
     void OpenSetting();
     void CloseSetting();
     void OpenDownloadScene(std::vector<std::string> assetsPathList, std::function<void()> onCompleteCallback);

@@ -89,9 +89,11 @@ void CanvasOverlay::Hide(bool wait) {
     FadeOutAndDeactivate();
 }
 
-void HTTPConnectionModal::Show(const std::string& message, bool isShow) {
+void HTTPConnectionModal::Show(const std::string& text, bool isShow) {
     auto o = object();
     if (!o) return;
+    message = text;
+    imageShown = isShow;
     if (!o->activeSelf()) {
         for (const auto& panel : {_textTips, _imageTips, _textAndImageTips})
             if (panel) panel->SetActive(false);

@@ -56,10 +56,12 @@ private:
 };
 
 // The connection overlay: a half-transparent black screen shown while requests run. The
-// message and image flag are accepted and not displayed.
+// message and image flag of the last show are kept (nothing draws them).
 class HTTPConnectionModal : public CanvasOverlay {
 public:
     void Show(const std::string& message, bool isShow);
+    std::string message;
+    bool imageShown = false;
 };
 
 // The loading screen with one of its pictures.

@@ -1,58 +1,101 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "platform/loop/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Canvas.h"
 
-namespace Quillmere::Voranth2::VO {
-struct StoryVO;
+namespace Platform {
+class Asset;
 }
 
 namespace Quillmere::Voranth2 {
 
-// The story overlay, for now as far as the start-up needs it: it shows the rows of one
-// story one after another on its text, stops at a name-entry row ("input") until a name
-// is decided, and tells when the story has ended. Its full player comes with the story
-// screens.
+namespace VO {
+struct StoryVO;
+}
+
+class StoryBackgroundManager;
+class StoryCharacterManager;
+class StoryEffectManager;
+class StoryPlayer;
+
+// The story overlay any screen puts over itself to play one fetched story: it fades out,
+// preloads the story's assets, copies its movies to files, hands the script to the
+// player, offers the skip button, and on the way out fades back, plays the earlier music
+// again and tears everything down.
 class StoryManager : public Platform::Component {
 public:
-    static constexpr float kRowSeconds = 0.3f;
     using InputCallback = std::function<void(const std::string& name, std::function<void()> accepted)>;
+    static constexpr const char* kLoadingText = " 通信中";
 
     static std::shared_ptr<StoryManager> Instance();
-    // The overlay with its text and name entry under `parent`, registered as the instance.
+    // The overlay with its player, skip button and image-effect canvas under `parent`,
+    // registered as the instance; inactive until a story plays.
     static std::shared_ptr<StoryManager> Build(const std::shared_ptr<Platform::SceneObject>& parent);
 
-    // Plays the story; `callback` runs when it ends (at once for a null story).
+    // Plays the story; `callback` runs when it ends or is skipped (at once, with nothing
+    // shown, for a null story or one without lines).
     void storyPlay(std::shared_ptr<VO::StoryVO> storyVO, std::function<void()> callback,
                    InputCallback inputCallback = nullptr);
+    // Stops at once, without fades and without the earlier music.
     void ForceStopStory();
+    void Dispose();
+
     bool played = false;
 
-    std::shared_ptr<Platform::SceneObject> storyCanvas;
-    std::shared_ptr<Platform::Text> storyText;
-    std::shared_ptr<Platform::SceneObject> inputGroup;
-    std::shared_ptr<Platform::InputField> nameInput;
-    std::shared_ptr<Platform::Button> decideButton;
+    const std::shared_ptr<VO::StoryVO>& storyVO() const { return _storyVO; }
+    const std::map<std::string, std::shared_ptr<Platform::Asset>>& loadObjects() const { return _loadObjects; }
+    const std::map<std::string, std::string>& movieObjects() const { return _movieObjects; }
+    int assetTotalCount() const { return _assetTotalCount; }
+    int assetLoadedCount() const { return _assetLoadedcount; }
+    // A start is waiting for its loads, models or movie files.
+    bool loading() const { return _loading; }
+
+    std::shared_ptr<StoryCharacterManager> CharacterManager() const { return characterManager; }
+    std::shared_ptr<StoryEffectManager> EffectManager() const;
+    std::shared_ptr<StoryBackgroundManager> BackgroundManager() const;
+
+    std::shared_ptr<Platform::SceneObject> imageEffectCanvasGO;
+    std::shared_ptr<Platform::Button> skipButton;
+    std::shared_ptr<StoryPlayer> storyPlayer;
+    std::shared_ptr<StoryCharacterManager> characterManager;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    Platform::Routine Play(std::shared_ptr<VO::StoryVO> story, std::function<void()> callback,
-                           InputCallback inputCallback);
-    void Dispose();
+    std::weak_ptr<StoryManager> Weak() { return std::static_pointer_cast<StoryManager>(shared_from_this()); }
+    void FadeOut();
+    void FadeIn();
+    void RestoreBGM();
+    void OnClickSkipButton(std::function<void()> callback);
+    void SkipAction();
+    void LoadAssetLists(const std::shared_ptr<VO::StoryVO>& story, int serial);
+    void DecodeMovieText(const std::shared_ptr<VO::StoryVO>& story);
+    void StartPlayback(const std::shared_ptr<VO::StoryVO>& story, std::function<void()> callback,
+                       InputCallback inputCallback);
+    static Platform::Routine LoadStoryAssets(std::weak_ptr<StoryManager> weak, std::shared_ptr<VO::StoryVO> story,
+                                             std::function<void()> callback, InputCallback inputCallback, int serial);
 
-    Platform::RoutineHandle _routine;
-    std::string _enteredName;
-    bool _nameDecided = false;
-    bool _nameAccepted = false;
+    std::shared_ptr<VO::StoryVO> _storyVO;
+    std::map<std::string, std::shared_ptr<Platform::Asset>> _loadObjects;
+    std::map<std::string, std::string> _movieObjects;
+    std::string _cachedBGMName;
+    std::function<void()> onSkipButtonClick;
+    int _assetLoadedcount = 0;
+    int _assetTotalCount = 0;
+    bool _loading = false;
+    // Counts each start and stop: a load, fade or routine of an earlier one does nothing.
+    int _serial = 0;
+    Platform::RoutineHandle _loadRoutine;
+    std::weak_ptr<Platform::Component> _routineHost;
 };
 
 }  // namespace Quillmere::Voranth2

@@ -347,3 +347,35 @@ TEST_F(PlayScriptsTest, ABattleWhoseSocketClosesOffersTheWayOutToTheTitle) {
 }
 
 }  // namespace
+
+TEST_F(PlayScriptsTest, TheUnitMenuFromTheMainMenuTogglesAFavouriteSortsByAKeyAndReopensAsItWasClosed) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("unit-menu.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"input", "tap UnitMenuButton"},
+             {"unit menu", "state: default_menu | ルミヴェイン"},
+             // The first sorted unit: the rarest, with its model.
+             {"unit menu", "unit: ", "(id 5, level 3)"},
+             {"unit menu", "model: pc_1010"},
+             {"list", "unit strip: 3 rows", "(id 5", "(id 9", "(id 12"},
+             {"request", "POST /api/units/5/change_unit_bookmark.json"},
+             {"unit menu", "favourite: _on_image"},
+             // Party members no longer first; by grade, all equal: ids descending behind the favourite.
+             {"input", "tap PartyFirstButton"},
+             {"input", "tap SortKey2"},
+             {"unit menu", "sort key: グレード順"},
+             {"list", "unit strip: 3 rows", "(id 5", "(id 12", "(id 9"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // Back closed the panel through the main menu, and the reopened one shows the same unit.
+    const std::string text = shown.str();
+    const auto back = text.find("tap UnitMenuBackButton");
+    ASSERT_NE(back, std::string::npos);
+    EXPECT_NE(text.find("unit menu state: default_menu", back), std::string::npos) << text;
+    const auto unit = text.find("unit menu unit:", back);
+    ASSERT_NE(unit, std::string::npos) << text;
+    EXPECT_EQ(text.substr(unit, text.find('\n', unit) - unit), "unit menu unit: 灯火 (id 5, level 3)") << text;
+    EXPECT_EQ(Count("/api/units/5/change_unit_bookmark.json"), 1);
+}

@@ -38,6 +38,7 @@
 #include "platform/scene/SceneObject.h"
 #include "root/AppMain.h"
 #include "root/Startup.h"
+#include "story/StoryTaps.h"
 
 using namespace VoranthTest;
 using namespace Quillmere::Voranth2;
@@ -82,6 +83,7 @@ protected:
         ProxyTest::SetUp();
         FieldSceneController::ResetStatics();
         Startup::Start();
+        storyTaps = StoryTest::TapThroughStories();
         AppMain::TutorialVO().UpdateTutorial(-1);  // past the tutorial
         VO::QuestVOs::Update(scenario.at("quests"));
         loader().client_id = "c1";
@@ -113,6 +115,7 @@ protected:
             });
     }
     void TearDown() override {
+        storyTaps.Reset();
         hook.Reset();
         if (auto field = FieldSceneController::Instance()) Platform::DestroyImmediate(field->object());
         FieldSceneController::ResetStatics();
@@ -187,6 +190,7 @@ protected:
     VoranthTest::TempDir assetCache;
     std::shared_ptr<InputController> input;
     Platform::HookHandle hook;
+    Platform::HookHandle storyTaps;
     std::mutex mutex;
     std::vector<std::string> trace;
     struct Sent {

@@ -121,6 +121,9 @@ write('master_reply', 'long_strings', JSON.stringify({ ...fewRows,
   an_unread_table: [longText, [longText, 1.5, null, true, { k: longText }]] }));
 write('master_reply', 'empty_tables', JSON.stringify(Object.fromEntries(Object.entries(sample).map(([k, v]) =>
   [k, Array.isArray(v) ? [] : v])), null, 2));
+const someRows = Object.fromEntries(Object.entries(sample).map(([k, v]) =>
+  [k, Array.isArray(v) ? (['tips_masters', 'item_masters', 'stamp_masters'].includes(k) ? v.slice(0, 2) : []) : v]));
+write('master_reply', 'some_rows_spaced', JSON.stringify(someRows, null, 2));
 write('master_reply', 'truncated', Buffer.from(JSON.stringify(fewRows)).subarray(0, 3000));
 write('master_reply', 'not_an_object', JSON.stringify([fewRows]));
 

@@ -66,6 +66,8 @@ TEST_F(StartupFlowTest, AFreshInstallGoesThroughTheTermsCreationAndThePrologueTo
     name->GetComponent<Platform::InputField>()->EnterText("テスター");
     TapWhenReady("DecideButton");
     ASSERT_TRUE(PumpUntil([&] { return Count("/api/player_creations.json") == 1; }));
+    // The name line, the line after it, and the prologue's movie story, each ended by a tap.
+    for (int line = 0; line < 3; ++line) TapWhenReady("StoryPlayer(WaitInput)");
     // The prologue checks the creation, signs the new player in and offers to skip the field.
     ASSERT_TRUE(PumpUntil([&] {
         auto texts = WindowTexts();
@@ -140,6 +142,7 @@ TEST_F(StartupFlowTest, APlayerNeverReportedCreatedEndsAfterTenChecksWithTheFail
     ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(name = Reachable("NameInputField")); }));
     name->GetComponent<Platform::InputField>()->EnterText("テスター");
     TapWhenReady("DecideButton");
+    for (int line = 0; line < 3; ++line) TapWhenReady("StoryPlayer(WaitInput)");
     ASSERT_TRUE(PumpUntil([&] {
         auto texts = WindowTexts();
         return std::find(texts.begin(), texts.end(), "プレイヤー作成に失敗しました。\nタイトル画面に戻ります。") !=

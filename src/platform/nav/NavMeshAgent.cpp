@@ -144,6 +144,8 @@ private:
 
 namespace {
 constexpr float kArrive = 1e-4f;
+// How much nearer its end a step of avoidance must bring an agent to count as progress.
+constexpr float kProgress = 1e-3f;
 glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 }  // namespace
 
@@ -216,6 +218,7 @@ void NavMeshAgent::ResetPath() {
     _velocity = glm::vec3(0.0f);
     _speedNow = 0.0f;
     _boxedFor = 0.0f;
+    _nearestToEnd = std::numeric_limits<float>::infinity();
 }
 
 bool NavMeshAgent::Warp(const glm::vec3& position) {
@@ -320,11 +323,19 @@ void NavMeshAgent::SteerAmong(float deltaTime, const Neighbours& neighbours) {
             thread_local std::vector<NavMeshAgent*> near;
             neighbours(*this, radius + along, near);
             const auto aside = Avoid(leg / legLength * along, near);
-            // No real room aside: a wait, and after a bounded one the agent goes on.
-            const bool boxed = aside && glm::length(*aside) < 0.5f * along;
-            if (!aside || !boxed) _boxedFor = 0.0f;
-            if (aside && boxed) _boxedFor += deltaTime;
-            if (aside && (!boxed || _boxedFor <= kMaxBoxedSeconds)) {
+            if (!aside) {
+                _boxedFor = 0.0f;
+                _nearestToEnd = std::numeric_limits<float>::infinity();
+            } else if (_boxedFor <= kMaxBoxedSeconds) {
+                // Waits and side-steps count against the bound until one brings the agent
+                // nearer its end; past the bound it goes on along its path.
+                const float toEnd = glm::length(Flat(_destination - (_position + *aside)));
+                if (toEnd < _nearestToEnd - kProgress) {
+                    _nearestToEnd = toEnd;
+                    _boxedFor = 0.0f;
+                } else {
+                    _boxedFor += deltaTime;
+                }
                 _position += *aside;
                 _velocity = *aside / deltaTime;
                 Turn(*aside, deltaTime);

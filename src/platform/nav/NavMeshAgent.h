@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,8 +23,9 @@ enum class ObstacleAvoidanceType { NoObstacleAvoidance, LowQuality, MedQuality, 
 // With avoidance on, a step that would run into another agent (within the sum of their
 // radii) turns aside to the right (to the left when the surface leaves no room there), and
 // the path is planned again from there; of two agents the one with the lower
-// `avoidancePriority` number keeps its way. An agent boxed in (no room aside) waits, and
-// after `kMaxBoxedSeconds` of that goes on along its path until the way is clear again.
+// `avoidancePriority` number keeps its way. An agent boxed in (no room aside) waits; one
+// whose waits and side-steps bring it no nearer its end for `kMaxBoxedSeconds` goes on
+// along its path until the way is clear again.
 class NavMeshAgent : public Cloneable<NavMeshAgent> {
 public:
     float speed = 3.5f;
@@ -94,7 +96,8 @@ private:
     size_t _corner = 0;  // the corner walked towards
     bool _hasPath = false;
     bool _onMesh = false;
-    float _boxedFor = 0.0f;  // seconds boxed in without a break
+    float _boxedFor = 0.0f;  // seconds of avoidance without getting nearer the end
+    float _nearestToEnd = std::numeric_limits<float>::infinity();  // since the way was last clear
 };
 
 }  // namespace Platform

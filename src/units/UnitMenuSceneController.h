@@ -1,0 +1,174 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/assets/AssetLoader.h"
+#include "model/units/UnitVO.h"
+#include "platform/anim/Animator.h"
+#include "platform/loop/Loop.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneController.h"
+
+namespace Quillmere::Voranth2::Scenes::UnitMenu {
+
+class FavoriteContlloer;
+class SortMainController;
+class UnitMenuModelLoader;
+class UnitMenuPanelStandIn;
+class UnitSimpleInfoController;
+
+// The unit menu: one selected unit with its model, portrait, header and gauges above the
+// sort bar and icon strip, and the hub of every per-unit operation. Its menu state lives
+// for the whole process, so the panel reopens in the sub-panel it was closed in.
+class UnitMenuSceneController : public SceneController {
+public:
+    enum class MenuState : int {
+        default_menu = 0,
+        status_menu = 1,
+        status_lvup = 2,
+        skill_menu = 3,
+        skill_select = 4,
+        equipment_menu = 5,
+        equipment_acc_menu = 6,
+        equipment_select = 7,
+        equipment_accessory_select = 8,
+        gradeUp_select = 9,
+        rune_menu = 10,
+        rune_select = 11,
+        ability_menu = 12,
+        grade_up = 13,
+        level_up = 14,
+        enhancement_up = 15,
+        possession_menu = 16,
+        hair_color_menu = 17,
+    };
+    static constexpr const char* SceneName = "UnitMenu";
+    static constexpr const char* kDefaultTitle = "ルミヴェイン";
+    using TexturePtr = std::shared_ptr<const Platform::Texture>;
+    using Panel = std::shared_ptr<Platform::SceneObject>;
+    using Stand = std::shared_ptr<UnitMenuPanelStandIn>;
+
+    static MenuState menuState();
+    // Only for a fresh process in tests.
+    static void ResetStatics();
+
+    // Sub-panels.
+    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _possessionController,
+        _awakeAbilityController, _levelUpController, _EnhanceContoroller, _GradeUpContoroller, _RuneSetContoroller,
+        _SkillSetContoroller, _EquipmentController, _AccessoryController, _SelectListController,
+        _AccessoryListController, _RuneListController, _ChangeHairColorController;
+    std::shared_ptr<UnitSimpleInfoController> _unitSimpleInfoContoller;
+    std::shared_ptr<SortMainController> _SortMainController;
+    std::shared_ptr<UnitMenuModelLoader> _UnitMenuModeLoader;
+    std::shared_ptr<FavoriteContlloer> _FavoriteController;
+
+    Panel _normalBG, _prossessionBG, _selectBG, _BackGroundCharactor, _statusDisplay, _skillDisplay, _equipmentDisplay,
+        _accessoryDisplay, _runeDisplay, _abilityDisplay, _lvUpDisplay, _gradeUpDisplay, _enhancementDisplay,
+        _possessionDisplay, _selectDisplay, _selectAccessoryDisplay, _selectRuneDisplay, _selectGradeUpDisplay,
+        _unitInfomation, _hairColorDisplay, _unitListDisplay, _menuButtonsDisplay, _normalModelDisplay,
+        _prossessionModelDisplay;
+
+    std::shared_ptr<Platform::Button> _statusButton, _strengthButton, _equipmentButton, _skillButton, _abilityButton;
+    std::shared_ptr<Platform::RawImage> _statusImage, _strengthImage, _equipmentImage, _skillImage, _abilityImage;
+    Panel _strengthGroup, _equipmentGroup;
+    std::shared_ptr<Platform::Button> _menuLvUButton, _enhanceButton, _gradeUpButton, _menuPossessionButton, _weaponButton,
+        _accessoryButton, _runeButton, _hairColorButton;
+    std::shared_ptr<Platform::RawImage> _menuLvImage, _enhanceImage, _gradeupImage, _menuPossessionImage, _weaponImage,
+        _accessoryImage, _runeImage, _hairColorImage;
+    std::shared_ptr<Platform::Button> _lvUpButton, _grdUpButton, _afterLvUpFullButton, _possessionButton, _backButton;
+
+    std::shared_ptr<Platform::Image> _lvUpAmount, _gradeUpGuage;
+    std::shared_ptr<Platform::Text> _lvNum, _gradeUpNum;
+    TexturePtr _menuBtnOn, _menuBtnOff, _menuSubBtnOn, _menuSubBtnOff;
+    Panel _strengthNotice, _gradeNotice, _enhanceNotice, _possessionButtonRoot;
+    std::shared_ptr<Platform::Animator> _modelAnimator, _NameAnimator;
+    std::shared_ptr<Platform::Text> TitleText;
+
+    DisplayType displayType() const override { return DisplayType::Main; }
+    std::string sceneName() const override { return SceneName; }
+
+    void Initilize();
+    void InitializeAtUnitIcon(const std::shared_ptr<VO::UnitVO>& unitvo);
+    void onClickUnitIcon(int frameNum);
+    void OnClickReturnButton();
+    void setStatus(MenuState state);
+
+    void OnClickStatusButton();
+    void OnClickStrengthButton();
+    void OnClickEquipmentsButton();
+    void OnClickSkillButton();
+    void OnClickAbilityButton();
+    void OnClickLevelUpButton();
+    void OnClickGradeUpButton();
+    void OnClickEnhancementButton();
+    void OnClickPossessionButton();
+    void OnClickWeaponButton();
+    void OnClickAccessoryButton();
+    void OnClickRuneButton();
+    void OnClickHairColorButton();
+    void OnClickAfterLvUpButton();
+
+    const std::shared_ptr<VO::UnitVO>& selectedUnit() const { return _unitVO; }
+    int selectedIndex() const { return _unitSelectNum; }
+    bool possessionMode() const { return _possessionFlg; }
+
+    // The menu under `parent`, hidden, with its sort bar, model stage and stand-in panels.
+    static std::shared_ptr<UnitMenuSceneController> Build(const std::shared_ptr<Platform::SceneObject>& parent);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ChangeStateDisplay(MenuState state);
+    void AllButtonImageOff();
+    void EachFunctionUpdate();
+    void SetCenterCharChipAndFaceScene();
+    void SetPossessionButton();
+    void SetMenuNotice();
+    void SetLevelButton();
+    void SetGradeUpButton();
+    void ReloadUnitList();
+    void PlayVoice(const VO::UnitVO& unit, MenuState menu);
+    void Title(const std::string& text);
+    void GroupToggle(bool strength);
+
+    void OnClickSkillSelectButton(int frameNum);
+    void OnClickEquipmentsSelectButton(int frameNum);
+    void OnClickRuneSelectButton(int frameNum);
+    void OnClickSkillExecute();
+    void OnClickEquipmentExecute();
+    void OnClickAccessoryExecute();
+    void OnClickRuneExecute();
+    void OnClickAwakeAbilityExecute();
+    void LvUpExecute(int lvup);
+    void EnhanceUpExecute(std::shared_ptr<VO::UnitVO> newUnitVO);
+    void OnClickPresentSelectList(std::shared_ptr<VO::UnitVO> newUnitVO, int gradeDiff);
+    void HairColorExecute();
+
+    // A handler that reaches this controller only while it lives.
+    template <class F>
+    std::function<void()> Bound(F f);
+
+    std::shared_ptr<VO::UnitVO> _unitVO;
+    int _unitSelectNum = -1;
+    std::vector<std::shared_ptr<VO::UnitVO>> _possessionList;
+    bool _possessionFlg = false;
+    MenuState _allDisplayButtonState = MenuState::default_menu;
+    int _equipmentType = 0;
+    int _currentID = 0;
+    int _slot = 0;
+    Core::AssetLoader _loader;
+    int _portraitRequest = 0;
+    int _faceRequest = 0;
+    std::vector<Platform::HookHandle> _bindings;
+};
+
+}  // namespace Quillmere::Voranth2::Scenes::UnitMenu

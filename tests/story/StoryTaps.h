@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/loop/Loop.h"
+#include "platform/ui/EventSystem.h"
+#include "story/StoryManager.h"
+#include "story/StoryPlayer.h"
+
+namespace StoryTest {
+
+// A player who taps through every story line as soon as it waits for a tap, for tests
+// of the screens that play stories.
+[[nodiscard]] inline Platform::HookHandle TapThroughStories() {
+    return Platform::Loop::Instance().AddHook(Platform::Phase::LateUpdate, [] {
+        auto manager = Quillmere::Voranth2::StoryManager::Instance();
+        if (!manager || !manager->played || !manager->storyPlayer) return;
+        auto player = manager->storyPlayer;
+        if (player->CurrentState() != Quillmere::Voranth2::StoryPlayer::State::WaitInput) return;
+        Platform::Tap(player->object());
+    });
+}
+
+}  // namespace StoryTest

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include "game/GameEnvironment.h"
+#include "model/field/FieldVO.h"
+#include "model/player/PlayerState.h"
+#include "model/units/UnitTestData.h"
+#include "net/proxies/CurrentData.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/ShellFixture.h"
+#include "units/FavoriteContlloer.h"
+#include "units/SortMainController.h"
+#include "units/UnitMenuModelLoader.h"
+#include "units/UnitMenuPanelStandIn.h"
+#include "units/UnitMenuSceneController.h"
+#include "units/UnitModelStage.h"
+#include "units/UnitSimpleInfoController.h"
+#include "windows/core/WindowManager.h"
+
+namespace {
+
+namespace json = boost::json;
+using Quillmere::Voranth2::Scenes::UnitMenu::UnitMenuSceneController;
+using Quillmere::Voranth2::VO::UnitVO;
+using State = UnitMenuSceneController::MenuState;
+using Platform::SceneObject;
+
+// The hub's home as the menu reaches it: only the closing is looked at.
+struct RecordingHome : Quillmere::Voranth2::GameHome {
+    int closes = 0;
+    void LoadHome(bool) override {}
+    void ShowMainMenu() override {}
+    void HideMainMenu() override {}
+    void SetMainMenuButtonShown(bool) override {}
+    void CloseMainMenu() override {}
+    void CloseMainMenuWithNaviKo() override {}
+    void CloseMoveWorld() override {}
+    void CloseUnitMenu() override { ++closes; }
+    void SetMainMenuTutorial(Quillmere::Voranth2::VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON) override {}
+    void HideHeader() override {}
+    void SetHeader() override {}
+};
+
+class UnitMenuTest : public ShellTest::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        Quillmere::Voranth2::VO::ResetPlayerState();
+        UnitMenuSceneController::ResetStatics();
+        Quillmere::Voranth2::Scenes::Shared::UnitModelStage::ActorFactory() = [](const UnitVO&) {
+            return Platform::Promise<std::shared_ptr<Quillmere::Voranth2::Common::UnitActor>>();  // never arrives
+        };
+        masters = VoranthTest::SampleMasters();
+        masters["unit_masters"] = json::array{VoranthTest::UnitMaster(1, 12, VoranthTest::Stats()),
+                                              VoranthTest::UnitMaster(2, 7, VoranthTest::Stats())};
+        masters["unit_masters"].as_array()[1].as_object()["role"] = 8;
+        json::array levels, grades;
+        for (int l = 1; l <= 5; ++l)
+            levels.push_back(json::object{{"code", l}, {"level_group", 1}, {"level", l}, {"next_exp", l == 3 ? 200 : 30 * l}});
+        for (int g = 1; g <= 3; ++g)
+            grades.push_back(json::object{{"code", g}, {"grade_group", 1}, {"grade", g},
+                                          {"next_grade_exp", g == 3 ? 0 : 10 * g}, {"dec_cost", g == 2 ? 5 : 0},
+                                          {"awake_point", 0}});
+        masters["unit_level_masters"] = levels;
+        masters["unit_grade_masters"] = grades;
+        masters["awake_ability_masters"] = json::array{VoranthTest::AwakeMaster(1, 21, 1), VoranthTest::AwakeMaster(2, 1, 1)};
+        home = std::make_shared<RecordingHome>();
+        Quillmere::Voranth2::GameEnvironment::Instance().home = home;
+        canvas = SceneObject::Create("Canvas");
+        canvas->AddComponent<Platform::Canvas>();
+    }
+    void TearDown() override {
+        Quillmere::Voranth2::Scenes::Shared::UnitModelStage::ResetStatics();
+        Quillmere::Voranth2::Proxy::CurrentData::CurrentFieldVO() = nullptr;
+        UnitMenuSceneController::ResetStatics();
+        Quillmere::Voranth2::VO::ResetPlayerState();
+        ShellFixture::TearDown();
+    }
+    void Load() { Quillmere::Voranth2::VO::MasterVO::Instance()->BuildMasters(masters); }
+    static std::shared_ptr<UnitVO> Own(int id, int code, json::object extra = {}) {
+        json::object o{{"id", id},   {"unit_code", code}, {"level", 1}, {"grade", 1}, {"unit_grade_code", 1},
+                       {"enhancement_level", 0}, {"unit_enhancement_code", 1}};
+        for (const auto& kv : extra) o[kv.key()] = kv.value();
+        return Quillmere::Voranth2::VO::UnitVOs::CreateAndUpdate(o);
+    }
+    std::shared_ptr<UnitMenuSceneController> Open() {
+        auto menu = UnitMenuSceneController::Build(canvas);
+        menu->object()->SetActive(true);
+        menu->Initilize();
+        Step();
+        return menu;
+    }
+    static void Field(int kind) {
+        auto field = std::make_shared<Quillmere::Voranth2::VO::FieldVO>();
+        field->masterVO = std::make_shared<Quillmere::Voranth2::VO::FieldMasterVO>();
+        field->masterVO->kind = static_cast<decltype(field->masterVO->kind)>(kind);
+        Quillmere::Voranth2::Proxy::CurrentData::CurrentFieldVO() = field;
+    }
+    static bool Shown(const std::shared_ptr<SceneObject>& o) { return o && o->activeSelf(); }
+    static bool ShowsText(const std::string& text) {
+        for (const auto& t : Platform::SceneManager::Instance().FindObjectsOfType<Platform::Text>())
+            if (t->text == text && t->object()->activeInHierarchy()) return true;
+        return false;
+    }
+    static std::string Slide(const std::shared_ptr<Platform::Animator>& a) { return a->GetCurrentAnimatorStateInfo(0).name; }
+
+    json::object masters;
+    std::shared_ptr<RecordingHome> home;
+    std::shared_ptr<SceneObject> canvas;
+};
+
+TEST_F(UnitMenuTest, EachStateShowsItsPanelsAndLayout) {
+    Load();
+    Own(1, 1);
+    auto menu = Open();
+    auto& m = *menu;
+    struct Case {
+        State state;
+        std::vector<std::shared_ptr<SceneObject>> shown;
+        // Unit information, list, model and menu: shown, hidden, or left (-1).
+        int four;
+    };
+    const Case cases[] = {
+        {State::default_menu, {m._BackGroundCharactor, m._normalBG}, 1},
+        {State::status_menu, {m._statusDisplay, m._normalBG}, -1},
+        {State::status_lvup, {m._statusDisplay, m._normalBG}, -1},
+        {State::skill_menu, {m._skillDisplay, m._normalBG}, 1},
+        {State::skill_select, {m._selectBG, m._selectDisplay}, 0},
+        {State::equipment_menu, {m._equipmentDisplay, m._normalBG}, 1},
+        {State::equipment_acc_menu, {m._accessoryDisplay, m._normalBG}, 1},
+        {State::equipment_select, {m._selectBG, m._selectDisplay}, 0},
+        {State::equipment_accessory_select, {m._selectBG, m._selectAccessoryDisplay}, 0},
+        {State::gradeUp_select, {m._selectBG, m._selectGradeUpDisplay}, 0},
+        {State::rune_menu, {m._runeDisplay, m._normalBG}, 1},
+        {State::rune_select, {m._selectBG, m._selectRuneDisplay}, 0},
+        {State::ability_menu, {m._abilityDisplay, m._normalBG}, -1},
+        {State::grade_up, {m._gradeUpDisplay, m._normalBG}, 1},
+        {State::level_up, {m._lvUpDisplay, m._normalBG}, -1},
+        {State::enhancement_up, {m._enhancementDisplay, m._normalBG}, -1},
+        {State::possession_menu, {m._possessionDisplay, m._prossessionBG, m._prossessionModelDisplay}, -1},
+        {State::hair_color_menu, {m._selectBG, m._hairColorDisplay}, 0},
+    };
+    const std::vector<std::shared_ptr<SceneObject>> all{
+        m._BackGroundCharactor, m._statusDisplay,     m._skillDisplay,      m._equipmentDisplay,
+        m._accessoryDisplay,    m._runeDisplay,       m._abilityDisplay,    m._lvUpDisplay,
+        m._gradeUpDisplay,      m._enhancementDisplay, m._possessionDisplay, m._hairColorDisplay,
+        m._normalBG,            m._prossessionBG,     m._selectBG,          m._selectDisplay,
+        m._selectRuneDisplay,   m._selectAccessoryDisplay, m._selectGradeUpDisplay, m._prossessionModelDisplay};
+    const std::vector<std::shared_ptr<SceneObject>> four{m._unitInfomation, m._unitListDisplay, m._normalModelDisplay,
+                                                         m._menuButtonsDisplay};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        // From a layout that hid the four, so that "left as they were" shows.
+        m.setStatus(State::skill_select);
+        m.setStatus(c.state);
+        EXPECT_EQ(UnitMenuSceneController::menuState(), c.state == State::skill_select ? State::default_menu : c.state);
+        if (c.state == State::skill_select) continue;  // the same state twice closes it
+        for (const auto& panel : all) {
+            const bool wanted = std::find(c.shown.begin(), c.shown.end(), panel) != c.shown.end();
+            EXPECT_EQ(Shown(panel), wanted) << panel->name();
+        }
+        for (const auto& panel : four) {
+            const bool expected = c.four == 1;
+            if (c.four >= 0)
+                EXPECT_EQ(Shown(panel), expected) << panel->name();
+            else
+                EXPECT_FALSE(Shown(panel)) << panel->name() << " keeps the picker's hiding";
+        }
+    }
+    m.setStatus(static_cast<State>(18));
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::hair_color_menu) << "a value outside the table changes nothing";
+}
+
+TEST_F(UnitMenuTest, TheStatusButtonTwiceSlidesBackAndAMoveBetweenPanelsSlidesNothing) {
+    Load();
+    Own(1, 1);
+    auto menu = Open();
+    Platform::Tap(menu->_statusButton->object());
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::status_menu);
+    EXPECT_EQ(Slide(menu->_modelAnimator), "RightMove");
+    EXPECT_EQ(Slide(menu->_NameAnimator), "NameRightMove");
+    Platform::Tap(menu->_lvUpButton->object());  // the level gauge opens the level-up panel
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::level_up);
+    EXPECT_EQ(Slide(menu->_modelAnimator), "RightMove") << "no slide between two panels";
+    Platform::Tap(menu->_statusButton->object());
+    Platform::Tap(menu->_statusButton->object());
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::default_menu);
+    EXPECT_EQ(Slide(menu->_modelAnimator), "LeftMove");
+    EXPECT_EQ(Slide(menu->_NameAnimator), "NameLeftMove");
+    EXPECT_EQ(menu->_statusImage->texture, menu->_menuBtnOn) << "the image is on after both taps";
+}
+
+TEST_F(UnitMenuTest, BackReturnsFromPickersAndElseClosesThroughTheHubKeepingTheState) {
+    Load();
+    Own(1, 1);
+    auto menu = Open();
+    struct Case {
+        State from, to;
+        std::string title;
+    };
+    const Case cases[] = {
+        {State::equipment_select, State::equipment_menu, "ルミヴェイン"},
+        {State::skill_select, State::skill_menu, "ルミヴェイン"},
+        {State::rune_select, State::rune_menu, "ルミヴェイン"},
+        {State::equipment_accessory_select, State::equipment_acc_menu, "ルミヴェイン"},
+        {State::gradeUp_select, State::grade_up, "武器選択"},  // the title is kept
+        {State::hair_color_menu, State::default_menu, "ルミヴェイン"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.from));
+        menu->setStatus(State::default_menu);
+        menu->_EquipmentController->onSlot(0);  // the weapon slot: "武器選択"
+        ASSERT_EQ(menu->TitleText->text, "武器選択");
+        menu->setStatus(State::default_menu);
+        menu->setStatus(c.from);
+        const int cancels = Plays("se_cancel");
+        Platform::Tap(menu->_backButton->object());
+        EXPECT_EQ(UnitMenuSceneController::menuState(), c.to);
+        EXPECT_EQ(menu->TitleText->text, c.title);
+        EXPECT_EQ(Plays("se_cancel"), cancels + 1);
+        EXPECT_EQ(home->closes, 0);
+    }
+    menu->setStatus(State::level_up);
+    const int cancels = Plays("se_cancel");
+    Platform::Tap(menu->_backButton->object());
+    EXPECT_EQ(home->closes, 1);
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::level_up) << "the closed panel keeps its state";
+    EXPECT_EQ(Plays("se_cancel"), cancels + 1);
+}
+
+TEST_F(UnitMenuTest, PossessionOnlyInTownOrHomeAndOnlyForAUnitThatCanTakeOne) {
+    Load();
+    auto able = Own(1, 1, {{"all_awake_abilities", json::array{json::object{{"id", 1}, {"unit_id", 1}, {"awake_ability_code", 2}}}}});
+    Own(2, 2);  // no possession awakening
+    Own(3, 1);
+    Field(10);  // a quest field
+    ASSERT_FALSE(Quillmere::Voranth2::Proxy::CurrentData::CurrentFieldVO()->IsTown());
+    auto menu = Open();
+    ASSERT_EQ(menu->selectedUnit(), Quillmere::Voranth2::VO::UnitVOs::FindById(3)) << "by id descending";
+    menu->onClickUnitIcon(2);
+    ASSERT_EQ(menu->selectedUnit(), able);
+    auto button = menu->_menuPossessionButton;
+    EXPECT_TRUE(Shown(button->object()));
+    EXPECT_TRUE(Shown(menu->_possessionButtonRoot));
+    const float a = 128.0f / 255.0f;
+    EXPECT_EQ(button->normalColor, glm::vec4(a, a, a, a));
+    EXPECT_EQ(button->object()->FindChild("Text")->GetComponent<Platform::Text>()->color, glm::vec4(a, a, a, a));
+    menu->OnClickPossessionButton();
+    Step(30);
+    EXPECT_TRUE(Quillmere::Voranth2::Scenes::Shared::Window::WindowManager::IsOpenAnyWindow());
+    EXPECT_TRUE(ShowsText("注意"));
+    EXPECT_TRUE(ShowsText("当機能は遠征中では使えません。"));
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::default_menu);
+    EXPECT_EQ(menu->TitleText->text, "ルミヴェイン");
+
+    // A unit without the awakening shows neither possession button.
+    menu->onClickUnitIcon(1);
+    EXPECT_FALSE(Shown(button->object()));
+    EXPECT_FALSE(Shown(menu->_possessionButtonRoot));
+}
+
+TEST_F(UnitMenuTest, TheHeaderAndGaugesOfTheSelectedUnit) {
+    Load();
+    Own(1, 1, {{"level", 3}, {"exp", 50}, {"grade", 2}, {"unit_grade_code", 2}, {"grade_exp", 5}});
+    Own(2, 2, {{"level", 5}, {"grade", 3}, {"unit_grade_code", 3}});
+    auto menu = Open();
+    auto header = menu->_unitSimpleInfoContoller->object();
+    auto cost = header->FindChild("UnitCost/Num")->GetComponent<Platform::Text>();
+    struct Case {
+        int index;
+        std::string role, cost, level;
+        float lvFill, gradeFill;
+    };
+    // Unit 2 is first (ids descending): a ring at the top level and a grade needing nothing.
+    const Case cases[] = {{0, "指輪", "7", "5", 1.0f, 1.0f}, {1, "太刀", "7", "3", 0.25f, 0.25f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        menu->onClickUnitIcon(c.index);
+        EXPECT_EQ(menu->_unitSimpleInfoContoller->_roleText->text, c.role);
+        EXPECT_EQ(cost->text, c.cost) << "the current cost";
+        EXPECT_EQ(menu->_lvNum->text, c.level);
+        EXPECT_FLOAT_EQ(menu->_lvUpAmount->fillAmount(), c.lvFill);
+        EXPECT_FLOAT_EQ(menu->_gradeUpGuage->fillAmount(), c.gradeFill);
+    }
+    // An index the list does not hold keeps the unit.
+    menu->onClickUnitIcon(7);
+    EXPECT_EQ(menu->selectedIndex(), 1);
+}
+
+}  // namespace
