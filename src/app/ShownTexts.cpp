@@ -205,6 +205,29 @@ void WatchRaidList(Trace& t) {
 }
 
 // The title's player id and version.
+// The battle's remaining time while the loop runs, and a boss's introduction while it shows.
+void WatchBattle(Trace& t) {
+    using Quillmere::Voranth2::Scenes::Battle::BattleSceneController;
+    auto battle = BattleSceneController::Instance();
+    std::optional<std::string> left, intro;
+    if (battle && battle->object() && battle->object()->activeInHierarchy()) {
+        if (battle->battleTimer && battle->CurrentState() == BattleSceneController::State::BattleLoop &&
+            !battle->battleTimer->timerText.empty())
+            left = battle->battleTimer->timerText;
+        if (auto& b = battle->bossIntroduction; b && b->rootShown) {
+            std::string shown = "logo " + b->logoRawImage;
+            for (const auto& panel : b->bossNameTexts)
+                if (panel.shown) {
+                    shown += ", name";
+                    for (const auto& image : panel.rawImage) shown += " " + image;
+                }
+            intro = shown;
+        }
+    }
+    t.Show("battle", "time left", left);
+    t.Show("battle", "boss introduction", intro);
+}
+
 void WatchTitle(Trace& t) {
     std::optional<std::string> id, version;
     for (const auto& title :
@@ -349,6 +372,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchPlayers(t);
         WatchHeader(t);
         WatchHome(t);
+        WatchBattle(t);
         WatchUnitMenu(t);
         WatchRaidList(t);
         WatchPages(t, state->browserPages);

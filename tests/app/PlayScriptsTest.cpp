@@ -164,6 +164,10 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     ASSERT_TRUE(Play("saved-account-in-battle.txt")) << shown.str();
     EXPECT_EQ(Scene(), "Home");
     EXPECT_NE(shown.str().find("scene    Home"), std::string::npos) << shown.str();
+    // The HUD's remaining time, from the server's 180 s.
+    EXPECT_TRUE(shown.str().find("time left: 03:00") != std::string::npos ||
+                shown.str().find("time left: 02:59") != std::string::npos)
+        << shown.str();
 
     const auto log = ServerLog();
     auto all = [&] {

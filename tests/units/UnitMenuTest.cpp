@@ -2,6 +2,7 @@
 
 #include "game/GameEnvironment.h"
 #include "model/field/FieldVO.h"
+#include "model/player/EquipmentVOs.h"
 #include "model/player/PlayerState.h"
 #include "model/units/UnitTestData.h"
 #include "net/proxies/CurrentData.h"
@@ -285,6 +286,106 @@ TEST_F(UnitMenuTest, TheHeaderAndGaugesOfTheSelectedUnit) {
     // An index the list does not hold keeps the unit.
     menu->onClickUnitIcon(7);
     EXPECT_EQ(menu->selectedIndex(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitMenuTest, PossessionInTownListsTheOtherUnitsOfTheRoleAndBackRestoresTheFullList) {
+    Load();
+    const json::array node{json::object{{"id", 1}, {"unit_id", 1}, {"awake_ability_code", 2}}};
+    auto able = Own(1, 1, {{"all_awake_abilities", node}});
+    Own(2, 2);  // a ring: another role
+    Own(3, 1);
+    Own(4, 1);
+    Field(2);  // the town
+    auto menu = Open();
+    menu->onClickUnitIcon(3);  // ids descending: 4, 3, 2, 1
+    ASSERT_EQ(menu->selectedUnit(), able);
+    const float one = 1.0f;
+    EXPECT_EQ(menu->_menuPossessionButton->normalColor, glm::vec4(one, one, one, one));
+
+    Platform::Tap(menu->_strengthButton->object());
+    ASSERT_TRUE(Shown(menu->_strengthGroup));
+    Platform::Tap(menu->_menuPossessionButton->object());
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::possession_menu);
+    EXPECT_EQ(menu->TitleText->text, "憑依");
+    EXPECT_TRUE(menu->possessionMode());
+    std::vector<int> ids;
+    for (const auto& u : menu->_SortMainController->SortUnitList()) ids.push_back(u->id);
+    EXPECT_EQ(ids, (std::vector<int>{4, 3}));
+    EXPECT_FALSE(Shown(menu->_menuButtonsDisplay));
+    EXPECT_FALSE(Shown(menu->_normalModelDisplay));
+
+    // The leading empty icon is no unit; the next one is the first candidate.
+    auto& possession = *menu->_possessionController;
+    menu->onClickUnitIcon(1);
+    EXPECT_EQ(possession.unit->id, 4);
+    EXPECT_EQ(menu->selectedUnit(), able) << "the menu's own unit stays";
+    menu->onClickUnitIcon(0);
+    EXPECT_EQ(possession.unit, nullptr);
+
+    Platform::Tap(menu->_backButton->object());
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::default_menu);
+    EXPECT_FALSE(menu->possessionMode());
+    EXPECT_EQ(menu->TitleText->text, "ルミヴェイン");
+    EXPECT_EQ(menu->_SortMainController->SortUnitList().size(), 4u);
+    EXPECT_EQ(possession.calls.back(), "DestroyPossesionModel");
+    EXPECT_TRUE(Shown(menu->_unitSimpleInfoContoller->object())) << "the header is back";
+    EXPECT_EQ(menu->selectedUnit(), able);
+    EXPECT_EQ(home->closes, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitMenuTest, ASlotTapOpensItsPickerWithTheWearablePiecesFirst) {
+    auto& equipment = masters["equipment_masters"].as_array();
+    json::object ring = equipment[0].as_object();  // the sample's weapon, for swords only
+    ring["code"] = 5004;
+    ring["required_roles"] = json::array{8};
+    equipment.push_back(ring);
+    Load();
+    Own(1, 1);  // a sword
+    auto piece = [](int id, int code) {
+        auto e = Quillmere::Voranth2::VO::EquipmentVO::CreateAndUpdate(
+            json::object{{"id", id}, {"equipment_code", code}, {"level", 1}}, nullptr);
+        Quillmere::Voranth2::VO::EquipmentVOs::Add(e);
+    };
+    piece(11, 5004);
+    piece(12, 5001);
+    piece(13, 5002);
+    piece(14, 5003);
+    auto menu = Open();
+    struct Case {
+        int frame;
+        std::string title;
+        State state;
+        std::vector<int> candidates;
+        int slot;
+    };
+    const Case cases[] = {
+        {0, "武器選択", State::equipment_select, {12, 11}, 0},
+        {1, "防具選択", State::equipment_select, {13}, 0},
+        {4, "装飾品選択", State::equipment_accessory_select, {14}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        menu->setStatus(State::default_menu);
+        (c.frame < 2 ? menu->_EquipmentController : menu->_AccessoryController)->onSlot(c.frame);
+        EXPECT_EQ(menu->TitleText->text, c.title);
+        EXPECT_EQ(UnitMenuSceneController::menuState(), c.state);
+        auto& picker = c.frame < 2 ? *menu->_SelectListController : *menu->_AccessoryListController;
+        EXPECT_EQ(picker.candidates, c.candidates);
+        EXPECT_EQ(picker.slot, c.slot);
+        EXPECT_FALSE(Shown(menu->_menuButtonsDisplay)) << "a picker hides the menu";
+    }
+    // A finished picker returns to its panel with the title of the menu.
+    menu->_AccessoryListController->onDone();
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::equipment_acc_menu);
+    EXPECT_EQ(menu->TitleText->text, "ルミヴェイン");
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ void BattleSceneController::Awake() {
         resultUIManager = o->AddComponent<Battle::ResultUIManager>();
     }
     if (!bossIntroduction) bossIntroduction = object()->AddComponent<BossIntroduction>();
+    if (!battleTimer) battleTimer = object()->AddComponent<BattleTimer>();
     Bind();
     auto& battle = BattleAlias::currentBattleVO();
     if (battle && battle->mode == VO::BattleVO::Mode::FINISHED) {

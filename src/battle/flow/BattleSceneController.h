@@ -10,6 +10,7 @@
 #include "battle/flow/ActionInfo.h"
 #include "battle/flow/BattleAlias.h"
 #include "battle/flow/BattlePreloadAssets.h"
+#include "battle/flow/BattleTimer.h"
 #include "battle/flow/BossIntroduction.h"
 #include "battle/flow/PlayerDetail.h"
 #include "battle/flow/ResultUIManager.h"
@@ -71,6 +72,7 @@ public:
     ~BattleSceneController() override;
 
     std::shared_ptr<BossIntroduction> bossIntroduction;
+    std::shared_ptr<BattleTimer> battleTimer;
     std::shared_ptr<Battle::ResultUIManager> resultUIManager;
 
     State CurrentState() const { return fsm ? fsm->State() : State::Init; }

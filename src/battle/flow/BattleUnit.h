@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "battle/flow/ActionInfo.h"
 #include "battle/flow/TickInfos.h"
@@ -23,6 +24,8 @@ public:
     virtual void SetTargetButtonSelect(bool select) = 0;
     virtual bool IsBoss() const = 0;
     virtual bool IsDead() const = 0;
+    // The model's asset name (a boss's introduction is found by it); empty when none.
+    virtual std::string asset_name() const { return {}; }
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Battle

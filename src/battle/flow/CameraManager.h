@@ -14,6 +14,7 @@ public:
     void ChangeCurrentCamera() { liveCamera = "current"; }
     void ChangeBattleCamera() { liveCamera = "battle"; }
     void ChangePlayerCamera() { liveCamera = "player"; }
+    void ChangeEnemyCamera() { liveCamera = "enemy"; }
     void SaveCameraPosition() { savedPositions++; }
 
     std::string liveCamera;

@@ -965,9 +965,17 @@ TEST_F(BattleSceneControllerTest, AWaveWithABossWaitsForItsIntroductionInsteadOf
     EXPECT_EQ(units->trace, (std::vector<std::string>{"enemy1.Sync(10,true)", "boss.Sync(20,true)"}));
     EXPECT_EQ(Battle()->gushRequestCount(), 0u);
     EXPECT_EQ(hud, (std::vector<std::string>{"SetVisible:false", "SetVisible:true"}));
+    // The boss's introduction (without its asset here) ends at once and sends the one resume;
+    // the wave's own resume after 2 s never comes.
+    ASSERT_TRUE(WaitForCommands(4));
     Advance(3.0);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(Commands().size(), 3u);
+    ASSERT_EQ(Commands().size(), 4u);
+    auto resume = json::parse(Commands().back()).as_object();
+    EXPECT_EQ(resume.at("command_type"), "pause");
+    EXPECT_EQ(resume.at("pause"), false);
+    EXPECT_EQ(resume.at("pause_type"), 0);
+    EXPECT_EQ(resume.at("battle_index"), 0);
 }
 
 }  // namespace
