@@ -21,6 +21,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "root/AppMain.h"
 #include "home/HeaderManager.h"
@@ -114,8 +115,13 @@ void WatchHome(Trace& t) {
         banners.emplace();
         for (const auto& page :
              menu->homeBannerManager->object()->GetComponentsInChildren<Quillmere::Voranth2::Scenes::HomeBannerListItem>(false))
-            if (auto banner = page->banner())
-                banners->push_back("banner " + std::to_string(banner->id) + " " + banner->image_path);
+            if (auto banner = page->banner()) {
+                // Whether its picture has come.
+                auto image = page->GetComponent<Platform::RawImage>();
+                const bool picture = image && image->texture;
+                banners->push_back("banner " + std::to_string(banner->id) + " " + banner->image_path +
+                                   (picture ? " (picture)" : ""));
+            }
     }
     t.ShowList("home banners", banners);
 }

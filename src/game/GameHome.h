@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "model/master/TutorialMasterVO.h"
 
 namespace Quillmere::Voranth2 {
+
+namespace VO {
+struct UnitVO;
+}
 
 // What the screens below the home ask of it: the home scene, the main menu on the canvas
 // and the header bar. Each call does nothing while its part does not stand.
@@ -21,6 +27,8 @@ public:
     virtual void CloseMoveWorld() = 0;
     // The unit menu hidden; the header's player info and the home voice back.
     virtual void CloseUnitMenu() = 0;
+    // The main menu shown over the locked field, open on the unit screen of that unit.
+    virtual void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) = 0;
     // Only the tutorial's menu button reachable.
     virtual void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) = 0;
 

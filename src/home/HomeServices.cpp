@@ -4,6 +4,7 @@
 #include "home/HeaderManager.h"
 #include "home/HomeSceneController.h"
 #include "home/MainMenuScreenController.h"
+#include "platform/log/Log.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -38,6 +39,16 @@ void HomeServices::CloseMoveWorld() {
 
 void HomeServices::CloseUnitMenu() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseUnitMenu();
+}
+
+void HomeServices::OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) {
+    auto menu = MainMenuScreenController::Instance();
+    if (!menu) {
+        Platform::Log::Warning("[HomeServices] no main menu to open the unit screen on");
+        return;
+    }
+    menu->RootSetActive(true, true);
+    menu->OpenUnitMenuAtFiled(unit);
 }
 
 void HomeServices::SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) {

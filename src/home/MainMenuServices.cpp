@@ -5,6 +5,7 @@
 #include "game/GameEnvironment.h"
 #include "home/MainMenuScreenController.h"
 #include "home/MenuServices.h"
+#include "home/CanvasManager.h"
 #include "home/DownloadConfirmationWindow.h"
 #include "story/StoryManager.h"
 
@@ -15,8 +16,11 @@ void MainMenuServices::SetAllNoticeIcon() {
 }
 
 void MainMenuServices::SetCatalogNoticeIcon(bool on) {
-    if (auto menu = MainMenuScreenController::Instance(); menu && menu->buttonManager)
-        menu->buttonManager->SetCatalogNoticeIcon(on);
+    // A reward received before the main menu exists still reaches its badge: the canvas
+    // makes the menu.
+    auto canvas = CanvasManager::Instance();
+    auto menu = canvas ? canvas->mainMenu() : MainMenuScreenController::Instance();
+    if (menu && menu->buttonManager) menu->buttonManager->SetCatalogNoticeIcon(on);
 }
 
 void MainMenuServices::UpdateHomeBanner(const boost::json::value& info) {

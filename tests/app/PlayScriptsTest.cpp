@@ -18,6 +18,7 @@
 #include "TracedSockets.h"
 #include "battle/flow/BattleAlias.h"
 #include "core/assets/AssetAddressPaths.h"
+#include "model/player/HomeBannerVOs.h"
 #include "net/sockets/SocketFixture.h"
 #include "platform/log/Log.h"
 #include "platform/net/IWebSocketFactory.h"
@@ -121,6 +122,20 @@ protected:
             return "(not a command)";
         }
     }
+    // Takes the banner picture requests out of `log`, sorted.
+    static std::vector<std::string> BannerPictures(std::vector<std::string>& log) {
+        std::vector<std::string> pictures;
+        std::erase_if(log, [&](const std::string& line) {
+            if (line.rfind("http /banners/", 0) != 0) return false;
+            pictures.push_back(line);
+            return true;
+        });
+        std::sort(pictures.begin(), pictures.end());
+        return pictures;
+    }
+    static std::vector<std::string> StandInBannerPictures() {
+        return {"http /banners/campaign_02.png", "http /banners/event_01.png"};
+    }
     static size_t IndexOf(const std::vector<std::string>& log, const std::string& line) {
         return static_cast<size_t>(std::find(log.begin(), log.end(), line) - log.begin());
     }
@@ -156,6 +171,29 @@ TEST(PlayScripts, EveryScriptParses) {
     EXPECT_GT(scripts, 0);
 }
 
+TEST_F(PlayScriptsTest, ASavedAccountGoesStraightHomeWhereTheStripLoadsBothBannerPictures) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    SavedAccount();
+    ASSERT_TRUE(Play("saved-account.txt")) << shown.str();
+    EXPECT_EQ(Scene(), "Home");
+
+    auto log = ServerLog();
+    const auto list = IndexOf(log, "http /api/homes/banners.json");
+    ASSERT_LT(list, log.size());
+    for (const auto& picture : StandInBannerPictures())
+        EXPECT_GT(IndexOf(log, picture), list) << picture << ": the pictures come after the banner list";
+    EXPECT_EQ(BannerPictures(log), StandInBannerPictures()) << "each picture once";
+    // The strip shows both banners with their pictures.
+    EXPECT_NE(shown.str().find("banner 1 /banners/event_01.png (picture) | banner 2 /banners/campaign_02.png (picture)"),
+              std::string::npos)
+        << shown.str();
+    // In the list's order.
+    const auto& banners = Quillmere::Voranth2::VO::HomeBannerVOs::List();
+    ASSERT_EQ(banners.size(), 2u);
+    EXPECT_EQ(banners[0]->image_path, "/banners/event_01.png");
+    EXPECT_EQ(banners[1]->image_path, "/banners/campaign_02.png");
+}
+
 TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultToTheHome) {
     Game({{"scenario", {{"playerCreated", true}}}, {"currentState", 2}, {"finishBackTo", 1}});
     Package(Quillmere::Core::AssetAddressPaths::GetBattleSceneAssetAddress("bg_01103_n"),
@@ -182,8 +220,10 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     ASSERT_LT(reload, log.size()) << all();
     EXPECT_LT(login, reload);
 
-    // From the reload on: the battle's socket, its commands, the one finish, the close, the home.
-    const std::vector<std::string> after(log.begin() + static_cast<std::ptrdiff_t>(reload) + 1, log.end());
+    // From the reload on: the battle's socket, its commands, the one finish, the close, the
+    // home and its banner strip, whose two pictures load side by side.
+    std::vector<std::string> after(log.begin() + static_cast<std::ptrdiff_t>(reload) + 1, log.end());
+    const auto pictures = BannerPictures(after);
     EXPECT_EQ(after, (std::vector<std::string>{
                          "upgrade /battle?player_id=7&battle_id=42",
                          "message /battle sync_all",
@@ -195,6 +235,7 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
                          "http /api/homes/banners.json",
                      }))
         << all();
+    EXPECT_EQ(pictures, StandInBannerPictures()) << all();
     std::vector<std::string> closeCodes;
     for (const auto& r : server->Requests())
         if (r.kind == "close") closeCodes.push_back(r.body);

@@ -5,6 +5,7 @@
 #include "home/HomeBannerManager.h"
 #include "home/MainMenuScreenController.h"
 #include "home/CanvasManager.h"
+#include "home/MainMenuServices.h"
 #include "scenes/ShellFixture.h"
 #include "home/DownloadConfirmationWindow.h"
 #include "home/DownloadFiles.h"
@@ -52,6 +53,16 @@ TEST_F(MainMenuTest, TheHubIsMadeOnceHiddenAndItsBadgesFollowTheFlagsWhenItOpens
     b.SetAllButtonActive();
     EXPECT_FALSE(b.partyButton->interactable);
     EXPECT_TRUE(b.gachaButton->interactable);
+}
+
+TEST_F(MainMenuTest, TheCatalogBadgeSwitchMakesTheMainMenuWhenThereIsNoneYet) {
+    // No main menu yet: the one the canvas may have set up is gone.
+    if (auto held = MainMenuScreenController::Instance()) Platform::DestroyImmediate(held->object());
+    ASSERT_FALSE(MainMenuScreenController::Instance());
+    Quillmere::Voranth2::Scenes::MainMenuServices().SetCatalogNoticeIcon(false);
+    auto made = MainMenuScreenController::Instance();
+    ASSERT_TRUE(made) << "the switch made the menu";
+    EXPECT_FALSE(MainMenuButtonManager::BadgeShown(made->buttonManager->catalogButton));
 }
 
 TEST(HomeBannerImage, OnlyAnAbsolutePathIsJoinedToTheApiBase) {

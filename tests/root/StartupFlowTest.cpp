@@ -39,8 +39,14 @@ class StartupFlowTest : public ShellTest::StartupFlowFixture {};
 
 TEST_F(StartupFlowTest, ASavedAccountReachesTheHomeWithTheRequestsInTheChainsOrder) {
     SavedAccountToHome();
-    ASSERT_TRUE(PumpUntil([&] { return Count("/api/homes/banners.json") == 1; }));
-    EXPECT_EQ(Paths(), (std::vector<std::string>{
+    // The banner list, then both of its pictures, which load side by side.
+    ASSERT_TRUE(PumpUntil([&] {
+        return Count("/api/homes/banners.json") == 1 && Count("/banners/event_01.png") == 1 &&
+               Count("/banners/campaign_02.png") == 1;
+    }));
+    auto paths = Paths();
+    std::erase_if(paths, [](const std::string& p) { return p.rfind("/banners/", 0) == 0; });
+    EXPECT_EQ(paths, (std::vector<std::string>{
                            "/access_points", "/api/users/login", "/api/games/server_config.json",
                            "/api/player_creations/check_player_created.json", "/api/games/masters.json",
                            "/api/players/login.json", "/api/parties.json", "/api/units.json", "/api/inventories.json", "/api/world_maps.json",

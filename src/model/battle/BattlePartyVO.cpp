@@ -147,8 +147,31 @@ void BattlePartyVOs::DisableActionInquiry() {
         for (const auto& unit : mine->unitVOs) unit->action_inquiry = false;
 }
 
+namespace {
+
+// A trial run of one party object on copies, so a bad element changes no party and no
+// unit; false for a party that is not applied (no player).
+bool TryParty(const boost::json::value& json) {
+    if (JsonRead::Int(JsonRead::At(json, "player_id")) <= 0) return false;
+    const auto& units = JsonRead::Array(JsonRead::At(json, "units"));
+    BattlePartyVO scratch;
+    Core::Util::Utils::json2vo(scratch, json);
+    for (const auto& element : units) {
+        JsonRead::Int(JsonRead::At(element, "battle_index"));
+        JsonRead::Int(JsonRead::At(element, "party_id"));
+        const int id = JsonRead::Int(JsonRead::At(element, "id"));
+        auto held = PlayerBattleUnitVOs::FindByID(id);
+        PlayerBattleUnitVO::CreateAndUpdate(element, held ? held->DeepCopy() : nullptr);
+    }
+    return true;
+}
+
+}  // namespace
+
 void BattlePartyVOs::CreateAndUpdate(const boost::json::value& json) {
     if (json.is_array()) {
+        // Every party is tried before the first one changes.
+        for (const auto& party : json.get_array()) TryParty(party);
         for (const auto& party : json.get_array()) CreateAndUpdateInternal(party);
         return;
     }
@@ -157,20 +180,8 @@ void BattlePartyVOs::CreateAndUpdate(const boost::json::value& json) {
 }
 
 void BattlePartyVOs::CreateAndUpdateInternal(const boost::json::value& json) {
-    if (JsonRead::Int(JsonRead::At(json, "player_id")) <= 0) return;
-    const auto& units = JsonRead::Array(JsonRead::At(json, "units"));
-    // A trial run on copies, so a bad element changes no party and no unit.
-    {
-        BattlePartyVO scratch;
-        Core::Util::Utils::json2vo(scratch, json);
-        for (const auto& element : units) {
-            JsonRead::Int(JsonRead::At(element, "battle_index"));
-            JsonRead::Int(JsonRead::At(element, "party_id"));
-            const int id = JsonRead::Int(JsonRead::At(element, "id"));
-            auto held = PlayerBattleUnitVOs::FindByID(id);
-            PlayerBattleUnitVO::CreateAndUpdate(element, held ? held->DeepCopy() : nullptr);
-        }
-    }
+    if (!TryParty(json)) return;
+    const auto& units = json.at("units").get_array();
     for (const auto& element : units) {
         const int battle_index = JsonRead::Int(JsonRead::At(element, "battle_index"));
         const int party_id = JsonRead::Int(JsonRead::At(element, "party_id"));

@@ -60,7 +60,7 @@ std::shared_ptr<BattleResultVO> BattleResultVO::Create(const boost::json::value&
 std::shared_ptr<BattleSkipResultVO> BattleSkipResultVO::Create(const boost::json::value& json) {
     JsonRead::Object(json);
     auto vo = Mapped<BattleSkipResultVO>(json);
-    if (const auto* rewards = PresentNotNull(json, "item_resource")) vo->item_resource = ItemResourceVO::CreateAndReceive(*rewards);
+    if (const auto* rewards = PresentNotNull(json, "item_resource")) vo->item_resource = ItemResourceVO::Create(*rewards);
     return vo;
 }
 

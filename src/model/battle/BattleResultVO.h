@@ -55,6 +55,7 @@ struct BattleSkipResultVO {
     int unit_exp = 0;
     std::shared_ptr<ItemResourceVO> item_resource;
 
+    // Reads the result and its rewards' rows; credits nothing (the skip's handler does).
     static std::shared_ptr<BattleSkipResultVO> Create(const boost::json::value& json);
 };
 

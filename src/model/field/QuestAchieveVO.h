@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/field/QuestVO.h"
 #include "model/field/WorldMapVO.h"
 #include "model/player/ItemResourceVO.h"
 
@@ -24,10 +25,18 @@ struct QuestAchieveVO {
     int after_rank_exp = 0;
 
     // `json` is the clear reply's body; "item_resource", "new_quests" and "new_areas" are
-    // required. The whole body is read before anything changes; then the rewards are
-    // applied, the new quests appended to QuestVOs and the new areas to the current world
-    // map.
+    // required. Read, then Apply.
     static std::shared_ptr<QuestAchieveVO> Create(const boost::json::value& json);
+    // Reads the whole body, the rewards' records included; changes nothing.
+    static std::shared_ptr<QuestAchieveVO> Read(const boost::json::value& json);
+    // Applies what Read took, and cannot fail: the rewards, the new quests appended to
+    // QuestVOs (with their titles), the new areas to the current world map. Once.
+    void Apply();
+
+private:
+    ItemResourceVO::Changes _rewards;
+    std::vector<std::shared_ptr<QuestVO>> _newQuests;
+    bool _applied = false;
 };
 
 }  // namespace Quillmere::Voranth2::VO

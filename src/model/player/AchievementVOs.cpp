@@ -75,9 +75,13 @@ void AchievementVOs::Update(const boost::json::value& json) {
 }
 
 std::shared_ptr<AchievementResultVO> AchievementResultVO::Create(const boost::json::value& json) {
-    auto result = MapOnto(json, std::shared_ptr<AchievementResultVO>());
+    auto result = Read(json);
     AchievementVOs::Update(JsonRead::At(json, "achievements"));
     return result;
+}
+
+std::shared_ptr<AchievementResultVO> AchievementResultVO::Read(const boost::json::value& json) {
+    return MapOnto(json, std::shared_ptr<AchievementResultVO>());
 }
 
 }  // namespace Quillmere::Voranth2::VO

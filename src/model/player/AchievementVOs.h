@@ -69,6 +69,8 @@ struct AchievementResultVO {
 
     // Also updates AchievementVOs from the reply's "achievements" (required).
     static std::shared_ptr<AchievementResultVO> Create(const boost::json::value& json);
+    // The four values only; changes nothing.
+    static std::shared_ptr<AchievementResultVO> Read(const boost::json::value& json);
 };
 
 BOOST_DESCRIBE_STRUCT(AchievementResultVO, (), (rank, rank_was, rank_exp, rank_exp_was))

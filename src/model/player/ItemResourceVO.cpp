@@ -55,10 +55,28 @@ struct ItemResourceVO::Plan {
     std::unordered_map<int, std::shared_ptr<int>> stacks;
 };
 
-void ItemResourceVO::Receive() const {
-    if (results.empty()) return;
+void ItemResourceVO::Changes::Apply() const {
+    for (const auto& step : _steps) step();
+}
+
+void ItemResourceVO::Receive() const { Prepare().Apply(); }
+
+ItemResourceVO::Changes ItemResourceVO::Prepare() const {
+    Changes changes;
     Plan plan;
-    std::vector<Step> steps;
+    PrepareInto(changes._steps, plan);
+    return changes;
+}
+
+ItemResourceVO::Changes ItemResourceVO::Prepare(const std::vector<std::shared_ptr<ItemResourceVO>>& resources) {
+    Changes changes;
+    Plan plan;
+    for (const auto& resource : resources)
+        if (resource) resource->PrepareInto(changes._steps, plan);
+    return changes;
+}
+
+void ItemResourceVO::PrepareInto(std::vector<Step>& steps, Plan& plan) const {
     for (const auto& row : results) {
         if (row->send_present) continue;
         if (!row->master) {
@@ -106,7 +124,6 @@ void ItemResourceVO::Receive() const {
             default: steps.push_back(ReceiveItem(*row, plan)); break;
         }
     }
-    for (const auto& step : steps) step();
 }
 
 ItemResourceVO::Step ItemResourceVO::ReceiveEquipment(const ItemResourceResultVO& row) {

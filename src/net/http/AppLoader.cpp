@@ -361,20 +361,24 @@ void AppLoader::BuildResponse(const Request& request, const Platform::HttpRespon
         return m && m->is_string() ? std::string(m->get_string()) : std::string();
     };
     if (signedStatus && code == STATUS_SUCCESS) {
-        bool handled = true;
-        if (request.callback) {
-            handled = false;
-            Guarded("reply handling", [&] {
-                request.callback(body);
-                handled = true;
-            });
+        if (!request.callback) return;
+        std::string reason;
+        try {
+            request.callback(body);
+            return;
+        } catch (const std::exception& e) {
+            reason = e.what();
+        } catch (...) {
+            reason = "unknown error";
         }
-        if (!handled) {
-            // Read but not usable (master data that cannot be built, a bad row): as unreadable
-            // as a reply that is not JSON.
-            OpenConfirm("エラー", kBadData, nullptr);
-            Failed(request);
-        }
+        // Handlers read the whole reply before they change anything, so one that throws has
+        // changed nothing. Read but not usable (master data that cannot be built, a bad row):
+        // as unreadable as a reply that is not JSON, and its caller hears the failure at once
+        // rather than waiting for a callback. The log masks secrets, whatever the reason quotes.
+        Platform::Log::Error("[AppLoader] reply to " + request.url + " not handled: " + reason);
+        OpenConfirm("エラー", kBadData, nullptr);
+        if (auto onError = request.errorCallback) Guarded("error handling", [&] { onError(reason); });
+        Failed(request);
     } else if (signedStatus && (code == STATUS_PLAYER_ERROR || code == STATUS_PLAYER_NOT_FOUND ||
                                 code == STATUS_IN_EXPEDITION || code == STATUS_INVALID_CLIENT_ID)) {
         std::string text = message();

@@ -67,7 +67,9 @@ public:
 
     // --- callback forms -----------------------------------------------------------
     // The keys client_id, authenticity_token and (retry false) t are written into `msg`
-    // itself; a null `msg` becomes a new empty object.
+    // itself; a null `msg` becomes a new empty object. A callback that throws is logged
+    // with the path, the bad-data window opens and `errorCallback` is called at once with
+    // the reason.
     void PostJSON(const std::string& url, Json msg, Callback callback, ErrorCallback errorCallback = nullptr,
                   bool retry = false, std::optional<std::string> host = std::nullopt, bool isShowModal = true,
                   bool isShowImage = true, bool showTips = false);

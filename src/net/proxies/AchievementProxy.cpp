@@ -20,12 +20,17 @@ AppLoader::Callback Completion(AchievementProxy::CompleteCallback callback) {
                                       {"rank", BaseProxy::Kind::Int},
                                       {"rank_exp", BaseProxy::Kind::Int}});
         auto resource = VO::ItemResourceVO::Create(body.at("item_resource"));
-        // The achievements are read once before anything is credited.
+        // The achievements, the result's values and the rewards' records are read before
+        // anything is credited.
         for (const auto& e : body.at("achievements").as_array()) VO::AchievementVO::CreateAndUpdate(e);
-        resource->Receive();
-        auto result = VO::AchievementResultVO::Create(body);
-        VO::PlayerState::MyPlayer()->UpdatePlayerRank(JsonRead::Int(body.at("rank")),
-                                                      JsonRead::Int(body.at("rank_exp")));
+        auto result = VO::AchievementResultVO::Read(body);
+        const int rank = JsonRead::Int(body.at("rank"));
+        const int rankExp = JsonRead::Int(body.at("rank_exp"));
+        auto rewards = resource->Prepare();
+        // The one write that can still fail reads whole before it changes the registry.
+        VO::AchievementVOs::Update(body.at("achievements"));
+        rewards.Apply();
+        VO::PlayerState::MyPlayer()->UpdatePlayerRank(rank, rankExp);
         // These two only ever clear the badge.
         if (!VO::AchievementVOs::isExistAchieved()) VO::NoticeIconVO::achievement_exist_flg = false;
         if (callback) callback(result, resource);

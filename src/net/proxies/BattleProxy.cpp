@@ -9,6 +9,7 @@
 #include "model/units/UnitVOs.h"
 #include "net/NetEnvironment.h"
 #include "net/proxies/CurrentData.h"
+#include "platform/log/Log.h"
 
 namespace Quillmere::Voranth2::Proxy {
 
@@ -20,43 +21,57 @@ void BattleProxy::ParseBattleStart(const boost::json::value& json) {
     RequireKeys(json, {{"battle", Kind::Object}, {"mode", Kind::Int}, {"my_units", Kind::Array},
                        {"enemies", Kind::Array}});
     const int mode = JsonRead::Int(json.at("mode"));
-    VO::BattlePartyVOs::CreateMyParty(json.at("my_units"));
-    VO::EnemyNameVOs::Create(json.at("enemies"));
+    // Read before the parties change: the units onto scratch copies, the enemy names, the battle.
+    for (const auto& unit : json.at("my_units").as_array()) {
+        JsonRead::Int(JsonRead::At(unit, "id"));
+        VO::PlayerBattleUnitVO::CreateAndUpdate(unit, nullptr);
+    }
+    VO::RegistrySync::BuildAll<VO::EnemyNameVO>(json.at("enemies"),
+                                                [](const boost::json::value& e) { return VO::EnemyNameVO::Create(e); });
+    std::shared_ptr<VO::BattleVO> battle;
     switch (static_cast<Mode>(mode)) {
         case Mode::BEFORE_START:
         case Mode::IN_BATTLE:
         case Mode::FINALIZE:
-        case Mode::FINISHED: {
-            auto battle = VO::BattleVO::Create(json.at("battle"));
+        case Mode::FINISHED:
+            battle = VO::BattleVO::Create(json.at("battle"));
             battle->mode = static_cast<Mode>(mode);
             battle->battleType = VO::BattleVO::BattleType::RAID;
-            CurrentData::CurrentBattleVO() = battle;
             break;
-        }
         default: break;  // an answer or an error keeps the current battle
     }
+    VO::BattlePartyVOs::CreateMyParty(json.at("my_units"));
+    VO::EnemyNameVOs::Create(json.at("enemies"));
+    if (battle) CurrentData::CurrentBattleVO() = battle;
 }
 
 void BattleProxy::FinishProcess(const boost::json::value& json, std::function<void()> callback) {
+    ApplyFinish(json);
+    Call(callback);
+}
+
+void BattleProxy::ApplyFinish(const boost::json::value& json) {
     RequireKeys(json, {{"battle_result", Kind::Object}});
     const auto* units = JsonRead::Find(json, "apply_units");
     auto result = VO::BattleResultVO::Create(json.at("battle_result"), units ? *units : boost::json::value());
-    const auto* ap = Optional(json, "ap", Kind::Int);
+    VO::ItemResourceVO::Changes rewards;
+    if (result->item_resource) rewards = result->item_resource->Prepare();
+    const auto* apValue = Optional(json, "ap", Kind::Int);
+    const int ap = apValue ? JsonRead::Int(*apValue) : 0;
     const auto* quest = Optional(json, "quest", Kind::Object);
     if (quest) VO::QuestVO::CreateAndUpdate(*quest, nullptr);
 
     auto& battle = CurrentData::CurrentBattleVO();
     if (!battle) battle = std::make_shared<VO::BattleVO>();
     battle->battleResultVO = result;
-    if (result->item_resource) result->item_resource->Receive();
-    if (ap) myPlayerVO()->ap = JsonRead::Int(*ap);
+    rewards.Apply();
+    if (apValue) myPlayerVO()->ap = ap;
     if (quest)
         if (auto current = CurrentData::CurrentQuest()) VO::QuestVO::CreateAndUpdate(*quest, current);
     if (result->back_to == VO::BattleResultVO::BackTo::home) {
         myPlayerVO()->current_quest_code = 0;
         if (auto& sockets = NetEnvironment::Instance().fieldSockets) sockets->FinishFieldSocket();
     }
-    Call(callback);
 }
 
 Platform::Promise<void> BattleProxy::Start(const char* path, boost::json::object body) {
@@ -94,10 +109,16 @@ Platform::Promise<void> BattleProxy::BattleSkip(int battle_count, std::function<
                                JsonRead::Int(JsonRead::At(unit, "id"));
                                VO::UnitVO::CreateAndUpdate(unit, nullptr);
                            }
-                           VO::ItemResourceVO::CreateAndReceive(body.at("item_resource"));
+                           std::vector<std::shared_ptr<VO::ItemResourceVO>> rewards{
+                               VO::ItemResourceVO::Create(body.at("item_resource"))};
                            SkipResults results;
-                           for (const auto& e : body.at("skip_results").as_array())
+                           for (const auto& e : body.at("skip_results").as_array()) {
                                results.push_back(VO::BattleSkipResultVO::Create(e));
+                               rewards.push_back(results.back()->item_resource);
+                           }
+                           // One plan for all of them, so each sees the stacks the ones before leave.
+                           auto changes = VO::ItemResourceVO::Prepare(rewards);
+                           changes.Apply();
                            VO::UnitVOs::CreateAndUpdate(body.at("apply_units"));
                            Call(callback, results);
                        });
@@ -106,7 +127,27 @@ Platform::Promise<void> BattleProxy::BattleSkip(int battle_count, std::function<
 void BattleProxy::Finish(std::function<void()> callback) {
     loader().PostJSON(
         "/api/battles/finish.json", Body(),
-        [callback](const boost::json::value& body) { FinishProcess(body, callback); },
+        [callback](const boost::json::value& body) {
+            try {
+                ApplyFinish(body);
+            } catch (const std::exception& e) {
+                // The battle waits for its result: one that cannot be read takes the player
+                // to the title, leaving the push channels as any failure does.
+                Platform::Log::Error(std::string("[BattleProxy] reply to /api/battles/finish.json not handled: ") +
+                                     e.what());
+                auto& env = NetEnvironment::Instance();
+                if (env.push) env.push->ReturnToTitle();
+                auto toTitle = [] {
+                    if (auto& app = NetEnvironment::Instance().app) app->ReturnToTitle();
+                };
+                if (env.windows)
+                    env.windows->OpenConfirm("エラー", "受信データが正しくありません。", toTitle);
+                else
+                    toTitle();
+                return;
+            }
+            Call(callback);
+        },
         [](const std::string&) {
             if (auto& push = NetEnvironment::Instance().push) push->ReturnToTitle();
         },

@@ -26,7 +26,8 @@ public:
     Platform::Promise<void> BattleSkip(int battle_count, std::function<void(SkipResults)> callback = nullptr);
     virtual Platform::Promise<void> DebugEncount(int enemy_group_code);
     // On a failure that reaches the error callback, every push channel is unsubscribed and
-    // `callback` is not called.
+    // `callback` is not called. A result that cannot be read is stored nowhere and opens the
+    // error window that returns to the title.
     virtual void Finish(std::function<void()> callback);
 
     // The battle-start block of an encounter reply ("battle") or a field-action reply
@@ -36,6 +37,9 @@ public:
     static void FinishProcess(const boost::json::value& json, std::function<void()> callback);
 
 private:
+    // Reads the whole result, then stores it, its rewards, AP and quest; raises before the
+    // first write.
+    static void ApplyFinish(const boost::json::value& json);
     Platform::Promise<void> Start(const char* path, boost::json::object body);
 };
 

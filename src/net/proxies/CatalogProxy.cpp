@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include "core/util/JsonErrors.h"
 #include "core/util/JsonRead.h"
 #include "model/player/CatalogVOs.h"
 #include "model/player/ItemResourceVO.h"
@@ -25,10 +26,13 @@ AppLoader::Callback Received(Side side, bool all, std::function<void()> callback
         BaseProxy::RequireKeys(body, {{"item_resource", BaseProxy::Kind::Object},
                                       {"reward_codes", BaseProxy::Kind::Array}});
         if (!all) BaseProxy::RequireKeys(body, {{flag, BaseProxy::Kind::Bool}});
-        for (const auto& code : body.at("reward_codes").as_array()) JsonRead::Int(code);
+        const auto& codes = body.at("reward_codes");
+        for (const auto& code : codes.as_array()) JsonRead::Int(code);
+        // One reward received names its code: an empty list fails before anything is credited.
+        if (!all && codes.as_array().empty())
+            throw Core::Util::ArgumentException("reply key \"reward_codes\" is empty");
         auto resource = VO::ItemResourceVO::Create(body.at("item_resource"));
         resource->Receive();
-        const auto& codes = body.at("reward_codes");
         const bool next = all ? false : body.at(flag).as_bool();
         if (side == Side::Unit) {
             if (all)

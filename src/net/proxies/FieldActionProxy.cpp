@@ -31,13 +31,7 @@ std::shared_ptr<VO::FieldObjectVO> Find(const boost::json::value& json) {
     return nullptr;
 }
 
-// A reply's object read onto a copy first, so a bad one fails the reply before it applies.
-void CheckObject(const boost::json::value& json) {
-    if (auto found = Find(json)) {
-        VO::FieldObjectVO copy = *found;
-        copy.Update(json);
-    }
-}
+void CheckObject(const boost::json::value& json) { FieldActionProxy::CheckFieldObjectVO(json); }
 
 // The quest step of the goal and the enemy actions: into the current quest record when
 // the player has one; the current quest code stays.
@@ -67,6 +61,13 @@ boost::json::object Code(int code) { return {{"code", code}}; }
 
 }  // namespace
 
+void FieldActionProxy::CheckFieldObjectVO(const boost::json::value& json) {
+    if (auto found = Find(json)) {
+        VO::FieldObjectVO copy = *found;
+        copy.Update(json);
+    }
+}
+
 std::shared_ptr<VO::FieldObjectVO> FieldActionProxy::UpdateFieldObjectVO(const boost::json::value& json) {
     auto found = Find(json);
     if (found) found->Update(json);
@@ -90,8 +91,9 @@ Platform::Promise<std::shared_ptr<VO::ItemResourceVO>> FieldActionProxy::Gather(
         RequireKeys(body, {{"field_object", Kind::Object}, {"item_resource", Kind::Object}});
         CheckObject(body.at("field_object"));
         auto resource = VO::ItemResourceVO::Create(body.at("item_resource"));
+        auto rewards = resource->Prepare();
         UpdateFieldObjectVO(body.at("field_object"));
-        resource->Receive();
+        rewards.Apply();
         return resource;
     });
 }
@@ -166,11 +168,11 @@ Platform::Promise<boost::json::value> FieldActionProxy::EnemyPop(int code) {
             RequireKeys(body, {{"field_object", Kind::Object}});
             CheckObject(body.at("field_object"));
             CheckQuest(body);
-            std::shared_ptr<VO::ItemResourceVO> resource;
+            VO::ItemResourceVO::Changes rewards;
             if (const auto* r = Optional(body, "item_resource", Kind::Object))
-                resource = VO::ItemResourceVO::Create(*r);
+                rewards = VO::ItemResourceVO::Create(*r)->Prepare();
             UpdateFieldObjectVO(body.at("field_object"));
-            if (resource) resource->Receive();
+            rewards.Apply();
             QuestStep(body);
             return body;
         });

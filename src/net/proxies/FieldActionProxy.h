@@ -46,6 +46,9 @@ public:
     // The object of the current field with the reply's id, its scalar keys copied in;
     // null (and nothing changed) when the field has none.
     static std::shared_ptr<VO::FieldObjectVO> UpdateFieldObjectVO(const boost::json::value& json);
+    // What UpdateFieldObjectVO would read, tried on a copy: raises where it would, changes
+    // nothing.
+    static void CheckFieldObjectVO(const boost::json::value& json);
 
 private:
     Platform::Promise<std::shared_ptr<VO::ItemResourceVO>> Gather(const char* path, int code);

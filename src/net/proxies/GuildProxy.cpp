@@ -16,6 +16,13 @@ std::string Path(int guild_id, const char* suffix) { return "/api/guilds/" + std
 
 void UpdateGuilds(const boost::json::value& body) { VO::GuildVOs::Update(JsonRead::At(body, "guilds")); }
 
+// The invitations read whole, before the guilds they come with change.
+void CheckInvites(const boost::json::value& body) {
+    VO::RegistrySync::BuildAll<VO::GuildInviteVO>(JsonRead::At(body, "guild_invites"), [](const boost::json::value& e) {
+        return VO::GuildInviteVO::CreateAndUpdate(e, nullptr);
+    });
+}
+
 // The invitations still waiting; the badge goes off with the last one.
 void AfterAnswer(const boost::json::value& body) {
     VO::GuildInviteVOs::Update(JsonRead::At(body, "guild_invites"));
@@ -44,6 +51,7 @@ void GuildProxy::Load(Callback callback) {
     loader().GetJSON("/api/guilds.json", std::nullopt, [callback](const boost::json::value& body) {
         const auto& guilds = JsonRead::At(body, "guilds");
         const auto& invites = JsonRead::At(body, "guild_invites");
+        CheckInvites(body);
         VO::GuildVOs::Update(guilds);
         VO::GuildInviteVOs::Update(invites);
         if (callback) callback();
@@ -104,9 +112,11 @@ Platform::Promise<void> GuildProxy::AcceptGuildInvite(int guid_id, int guild_inv
     return Post(
         Path(guid_id, "/accept_guild_invite.json"), {{"guild_invite_id", guild_invite_id}},
         [joined](const boost::json::value& body) {
+            const bool inGuild = !JsonRead::Array(JsonRead::At(body, "guilds")).empty();
+            CheckInvites(body);
             UpdateGuilds(body);
             AfterAnswer(body);
-            *joined = !JsonRead::Array(JsonRead::At(body, "guilds")).empty();
+            *joined = inGuild;
         },
         [joined, callback] {
             if (*joined && callback) callback();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/util/JsonRead.h"
+#include "model/player/HomeBannerVOs.h"
 #include "model/units/UnitVOs.h"
 #include "net/proxies/PlayerProxy.h"
 
@@ -20,6 +21,11 @@ void HomeProxy::Enter(std::function<void()> callback, bool showTips) {
             const auto& units = JsonRead::At(body, "units");
             if (!player.is_object() || !units.is_array())
                 throw std::runtime_error("the home reply needs a player object and a units list");
+            // Read before the player changes: the units onto scratch copies.
+            for (const auto& unit : units.get_array()) {
+                JsonRead::Int(JsonRead::At(unit, "id"));
+                VO::UnitVO::CreateAndUpdate(unit, nullptr);
+            }
             PlayerProxy::UpdateSelfPlayerVO(player);
             VO::UnitVOs::CreateAndUpdate(units);
             if (callback) callback();
@@ -28,7 +34,8 @@ void HomeProxy::Enter(std::function<void()> callback, bool showTips) {
 }
 
 Platform::Task<void> HomeProxy::LoadHomeBanners() {
-    co_await loader().GetJSONAsync("/api/homes/banners.json", std::nullopt);
+    return GetTask("/api/homes/banners.json", std::nullopt,
+                   [](const boost::json::value& body) { VO::HomeBannerVOs::Update(body); });
 }
 
 }  // namespace Quillmere::Voranth2::Proxy

@@ -14,7 +14,8 @@ public:
     // units, then the callback. A reply without a player object or a units list applies
     // nothing.
     void Enter(std::function<void()> callback, bool showTips = false);
-    // GET "/api/homes/banners.json": the banner list replaced whole.
+    // GET "/api/homes/banners.json": HomeBannerVOs replaced whole by the reply's array; a
+    // reply that cannot be read keeps the old banners and faults the task.
     Platform::Task<void> LoadHomeBanners();
 };
 

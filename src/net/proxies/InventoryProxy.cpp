@@ -38,6 +38,10 @@ void ApplyInventory(const boost::json::value& body) {
         Core::Util::JsonRead::Object(e);
         VO::RecipeVO::CreateAndUpdate(e, nullptr);
     }
+    for (const auto& e : body.at("gachas").as_array()) {
+        Core::Util::JsonRead::Object(e);
+        VO::PlayerGachaVO::CreateAndUpdate(e, nullptr);
+    }
     for (const auto& e : body.at("achievements").as_array()) {
         Core::Util::JsonRead::Object(e);
         VO::AchievementVO::CreateAndUpdate(e);

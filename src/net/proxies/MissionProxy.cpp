@@ -38,11 +38,11 @@ Platform::Promise<void> MissionProxy::Accept(int mission_id) {
     return PostPromise("/api/missions/" + std::to_string(mission_id) + "/accept.json", Body(),
                        [](const boost::json::value& body) {
                            RequireKeys(body, {{"player_mission", Kind::ObjectOrNull}});
-                           std::shared_ptr<VO::ItemResourceVO> resource;
+                           VO::ItemResourceVO::Changes rewards;
                            if (const auto* r = Optional(body, "item_resource", Kind::Object))
-                               resource = VO::ItemResourceVO::Create(*r);
+                               rewards = VO::ItemResourceVO::Create(*r)->Prepare();
                            VO::PlayerMissionVO::CreateAndUpdate(body.at("player_mission"), nullptr);
-                           if (resource) resource->Receive();
+                           rewards.Apply();
                            VO::CurrentPlayerMissionVO::Update(body.at("player_mission"));
                        });
 }
@@ -55,8 +55,11 @@ Platform::Promise<std::shared_ptr<MissionAchieveVO>> MissionProxy::Achieve() {
                                {"field_object", Kind::Object}});
             auto resource = VO::ItemResourceVO::Create(body.at("item_resource"));
             VO::PlayerMissionVO::CreateAndUpdate(body.at("player_mission"), nullptr);
+            FieldActionProxy::CheckFieldObjectVO(body.at("field_object"));
+            auto rewards = resource->Prepare();
+
             auto result = std::make_shared<MissionAchieveVO>();
-            resource->Receive();
+            rewards.Apply();
             result->itemResourceVO = resource;
             VO::CurrentPlayerMissionVO::Update(body.at("player_mission"));
             result->fieldObjectVO = FieldActionProxy::UpdateFieldObjectVO(body.at("field_object"));

@@ -22,6 +22,8 @@ void PlayerProxy::Login(std::function<void(int)> callback) {
         const std::string clientId = JsonRead::String(JsonRead::At(body, "client_id"));
         const int state = JsonRead::Int(JsonRead::At(body, "current_state"));
         const auto& player = JsonRead::At(body, "player");
+        // Read whole before the state below is reset.
+        VO::MyPlayerVO::CreateAndUpdate(player, nullptr);
         // Another player on this device: nothing of the one held before may show to them.
         if (const auto* id = JsonRead::Find(player, "id"); id && !id->is_null()) {
             const int held = myPlayerVO()->id;

@@ -64,8 +64,10 @@ Platform::Promise<std::shared_ptr<VO::QuestAchieveVO>> QuestProxy::Achieve(int q
             RequireKeys(body, {{"quest", Kind::Object}, {"item_resource", Kind::Object}, {"new_quests", Kind::Array},
                                {"new_areas", Kind::Array}});
             VO::QuestVO::CreateAndUpdate(body.at("quest"), nullptr);
+            auto result = VO::QuestAchieveVO::Read(body);
             if (auto current = CurrentData::CurrentQuest()) VO::QuestVO::CreateAndUpdate(body.at("quest"), current);
-            return VO::QuestAchieveVO::Create(body);
+            result->Apply();
+            return result;
         });
 }
 

@@ -9,6 +9,7 @@
 #include "model/player/ItemResourceVO.h"
 #include "model/player/RuneVOs.h"
 #include "model/units/UnitVOs.h"
+#include "platform/log/Log.h"
 
 namespace Quillmere::Voranth2::Proxy {
 
@@ -67,12 +68,12 @@ void UnitProxy::PostUnit(const VO::UnitVO& unitVO, const char* suffix, boost::js
         [callback, withItemResource](const boost::json::value& reply) {
             RequireKeys(reply, {{"unit", Kind::Object}});
             ReadUnit(reply.at("unit"));
-            std::shared_ptr<VO::ItemResourceVO> resource;
+            VO::ItemResourceVO::Changes rewards;
             if (withItemResource)
                 if (const auto* r = Optional(reply, "item_resource", Kind::Object))
-                    resource = VO::ItemResourceVO::Create(*r);
+                    rewards = VO::ItemResourceVO::Create(*r)->Prepare();
             auto unit = VO::UnitVOs::CreateAndUpdate(reply.at("unit"));
-            if (resource) resource->Receive();
+            rewards.Apply();
             Call(callback, unit);
         },
         std::move(errorCallback));
@@ -85,9 +86,10 @@ void UnitProxy::LevelUpWithMoney(const VO::UnitVO& unitVO, int money, UnitCallba
         [callback](const boost::json::value& reply) {
             RequireKeys(reply, {{"unit", Kind::Object}, {"money", Kind::Int}});
             ReadUnit(reply.at("unit"));
-            auto unit = VO::UnitVOs::CreateAndUpdate(reply.at("unit"));
             // The balance after paying, not a change.
-            myPlayerVO()->money = JsonRead::Int(reply.at("money"));
+            const int money = JsonRead::Int(reply.at("money"));
+            auto unit = VO::UnitVOs::CreateAndUpdate(reply.at("unit"));
+            myPlayerVO()->money = money;
             Call(callback, unit);
         },
         std::move(errorCallback));
@@ -121,10 +123,11 @@ void UnitProxy::ChangeHairColor(std::shared_ptr<VO::UnitVO> unitVO, const VO::It
         UnitPath(id, "/change_hair_color.json"), Body({{"item_code", itemVO.item_code}}),
         [unitVO, callback](const boost::json::value& reply) {
             RequireKeys(reply, {{"unit", Kind::Object}, {"item_resource", Kind::Object}});
-            auto resource = VO::ItemResourceVO::Create(reply.at("item_resource"));
-            // Onto the caller's object, not a registry look-up.
+            auto rewards = VO::ItemResourceVO::Create(reply.at("item_resource"))->Prepare();
+            // Onto the caller's object, not a registry look-up; the unit is read whole before
+            // it changes.
             VO::UnitVO::CreateAndUpdate(reply.at("unit"), unitVO ? unitVO : std::make_shared<VO::UnitVO>());
-            resource->Receive();
+            rewards.Apply();
             Call(callback);
         },
         std::move(errorCallback));
@@ -173,9 +176,20 @@ void UnitProxy::UnsetPassiveAbility(const VO::UnitVO& unitVO, std::shared_ptr<VO
                       std::move(errorCallback));
 }
 
+namespace {
+
+// An operation on no unit sends nothing; its caller hears a failure instead of waiting.
+void NoUnit(const AppLoader::ErrorCallback& errorCallback, const char* path) {
+    const std::string error = std::string("no unit for ") + path;
+    Platform::Log::Error("[UnitProxy] " + error);
+    if (errorCallback) errorCallback(error);
+}
+
+}  // namespace
+
 void UnitProxy::Possession(std::shared_ptr<VO::UnitVO> unitVO, const VO::UnitVO& fromUnitVO, Callback callback,
                            AppLoader::ErrorCallback errorCallback) {
-    if (!unitVO) return;  // no unit to change
+    if (!unitVO) return NoUnit(errorCallback, "/api/units/{id}/possession.json");
     const int from = fromUnitVO.id;
     loader().PostJSON(
         UnitPath(unitVO->id, "/possession.json"), Body({{"from_unit_id", from}}),
@@ -188,7 +202,7 @@ void UnitProxy::Possession(std::shared_ptr<VO::UnitVO> unitVO, const VO::UnitVO&
 
 void UnitProxy::Unpossession(std::shared_ptr<VO::UnitVO> unitVO, Callback callback,
                              AppLoader::ErrorCallback errorCallback) {
-    if (!unitVO) return;  // no unit to change
+    if (!unitVO) return NoUnit(errorCallback, "/api/units/{id}/unpossession.json");
     loader().PostJSON(
         UnitPath(unitVO->id, "/unpossession.json"), Body(),
         [unitVO, callback](const boost::json::value&) {
@@ -200,7 +214,7 @@ void UnitProxy::Unpossession(std::shared_ptr<VO::UnitVO> unitVO, Callback callba
 
 void UnitProxy::ResetHairColor(std::shared_ptr<VO::UnitVO> unitVO, Callback callback,
                                AppLoader::ErrorCallback errorCallback) {
-    if (!unitVO) return;  // no unit to change
+    if (!unitVO) return NoUnit(errorCallback, "/api/units/{id}/reset_hair_color.json");
     loader().PostJSON(
         UnitPath(unitVO->id, "/reset_hair_color.json"), Body(),
         [unitVO, callback](const boost::json::value&) {
@@ -212,7 +226,7 @@ void UnitProxy::ResetHairColor(std::shared_ptr<VO::UnitVO> unitVO, Callback call
 
 void UnitProxy::ChangeUnitBookmark(std::shared_ptr<VO::UnitVO> unitVO, UnitCallback callback,
                                    AppLoader::ErrorCallback errorCallback) {
-    if (!unitVO) return;  // no unit to change
+    if (!unitVO) return NoUnit(errorCallback, "/api/units/{id}/change_unit_bookmark.json");
     loader().PostJSON(
         UnitPath(unitVO->id, "/change_unit_bookmark.json"), Body(),
         [unitVO, callback](const boost::json::value&) {

@@ -51,7 +51,8 @@ public:
     void UnsetPassiveAbility(const VO::UnitVO& unitVO, std::shared_ptr<VO::PassiveAbilityVO> abilityVO,
                              Callback callback, AppLoader::ErrorCallback errorCallback = nullptr);
 
-    // Changes made on `unitVO` when the server agrees; the reply body is not read.
+    // Changes made on `unitVO` when the server agrees; the reply body is not read. With a
+    // null `unitVO` nothing is sent: the failure is logged and `errorCallback` called.
     void Possession(std::shared_ptr<VO::UnitVO> unitVO, const VO::UnitVO& fromUnitVO, Callback callback,
                     AppLoader::ErrorCallback errorCallback = nullptr);
     void Unpossession(std::shared_ptr<VO::UnitVO> unitVO, Callback callback,

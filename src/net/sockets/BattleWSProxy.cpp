@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/save/BattleConfig.h"
+#include "core/util/JsonRead.h"
 #include "model/battle/BattlePartyVO.h"
 #include "model/battle/PlayerBattleUnitVO.h"
 #include "model/player/PlayerState.h"
@@ -97,12 +98,18 @@ BattleWSProxy::BattleWSProxy() {
              const auto& info = InfoOf(data);
              const auto& player = SocketInfo::At(info, "player");
              const auto& outPartyUnits = SocketInfo::At(info, "out_party_units");
+             // Read before anything changes: the name, and the units onto scratch copies.
+             const std::string name = SocketInfo::String(player, "name");
+             for (const auto& unit : SocketInfo::Array(info, "out_party_units")) {
+                 Core::Util::JsonRead::Int(Core::Util::JsonRead::At(unit, "id"));
+                 VO::PlayerBattleUnitVO::CreateAndUpdate(unit, nullptr);
+             }
              VO::BattlePartyVOs::CreateAndUpdate(player);
              VO::PlayerBattleUnitVOs::CreateAndUpdate(outPartyUnits);
              VO::BattlePartyVOs::UpdatePartyPosition();
              auto current = scene();
              current->SyncAll(array{player}, t);
-             current->OpenAnnotation(SocketInfo::String(player, "name") + "が参戦！");
+             current->OpenAnnotation(name + "が参戦！");
          }},
         {"stamp",
          [scene](const object& data, int64_t) {

@@ -102,10 +102,14 @@ TEST_F(BattleVOTest, AchievementMapsRefuseBadKeys) {
     EXPECT_EQ(lowest->at(3), INT_MAX) << "the one amount without a positive int";
 }
 
-TEST_F(BattleVOTest, SkipResultCreditsWhileRead) {
+TEST_F(BattleVOTest, SkipResultReadsItsRewardsWithoutCrediting) {
     PlayerState::MyPlayer()->money = 10;
     auto skip = BattleSkipResultVO::Create(json::object{{"unit_exp", 7}, {"item_resource", Money(5)}});
     EXPECT_EQ(skip->unit_exp, 7);
+    ASSERT_NE(skip->item_resource, nullptr);
+    EXPECT_EQ(skip->item_resource->results.size(), 1u);
+    EXPECT_EQ(PlayerState::MyPlayer()->money, 10) << "the handler credits, once the whole reply is read";
+    skip->item_resource->Receive();
     EXPECT_EQ(PlayerState::MyPlayer()->money, 15);
     EXPECT_EQ(BattleSkipResultVO::Create(json::object{{"item_resource", nullptr}})->item_resource, nullptr);
 }

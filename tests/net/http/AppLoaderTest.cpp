@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 
@@ -9,6 +10,7 @@
 #include "net/support/NetFixture.h"
 #include "platform/device/WallClock.h"
 #include "platform/log/Log.h"
+#include "platform/log/LogSink.h"
 #include "platform/loop/Loop.h"
 
 using namespace VoranthTest;
@@ -377,6 +379,37 @@ TEST_F(AppLoaderTest, CallbackThatThrowsDoesNotEscapeTheFrame) {
     });
     ASSERT_TRUE(PumpUntil([&] { return called; }));
     Platform::Loop::Instance().Step(2);
+}
+
+TEST_F(AppLoaderTest, AReplyItsHandlerCannotUseIsLoggedShownAndReportedToTheCaller) {
+    struct Sink : Platform::LogSink {
+        std::mutex mutex;
+        std::vector<std::string> lines;
+        void Write(const Platform::LogEntry& entry) override {
+            std::lock_guard lock(mutex);
+            lines.push_back(entry.message);
+        }
+    };
+    auto sink = std::make_shared<Sink>();
+    auto handle = Platform::Log::AddSink(sink);
+    Envelope({{"path", "/api/bad_row"}, {"body", {{"v", 5}}}});
+    std::vector<std::string> errors;
+    bool watched = false;
+    auto scope = loader().WatchFailures([&] { watched = true; });
+    loader().GetJSON(
+        "/api/bad_row", std::nullopt, [](const boost::json::value& b) { (void)b.at("missing"); },
+        [&](const std::string& e) { errors.push_back(e); });
+    ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); })) << "the caller hears it without a tap";
+    PumpFor(std::chrono::milliseconds(30));
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(watched);
+    ASSERT_EQ(windows->windows.size(), 1u);
+    EXPECT_EQ(windows->windows[0].text, "受信データが正しくありません。");
+    std::lock_guard lock(sink->mutex);
+    const auto logged = std::count_if(sink->lines.begin(), sink->lines.end(), [](const std::string& line) {
+        return line.find("reply to /api/bad_row not handled") != std::string::npos;
+    });
+    EXPECT_EQ(logged, 1);
 }
 
 // --- transport failures and the time-out -----------------------------------------------

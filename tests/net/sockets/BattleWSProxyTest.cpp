@@ -5,6 +5,10 @@
 #include <functional>
 
 #include "core/save/BattleConfig.h"
+#include "model/battle/BattlePartyVO.h"
+#include "model/battle/PlayerBattleUnitVO.h"
+#include "model/master/MasterTestData.h"
+#include "model/master/MasterVO.h"
 #include "net/sockets/SocketFixture.h"
 
 namespace VoranthTest {
@@ -281,6 +285,65 @@ TEST_F(BattleWSProxyTest, MessagesThatCannotBeHandledAreDropped) {
     EXPECT_TRUE(Handle(R"({"data":{"info_type":"battle_finished"}})").empty());
     EXPECT_TRUE(sink->Any("currentBattle is null."));
     EXPECT_TRUE(windows->windows.empty());
+}
+
+// The parties and battle units as text, to compare before and after a message.
+std::string Parties() {
+    namespace VO = Quillmere::Voranth2::VO;
+    std::string text;
+    for (const auto& party : VO::BattlePartyVOs::List())
+        text += "party " + std::to_string(party->player_id) + " " + party->name + " at " +
+                std::to_string(party->partyPosition) + " units " + std::to_string(party->unitVOs.size()) + "\n";
+    for (const auto& unit : VO::PlayerBattleUnitVOs::List())
+        text += "unit " + std::to_string(unit->id) + " of " + std::to_string(unit->player_id) + "\n";
+    return text;
+}
+
+TEST_F(BattleWSProxyTest, AMessageBrokenInALaterPartChangesNoPartyAndCallsNoScene) {
+    namespace VO = Quillmere::Voranth2::VO;
+    // The units' roles come from their master rows.
+    VO::MasterVO::ResetInstance();
+    VO::MasterVO::Instance()->BuildMasters(SampleMasters());
+    struct Unload {
+        ~Unload() { Quillmere::Voranth2::VO::MasterVO::ResetInstance(); }
+    } unload;
+    const object unit{{"id", 201}, {"party_id", 1}, {"battle_index", 5}, {"party_index", 0}, {"unit_code", 1010}};
+    const object held{{"player_id", 8}, {"name", "Mika"}, {"units", array{unit}}};
+    const object other{{"player_id", 9}, {"name", "Sora"}, {"units", array{object{
+                           {"id", 301}, {"party_id", 2}, {"battle_index", 6}, {"party_index", 0}, {"unit_code", 1010}}}}};
+    const object brokenOther{{"player_id", 9}, {"name", "Sora"}, {"units", array{object{{"id", 301}}}}};
+    object renamed = held;
+    renamed["name"] = "Mika II";
+    const object bi{{"speed2x", false}, {"pause", false}, {"pause_type", 0}, {"remain_sec", 60}};
+    struct Case {
+        const char* what;
+        const char* type;
+        value info;
+    };
+    const Case cases[] = {
+        {"a second party without its unit keys", "sync_all",
+         object{{"player_infos", array{renamed, brokenOther}}, {"battle_info", bi}}},
+        {"a second party without its unit keys", "change_mode", array{renamed, brokenOther}},
+        {"a joining player without a name", "joined",
+         object{{"player", object{{"player_id", 9}, {"units", other.at("units")}}}, {"out_party_units", array{}}}},
+        {"a bad unit outside the party", "joined",
+         object{{"player", other}, {"out_party_units", array{object{{"id", "x"}}}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + ": " + c.what);
+        VO::BattlePartyVOs::Clear();
+        VO::PlayerBattleUnitVOs::Clear();
+        VO::BattlePartyVOs::CreateAndUpdate(held);
+        const std::string before = Parties();
+        const object m{{"data", {{"info_type", c.type}, {"info", c.info}}}, {"time", 1700000000000}};
+        EXPECT_TRUE(Handle(boost::json::serialize(m)).empty());
+        EXPECT_EQ(Parties(), before);
+    }
+    // Made whole, a joining player adds a party and is announced.
+    const object joined{{"data", {{"info_type", "joined"}, {"info", {{"player", other}, {"out_party_units", array{}}}}}},
+                        {"time", 1700000000000}};
+    EXPECT_EQ(Handle(boost::json::serialize(joined)).back(), "OpenAnnotation Soraが参戦！");
+    EXPECT_EQ(VO::BattlePartyVOs::Count(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/device/WallClock.h"
+
+namespace Quillmere::Voranth2::Scenes {
+
+// The two countdowns the home's login bonus and the field's mission panel share: seconds
+// to the login-bonus day change and to the daily achievement reset.
+struct LoginMenuTimeManager {
+    using LocalTime = Platform::WallClock::LocalTime;
+
+    static float& diffSeconds();
+    static float& DailydiffSeconds();
+    // The next login-bonus day change; unset at first.
+    static std::optional<LocalTime>& offsetTime();
+
+    // Once the day change is unset or reached: the next one from the last synchronised
+    // server time, and `diffSeconds` counting to it.
+    static void SetOffsetTime();
+
+    // The first `hour` o'clock of `now`'s date, or of the next day when `now` is at or
+    // after it.
+    static LocalTime NextChangeAt(LocalTime now, int hour);
+    static float SecondsBetween(LocalTime from, LocalTime to);
+
+    static void ResetStatics();
+};
+
+}  // namespace Quillmere::Voranth2::Scenes
