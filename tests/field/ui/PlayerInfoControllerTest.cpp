@@ -81,3 +81,24 @@ TEST_F(PlayerInfoControllerTest, TheProfileButtonOpensTheOwnProfile) {
 }
 
 }  // namespace
+
+#include "home/HeaderManager.h"
+
+namespace {
+
+TEST_F(PlayerInfoControllerTest, TheHeaderCarriesThePanelAndOpensTheProfileThroughIt) {
+    auto header = Quillmere::Voranth2::Menu::HeaderManager::Build(SceneObject::Create("Canvas"));
+    header->object()->SetActive(true);
+    Step();
+    auto info = header->playerInfo->GetComponent<PlayerInfoController>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->PlayerExpText->text, "40/100");
+    player->name = "Mio";
+    header->UpdatePlayerHeader();
+    EXPECT_EQ(info->PlayerName->text, "Mio");
+    EXPECT_FALSE(info->MyProfileTop->activeSelf());
+    header->ShowMyProfile();
+    EXPECT_TRUE(info->MyProfileTop->activeSelf());
+}
+
+}  // namespace
