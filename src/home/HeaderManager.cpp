@@ -1,6 +1,7 @@
 #include "home/HeaderManager.h"
 
 #include "core/sound/SESoundAssets.h"
+#include "field/ui/PlayerInfoController.h"
 #include "model/master/MasterVO.h"
 #include "model/player/MyPlayerVO.h"
 #include "model/social/MatchingVO.h"
@@ -73,6 +74,17 @@ std::shared_ptr<HeaderManager> HeaderManager::Build(const std::shared_ptr<Platfo
     header->staminaUpdater->AddComponent<StaminaUpdater>();
     header->staminaUpdater->SetActive(false);
     header->playerInfo = SceneObject::Create("PlayerInfo", root);
+    {
+        auto info = header->playerInfo->AddComponent<Scenes::Field::PlayerInfoController>();
+        info->PlayerIcon = SceneObject::Create("PlayerIcon", header->playerInfo)->AddComponent<Platform::RawImage>();
+        info->PlayerRank = SceneObject::Create("PlayerRank", header->playerInfo)->AddComponent<Platform::Text>();
+        info->PlayerName = SceneObject::Create("PlayerName", header->playerInfo)->AddComponent<Platform::Text>();
+        info->PlayerExpText = SceneObject::Create("PlayerExpText", header->playerInfo)->AddComponent<Platform::Text>();
+        info->PlayerExpBar = SceneObject::Create("PlayerExpBar", header->playerInfo)->AddComponent<Platform::Image>();
+        info->MyProfileButton = Layout::MakeButton("MyProfileButton", header->playerInfo, {-450.0f, 0.0f});
+        info->MyProfileTop = SceneObject::Create("MyProfileTop", root);
+        info->MyProfileTop->SetActive(false);
+    }
     header->staminaRootObject = SceneObject::Create("Stamina", root);
     header->apText = SceneObject::Create("APText", header->staminaRootObject)->AddComponent<Platform::Text>();
     header->apButton = Layout::MakeButton("APButton", header->staminaRootObject, {-300.0f, 0.0f});
@@ -162,7 +174,7 @@ void HeaderManager::HideHeader() {
 }
 
 void HeaderManager::UpdatePlayerHeader() {
-    if (playerInfo) playerInfo->SendMessage("UpdatePlayerInfo");
+    if (auto info = playerInfo ? playerInfo->GetComponent<Scenes::Field::PlayerInfoController>() : nullptr) info->UpdatePlayerInfo();
 }
 
 void HeaderManager::ShowPlayerInfo() {
@@ -174,7 +186,8 @@ void HeaderManager::HidePlayerInfo() {
 }
 
 void HeaderManager::ShowMyProfile() {
-    if (playerInfo) playerInfo->SendMessage("OnClickPlayerProfileButton");
+    if (auto info = playerInfo ? playerInfo->GetComponent<Scenes::Field::PlayerInfoController>() : nullptr)
+        info->OnClickPlayerProfileButton();
 }
 
 void HeaderManager::ShowStaminaRootObject() {
