@@ -276,19 +276,20 @@ void WatchPages(Trace& t, size_t& browserPagesSeen) {
 
 // What the story player shows: each line as it is shown, the name entry and the choices.
 struct StoryShown {
-    int line = -1;
-    std::string text;
+    const void* player = nullptr;
+    size_t lines = 0;
     bool nameEntry = false;
 };
 void WatchStory(Trace& t, StoryShown& shown) {
     auto story = Quillmere::Voranth2::StoryManager::Instance();
     auto player = story && story->played ? story->storyPlayer : nullptr;
     const bool on = player && Shown(player->object());
-    std::string text = on && player->serifText && Shown(player->serifText->object()) ? player->serifText->text : "";
-    const int line = on ? player->currentSceneIndex() : -1;
-    if (!text.empty() && (line != shown.line || text != shown.text)) t.Line("story", OneLine(text));
-    shown.line = line;
-    shown.text = text;
+    // Every spoken line, also those a quick run of taps passed within one frame.
+    static const std::vector<std::string> none;
+    const auto& lines = player ? player->logTexts() : none;
+    if (player.get() != shown.player || lines.size() < shown.lines) shown.lines = 0;
+    shown.player = player.get();
+    for (; shown.lines < lines.size(); ++shown.lines) t.Line("story", OneLine(lines[shown.lines]));
     const bool entry = on && player->_inputGroup && Shown(player->_inputGroup);
     if (entry && !shown.nameEntry) t.Line("story", "name entry (NameInputField, DecideButton)");
     shown.nameEntry = entry;

@@ -298,6 +298,7 @@ void StoryPlayer::Dispose() {
     AppLoader::Instance().force_modal_stop = false;
     _currentSceneIndex = 0;
     _onComplete = nullptr;
+    _logTexts.clear();
     if (serifText) serifText->text.clear();
     if (serifPanel) serifPanel->SetActive(false);
     if (auto manager = Manager()) {
@@ -351,6 +352,7 @@ void StoryPlayer::Serif_Enter() {
     }
     PlaySE();
     SetBackGroundAndPopUp(_currentSceneIndex == 0);
+    if (!line->content.empty()) _logTexts.push_back(line->content);
     if (!line->content.empty() && serifText && serifPanel) {
         const bool hidden = Is(line, Constants::COMMAND_HIDDEN);
         serifPanel->SetActive(!hidden);

@@ -96,6 +96,9 @@ public:
     std::string CurrentVoiceName() const;
 
     int currentSceneIndex() const { return _currentSceneIndex; }
+    // The spoken lines of this story with text, in the order they were spoken (the
+    // backlog's entries until the backlog screen is built); emptied at each reset.
+    const std::vector<std::string>& logTexts() const { return _logTexts; }
     bool isAuto() const { return _isAuto; }
 
     // The layout's parts (made by Build).
@@ -183,6 +186,7 @@ private:
     // Counts each entry into a state, so a routine or callback of a state left does nothing.
     int _stateSerial = 0;
     double _waitInputSince = 0.0;
+    std::vector<std::string> _logTexts;
 };
 
 }  // namespace Quillmere::Voranth2

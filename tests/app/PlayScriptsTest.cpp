@@ -23,6 +23,7 @@
 #include "platform/log/Log.h"
 #include "platform/net/IWebSocketFactory.h"
 #include "root/StartupFlowFixture.h"
+#include "story/StoryManager.h"
 #include "home/HeaderManager.h"
 #include "home/CanvasManager.h"
 
@@ -305,6 +306,32 @@ TEST_F(PlayScriptsTest, ASavedAccountGoesFromTheHomeToTheTownMeetsItsPlayersAndW
     // The stand-in heard the walk.
     const auto log = ServerLog();
     EXPECT_GE(std::count(log.begin(), log.end(), "message /field move"), 3) << ::testing::PrintToString(log);
+}
+
+TEST_F(PlayScriptsTest, TheSettingsTutorialStoryListReplaysAStoryThroughEveryCommandToItsEnd) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("tutorial-story.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"request", "GET /api/stories/1001.json"},
+             {"story", "灯の国に朝が来た。"},
+             {"state", "StoryPlayer(Sleep)"},
+             {"state", "StoryPlayer(Movie)"},
+             {"state", "StoryPlayer(Animation)"},
+             {"story choices", "ChoiceButton1 右の道へ", "ChoiceButton2 左の道へ"},
+             {"story", "右の道を進んだ。"},
+             {"story", "名を呼ばれた気がした。"},
+             {"story", "こうして旅が始まった。"},
+             {"state", "StoryPlayer(CompleteStory)"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // The left way and the jumped-over line never showed.
+    EXPECT_FALSE(Shows({"story", "左の道を進んだ。"})) << shown.str();
+    auto story = Quillmere::Voranth2::StoryManager::Instance();
+    ASSERT_TRUE(story);
+    EXPECT_FALSE(story->played);
+    EXPECT_EQ(Scene(), "Home");
 }
 
 TEST_F(PlayScriptsTest, MaintenanceAtTheHomeLeadsToATitleWithoutTheHeaderAndTheNextSignInBringsItBack) {

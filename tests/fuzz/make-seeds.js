@@ -127,6 +127,22 @@ write('master_reply', 'some_rows_spaced', JSON.stringify(someRows, null, 2));
 write('master_reply', 'truncated', Buffer.from(JSON.stringify(fewRows)).subarray(0, 3000));
 write('master_reply', 'not_an_object', JSON.stringify([fewRows]));
 
+// reply_envelope: a reply's whole text, its body located without a tree of it.
+write('reply_envelope', 'ok', envelope(0, { items: [{ id: 1, count: 2 }] }));
+write('reply_envelope', 'enciphered', envelope(0, { cdata: 'QUJD', length: 3 }));
+write('reply_envelope', 'cdata_deeper', envelope(0, { a: { cdata: 'x' }, b: ['cdata'] }));
+write('reply_envelope', 'long_strings', envelope(0, { tips_masters: [{ content: longText.slice(0, 480) }],
+  t: [longText.slice(0, 480), [1.5, null, true, { k: longText.slice(0, 480) }]] }));
+write('reply_envelope', 'body_first', '{"response":{"body":{"a":[1,{"b":"]"}]},"head":{"status":0}}}');
+write('reply_envelope', 'other_members',
+  '{"x":[1,{"y":"}"}],"response":{"z":null,"head":{"status":0},"body":{"c":"\\"}"},"w":"]"},"v":true}');
+write('reply_envelope', 'repeated',
+  '{"response":{"head":{"status":1},"body":1},"response":{"body":[],"head":{"status":0},"body":{"a":1}}}');
+write('reply_envelope', 'escaped_keys', '{"respons\\u0065":{"head":{"status":0},"bod\\u0079":{"\\u0063data":"QUJD"}}}');
+write('reply_envelope', 'spaced', ' {\n "response" :\t{ "head" : {"status" : 0} ,\r\n"body" : [ 1 , 2 ] } } \n');
+write('reply_envelope', 'cut_short', envelope(0, { a: [1, 2] }).slice(0, -3));
+write('reply_envelope', 'unclosed_string', '{"response":{"head":{"status":0},"body":{"a":"[1,2]}}}');
+
 // http_reply: [cap / 16] raw reply bytes
 const reply = (cap, text) => Buffer.concat([Buffer.from([cap]), Buffer.from(text, 'latin1')]);
 const bodyText = JSON.stringify({ response: { head: { status: 0, message: '' }, body: {} } });

@@ -10,6 +10,7 @@
 //     checksBeforeCreated: how many creation checks still answer 1 after the creation
 
 const { player, banners } = require('./scenario');
+const { storyScenes } = require('./stories');
 
 function story(id, code, title, scenes) {
   return { story: { id, code, title, scenes } };
@@ -54,9 +55,12 @@ class Startup {
       case 'GET /api/guilds.json':
         return { guilds: [], guild_invites: [] };
       default: {
-        // Any other story by its code, reported watched.
+        // Any other story by its code (a fixture story of stories.js or one line), reported watched.
         const code = /^GET \/api\/stories\/(\d+)\.json$/.exec(`${method} ${pathname}`);
-        if (code) return { ...story(Number(code[1]), Number(code[1]), `話${code[1]}`, [{ content: `話${code[1]}の始まり。` }]), watched: true };
+        if (code) {
+          const n = Number(code[1]);
+          return { ...story(n, n, `話${n}`, storyScenes(n) || [{ content: `話${n}の始まり。` }]), watched: true };
+        }
         return undefined;
       }
     }

@@ -35,9 +35,9 @@ constexpr int kMaxDepth = 32;
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
 // Text that breaks the JSON grammar (the reader names the row it was in).
-class NotJsonError : public MasterDataException {
+class NotJsonError : public MasterTextException {
 public:
-    explicit NotJsonError(const std::string& what) : MasterDataException(what), detail(what) {}
+    explicit NotJsonError(const std::string& what) : MasterTextException(what), detail(what) {}
     std::string detail;
 };
 
@@ -920,10 +920,10 @@ std::shared_ptr<T> ReadRow(Cursor& c, RowScratch& scratch, SetterCache<T>& cache
     return made;
 }
 template <class T>
-MasterList<T> ReadRows(Cursor& c, std::string_view key, RowScratch& scratch) {
+MasterList<T> ReadRows(Cursor& c, std::string_view key, RowScratch& scratch, int nesting) {
     if (c.Current() != '[') {
         // Anything but an array fails as the parsed object does, once it is known to be JSON.
-        Skip(c, 2, scratch.Buffers());
+        Skip(c, nesting + 2, scratch.Buffers());
         throw MasterDataException("master data " + Quoted(key) + " is not an array");
     }
     auto list = MasterRowMemory::New<std::vector<std::shared_ptr<T>>>();
@@ -932,7 +932,7 @@ MasterList<T> ReadRows(Cursor& c, std::string_view key, RowScratch& scratch) {
     if (c.Open(']')) {
         do {
             try {
-                list->push_back(ReadRow<T>(c, scratch, cache, 3));
+                list->push_back(ReadRow<T>(c, scratch, cache, nesting + 3));
             } catch (const NotJsonError& e) {
                 throw NotJsonError("master data " + Quoted(key) + " row " + std::to_string(index) +
                                    ": not JSON: " + e.detail);
@@ -964,7 +964,9 @@ struct Padded {
 
 }  // namespace
 
-void MasterDataReader::Read(MasterVO& into, std::string_view bytes, size_t capacity) {
+static_assert(MasterDataReader::kPadding >= simdjson::SIMDJSON_PADDING);
+
+void MasterDataReader::Read(MasterVO& into, std::string_view bytes, size_t capacity, int nesting) {
     // The rows of this load go into blocks of their own.
     MasterRowMemory::Blocks rowBlocks;
     // Each key is read by the function of its table; seen keys are marked so that a
@@ -979,8 +981,8 @@ void MasterDataReader::Read(MasterVO& into, std::string_view bytes, size_t capac
     ForEachMasterTable([&](const char* key, auto member) {
         using List = std::remove_reference_t<decltype(into.*member)>;
         using Row = typename List::element_type::value_type::element_type;
-        tables.emplace(key, Table{[&into, &scratch, member](Cursor& c, std::string_view k) {
-                           into.*member = ReadRows<Row>(c, k, scratch);
+        tables.emplace(key, Table{[&into, &scratch, member, nesting](Cursor& c, std::string_view k) {
+                           into.*member = ReadRows<Row>(c, k, scratch, nesting);
                        }});
         order.push_back(key);
     });
@@ -1000,7 +1002,7 @@ void MasterDataReader::Read(MasterVO& into, std::string_view bytes, size_t capac
 
     try {
         if (c.Current() != '{') {
-            Skip(c, 1, scratch.Buffers());
+            Skip(c, nesting + 1, scratch.Buffers());
             if (!c.AtEnd()) c.Fail("text after the value");
             throw MasterDataException("master data is not a JSON object");
         }
@@ -1009,7 +1011,7 @@ void MasterDataReader::Read(MasterVO& into, std::string_view bytes, size_t capac
                 std::string_view key = c.Key(scratch.Buffers().key);
                 if (key == "game_info") {
                     try {
-                        json::value info = scratch.Build(c, 2);
+                        json::value info = scratch.Build(c, nesting + 2);
                         into.GameInfoVO = MasterVO::BuildMasterVO<::Quillmere::Voranth2::VO::GameInfoVO>(info);
                     } catch (const NotJsonError&) {
                         throw;
@@ -1021,7 +1023,7 @@ void MasterDataReader::Read(MasterVO& into, std::string_view bytes, size_t capac
                 }
                 auto it = tables.find(key);
                 if (it == tables.end()) {
-                    Skip(c, 2, scratch.Buffers());
+                    Skip(c, nesting + 2, scratch.Buffers());
                     continue;
                 }
                 it->second.read(c, it->first);

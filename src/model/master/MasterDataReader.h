@@ -24,7 +24,11 @@ public:
     // of the load, so read into a store that is not in use yet. `capacity` is how many
     // bytes from bytes.data() may be read (a std::string's capacity()): with room to spare
     // past the end the text is read in place, otherwise it is copied first.
-    static void Read(MasterVO& into, std::string_view bytes, size_t capacity = 0);
+    // `nesting`: how deep the master object sits in the text it came from (inside a reply's
+    // envelope), so that the nesting refused is that of the whole text.
+    static void Read(MasterVO& into, std::string_view bytes, size_t capacity = 0, int nesting = 0);
+    // The spare bytes past the text's end that let it be read in place.
+    static constexpr size_t kPadding = 64;
 };
 
 }  // namespace Quillmere::Voranth2::VO

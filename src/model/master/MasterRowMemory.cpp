@@ -30,6 +30,11 @@ char* NewBlock() {
 #ifdef MADV_HUGEPAGE
     madvise(block, size, MADV_HUGEPAGE);  // a hint: fewer faults where huge pages are on
 #endif
+#ifdef MADV_POPULATE_WRITE
+    // The block is filled whole (but for a load's last one): its pages in one call rather
+    // than a fault each where huge pages are off. Older kernels refuse it; faults then do.
+    madvise(block, size, MADV_POPULATE_WRITE);
+#endif
     new (block) Header();
     return block;
 }

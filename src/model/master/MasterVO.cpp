@@ -101,9 +101,9 @@ void MasterVO::BuildMasters(const boost::json::value& json) {
     name = std::move(keepName);
 }
 
-void MasterVO::BuildMastersFromText(std::string_view bytes, size_t capacity) {
+void MasterVO::BuildMastersFromText(std::string_view bytes, size_t capacity, int nesting) {
     MasterVO fresh;
-    MasterDataReader::Read(fresh, bytes, capacity);
+    MasterDataReader::Read(fresh, bytes, capacity, nesting);
     fresh.Initialize();
     std::string keepName = std::move(name);
     *this = std::move(fresh);

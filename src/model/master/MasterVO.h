@@ -41,6 +41,11 @@ class MasterDataException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+// Master-data text that is not JSON (broken or cut short).
+class MasterTextException : public MasterDataException {
+public:
+    using MasterDataException::MasterDataException;
+};
 
 // A table: the store's own list, shared by every reader and never changed after its load.
 template <class T>
@@ -75,8 +80,10 @@ public:
     void BuildMasters(const boost::json::value& json);
     // The same from the master-data text, read straight into rows (MasterDataReader);
     // text that is not JSON fails like any other error of the load. `capacity`: as for
-    // MasterDataReader::Read (a std::string's capacity() lets it read the text in place).
-    void BuildMastersFromText(std::string_view bytes, size_t capacity = 0);
+    // MasterDataReader::Read (a std::string's capacity() lets it read the text in place);
+    // `nesting`: how deep the object sits in the text it came from. Text that is not JSON
+    // throws MasterTextException.
+    void BuildMastersFromText(std::string_view bytes, size_t capacity = 0, int nesting = 0);
     // Builds the dictionaries from the lists; on error (a repeated code, level or grade)
     // every dictionary keeps its previous state.
     void Initialize();

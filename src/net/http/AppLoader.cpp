@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstring>
 
 #include "core/util/WebAddress.h"
 #include "BuildSettings.h"
 #include "net/NetEnvironment.h"
 #include "net/http/CookieJar.h"
+#include "net/http/ReplyEnvelope.h"
 #include "net/http/ServerConfig.h"
 #include "platform/codec/Aes128Cbc.h"
 #include "platform/codec/Base64.h"
@@ -98,6 +100,8 @@ struct AppLoader::Request {
     Json msg;
     std::optional<Params> param;
     Callback callback;
+    TextCallback textCallback;  // the text form: the body is handed over as text
+    size_t bodySpare = 0;
     ErrorCallback errorCallback;
     std::optional<std::string> host;
     bool retry = false;
@@ -158,6 +162,24 @@ Platform::Routine AppLoader::GetJsonWithIterator(const std::string& url, std::op
     request->url = url;
     request->param = std::move(param);
     request->callback = std::move(callback);
+    request->errorCallback = std::move(errorCallback);
+    request->host = std::move(host);
+    request->isShowModal = isShowModal;
+    request->isShowImage = isShowImage;
+    request->onFailed = _failureWatch;
+    return Run(std::move(request));
+}
+
+Platform::Routine AppLoader::GetTextWithIterator(const std::string& url, std::optional<Params> param,
+                                                 TextCallback callback, size_t spare, ErrorCallback errorCallback,
+                                                 std::optional<std::string> host, bool isShowModal,
+                                                 bool isShowImage) {
+    auto request = std::make_shared<Request>();
+    request->method = "GET";
+    request->url = url;
+    request->param = std::move(param);
+    request->textCallback = std::move(callback);
+    request->bodySpare = spare;
     request->errorCallback = std::move(errorCallback);
     request->host = std::move(host);
     request->isShowModal = isShowModal;
@@ -243,6 +265,7 @@ Platform::Routine AppLoader::Run(std::shared_ptr<Request> request) {
     }
     http.url = address;
     http.maxBodyBytes = kMaxBodyBytes;
+    http.bodySpare = request->bodySpare;
     const std::string host = HostOf(address);
     http.headers.push_back({"Tessel-App", "voranth-mirrask"});
     http.headers.push_back({"Content-Type", "application/json; charaset=UTF-8"});
@@ -275,11 +298,14 @@ Platform::Routine AppLoader::Run(std::shared_ptr<Request> request) {
 
     if (modal)
         if (auto* w = Windows()) w->HideHTTPConnectionModal(true);
-    Platform::HttpResponse response = operation->response();
+    Platform::HttpResponse response = operation->TakeResponse();
     operation.reset();
     ParseCookie(host, response);
     if (response.ok()) {
-        BuildResponse(*request, response);
+        if (request->textCallback)
+            BuildTextResponse(*request, response);
+        else
+            BuildResponse(*request, response);
     } else if (response.result == Platform::HttpResult::TooLarge) {
         Platform::Log::Warning("[AppLoader] reply to " + request->url + " too large: " + response.error);
         OpenConfirm("エラー", kBadData, nullptr);
@@ -360,7 +386,15 @@ void AppLoader::BuildResponse(const Request& request, const Platform::HttpRespon
         const auto* m = head->if_contains("message");
         return m && m->is_string() ? std::string(m->get_string()) : std::string();
     };
-    if (signedStatus && code == STATUS_SUCCESS) {
+    if (signedStatus && code == STATUS_SUCCESS && request.textCallback) {
+        // A success that the text form could not take whole (an unusual envelope): its body
+        // goes over as the text of the value read here.
+        ReplyText text;
+        text.received = boost::json::serialize(body);
+        text.size = text.received.size();
+        text.received.reserve(text.size + request.bodySpare);
+        DeliverText(request, text);
+    } else if (signedStatus && code == STATUS_SUCCESS) {
         if (!request.callback) return;
         std::string reason;
         try {
@@ -396,6 +430,72 @@ void AppLoader::BuildResponse(const Request& request, const Platform::HttpRespon
         OpenConfirm("エラー", kUnknownStatus, nullptr);
         Failed(request);
     }
+}
+
+void AppLoader::BuildTextResponse(const Request& request, Platform::HttpResponse& response) {
+    ReplyText text;
+    switch (TakeSuccessBody(response.body, request.bodySpare, text)) {
+        case TextBody::Other: BuildResponse(request, response); return;
+        case TextBody::Undecipherable:
+            OpenConfirm("情報", kServerUpdated, [] { ReturnToTitle(); });
+            Failed(request);
+            return;
+        case TextBody::Taken: break;
+    }
+    DeliverText(request, text);
+}
+
+void AppLoader::DeliverText(const Request& request, ReplyText& text) {
+    std::string reason;
+    try {
+        request.textCallback(text);
+        return;
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) {
+        reason = "unknown error";
+    }
+    // As for a parsed reply: text that is not JSON or data the handler cannot use is as
+    // unreadable as a reply that does not parse, and the caller hears the failure at once.
+    Platform::Log::Error("[AppLoader] reply to " + request.url + " not handled: " + reason);
+    OpenConfirm("エラー", kBadData, nullptr);
+    if (auto onError = request.errorCallback) Guarded("error handling", [&] { onError(reason); });
+    Failed(request);
+}
+
+AppLoader::TextBody AppLoader::TakeSuccessBody(std::string& reply, size_t spare, ReplyText& out) {
+    const auto envelope = ReplyEnvelope::Scan(reply);
+    if (!envelope || envelope->head.empty() || envelope->body.empty()) return TextBody::Other;
+    boost::system::error_code ec;
+    const boost::json::value head = boost::json::parse(envelope->head, ec);
+    const auto* status = !ec && head.is_object() ? head.as_object().if_contains("status") : nullptr;
+    if (!status || !status->is_int64() || status->get_int64() != STATUS_SUCCESS) return TextBody::Other;
+    if (!envelope->enciphered) {
+        out.offset = envelope->bodyOffset;
+        out.size = envelope->body.size();
+        out.nesting = 2;
+        out.received = std::move(reply);
+        return TextBody::Taken;
+    }
+    // An enciphered value is small: read as a tree, and its text decoded with room to spare.
+    boost::json::parse_options options;
+    options.max_depth = 30;
+    const boost::json::value body = boost::json::parse(envelope->body, ec, {}, options);
+    if (ec || !body.is_object()) return TextBody::Other;
+    const auto& o = body.get_object();
+    const auto* cdata = o.if_contains("cdata");
+    const auto* length = o.if_contains("length");
+    if (!cdata || !cdata->is_string() || !length || !(length->is_int64() || length->is_uint64()))
+        return TextBody::Undecipherable;
+    auto text = DecodeCdata(cdata->get_string(),
+                            length->is_int64() ? length->get_int64() : static_cast<int64_t>(kMaxBodyBytes), true,
+                            spare);
+    if (!text) return TextBody::Undecipherable;
+    out.deciphered = std::move(*text);
+    out.isDeciphered = true;
+    out.size = out.deciphered.size();
+    out.nesting = 0;
+    return TextBody::Taken;
 }
 
 void AppLoader::OnTransportError(const Request& request, const Platform::HttpResponse& response) {
@@ -441,18 +541,31 @@ Platform::Bytes AppLoader::DecryptCBC(const std::string& pass, const Platform::B
     return Platform::Aes128Cbc::Decrypt(bytes(key), bytes(iv), value);
 }
 
-std::string AppLoader::decryptCdata(const std::string& cdata, int64_t length, bool isCompressed,
-                                    bool openErrorWindow) {
+std::optional<Platform::TextBuffer> AppLoader::DecodeCdata(std::string_view cdata, int64_t length,
+                                                           bool isCompressed, size_t spare) {
     try {
         if (length < 0) throw Platform::CodecError("negative length");
         Platform::Bytes cipher = Platform::Base64::Decode(cdata);
         Platform::Bytes plain = DecryptCBC(ServerConfig::Instance().apiVersion, cipher);
-        Platform::Bytes data = isCompressed ? Platform::Gzip::Decompress(plain, kMaxBodyBytes) : std::move(plain);
+        Platform::TextBuffer data;
+        if (isCompressed) {
+            data = Platform::Gzip::DecompressText(plain, kMaxBodyBytes, spare);
+        } else {
+            data.reserve(plain.size() + spare);
+            data.resize(plain.size());
+            if (!plain.empty()) std::memcpy(data.data(), plain.data(), plain.size());
+        }
         if (data.size() > static_cast<uint64_t>(length)) data.resize(static_cast<size_t>(length));
-        return std::string(data.begin(), data.end());
+        return data;
     } catch (const Platform::CodecError& e) {
         Platform::Log::Warning(std::string("[AppLoader] enciphered body not readable: ") + e.what());
     }
+    return std::nullopt;
+}
+
+std::string AppLoader::decryptCdata(const std::string& cdata, int64_t length, bool isCompressed,
+                                    bool openErrorWindow) {
+    if (auto text = DecodeCdata(cdata, length, isCompressed)) return std::string(text->view());
     if (openErrorWindow) OpenConfirm("情報", kServerUpdated, [] { ReturnToTitle(); });
     return "-1";
 }

@@ -9,12 +9,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/async/Promise.h"
 #include "platform/async/Task.h"
 #include "platform/codec/CodecError.h"
+#include "platform/codec/TextBuffer.h"
 #include "platform/loop/Routine.h"
 #include "platform/net/HttpResponse.h"
 
@@ -47,6 +49,27 @@ public:
     static constexpr size_t kMaxBodyBytes = 64u << 20;
 
     using Callback = std::function<void(const boost::json::value& json)>;
+    // A successful reply's body as text, in the buffer it arrived or was deciphered in (never
+    // copied), with spare room after it as the request asked.
+    struct ReplyText {
+        // The reply as received, when the body is read inside it, or the deciphered body.
+        std::string received;
+        Platform::TextBuffer deciphered;
+        bool isDeciphered = false;
+        size_t offset = 0;  // of the body in `received`
+        size_t size = 0;
+        // How deep the body sits in the text it was read from: 2 inside the envelope, 0 when
+        // it was deciphered on its own.
+        int nesting = 0;
+        std::string_view text() const {
+            return isDeciphered ? deciphered.view() : std::string_view(received).substr(offset, size);
+        }
+        // The bytes that may be read from text().data(), spare room included.
+        size_t capacity() const { return isDeciphered ? deciphered.capacity() : received.capacity() - offset; }
+    };
+    // A text callback that throws (text that is not JSON, data it cannot use) gets the
+    // sender's bad-data window, as a reply that does not parse does.
+    using TextCallback = std::function<void(ReplyText& body)>;
     using ErrorCallback = std::function<void(const std::string& error)>;
     using Json = std::shared_ptr<boost::json::object>;
     // Query parameters in insertion order; a null map is std::nullopt.
@@ -81,6 +104,14 @@ public:
                                           ErrorCallback errorCallback = nullptr,
                                           std::optional<std::string> host = std::nullopt, bool isShowModal = true,
                                           bool isShowImage = true, bool showTips = false);
+
+    // The GET routine for a body that is read straight from its text: on success the body goes
+    // to `callback` as text (deciphered when enciphered, with `spare` bytes of room past its
+    // end), without a tree of it being built; every other outcome is handled as for GetJSON.
+    Platform::Routine GetTextWithIterator(const std::string& url, std::optional<Params> param, TextCallback callback,
+                                          size_t spare, ErrorCallback errorCallback = nullptr,
+                                          std::optional<std::string> host = std::nullopt, bool isShowModal = true,
+                                          bool isShowImage = true);
 
     // --- promise and task forms (the bool is constrained so a callback never binds here)
     template <std::same_as<bool> B = bool>
@@ -152,6 +183,16 @@ public:
     // The deciphered bytes of `value` under the key and vector built from `pass`.
     // Throws Platform::CodecError when the cipher refuses the data.
     static Platform::Bytes DecryptCBC(const std::string& pass, const Platform::Bytes& value);
+    // The text an enciphered value stands for, with `spare` bytes of room past its end;
+    // nullopt (after a log line) when it cannot be decoded. No window.
+    static std::optional<Platform::TextBuffer> DecodeCdata(std::string_view cdata, int64_t length,
+                                                           bool isCompressed, size_t spare = 0);
+    // How a reply's text is taken by the text form: the body of a success reply (Taken, into
+    // `out`; the reply's buffer goes with it unless the body was deciphered), an enciphered
+    // success body that cannot be decoded, or anything else, left as it was for the common
+    // reading (not an envelope, no head, another status).
+    enum class TextBody { Taken, Undecipherable, Other };
+    static TextBody TakeSuccessBody(std::string& reply, size_t spare, ReplyText& out);
     // The key and vector runs of the version digest text.
     static std::pair<std::string, std::string> CipherKeyAndIV(const std::string& pass);
 
@@ -170,6 +211,8 @@ private:
     Platform::Routine Run(std::shared_ptr<Request> request);
     void StartRequest(std::shared_ptr<Request> request);
     void BuildResponse(const Request& request, const Platform::HttpResponse& response);
+    void BuildTextResponse(const Request& request, Platform::HttpResponse& response);
+    static void DeliverText(const Request& request, ReplyText& text);
     void OnTransportError(const Request& request, const Platform::HttpResponse& response);
     void OpenTimeout(std::shared_ptr<Request> request);
     static void Failed(const Request& request);

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "model/access/AccessPointVO.h"
+#include "model/master/MasterDataReader.h"
 #include "model/master/MasterVO.h"
 #include "net/NetEnvironment.h"
 #include "net/http/ServerConfig.h"
@@ -50,13 +51,15 @@ void GameProxy::Masters(std::function<void()> callback) {
 }
 
 Platform::Routine GameProxy::LoadMasterWithIterator(std::function<void()> callback, bool isShowModal) {
-    return loader().GetJsonWithIterator(
+    // Read straight from the reply's text into a store built aside: a failing load keeps the
+    // store as it was.
+    return loader().GetTextWithIterator(
         "/api/games/masters.json", std::nullopt,
-        [callback](const boost::json::value& body) {
-            VO::MasterVO::Instance()->BuildMasters(body);
+        [callback](AppLoader::ReplyText& body) {
+            VO::MasterVO::Instance()->BuildMastersFromText(body.text(), body.capacity(), body.nesting);
             if (callback) callback();
         },
-        nullptr, std::nullopt, isShowModal, true);
+        VO::MasterDataReader::kPadding, nullptr, std::nullopt, isShowModal, true);
 }
 
 void GameProxy::SyncServerTime(std::function<void()> callback) {

@@ -2,12 +2,22 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <array>
+
 namespace Platform {
 
 namespace {
-bool InAlphabet(char c) {
+constexpr bool InAlphabet(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
+
+// Whether each byte value is in the alphabet.
+constexpr auto kAlphabet = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<size_t>(c)] = InAlphabet(static_cast<char>(c));
+    return table;
+}();
 }  // namespace
 
 std::string Base64::Encode(std::span<const std::uint8_t> data) {
@@ -31,31 +41,32 @@ std::string Base64::Encode(std::string_view text) {
 Bytes Base64::Decode(std::string_view text) {
     if (text.size() % 4 != 0)
         throw CodecError("Base64: length " + std::to_string(text.size()) + " is not a multiple of 4");
+    // Up to two '=' at the very end; everything before them in the alphabet.
     size_t padding = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '=') {
-            ++padding;
-            continue;
-        }
-        if (padding > 0 || !InAlphabet(c))
-            throw CodecError("Base64: invalid character at position " + std::to_string(i));
+    while (padding < text.size() && padding < 3 && text[text.size() - 1 - padding] == '=') ++padding;
+    const size_t body = text.size() - padding;
+    bool bad = false;
+    for (size_t i = 0; i < body; ++i) bad |= !kAlphabet[static_cast<unsigned char>(text[i])];
+    if (bad) {
+        for (size_t i = 0; i < body; ++i)
+            if (!kAlphabet[static_cast<unsigned char>(text[i])])
+                throw CodecError("Base64: invalid character at position " + std::to_string(i));
     }
     if (padding > 2) throw CodecError("Base64: too much padding");
-    Bytes out;
-    out.reserve(text.size() / 4 * 3);
-    constexpr size_t kChunk = 4 * (1 << 18);
+    if (text.empty()) return {};
+    // Decoded in one pass, straight into the output.
+    Bytes out(text.size() / 4 * 3);
+    constexpr size_t kChunk = 4 * (1 << 28);  // what one call takes (its length is an int)
+    size_t written = 0;
     for (size_t offset = 0; offset < text.size(); offset += kChunk) {
-        size_t n = std::min(kChunk, text.size() - offset);
-        Bytes piece(n / 4 * 3);
-        int written = EVP_DecodeBlock(piece.data(), reinterpret_cast<const unsigned char*>(text.data() + offset),
+        const size_t n = std::min(kChunk, text.size() - offset);
+        const int w = EVP_DecodeBlock(out.data() + written, reinterpret_cast<const unsigned char*>(text.data() + offset),
                                       static_cast<int>(n));
-        if (written < 0) throw CodecError("Base64: invalid input");
-        piece.resize(static_cast<size_t>(written));
-        out.insert(out.end(), piece.begin(), piece.end());
+        if (w < 0) throw CodecError("Base64: invalid input");
+        written += static_cast<size_t>(w);
     }
     // EVP_DecodeBlock counts padding as zero bytes.
-    out.resize(out.size() - padding);
+    out.resize(written - padding);
     return out;
 }
 

@@ -43,6 +43,8 @@ struct Transfer {
     std::string body;  // must outlive the transfer: curl reads it in place
     HttpResponse response;
     size_t maxBodyBytes = 0;
+    size_t bodySpare = 0;
+    bool sized = false;  // the body's room was set from the declared length
     bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -57,6 +59,14 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     if (t->maxBodyBytes && size * count > t->maxBodyBytes - t->response.body.size()) {
         t->tooLarge = true;
         return 0;  // stops the transfer
+    }
+    if (!t->sized) {
+        // The declared length, when there is one, sizes the body once (its spare room with it).
+        t->sized = true;
+        curl_off_t declared = -1;
+        if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared) == CURLE_OK && declared > 0 &&
+            (!t->maxBodyBytes || static_cast<size_t>(declared) <= t->maxBodyBytes))
+            t->response.body.reserve(static_cast<size_t>(declared) + t->bodySpare);
     }
     t->response.body.append(data, size * count);
     return size * count;
@@ -154,6 +164,7 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request, HttpOpe
     t->op = op;
     t->body = std::move(request.body);
     t->maxBodyBytes = request.maxBodyBytes;
+    t->bodySpare = request.bodySpare;
     CURL* e = t->easy;
 
     curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
@@ -255,6 +266,8 @@ void CurlHttpClient::Poll() {
             } else {
                 response.result = HttpResult::Success;
             }
+            if (response.body.capacity() < response.body.size() + t.bodySpare)
+                response.body.reserve(response.body.size() + t.bodySpare);
         }
         auto op = t.op.lock();
         curl_multi_remove_handle(_impl->multi, t.easy);

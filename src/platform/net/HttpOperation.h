@@ -22,6 +22,8 @@ public:
     uint64_t id() const { return _id; }
     bool isDone() const { return _done; }
     const HttpResponse& response() const { return _response; }
+    // The response moved out, for the one reader that keeps it (its body is not copied).
+    HttpResponse TakeResponse() { return std::move(_response); }
 
     void Abort();
 

@@ -21,6 +21,9 @@ struct HttpRequest {
     // The most reply body bytes to take in; beyond it the transfer stops as TooLarge.
     // 0: no cap.
     size_t maxBodyBytes = 0;
+    // Bytes of room wanted past the reply body's end, allocated with the body, so a reader
+    // that looks a little beyond the last byte can read it where it is.
+    size_t bodySpare = 0;
 };
 
 }  // namespace Platform

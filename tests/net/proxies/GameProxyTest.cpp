@@ -3,6 +3,8 @@
 #include <boost/json.hpp>
 
 #include "BuildSettings.h"
+#include "model/master/MasterStoreText.h"
+#include "model/master/MasterTestData.h"
 #include "model/master/MasterVO.h"
 #include "net/proxies/GameProxy.h"
 #include "net/support/NetFixture.h"
@@ -11,11 +13,28 @@ using namespace VoranthTest;
 using Quillmere::Voranth2::LoadMasterMethod;
 using Quillmere::Voranth2::ServerConfig;
 using Quillmere::Voranth2::Proxy::GameProxy;
+using Quillmere::Voranth2::VO::MasterVO;
 
 namespace {
 
 class GameProxyTest : public NetTest {
 protected:
+    void TearDown() override {
+        MasterVO::ResetInstance();
+        NetTest::TearDown();
+    }
+    // The stand-in's master data, as the store built through the parsed object holds it.
+    static std::string ServersMasters() {
+        MasterVO store;
+        store.BuildMasters(boost::json::parse(SampleMastersText()));
+        return MasterStoreText(store);
+    }
+    // The sample master data with a null row where a row's keys are required.
+    static boost::json::object WithNullRow() {
+        auto masters = SampleMasters();
+        masters.at("field_masters").as_array().at(1) = nullptr;
+        return masters;
+    }
     GameProxy proxy;
 };
 
@@ -123,6 +142,81 @@ TEST_F(GameProxyTest, ServerClockAndMasterData) {
               Quillmere::Voranth2::VO::ServerDate::Parse("2030-05-06T07:08:09+09:00"));
     EXPECT_EQ(RequestsTo("/api/games/masters.json").size(), 1u);
     EXPECT_FALSE(Quillmere::Voranth2::VO::MasterVO::Instance()->UnitMasterVOs->empty());
+}
+
+TEST_F(GameProxyTest, TheMasterStepBuildsTheStoreOfTheServersMasterData) {
+    const std::string expected = ServersMasters();
+    Game({{"apiVersion", "2.0.1"}});
+    ServerConfig::Instance().apiVersion = "2.0.1";
+    for (bool enciphered : {false, true}) {
+        SCOPED_TRACE(enciphered ? "enciphered and gzipped" : "plain");
+        Game({{"encipher", enciphered}});
+        MasterVO::ResetInstance();
+        int calls = 0;
+        proxy.Masters([&] { ++calls; });
+        ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
+        EXPECT_EQ(MasterStoreText(*MasterVO::Instance()), expected);
+        // The dictionaries are built with the lists.
+        const auto& items = *MasterVO::Instance()->ItemMasterVOs;
+        ASSERT_FALSE(items.empty());
+        EXPECT_EQ(MasterVO::GetItemMasterVO(items.front()->code), items.front());
+        EXPECT_TRUE(windows->windows.empty());
+    }
+}
+
+TEST_F(GameProxyTest, AMasterReplyThatCannotBeBuiltKeepsTheStoreItHad) {
+    const std::string path = "/api/games/masters.json";
+    const std::string head = R"({"response":{"head":{"status":0,"message":""},"body":)";
+    struct Case {
+        const char* what;
+        boost::json::object scripted;
+        const char* windowTitle;  // nullptr: none
+        const char* windowText;
+    } cases[] = {
+        {"a body that is not JSON", {{"raw", head + R"({"game_info":{},"unit_masters":[1,}}})"}}, "エラー",
+         "受信データが正しくありません。"},
+        {"a body cut short", {{"raw", head + R"({"game_info":{},"unit_masters":[)"}}, "エラー",
+         "受信データが正しくありません。"},
+        {"a reply that is not JSON", {{"raw", "<html>busy</html>"}}, "エラー", "受信データが正しくありません。"},
+        {"no game information", {{"body", {{"unit_masters", boost::json::array()}}}}, "エラー",
+         "受信データが正しくありません。"},
+        {"a body whose brackets close but whose text is broken",
+         {{"raw", head + R"({"game_info":{},"unit_masters":[1,]}}})"}}, "エラー", "受信データが正しくありません。"},
+        {"a null row", {{"body", WithNullRow()}}, "エラー", "受信データが正しくありません。"},
+        {"a null row, enciphered", {{"body", WithNullRow()}, {"cipher", "ok"}}, "エラー", "受信データが正しくありません。"},
+        {"an undecipherable body", {{"cipher", "bad-base64"}}, "情報",
+         "サーバー情報が更新されています。\nタイトル画面に戻ります。"},
+        {"an enciphered body of the wrong version", {{"cipher", "wrong-version"}}, "情報",
+         "サーバー情報が更新されています。\nタイトル画面に戻ります。"},
+        {"an enciphered body that is not master data", {{"cipher", "ok"}, {"body", {{"x", 1}}}}, "エラー",
+         "受信データが正しくありません。"},
+        {"a player error", {{"status", 1}, {"message", "だめです"}}, "確認", "だめです"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MasterVO::ResetInstance();
+        MasterVO::Instance()->BuildMasters(SampleMasters());
+        const auto before = MasterStoreText(*MasterVO::Instance());
+        windows->windows.clear();
+        boost::json::object scripted = c.scripted;
+        scripted["path"] = path;
+        Envelope(scripted);
+        int calls = 0, failures = 0;
+        {
+            auto watch = loader().WatchFailures([&] { ++failures; });
+            proxy.Masters([&] { ++calls; });
+        }
+        ASSERT_TRUE(PumpUntil([&] { return failures == 1; }));
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(MasterStoreText(*MasterVO::Instance()), before);
+        if (c.windowTitle) {
+            ASSERT_EQ(windows->windows.size(), 1u);
+            EXPECT_EQ(windows->windows[0].title, c.windowTitle);
+            EXPECT_EQ(windows->windows[0].text, c.windowText);
+        } else {
+            EXPECT_TRUE(windows->windows.empty());
+        }
+    }
 }
 
 }  // namespace

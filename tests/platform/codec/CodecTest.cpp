@@ -117,18 +117,66 @@ TEST(Gzip, InflatesWhatTheGzipCommandMakes) {
     }
 }
 
+TEST(Gzip, TextComesWithItsSpareRoomWhateverTheTrailerDeclares) {
+    // The trailer of the last member is the first guess of the size: below, above and at
+    // the whole output.
+    const std::string big(300000, 'r');
+    // Large enough to have its checksum worked out beside the inflating.
+    const std::string large(5000000, 'r');
+    struct Case {
+        const char* name;
+        std::string command;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"one member", "head -c 300000 /dev/zero | tr '\\0' 'r' | gzip -c", big},
+        {"a large member", "head -c 5000000 /dev/zero | tr '\\0' 'r' | gzip -c", large},
+        {"large members", "(head -c 4999999 /dev/zero | tr '\\0' 'r' | gzip -c; printf 'r' | gzip -c)", large},
+        {"a large last member", "(printf 'r' | gzip -c; head -c 4999999 /dev/zero | tr '\\0' 'r' | gzip -c)", large},
+        {"a small last member", "(head -c 299999 /dev/zero | tr '\\0' 'r' | gzip -c; printf 'r' | gzip -c)", big},
+        {"a large last member", "(printf 'r' | gzip -c; head -c 299999 /dev/zero | tr '\\0' 'r' | gzip -c)", big},
+        {"an empty last member", "(printf 'abc' | gzip -c; printf '' | gzip -c)", "abc"},
+        {"empty", "printf '' | gzip -c", ""},
+    };
+    for (size_t spare : {size_t{0}, size_t{64}}) {
+        for (const auto& c : cases) {
+            auto result = RunCommand(c.command);
+            ASSERT_EQ(result.exitCode, 0) << c.name;
+            const auto text = Platform::Gzip::DecompressText(B(result.output), 8 << 20, spare);
+            EXPECT_EQ(text.view(), c.expected) << c.name;
+            EXPECT_GE(text.capacity(), text.size() + spare) << c.name;
+            EXPECT_EQ(S(Platform::Gzip::Decompress(B(result.output), 8 << 20)), c.expected) << c.name;
+        }
+    }
+}
+
 TEST(Gzip, RefusesDamagedTruncatedAndOversizedData) {
     auto packed = B(RunCommand("head -c 100000 /dev/zero | gzip -c").output);
     ASSERT_FALSE(packed.empty());
     Bytes damaged = packed;
     damaged[damaged.size() / 2] ^= 0xff;
     damaged[damaged.size() - 6] ^= 0xff;  // inside the stored checksum
+    // The checks of a large output, which this code makes rather than zlib.
+    auto large = B(RunCommand("head -c 5000000 /dev/zero | gzip -c").output);
+    ASSERT_FALSE(large.empty());
+    Bytes badCrc = large, badLength = large, twoBadLast = large;
+    badCrc[badCrc.size() - 6] ^= 0x01;
+    badLength[badLength.size() - 2] ^= 0x01;
+    const auto small = B(RunCommand("printf 'x' | gzip -c").output);
+    twoBadLast.insert(twoBadLast.begin(), small.begin(), small.end());
+    twoBadLast[twoBadLast.size() - 8] ^= 0x80;
     const struct {
         const char* name;
         Bytes data;
         size_t cap;
     } cases[] = {
+        {"a large output's checksum", badCrc, 8 << 20},
+        {"a large output's length", badLength, 8 << 20},
+        {"a large last member's checksum", twoBadLast, 8 << 20},
+        {"a large output over the cap", large, 4999999},
+        {"a large output truncated", Bytes(large.begin(), large.end() - 4), 8 << 20},
         {"over the cap", packed, 99999},
+        {"over the cap in two members", B(RunCommand("(head -c 60000 /dev/zero | gzip -c; head -c 60000 /dev/zero | gzip -c)").output), 100000},
         {"truncated", Bytes(packed.begin(), packed.begin() + static_cast<long>(packed.size() / 2)), 1 << 20},
         {"damaged", damaged, 1 << 20},
         {"not gzip", B("plain text, not compressed"), 1 << 20},
