@@ -178,7 +178,13 @@ bool ReadKey(std::string_view text, size_t& i, std::string& buffer, std::string_
     const size_t end = SkipString(text, i);
     if (end == npos) return false;
     key = text.substr(i + 1, end - i - 2);
-    if (key.find('\\') != std::string_view::npos) {
+    // Plain ASCII is taken as it stands; escapes, control bytes and anything beyond ASCII
+    // (which must be well-formed UTF-8) are the parser's to judge.
+    const bool plain = std::all_of(key.begin(), key.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '\\';
+    });
+    if (!plain) {
         boost::system::error_code ec;
         auto value = boost::json::parse(text.substr(i, end - i), ec);
         if (ec || !value.is_string()) return false;
@@ -204,6 +210,18 @@ bool SkipChecked(std::string_view text, size_t& i, int depth) {
     if (ec) return false;
     i = end;
     return true;
+}
+
+// A body that a later one replaces is never read, but a parser of the whole text would
+// still refuse it when broken: it is checked before it goes.
+bool EarlierBodyParses(std::string_view body) {
+    if (body.empty()) return true;
+    boost::json::parse_options options;
+    options.max_depth = static_cast<size_t>(kMaxDepth - 2);
+    boost::system::error_code ec;
+    boost::json::monotonic_resource scratch;
+    boost::json::parse(body, ec, &scratch, options);
+    return !ec;
 }
 
 // After a member's value: true at a comma (stepped over), false at the closing brace
@@ -261,6 +279,7 @@ std::optional<ReplyEnvelope> ReplyEnvelope::Scan(std::string_view text) {
                 continue;
             }
             // A later "response" replaces an earlier one, whatever it holds.
+            if (!EarlierBodyParses(found.body)) return std::nullopt;
             found = ReplyEnvelope{};
             response = i < text.size() && text[i] == '{';
             if (!response) {
@@ -278,6 +297,7 @@ std::optional<ReplyEnvelope> ReplyEnvelope::Scan(std::string_view text) {
                 if (!ReadKey(text, i, buffer, member)) return std::nullopt;
                 const size_t start = i;
                 if (member == "body") {
+                    if (!EarlierBodyParses(found.body)) return std::nullopt;
                     bool enciphered = false;
                     const size_t end = SkipValue(text, i, "cdata", &enciphered);
                     if (end == npos) return std::nullopt;
