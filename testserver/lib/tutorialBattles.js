@@ -20,11 +20,11 @@ function unit(battleIndex, code, unitType, hp, extra) {
   }, extra || {});
 }
 
-function battle(spec, player) {
+function battle(plan, player) {
   const label = (n) => `${n}(${player.name})`;
-  const party = spec.units.map((u, i) => unit(i + 1, u.code, 1, u.hp,
+  const party = plan.units.map((u, i) => unit(i + 1, u.code, 1, u.hp,
     { ability_info: [{ code: 101, left_msec: 0, recast_msec: 8000 }] }));
-  const enemies = spec.enemies.map((e, i) => unit(i + 1, e.code, 2, e.hp));
+  const enemies = plan.enemies.map((e, i) => unit(i + 1, e.code, 2, e.hp));
   const hp = new Map(enemies.map((e) => [e.battle_index, e.real_hp]));
   const detail = () => ({ player_id: player.id, name: player.name, limit_point: 0, target_index: 1, operation: 0,
     casted_ability_ids: [], units: party });
@@ -44,7 +44,7 @@ function battle(spec, player) {
     'stance_prepare', 'action', 'log'];
   const hit = (k) => {
     const target = 1 + (k % enemies.length);
-    const left = Math.max(1, hp.get(target) - spec.damage);
+    const left = Math.max(1, hp.get(target) - plan.damage);
     const dealt = hp.get(target) - left;
     hp.set(target, left);
     const actor = party[k % party.length];
@@ -61,12 +61,12 @@ function battle(spec, player) {
   const middle = (count, from) => {
     for (let i = 0; i < count; i += 1) {
       const k = from + i;
-      const step = Math.round(spec.spanMs / (spec.first + spec.second + 2));
+      const step = Math.round(plan.spanMs / (plan.first + plan.second + 2));
       switch (kinds[k % kinds.length]) {
         case 'battle_info': msg('battle_info', { battle_info: Object.assign({}, battleInfo,
           { remain_sec: 180 - Math.floor((time - T0) / 1000) }) }, step); break;
         case 'action': msg('action', hit(k), step); break;
-        case 'log': msg('log', { lines: [`${label(spec.units[k % spec.units.length].name)}の攻撃`] }, step); break;
+        case 'log': msg('log', { lines: [`${label(plan.units[k % plan.units.length].name)}の攻撃`] }, step); break;
         case 'next_auto_target': msg('next_auto_target', { player_id: player.id, target_index: 1 }, step); break;
         case 'buff_notify': msg('buff_notify', { actor: party[0], buff: true, buff_group: 1, effect_type: 30,
           start: true, value: 20 }, step); break;
@@ -76,23 +76,23 @@ function battle(spec, player) {
       }
     }
   };
-  middle(spec.first, 0);
-  if (spec.second > 0) {
+  middle(plan.first, 0);
+  if (plan.second > 0) {
     entries.push('Wait:ability_enemy');
     msg('action', Object.assign(hit(99), { action: { action: 'ability', name: '奥義', id: 9, code: 901,
       ability_kind: 1 } }), 500);
-    middle(spec.second - 1, spec.first + 1);
+    middle(plan.second - 1, plan.first + 1);
   }
   msg('battle_result', { won: true, timeup: false, surrender: false }, 400);
   msg('battle_finished', {}, 300);
 
   const encount = { battle: {
-    battle: { id: spec.battleId, ws_url: 'ws://127.0.0.1/battle', owner_id: player.id, limit_time: 180000,
-      enemy_group_code: spec.enemyGroupCode, tutorial_flg: true },
+    battle: { id: plan.battleId, ws_url: 'ws://127.0.0.1/battle', owner_id: player.id, limit_time: 180000,
+      enemy_group_code: plan.enemyGroupCode, tutorial_flg: true },
     mode: 0,
     my_units: party.map((u) => ({ id: u.id, party_index: 0, unit_code: u.code, level: 10, real_hp: u.real_hp,
       real_mp: u.real_mp, player_id: player.id })),
-    enemies: enemies.map((e, i) => ({ id: e.id, battle_index: e.battle_index, code: e.code, name: spec.enemies[i].name })),
+    enemies: enemies.map((e, i) => ({ id: e.id, battle_index: e.battle_index, code: e.code, name: plan.enemies[i].name })),
   } };
   const result = {
     battle_result: { won: true, back_to: 2, achievement: null, rank: 1, rank_exp: 30, item_resource: { results: [] },
@@ -101,10 +101,10 @@ function battle(spec, player) {
     ap: null,
     quest: null,
   };
-  return { enemy_group_code: spec.enemyGroupCode, encount, entries, result };
+  return { enemy_group_code: plan.enemyGroupCode, encount, entries, result };
 }
 
-const SPECS = [
+const PLANS = [
   { enemyGroupCode: 1, battleId: 9001, spanMs: 12000, first: 40, second: 0, damage: 30,
     units: [{ code: 1010, hp: 300, name: '灯火' }, { code: 2010, hp: 280, name: '颯' }],
     enemies: [{ code: 501, hp: 900, name: '苔玉' }] },
@@ -114,14 +114,14 @@ const SPECS = [
     enemies: [{ code: 501, hp: 1500, name: '苔玉' }, { code: 502, hp: 1500, name: '苔玉' }] },
 ];
 
-function battles(player) { return SPECS.map((spec) => battle(spec, player)); }
+function battles(player) { return PLANS.map((plan) => battle(plan, player)); }
 
 // A battle start for the stand-in's encounter replies: the tutorial battle's start with
 // another id, mode 1 and an enemy group of data/masters.json.
 const ENCOUNTER_ENEMY_GROUP = 1001;
 
 function battleStart(player, battleId, origin) {
-  const start = battle(SPECS[0], player).encount.battle;
+  const start = battle(PLANS[0], player).encount.battle;
   start.battle.id = battleId;
   start.battle.enemy_group_code = ENCOUNTER_ENEMY_GROUP;
   start.battle.ws_url = `${origin.replace(/^http/, 'ws')}/battle`;

@@ -162,14 +162,14 @@ std::shared_ptr<AnimatorController> ReadController(const object& o) {
                 if (const auto* events = Array(s, "events"))
                     for (const auto& ev : *events) {
                         const auto& e = AsObject(ev, "an animation event");
-                        AnimationEventSpec spec;
-                        Read(e, "time", spec.normalizedTime);
-                        Read(e, "function", spec.functionName);
-                        Read(e, "string", spec.stringParameter);
-                        Read(e, "float", spec.floatParameter);
-                        Read(e, "int", spec.intParameter);
-                        if (spec.functionName.empty()) throw TemplateError("an event of \"" + state.name + "\" names no function");
-                        state.events.push_back(spec);
+                        AnimationEventSpec event;
+                        Read(e, "time", event.normalizedTime);
+                        Read(e, "function", event.functionName);
+                        Read(e, "string", event.stringParameter);
+                        Read(e, "float", event.floatParameter);
+                        Read(e, "int", event.intParameter);
+                        if (event.functionName.empty()) throw TemplateError("an event of \"" + state.name + "\" names no function");
+                        state.events.push_back(event);
                     }
             }
         if (const auto* transitions = Array(l, "transitions"))
