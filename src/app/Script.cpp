@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Trace.h"
@@ -33,32 +34,6 @@ std::shared_ptr<Platform::SceneObject> FindAny(const std::string& name) {
     return nullptr;
 }
 
-// The first active object of that name; "A/B" is the first active B below the first active A
-// (list entries share their names, their parts too).
-std::shared_ptr<Platform::SceneObject> FindActive(const std::string& name) {
-    const auto slash = name.find('/');
-    if (slash == std::string::npos) return Platform::SceneManager::Instance().Find(name);
-    auto object = Platform::SceneManager::Instance().Find(name.substr(0, slash));
-    std::string rest = name.substr(slash + 1);
-    while (object && !rest.empty()) {
-        const auto next = rest.find('/');
-        const std::string part = rest.substr(0, next);
-        rest = next == std::string::npos ? std::string() : rest.substr(next + 1);
-        std::shared_ptr<Platform::SceneObject> found;
-        const auto children = object->children();
-        std::vector<std::shared_ptr<Platform::SceneObject>> queue(children.begin(), children.end());
-        for (size_t i = 0; i < queue.size() && !found; ++i) {
-            const auto& o = queue[i];
-            if (!o || !o->activeInHierarchy()) continue;
-            if (o->name() == part) found = o;
-            const auto grandchildren = o->children();
-            queue.insert(queue.end(), grandchildren.begin(), grandchildren.end());
-        }
-        object = found;
-    }
-    return object;
-}
-
 // Why an active object of that name does not take input now: a selectable must be
 // interactable, and a window's buttons act only once it has opened. Empty when it does.
 std::string NotUsable(const std::shared_ptr<Platform::SceneObject>& object) {
@@ -70,8 +45,31 @@ std::string NotUsable(const std::shared_ptr<Platform::SceneObject>& object) {
     return {};
 }
 
+// The shown object of that name; "NAME#N" is the N-th of them (from 1, in scene order), for
+// the rows of a list, which share their template's name.
+std::shared_ptr<Platform::SceneObject> FindShown(const std::string& name) {
+    const auto hash = name.rfind('#');
+    const std::string digits = hash == std::string::npos ? std::string() : name.substr(hash + 1);
+    if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return Platform::SceneManager::Instance().Find(name);
+    const std::string base = name.substr(0, hash);
+    int left = std::stoi(digits);
+    std::vector<std::shared_ptr<Platform::SceneObject>> stack;
+    const auto roots = Platform::SceneManager::Instance().AllRoots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        auto object = stack.back();
+        stack.pop_back();
+        if (!object || !object->activeInHierarchy()) continue;
+        if (object->name() == base && --left == 0) return object;
+        const auto children = object->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+    }
+    return nullptr;
+}
+
 std::shared_ptr<Platform::SceneObject> Usable(const std::string& name) {
-    auto object = FindActive(name);
+    auto object = FindShown(name);
     return object && NotUsable(object).empty() ? object : nullptr;
 }
 
@@ -90,7 +88,7 @@ std::string ScriptRunner::WhyNot(const ScriptCommand& c) {
     if (c.kind == Kind::Stick) return "there is no field stick on screen";
     if (c.kind == Kind::WaitScene) return "scene " + c.name + " never came (the scene is " +
                                           Platform::SceneManager::Instance().activeSceneName() + ")";
-    if (auto active = FindActive(c.name)) {
+    if (auto active = FindShown(c.name)) {
         if (c.kind == Kind::WaitObject) return {};
         if (auto why = NotUsable(active); !why.empty()) return c.name + " is " + why;
         if (c.kind == Kind::Type) return c.name + " has no input field";
@@ -111,7 +109,7 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
         case Kind::WaitScene:
             return Platform::SceneManager::Instance().activeSceneName() == c.name;
         case Kind::WaitObject:
-            return static_cast<bool>(FindActive(c.name));
+            return static_cast<bool>(FindShown(c.name));
         case Kind::Tap: {
             auto object = Usable(c.name);
             if (!object) return false;

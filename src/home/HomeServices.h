@@ -16,6 +16,8 @@ public:
     void CloseMoveWorld() override;
     void CloseUnitMenu() override;
     void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) override;
+    void ClosePartyOrganize(int questCode) override;
+    void RootSetActive(bool activate, bool isLock) override;
     void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) override;
     void HideHeader() override;
     void SetHeader() override;

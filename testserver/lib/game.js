@@ -27,7 +27,7 @@ const fs = require('fs');
 const path = require('path');
 
 const { Startup, player: scenarioPlayer } = require('./startup');
-const { Resources, REFUSED } = require('./resources');
+const { Resources, Refusal } = require('./resources');
 
 const MASTERS = path.join(__dirname, '..', 'data', 'masters.json');
 
@@ -198,7 +198,7 @@ class Game {
     if (body === undefined && !scripted) return false;
     if (scripted && scripted.body !== undefined) body = scripted.body;
     if (body === undefined) body = {};
-    const refused = body && body[REFUSED];
+    const refused = body instanceof Refusal ? body : null;
     if (refused) body = {};
 
     let text;

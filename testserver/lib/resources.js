@@ -11,9 +11,15 @@ const scenario = require('./scenario');
 
 const clone = (v) => JSON.parse(JSON.stringify(v));
 
-// What the server refuses: the answer then carries this status and message and no change.
-const REFUSED = Symbol('refused');
-const refuse = (message) => ({ [REFUSED]: { status: 1, message } });
+// An answer that refuses the request: the envelope carries this status and message and an
+// empty body, and nothing was changed.
+class Refusal {
+  constructor(message, status = 1) {
+    this.status = status;
+    this.message = message;
+  }
+}
+const refuse = (message) => new Refusal(message);
 
 // The master rows the rules below look at (whether a skill is a limit break, a piece's type).
 let mastersCache = null;
@@ -207,7 +213,11 @@ class Resources {
       case 'GET /api/parties.json':
         return this.s.parties;
       case 'POST /api/parties/update_all.json': {
-        const ids = request.unit_ids || [];
+        const ids = request.unit_ids;
+        if (!Array.isArray(ids) || ids.length !== 12 || !ids.every((id) => Number.isInteger(id))) {
+          return new Refusal('パーティの指定が正しくありません。');
+        }
+        if (ids.some((id) => id !== 0 && !this.unit(id))) return new Refusal('所持していないルミヴェインです。');
         this.s.parties.forEach((party, i) => {
           party.party_units = ids.slice(4 * i, 4 * i + 4)
             .map((unitId, slot) => ({ unit_id: unitId, unit_index: slot })).filter((u) => u.unit_id !== 0);
@@ -432,4 +442,4 @@ class Resources {
   }
 }
 
-module.exports = { Resources, REFUSED };
+module.exports = { Resources, Refusal };

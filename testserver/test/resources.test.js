@@ -14,9 +14,9 @@ test('the bookmark of a unit flips on each change and the answer carries the sto
 });
 
 test('abilities keep their slots: an occupied slot or an ability set elsewhere is refused', () => {
-  const { REFUSED } = require('../lib/resources');
+  const { Refusal } = require('../lib/resources');
   const r = new Resources();
-  const refused = (answer) => !!(answer && answer[REFUSED]);
+  const refused = (answer) => answer instanceof Refusal;
   // 501 sits in normal slot 1, 502 (a limit break) in its own slot 1, 503 is free.
   assert.ok(refused(r.unitAction(5, 'set_active_ability', { active_ability_id: 503, slot_num: 1 })), 'occupied');
   assert.ok(refused(r.unitAction(5, 'set_active_ability', { active_ability_id: 501, slot_num: 2 })), 'set elsewhere');
@@ -44,4 +44,20 @@ test('equipping frees what the unit wore in that slot; a rune frees the earlier 
   // Rune 201 is unit 5's; 202 is of the same position.
   r.unitAction(5, 'equip_rune', { rune_id: 202 });
   assert.deepStrictEqual([r.rune(201).unit_id, r.rune(202).unit_id], [0, 5]);
+});
+
+test('update_all stores twelve owned ids by slot and refuses any other list, changing nothing', () => {
+  const r = new Resources();
+  const { Refusal } = require('../lib/resources');
+  const before = JSON.stringify(r.s.parties);
+  const ids = (a) => Array.from({ length: 12 }, (_, i) => (a[i] === undefined ? 0 : a[i]));
+  for (const bad of [undefined, ids([5]).slice(0, 11), ids([5]).concat([0]), ids([5, 999]), ids(['5'])]) {
+    const answer = r.route('POST', '/api/parties/update_all.json', { kind: 0, unit_ids: bad });
+    assert.ok(answer instanceof Refusal, JSON.stringify(bad));
+    assert.strictEqual(JSON.stringify(r.s.parties), before);
+  }
+  assert.deepStrictEqual(r.route('POST', '/api/parties/update_all.json', { kind: 0, unit_ids: ids([5, 0, 9, 12, 0, 14]) }), {});
+  assert.deepStrictEqual(r.s.parties.map((p) => p.party_units), [
+    [{ unit_id: 5, unit_index: 0 }, { unit_id: 9, unit_index: 2 }, { unit_id: 12, unit_index: 3 }],
+    [{ unit_id: 14, unit_index: 1 }], []]);
 });
