@@ -12,3 +12,18 @@ test('the bookmark of a unit flips on each change and the answer carries the sto
   assert.deepStrictEqual(r.unitAction(5, 'change_unit_bookmark', {}), { bookmark_flg: before });
   assert.strictEqual(r.unit(9).bookmark_flg, false, 'other units keep theirs');
 });
+
+test('the inventory resources replace the scenario\'s, and an item sells at the price of its row', () => {
+  const r = new Resources('inventory');
+  const types = r.s.equipments.map((e) => e.equipment_code);
+  assert.strictEqual(types.filter((c) => c === 5001).length, 10);
+  assert.strictEqual(types.filter((c) => c === 5002).length, 5);
+  assert.strictEqual(types.filter((c) => c === 5003).length, 3);
+  assert.strictEqual(r.unit(5).id, 5, 'the units stay the scenario\'s');
+  const money = r.s.money;
+  // 花簪 (10002) sells for 50 a piece.
+  const reply = r.route('POST', '/api/items/sell.json', { item_code: 10002, num: 2 }, new URL('http://h/api/items/sell.json'), 'http://h');
+  assert.deepStrictEqual(reply.item_resource.results.map((row) => [row.item_code, row.num]), [[10002, -2], [1, 100]]);
+  assert.strictEqual(r.s.money, money + 100);
+  assert.throws(() => new Resources('../scenario'), /data\/scenarios/);
+});
