@@ -25,6 +25,7 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
+#include "units/PartyOrganizationController.h"
 #include "units/UnitMenuSceneController.h"
 #include "items/inventory/ItemListController.h"
 
@@ -74,10 +75,15 @@ void MainMenuButtonManager::Awake() {
         });
     };
     bind(gachaButton, false);
-    for (const auto& b : {partyButton, catalogButton, achievementButton, guildButton, presentboxButton}) bind(b, true);
+    for (const auto& b : {catalogButton, achievementButton, guildButton, presentboxButton}) bind(b, true);
     if (itemListButton)
         itemListButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenItemList();
+            Decide();
+        });
+    if (partyButton)
+        partyButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenPartyOrganize(-1);
             Decide();
         });
     if (unitMenuButton)
@@ -210,6 +216,8 @@ void MainMenuScreenController::AllContentClose() {
         if (auto o = unitMenuController->object()) o->SetActive(false);
     if (itemListController)
         if (auto o = itemListController->object()) o->SetActive(false);
+    if (partyOrganizeController)
+        if (auto o = partyOrganizeController->object()) o->SetActive(false);
     CloseSetting();
     if (downloadSceneController)
         if (auto o = downloadSceneController->object()) o->SetActive(false);
@@ -421,6 +429,24 @@ void MainMenuScreenController::CloseItemList() {
     PlayHomeVoice();
 }
 
+void MainMenuScreenController::OpenPartyOrganize(int questCode) {
+    if (!partyOrganizeController || !partyOrganizeController->object()) return;
+    // The menu's own opening (no quest) clears a quest kept from an earlier opening.
+    Party::PartyOrganizationController::SetQuestCode(questCode);
+    RootSetActive(true, false);
+    partyOrganizeController->object()->SetActive(true);
+    partyOrganizeController->Initilize();
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    StopHomeVoice();
+}
+
+void MainMenuScreenController::ClosePartyOrganize(int questCode) {
+    if (partyOrganizeController && partyOrganizeController->object()) partyOrganizeController->object()->SetActive(false);
+    if (questCode > 0) return;
+    PlayHomeVoice();
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+}
+
 void MainMenuScreenController::OpenSetting() {
     if (settingController)
         if (auto o = settingController->object()) o->SetActive(true);
@@ -482,6 +508,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto download = FirstDownloadSceneController::Build(root);
     auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
     auto itemList = Inventory::ItemListController::Build(content);
+    auto party = Party::PartyOrganizationController::Build(content);
 
     root->AddComponent<Platform::Animator>();
     auto hub = root->AddComponent<MainMenuScreenController>();
@@ -495,6 +522,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->settingController = setting;
     hub->unitMenuController = unitMenu;
     hub->itemListController = itemList;
+    hub->partyOrganizeController = party;
     root->SetActive(true);  // created: Instance set, buttons bound
     hub->Initialize();
     root->SetActive(false);

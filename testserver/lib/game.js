@@ -27,7 +27,7 @@ const fs = require('fs');
 const path = require('path');
 
 const { Startup, player: scenarioPlayer } = require('./startup');
-const { Resources } = require('./resources');
+const { Resources, Refusal } = require('./resources');
 
 const MASTERS = path.join(__dirname, '..', 'data', 'masters.json');
 
@@ -194,14 +194,16 @@ class Game {
     if (body === undefined && !scripted) return false;
     if (scripted && scripted.body !== undefined) body = scripted.body;
     if (body === undefined) body = {};
+    const refused = body instanceof Refusal ? body : null;
+    if (refused) body = {};
 
     let text;
     let succeeded = false;
     if (scripted && typeof scripted.raw === 'string') {
       text = scripted.raw;
     } else {
-      const head = { status: scripted && scripted.status !== undefined ? scripted.status : 0,
-        message: scripted && scripted.message !== undefined ? scripted.message : '' };
+      const head = { status: scripted && scripted.status !== undefined ? scripted.status : (refused ? refused.status : 0),
+        message: scripted && scripted.message !== undefined ? scripted.message : (refused ? refused.message : '') };
       const response = { head };
       succeeded = head.status === 0 && !(scripted && scripted.omitBody);
       if (!(scripted && scripted.omitBody)) {

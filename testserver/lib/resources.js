@@ -20,6 +20,14 @@ function itemMasters() {
   }
   return itemMasterRows;
 }
+// An answer that refuses the request: the envelope carries this status and message and an
+// empty body, and nothing was changed.
+class Refusal {
+  constructor(message, status = 1) {
+    this.status = status;
+    this.message = message;
+  }
+}
 
 class Resources {
   // `resources`: the name of a file of data/scenarios whose resources the player holds.
@@ -208,7 +216,11 @@ class Resources {
       case 'GET /api/parties.json':
         return this.s.parties;
       case 'POST /api/parties/update_all.json': {
-        const ids = request.unit_ids || [];
+        const ids = request.unit_ids;
+        if (!Array.isArray(ids) || ids.length !== 12 || !ids.every((id) => Number.isInteger(id))) {
+          return new Refusal('パーティの指定が正しくありません。');
+        }
+        if (ids.some((id) => id !== 0 && !this.unit(id))) return new Refusal('所持していないルミヴェインです。');
         this.s.parties.forEach((party, i) => {
           party.party_units = ids.slice(4 * i, 4 * i + 4)
             .map((unitId, slot) => ({ unit_id: unitId, unit_index: slot })).filter((u) => u.unit_id !== 0);
@@ -395,4 +407,4 @@ class Resources {
   }
 }
 
-module.exports = { Resources };
+module.exports = { Resources, Refusal };

@@ -27,3 +27,19 @@ test('the inventory resources replace the scenario\'s, and an item sells at the 
   assert.strictEqual(r.s.money, money + 100);
   assert.throws(() => new Resources('../scenario'), /data\/scenarios/);
 });
+
+test('update_all stores twelve owned ids by slot and refuses any other list, changing nothing', () => {
+  const r = new Resources();
+  const { Refusal } = require('../lib/resources');
+  const before = JSON.stringify(r.s.parties);
+  const ids = (a) => Array.from({ length: 12 }, (_, i) => (a[i] === undefined ? 0 : a[i]));
+  for (const bad of [undefined, ids([5]).slice(0, 11), ids([5]).concat([0]), ids([5, 999]), ids(['5'])]) {
+    const answer = r.route('POST', '/api/parties/update_all.json', { kind: 0, unit_ids: bad });
+    assert.ok(answer instanceof Refusal, JSON.stringify(bad));
+    assert.strictEqual(JSON.stringify(r.s.parties), before);
+  }
+  assert.deepStrictEqual(r.route('POST', '/api/parties/update_all.json', { kind: 0, unit_ids: ids([5, 0, 9, 12, 0, 14]) }), {});
+  assert.deepStrictEqual(r.s.parties.map((p) => p.party_units), [
+    [{ unit_id: 5, unit_index: 0 }, { unit_id: 9, unit_index: 2 }, { unit_id: 12, unit_index: 3 }],
+    [{ unit_id: 14, unit_index: 1 }], []]);
+});

@@ -49,6 +49,8 @@ struct RecordingHome : Quillmere::Voranth2::GameHome {
     void CloseMoveWorld() override {}
     void CloseUnitMenu() override {}
     void CloseItemList() override { ++itemListCloses; }
+    void ClosePartyOrganize(int) override {}
+    void RootSetActive(bool, bool) override {}
     void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>&) override {}
     void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON) override {}
     void HideHeader() override {}
