@@ -46,6 +46,21 @@ test('equipping frees what the unit wore in that slot; a rune frees the earlier 
   assert.deepStrictEqual([r.rune(201).unit_id, r.rune(202).unit_id], [0, 5]);
 });
 
+test('the inventory resources replace the scenario\'s, and an item sells at the price of its row', () => {
+  const r = new Resources('inventory');
+  const types = r.s.equipments.map((e) => e.equipment_code);
+  assert.strictEqual(types.filter((c) => c === 5001).length, 10);
+  assert.strictEqual(types.filter((c) => c === 5002).length, 5);
+  assert.strictEqual(types.filter((c) => c === 5003).length, 3);
+  assert.strictEqual(r.unit(5).id, 5, 'the units stay the scenario\'s');
+  const money = r.s.money;
+  // 花簪 (10002) sells for 50 a piece.
+  const reply = r.route('POST', '/api/items/sell.json', { item_code: 10002, num: 2 }, new URL('http://h/api/items/sell.json'), 'http://h');
+  assert.deepStrictEqual(reply.item_resource.results.map((row) => [row.item_code, row.num]), [[10002, -2], [1, 100]]);
+  assert.strictEqual(r.s.money, money + 100);
+  assert.throws(() => new Resources('../scenario'), /data\/scenarios/);
+});
+
 test('update_all stores twelve owned ids by slot and refuses any other list, changing nothing', () => {
   const r = new Resources();
   const { Refusal } = require('../lib/resources');
