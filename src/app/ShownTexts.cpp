@@ -34,7 +34,12 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "startup/TitleSceneController.h"
+#include "units/AccessoryController.h"
+#include "units/AccessoryListController.h"
+#include "units/AccessoryPropertyController.h"
 #include "units/EquipmentController.h"
+#include "units/RuneListController.h"
+#include "units/RuneSetController.h"
 #include "units/FavoriteContlloer.h"
 #include "units/SelectListController.h"
 #include "units/SkillSetController.h"
@@ -365,6 +370,67 @@ void WatchInventory(Trace& t) {
     t.ShowList("inventory grid", grid);
 }
 
+namespace {
+std::string PieceLabel(const auto& piece) {
+    if (!piece) return "empty";
+    try {
+        return piece->name() + " (id " + std::to_string(piece->id) + ")";
+    } catch (const std::exception&) {
+        return "? (id " + std::to_string(piece->id) + ")";
+    }
+}
+}  // namespace
+
+// The accessory page: each of the six slots as shown (worn, empty or locked), and the
+// accessory picker's candidates and chosen one.
+void WatchAccessories(Trace& t) {
+    auto menu = OpenUnitMenu();
+    auto panel = menu ? menu->_AccessoryController : nullptr;
+    std::optional<std::vector<std::string>> slots, candidates;
+    std::optional<std::string> chosen;
+    if (panel && Shown(panel->object()) && panel->unit()) {
+        slots.emplace();
+        for (int s = 0; s < 6 && s < static_cast<int>(panel->_keyRingUnitVOs.size()); ++s) {
+            auto slot = SceneObjectExtensions::FindDeep(panel->_accessaryInfo, "IconAccessory" + std::to_string(s + 1), true);
+            auto lock = slot ? SceneObjectExtensions::FindDeep(slot, "LockText", true) : nullptr;
+            const bool locked = lock && lock->activeSelf();
+            slots->push_back("slot " + std::to_string(s + 1) + ": " +
+                             (locked ? std::string("locked") : PieceLabel(panel->_keyRingUnitVOs[static_cast<size_t>(s)])));
+        }
+    }
+    auto picker = menu ? menu->_AccessoryListController : nullptr;
+    if (picker && Shown(picker->object())) {
+        candidates.emplace();
+        candidates->push_back("position " + std::to_string(picker->frameNum()));
+        for (const auto& piece : picker->list()) candidates->push_back(PieceLabel(piece));
+        if (auto detail = picker->_property; detail && detail->_name)
+            chosen = detail->_name->text + (detail->_setButton && !detail->_setButton->interactable ? " (cannot be set)" : "");
+    }
+    t.ShowList("accessory slots", slots);
+    t.ShowList("accessory picker", candidates);
+    t.Show("accessory picker", "chosen", chosen);
+}
+
+// The rune page: the rune at each position, and the rune picker's free runes.
+void WatchRunes(Trace& t) {
+    auto menu = OpenUnitMenu();
+    auto panel = menu ? menu->_RuneSetContoroller : nullptr;
+    std::optional<std::vector<std::string>> slots, candidates;
+    if (panel && Shown(panel->object()) && panel->unit()) {
+        slots.emplace();
+        for (size_t p = 0; p < panel->shown().size(); ++p)
+            slots->push_back("position " + std::to_string(p + 1) + ": " + PieceLabel(panel->shown()[p]));
+    }
+    auto picker = menu ? menu->_RuneListController : nullptr;
+    if (picker && Shown(picker->object())) {
+        candidates.emplace();
+        candidates->push_back("worn " + std::to_string(picker->wornId()));
+        for (const auto& rune : picker->runes()) candidates->push_back(PieceLabel(rune));
+    }
+    t.ShowList("rune slots", slots);
+    t.ShowList("rune picker", candidates);
+}
+
 // The party formation screen while it is open: its twelve slots, the selected one, the cost
 // against the limit and the strip of units in order (cell 1 first; cell 0 is the empty one).
 void WatchPartyOrganize(Trace& t) {
@@ -622,6 +688,8 @@ void ShownTexts::Watch(Trace& trace) {
         WatchSkillSlots(t);
         WatchSelectList(t);
         WatchEquipmentSlots(t);
+        WatchAccessories(t);
+        WatchRunes(t);
         WatchInventory(t);
         WatchPartyOrganize(t);
         WatchRaidList(t);

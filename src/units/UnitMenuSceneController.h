@@ -18,7 +18,11 @@
 
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
 
+class AccessoryController;
+class AccessoryListController;
 class EquipmentController;
+class RuneListController;
+class RuneSetController;
 class FavoriteContlloer;
 class SelectListController;
 class SkillSetController;
@@ -64,8 +68,12 @@ public:
 
     // Sub-panels.
     Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _possessionController,
-        _awakeAbilityController, _levelUpController, _EnhanceContoroller, _GradeUpContoroller, _RuneSetContoroller,
-        _AccessoryController, _AccessoryListController, _RuneListController, _ChangeHairColorController;
+        _awakeAbilityController, _levelUpController, _EnhanceContoroller, _GradeUpContoroller,
+        _ChangeHairColorController;
+    std::shared_ptr<RuneSetController> _RuneSetContoroller;
+    std::shared_ptr<AccessoryController> _AccessoryController;
+    std::shared_ptr<AccessoryListController> _AccessoryListController;
+    std::shared_ptr<RuneListController> _RuneListController;
     std::shared_ptr<SkillSetController> _SkillSetContoroller;
     std::shared_ptr<EquipmentController> _EquipmentController;
     std::shared_ptr<SelectListController> _SelectListController;
