@@ -117,8 +117,11 @@ const PLANS = [
 function battles(player) { return PLANS.map((plan) => battle(plan, player)); }
 
 // A battle start for the stand-in's encounter replies: the tutorial battle's start with
-// another id, mode 1 and an enemy group of data/masters.json.
-const ENCOUNTER_ENEMY_GROUP = 1001;
+// another id, mode 1 and the enemy group of data/masters.json that data/battle.json plays
+// (an enemy with a barrier, then a boss in the second wave).
+const ENCOUNTER_ENEMY_GROUP = 1003;
+const ENCOUNTER_ENEMIES = [{ id: 601, battle_index: 1, code: 504, name: '岩亀' },
+  { id: 602, battle_index: 2, code: 505, name: '灯喰い' }];
 
 function battleStart(player, battleId, origin) {
   const start = battle(PLANS[0], player).encount.battle;
@@ -126,6 +129,7 @@ function battleStart(player, battleId, origin) {
   start.battle.enemy_group_code = ENCOUNTER_ENEMY_GROUP;
   start.battle.ws_url = `${origin.replace(/^http/, 'ws')}/battle`;
   start.battle.tutorial_flg = false;
+  start.enemies = ENCOUNTER_ENEMIES.map((e) => Object.assign({}, e));
   start.mode = 1;
   return start;
 }

@@ -1,16 +1,21 @@
 #include "battle/units/RegistryUnitManager.h"
 
+#include <boost/json.hpp>
+
 #include <algorithm>
+#include <mutex>
 
 #include "actors/UnitActor.h"
 #include "actors/UnitInfo.h"
 #include "battle/flow/BattleAlias.h"
+#include "battle/flow/BattleAssets.h"
 #include "battle/flow/BattleSceneController.h"
 #include "battle/flow/BattleUIManager.h"
 #include "battle/flow/CameraManager.h"
 #include "core/util/RandomGenerator.h"
 #include "model/battle/BattlePartyVO.h"
 #include "model/master/GameInfoVO.h"
+#include "platform/content/ComponentReaders.h"
 #include "platform/content/TemplateAsset.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
@@ -49,6 +54,49 @@ glm::vec3 Center(const List& list) {
     return sum / static_cast<float>(list.size());
 }
 
+// The buff and debuff assets as the templates carry them.
+class BuffDebuffAssetList : public Platform::Component {
+public:
+    std::vector<BuffDebuffAsset> assets;
+};
+
+std::string Text(const boost::json::object& o, const char* key) {
+    const auto* v = o.if_contains(key);
+    return v && v->is_string() ? std::string(v->as_string()) : std::string();
+}
+
+int Number(const boost::json::object& o, const char* key) {
+    const auto* v = o.if_contains(key);
+    return v && v->is_int64() ? static_cast<int>(v->as_int64()) : 0;
+}
+
+void RegisterReaders() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Platform::ComponentReaders::Register(
+            "BattleAssets", [](Platform::SceneObject& obj, const boost::json::object& o, const Platform::TemplateContext&) {
+                auto list = obj.AddComponent<BuffDebuffAssetList>();
+                const auto* entries = o.if_contains("buffDebuffAssets");
+                if (!entries || !entries->is_array()) return;
+                for (const auto& e : entries->as_array()) {
+                    if (!e.is_object()) continue;
+                    const auto& a = e.as_object();
+                    BuffDebuffAsset asset;
+                    asset.name = Text(a, "name");
+                    asset.effectType = static_cast<EffectType>(Number(a, "effectType"));
+                    asset.fxUpTemplate = Text(a, "fxUpTemplate");
+                    asset.fxDownTemplate = Text(a, "fxDownTemplate");
+                    const auto* loop = a.if_contains("loop");
+                    asset.loop = loop && loop->is_bool() && loop->as_bool();
+                    asset.iconUpTexture = Text(a, "iconUpTexture");
+                    asset.iconDownTexture = Text(a, "iconDownTexture");
+                    asset.additionalDamageType = Number(a, "additionalDamageType");
+                    list->assets.push_back(std::move(asset));
+                }
+            });
+    });
+}
+
 std::shared_ptr<Platform::SceneObject> MakeShadowTemplate(const std::shared_ptr<Platform::SceneObject>& parent) {
     auto shadowTemplate = Platform::SceneObject::Create("ShadowTemplate", parent);
     shadowTemplate->SetActive(false);
@@ -64,6 +112,7 @@ std::shared_ptr<Platform::SceneObject> MakeShadowTemplate(const std::shared_ptr<
 
 std::shared_ptr<RegistryUnitManager> RegistryUnitManager::CreateInScene(
     const std::shared_ptr<Platform::SceneObject>& battleObject) {
+    RegisterReaders();
     auto manager = std::make_shared<RegistryUnitManager>();
     auto root = Platform::SceneObject::Create("BattleUnitManager", battleObject);
     manager->_root = root;
@@ -106,6 +155,7 @@ void RegistryUnitManager::OnTemplatesLoaded(const std::shared_ptr<Platform::Temp
     }
     // The templates themselves never run.
     templates->SetActive(false);
+    if (auto list = templates->GetComponent<BuffDebuffAssetList>()) BattleAssets::Instance().buffDebuffAssets = list->assets;
     scene->playerBattleUnitTemplate = templates->FindChild("PlayerBattleUnit");
     scene->myPlayerBattleUnitTemplate = templates->FindChild("MyPlayerBattleUnit");
     scene->enemyBattleUnitTemplate = templates->FindChild("EnemyBattleUnit");
