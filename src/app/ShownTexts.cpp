@@ -12,6 +12,7 @@
 #include "Trace.h"
 #include "battle/flow/BattleSceneController.h"
 #include "battle/flow/BattleUIManager.h"
+#include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/ResultUIManager.h"
 #include "battle/units/BattleUnitCore.h"
 #include "core/util/SceneObjectExtensions.h"
