@@ -24,14 +24,14 @@ public:
 };
 
 // Shakes the model it sits on when hit. This form counts the shakes.
-class Shaker : public Platform::Component {
+class Shaker : public Platform::Cloneable<Shaker> {
 public:
     int shakes = 0;
     void StartShake() { ++shakes; }
 };
 
 // The marker under an own unit that dims while a skill is aimed elsewhere.
-class OwnPartyEffect : public Platform::Component {
+class OwnPartyEffect : public Platform::Cloneable<OwnPartyEffect> {
 public:
     bool masked = false;
     bool hidden = false;

@@ -289,6 +289,7 @@ void UnitManagerHost::Update() {
 }
 
 void RegistryUnitManager::StartDirection() {
+    if (scene) scene->startDirectionBegun = true;
     for (const auto& unit : playerBattleUnitList) unit->ChangeState(BattleUnit::State::StartDirection);
     if (auto voice = GetStartVoiceUnit()) voice->PlayStartVoice();
 }
@@ -429,8 +430,12 @@ bool RegistryUnitManager::IsInitedAll() const {
 }
 
 bool RegistryUnitManager::IsStartDirectionEnd() const {
-    return All(playerBattleUnitList,
-               [](const PlayerBattleUnit& u) { return u.CurrentState() == BattleUnit::State::StartDirectionEnd; });
+    // A unit moves on from StartDirectionEnd a frame after it got there, and the units get
+    // there in different frames: one past it counts as done, or the flow would wait forever.
+    // So does one that takes no part, as for IsInitedAll.
+    return All(playerBattleUnitList, [](const PlayerBattleUnit& u) {
+        return !u.BattleUnitVO->active || u.CurrentState() >= BattleUnit::State::StartDirectionEnd;
+    });
 }
 
 bool RegistryUnitManager::IsWaveEnd() const {

@@ -26,6 +26,16 @@ using Group = CameraManager::Group;
 namespace {
 constexpr int LimitBreakDirectionLayer = 21;
 
+std::string Why(const std::exception_ptr& e) {
+    try {
+        if (e) std::rethrow_exception(e);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+    }
+    return "unknown error";
+}
+
 std::shared_ptr<Platform::SceneObject> FindDescendant(const std::shared_ptr<Platform::SceneObject>& root,
                                                       const std::string& name) {
     if (!root) return nullptr;
@@ -75,9 +85,9 @@ void PlayerBattleUnit::LoadModel() {
     const auto name = GetName();
     Common::UnitActor::Create(_vo->asset_name(), _vo->weapon_asset_name(), _vo->role(), _vo->unit_hair_color_code())
         .Then([weak](const std::shared_ptr<Common::UnitActor>& actor) { OnModelLoaded(weak, actor); })
-        .Catch([name](std::exception_ptr) {
+        .Catch([name](std::exception_ptr e) {
             // The unit stays in Init, unseen, and ignores hits.
-            Platform::Log::Warning("[PlayerBattleUnit] no model for " + name);
+            Platform::Log::Warning("[PlayerBattleUnit] no model for " + name + ": " + Why(e));
         });
 }
 
@@ -186,7 +196,9 @@ void PlayerBattleUnit::OnEnterState(State state) {
         case State::Inited: {
             auto& battle = BattleAlias::currentBattleVO();
             const bool ownersUnitAtHome = battle && battle->IsOwner() && _vo && _vo->player_id == battle->owner_id;
-            if (!ownersUnitAtHome) ChangeState(State::StartDirection);
+            // One that comes after the start presentation began would wait for it forever.
+            const bool startBegun = scene && scene->startDirectionBegun;
+            if (!ownersUnitAtHome || startBegun) ChangeState(State::StartDirection);
             return;
         }
         case State::StartDirection:
@@ -269,7 +281,9 @@ void EnemyBattleUnit::LoadModel() {
     std::weak_ptr<BattleUnit> weak = weak_from_this();
     const auto name = _vo->asset_name();
     auto done = [weak](const std::shared_ptr<Common::UnitActor>& actor) { OnModelLoaded(weak, actor); };
-    auto failed = [name](std::exception_ptr) { Platform::Log::Warning("[EnemyBattleUnit] no model for " + name); };
+    auto failed = [name](std::exception_ptr e) {
+        Platform::Log::Warning("[EnemyBattleUnit] no model for " + name + ": " + Why(e));
+    };
     const auto& list = Common::ModelInfo::enPcInfoList();
     auto entry = std::find_if(list.begin(), list.end(), [&](const Common::PcInfo& p) { return p.AssetName == name; });
     if (entry != list.end())

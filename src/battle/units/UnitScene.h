@@ -23,6 +23,8 @@ struct UnitScene {
     std::shared_ptr<Platform::SceneObject> largeEnemyBattleUnitTemplate;
     std::array<std::vector<std::shared_ptr<Platform::SceneObject>>, 3> layoutParty;
     std::vector<std::shared_ptr<Platform::SceneObject>> layoutEnemy;
+    // The battle's start presentation has begun: an owner's unit made after it no longer waits for it.
+    bool startDirectionBegun = false;
 
     // Null for a place outside the layouts (logged): such a unit is never placed by it.
     std::shared_ptr<Platform::SceneObject> GetUnitInitializeTransform(int partyPosition, int unitIndex) const;
