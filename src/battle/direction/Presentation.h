@@ -1,21 +1,24 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "battle/flow/ActionInfo.h"
 #include "battle/flow/BattleAssets.h"
 #include "battle/flow/Unit.h"
+#include "platform/async/Promise.h"
 #include "platform/scene/Component.h"
 
 namespace Quillmere::Voranth2::Scenes::Battle::Units {
 
-class BattleUnit;
+class ActionDirection;
 
 // The floating numbers of one unit. This form keeps what it was asked to pop, in order
-// ("damage 300", "heal 20", "mp 5", "poison 12"), each with its delay.
+// ("damage 300", "heal 20", "mp 5", "poison 12").
 class PopNumEmitter {
 public:
     std::vector<std::string> numbers;
@@ -23,11 +26,30 @@ public:
     void Clear() { numbers.clear(); }
 };
 
-// Shakes the model it sits on when hit. This form counts the shakes.
+// Shakes the model it sits on for a moment when hit or paralysed; a new shake ends the
+// running one first. Runs on the scaled clock.
 class Shaker : public Platform::Cloneable<Shaker> {
 public:
+    static constexpr float ShakeTime = 0.2f;
+    static constexpr float ShakeRange = 0.3f;
+
+    // Resolves when this shake ends (also when a newer one replaces it).
+    Platform::Promise<void> StartShake();
+    void StopShake();
+    bool IsShaking() const { return _remaining > 0.0f; }
+    // Seconds of game time the model has been shaking, in all.
+    float shakenSec = 0.0f;
     int shakes = 0;
-    void StartShake() { ++shakes; }
+
+protected:
+    void Update() override;
+    void OnDestroy() override { StopShake(); }
+
+private:
+    float _remaining = 0.0f;
+    glm::vec3 _origin{0.0f};
+    std::optional<Platform::Promise<void>> _running;
+    int _frame = 0;
 };
 
 // The marker under an own unit that dims while a skill is aimed elsewhere.
@@ -41,11 +63,15 @@ public:
 };
 
 // Holds the show copies of the player units' models for the limit-break show. This form
-// only keeps them, inactive.
+// plays no show: it lands the action's hits and hands the unit back.
 class LimitBreakController : public Platform::Component {
 public:
     static std::shared_ptr<LimitBreakController> Instance();
     static void SetInstance(const std::shared_ptr<LimitBreakController>& controller);
+    // Lands the direction's hits, then calls back; without a controller as well.
+    static void StartDirection(const std::shared_ptr<LimitBreakController>& controller, ActionDirection& direction,
+                               std::function<void()> callback);
+    int shows = 0;
 };
 
 // One icon of a unit's buff row.
@@ -64,24 +90,6 @@ public:
     void BuffNotify(const std::shared_ptr<Buff>& buff);
     void ClearIcons() { icons.clear(); }
     void Update() {}
-};
-
-// Stages one action of its unit. This form applies every effect to its target at once,
-// then hands the unit back (Ready, or its death).
-class ActionDirection {
-public:
-    explicit ActionDirection(BattleUnit& owner) : _owner(owner) {}
-    void Setup(const std::shared_ptr<ActionInfo>& info) { _info = info; }
-    bool HasInfo() const { return _info != nullptr; }
-    std::string AbilityName() const;
-    void StartAction();
-    // The model's clip events; this form stages nothing on them.
-    void OnHit() {}
-    void OnDamage() {}
-
-private:
-    BattleUnit& _owner;
-    std::shared_ptr<ActionInfo> _info;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Battle::Units
