@@ -69,6 +69,7 @@ public:
     std::string mainHitEffect() const;
     bool IsEasyLimitBreak() const { return mainHitEffect().rfind(EasyLimitBreakPrefix, 0) == 0; }
     bool isEnemy() const;
+    BattleUnit& owner() const { return _owner; }
 
     void Setup(const std::shared_ptr<ActionInfo>& info);
     // The staging chain; it ends by handing the unit back (Ready, or its death).

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "battle/direction/ActionDirection.h"
-#include "battle/units/BattleUnitCore.h"
+#include "battle/flow/BattleAlias.h"
+#include "battle/flow/BattleSceneController.h"
+#include "battle/flow/BattleUIManager.h"
+#include "battle/units/SideUnits.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
@@ -22,10 +26,117 @@ void LimitBreakController::SetInstance(const std::shared_ptr<LimitBreakControlle
     LimitBreakSlot() = controller;
 }
 
+const char* LimitBreakController::StateName(State state) {
+    switch (state) {
+        case State::None: return "None";
+        case State::Init: return "Init";
+        case State::CutIn: return "CutIn";
+        case State::Sequence: return "Sequence";
+        case State::Finish: return "Finish";
+    }
+    return "?";
+}
+
 void LimitBreakController::StartDirection(const std::shared_ptr<LimitBreakController>& controller,
                                           ActionDirection& direction, std::function<void()> callback) {
-    if (controller) ++controller->shows;
-    direction.LandThen(std::move(callback));
+    if (!controller || !controller->object() || !controller->object()->activeInHierarchy()) {
+        direction.LandThen(std::move(callback));
+        return;
+    }
+    controller->_entries.push_back({&direction, direction.owner().aliveFlag(), std::move(callback)});
+    if (controller->_state == State::None) controller->ChangeState(State::Init);
+}
+
+void LimitBreakController::ChangeState(State next) {
+    _state = next;
+    _stateTime = 0.0f;
+    _stateFrame = Platform::Time::frameCount();
+    if (auto o = object()) o->setName(std::string("LimitBreakController(") + StateName(next) + ")");
+    switch (next) {
+        case State::Init:
+            _current.reset();
+            if (!_entries.empty()) {
+                _current = std::move(_entries.front());
+                _entries.erase(_entries.begin());
+            }
+            ToggleState(true, false);
+            break;
+        case State::CutIn:
+            if (_current && *_current->alive)
+                if (auto* player = dynamic_cast<PlayerBattleUnit*>(&_current->direction->owner()))
+                    player->PlayLimitBreakVoice();
+            break;
+        case State::Sequence: {
+            // The show by the ability's motion; a role without a show set goes straight on.
+            skillShow = 1;
+            if (_current && *_current->alive)
+                if (auto row = _current->direction->activeAbilityMasterVO) {
+                    const int motion = static_cast<int>(row->motion_type);
+                    skillShow = motion == 13 ? 3 : motion == 12 ? 2 : 1;
+                }
+            Platform::Log::Warning("[LimitBreakController] no show set for the unit's role; the show is skipped");
+            ChangeState(State::Finish);
+            return;
+        }
+        case State::Finish: {
+            ToggleState(false, true);
+            auto entry = std::exchange(_current, std::nullopt);
+            if (entry) StartCoroutine(FinishRoutine(std::move(*entry)));
+            else ChangeState(_entries.empty() ? State::None : State::Init);
+            break;
+        }
+        case State::None:
+            break;
+    }
+}
+
+Platform::Routine LimitBreakController::FinishRoutine(Entry entry) {
+    if (*entry.alive) {
+        auto hits = entry.direction->EffectImmediateRoutine();
+        co_await hits;
+    }
+    if (*entry.alive && entry.callback) entry.callback();
+    if (_state == State::Finish) ChangeState(_entries.empty() ? State::None : State::Init);
+}
+
+void LimitBreakController::ToggleState(bool pause, bool active) {
+    if (pause) {
+        cullingMaskOld = cullingMask;
+        cullingMask = LimitBreakDirectionMask;
+    } else {
+        cullingMask = cullingMaskOld;
+    }
+    BattleUIManager::Instance().SetVisible(active);
+    paused = pause;
+    if (auto scene = BattleAlias::currentBattle()) scene->SetPause(pause);
+    if (pause || !_current || !*_current->alive) return;
+    auto& unit = _current->direction->owner();
+    if (auto* player = dynamic_cast<PlayerBattleUnit*>(&unit); player && player->playerVO() && player->playerVO()->IsSelf()) {
+        const int index = player->playerVO()->battle_index;
+        finishUnitPauses.push_back(index);
+        if (auto scene = BattleAlias::currentBattle()) scene->SendFinishUnitPauseCommand(index);
+    }
+}
+
+void LimitBreakController::Update() {
+    _stateTime += Platform::Time::unscaledDeltaTime();
+    switch (_state) {
+        case State::Init:
+            // On the next frame.
+            if (Platform::Time::frameCount() > _stateFrame) ChangeState(State::CutIn);
+            break;
+        case State::CutIn:
+            if (_stateTime >= CutInSec) ChangeState(State::Sequence);
+            break;
+        default:
+            break;
+    }
+}
+
+void LimitBreakController::OnDestroy() {
+    _entries.clear();
+    _current.reset();
+    if (LimitBreakSlot().get().get() == this) LimitBreakSlot() = Platform::Ref<LimitBreakController>();
 }
 
 Platform::Promise<void> Shaker::StartShake() {

@@ -62,16 +62,55 @@ public:
     void Hide() { hidden = true; }
 };
 
-// Holds the show copies of the player units' models for the limit-break show. This form
-// plays no show: it lands the action's hits and hands the unit back.
+// The battle's one director of limit-break shows: it plays the queued shows one after
+// another, the battle paused and the HUD hidden while each plays (cut-in, then the
+// sequenced show), then resumes the battle, lands the action's hits and calls back. The
+// show copies of the player units' models live under its object. Its clock is unscaled:
+// the battle's time stands still while a show plays.
 class LimitBreakController : public Platform::Component {
 public:
+    enum class State { None = 0, Init, CutIn, Sequence, Finish };
+    static const char* StateName(State state);
+    static constexpr int LimitBreakDirectionMask = 2097152;
+    // How long the cut-in shows, in real seconds.
+    static constexpr float CutInSec = 1.0f;
+
     static std::shared_ptr<LimitBreakController> Instance();
     static void SetInstance(const std::shared_ptr<LimitBreakController>& controller);
-    // Lands the direction's hits, then calls back; without a controller as well.
+    // Queues a show; without a controller the hits land and the callback runs at once.
     static void StartDirection(const std::shared_ptr<LimitBreakController>& controller, ActionDirection& direction,
                                std::function<void()> callback);
-    int shows = 0;
+
+    State CurrentState() const { return _state; }
+    bool IsReady() const { return _state == State::None; }
+    size_t queued() const { return _entries.size(); }
+    // The field camera's layer mask while shows play and the one it had before.
+    int cullingMask = -1;
+    int cullingMaskOld = -1;
+    bool paused = false;
+    // The battle indexes "finish_unit_pause" was sent for, in order.
+    std::vector<int> finishUnitPauses;
+    // Which show of the role's set was picked (1 to 3) for the current entry.
+    int skillShow = 0;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct Entry {
+        ActionDirection* direction = nullptr;
+        std::shared_ptr<bool> alive;
+        std::function<void()> callback;
+    };
+    void ChangeState(State next);
+    void ToggleState(bool pause, bool active);
+    Platform::Routine FinishRoutine(Entry entry);
+    State _state = State::None;
+    float _stateTime = 0.0f;
+    int64_t _stateFrame = 0;
+    std::vector<Entry> _entries;
+    std::optional<Entry> _current;
 };
 
 // One icon of a unit's buff row.

@@ -268,4 +268,41 @@ TEST_F(ActionDirectionTest, TwoHitsATenthApartShakeForThreeTenthsInAll) {
     EXPECT_EQ(model->transform().localPosition(), glm::vec3(0.0f)) << "back where it was";
 }
 
+TEST_F(ActionDirectionTest, LimitBreaksPlayInTurnPausedAndLandTheirHitsAfterwards) {
+    auto controller = Scenes::Battle::Units::LimitBreakController::Instance();
+    ASSERT_TRUE(controller);
+    using LB = Scenes::Battle::Units::LimitBreakController;
+    const int maskBefore = controller->cullingMask;
+    auto& own = P(1);
+    // Another player's unit.
+    auto& other = P(2);
+    manager->playerBattleUnitList[1]->playerVO()->player_id = 8;
+    ASSERT_TRUE(own.Action(Action("ability", 4, 2, {1})));
+    ASSERT_TRUE(other.Action(Action("ability", 4, 2, {0, 1})));
+    Platform::Loop::Instance().Step();  // both start; the second waits in the queue
+    EXPECT_EQ(controller->CurrentState(), LB::State::Init);
+    EXPECT_EQ(controller->queued(), 1u);
+    EXPECT_TRUE(controller->paused);
+    EXPECT_EQ(controller->cullingMask, LB::LimitBreakDirectionMask);
+    Platform::Loop::Instance().Step();
+    EXPECT_EQ(controller->CurrentState(), LB::State::CutIn);
+    EXPECT_EQ(controller->object()->name(), "LimitBreakController(CutIn)");
+    EXPECT_TRUE(Popped().empty()) << "no hit before the show is over";
+    Seconds(LB::CutInSec + 0.05);
+    // The first show is over: resumed, its hit landed, then paused again for the second.
+    EXPECT_EQ(Popped(), (std::vector<std::string>{"1:damage 11"}));
+    EXPECT_EQ(controller->finishUnitPauses, std::vector<int>{1});
+    EXPECT_EQ(controller->skillShow, 3) << "motion 13";
+    Seconds(0.4);
+    EXPECT_EQ(own.CurrentState(), State::Ready);
+    EXPECT_TRUE(controller->paused);
+    Seconds(LB::CutInSec + 0.4);
+    EXPECT_EQ(Popped(), (std::vector<std::string>{"1:damage 11", "2:damage 21"}));
+    EXPECT_EQ(controller->finishUnitPauses, std::vector<int>{1}) << "none for another player's unit";
+    EXPECT_EQ(controller->CurrentState(), LB::State::None);
+    EXPECT_FALSE(controller->paused);
+    EXPECT_EQ(controller->cullingMask, maskBefore);
+    EXPECT_EQ(other.CurrentState(), State::Ready);
+}
+
 }  // namespace
