@@ -18,6 +18,7 @@
 
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
 
+class AwakeAbilityController;
 class FavoriteContlloer;
 class SortMainController;
 class UnitMenuModelLoader;
@@ -61,9 +62,10 @@ public:
 
     // Sub-panels.
     Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _possessionController,
-        _awakeAbilityController, _levelUpController, _EnhanceContoroller, _GradeUpContoroller, _RuneSetContoroller,
+        _levelUpController, _EnhanceContoroller, _GradeUpContoroller, _RuneSetContoroller,
         _SkillSetContoroller, _EquipmentController, _AccessoryController, _SelectListController,
         _AccessoryListController, _RuneListController, _ChangeHairColorController;
+    std::shared_ptr<AwakeAbilityController> _awakeAbilityController;
     std::shared_ptr<UnitSimpleInfoController> _unitSimpleInfoContoller;
     std::shared_ptr<SortMainController> _SortMainController;
     std::shared_ptr<UnitMenuModelLoader> _UnitMenuModeLoader;
@@ -152,6 +154,7 @@ private:
     void EnhanceUpExecute(std::shared_ptr<VO::UnitVO> newUnitVO);
     void OnClickPresentSelectList(std::shared_ptr<VO::UnitVO> newUnitVO, int gradeDiff);
     void HairColorExecute();
+    void SetUpAwakeAbility();
 
     // A handler that reaches this controller only while it lives.
     template <class F>
