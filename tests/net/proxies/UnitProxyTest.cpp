@@ -188,11 +188,11 @@ TEST_F(UnitProxyTest, LocalChangesAndRepliesOntoTheCallersObjects) {
         marked = u;
         ++calls;
     });
-    UnitProxy().Possession(unit, *VO::UnitVOs::FindById(12), [&] { ++calls; });
+    UnitProxy().Possession(unit, *VO::UnitVOs::FindById(9), [&] { ++calls; });
     ASSERT_TRUE(PumpUntil([&] { return calls == 2; }));
     EXPECT_EQ(marked, unit);
     EXPECT_TRUE(unit->bookmark_flg);
-    EXPECT_EQ(unit->possession_unit_id, 12);
+    EXPECT_EQ(unit->possession_unit_id, 9);
     UnitProxy().ChangeUnitBookmark(unit, [&](auto) { ++calls; });
     UnitProxy().Unpossession(unit, [&] { ++calls; });
     ASSERT_TRUE(PumpUntil([&] { return calls == 4; }));
