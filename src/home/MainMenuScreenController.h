@@ -22,6 +22,9 @@ class SettingController;
 namespace UnitMenu {
 class UnitMenuSceneController;
 }
+namespace Inventory {
+class ItemListController;
+}
 namespace Party {
 class PartyOrganizationController;
 }
@@ -75,6 +78,7 @@ public:
     std::shared_ptr<FirstDownloadSceneController> downloadSceneController;
     std::shared_ptr<SettingController> settingController;
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenuController;
+    std::shared_ptr<Inventory::ItemListController> itemListController;
     std::shared_ptr<Party::PartyOrganizationController> partyOrganizeController;
 
     VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON tutorial_menu{};
@@ -109,6 +113,10 @@ public:
     void OpenUnitMenuAtFiled(const std::shared_ptr<VO::UnitVO>& unitvo);
     void CloseUnitMenu();
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenu() const { return unitMenuController; }
+    // The inventory, which starts itself when shown.
+    void OpenItemList();
+    void CloseItemList();
+    std::shared_ptr<Inventory::ItemListController> itemList() const { return itemListController; }
     // The party formation screen; a quest code above 0 is the quest it starts after deciding.
     void OpenPartyOrganize(int questCode);
     void ClosePartyOrganize(int questCode);

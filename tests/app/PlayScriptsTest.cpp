@@ -452,6 +452,34 @@ TEST_F(PlayScriptsTest, TheUnitMenuFromTheMainMenuTogglesAFavouriteSortsByAKeyAn
     EXPECT_EQ(Count("/api/units/5/change_unit_bookmark.json"), 1);
 }
 
+TEST_F(PlayScriptsTest, TheInventoryFromTheMainMenuCountsEquipmentSellsAnItemAndReturnsToTheHub) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"resources", "inventory"}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("inventory.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"input", "tap ItemListButton"},
+             {"inventory", "state: WEAPON | 持ち物"},
+             {"inventory", "count: 18/100"},
+             {"inventory", "sort: 入手順 descending"},
+             // Newest first: ids 310 down to 301.
+             {"list", "inventory grid: 10 rows", "(id 310,", "(id 301,"},
+             {"inventory", "state: ARMOR | 持ち物"},
+             {"inventory", "state: MATERIAL | 持ち物"},
+             {"inventory", "sell window: 団子 x01 at 10: 500 -> 510"},
+             {"request", "POST /api/items/sell.json"},
+             {"list", "inventory grid: ", "団子 x9"},
+             {"header", "money: 510"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    EXPECT_EQ(Count("/api/items/sell.json"), 1);
+    // The back button closed the screen: nothing of it shows after the tap.
+    const std::string text = shown.str();
+    const auto back = text.find("tap ItemListBackButton");
+    ASSERT_NE(back, std::string::npos);
+    EXPECT_EQ(text.find("inventory state:", back), std::string::npos) << text;
+}
+
 TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecidedSlots) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();

@@ -11,6 +11,15 @@ const scenario = require('./scenario');
 
 const clone = (v) => JSON.parse(JSON.stringify(v));
 
+// The sample set's item rows by code, read once.
+let itemMasterRows;
+function itemMasters() {
+  if (!itemMasterRows) {
+    const masters = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'data', 'masters.json'), 'utf8'));
+    itemMasterRows = new Map(masters.item_masters.map((row) => [row.code, row]));
+  }
+  return itemMasterRows;
+}
 // An answer that refuses the request: the envelope carries this status and message and an
 // empty body, and nothing was changed.
 class Refusal {
@@ -21,8 +30,9 @@ class Refusal {
 }
 
 class Resources {
-  constructor() {
-    this.s = scenario.load();
+  // `resources`: the name of a file of data/scenarios whose resources the player holds.
+  constructor(resources) {
+    this.s = scenario.load(resources);
     // Where the battle's finish sends the player: 1 the home, 2 the field, 4 the town.
     this.finishBackTo = 2;
   }
@@ -208,7 +218,10 @@ class Resources {
         return { item_resource: { results: rows } };
       }
       case 'POST /api/items/sell.json': {
-        const rows = [this.item(request.item_code, -request.num), this.money(10 * request.num)];
+        // The price of the item's row, paid in money (10 a piece for an item without a row).
+        const master = itemMasters().get(request.item_code);
+        const price = master && master.selling_item_code === 1 ? master.selling_item_num : 10;
+        const rows = [this.item(request.item_code, -request.num), this.money(price * request.num)];
         return { item_resource: { results: rows } };
       }
       case 'GET /api/parties.json':

@@ -13,6 +13,21 @@ test('the bookmark of a unit flips on each change and the answer carries the sto
   assert.strictEqual(r.unit(9).bookmark_flg, false, 'other units keep theirs');
 });
 
+test('the inventory resources replace the scenario\'s, and an item sells at the price of its row', () => {
+  const r = new Resources('inventory');
+  const types = r.s.equipments.map((e) => e.equipment_code);
+  assert.strictEqual(types.filter((c) => c === 5001).length, 10);
+  assert.strictEqual(types.filter((c) => c === 5002).length, 5);
+  assert.strictEqual(types.filter((c) => c === 5003).length, 3);
+  assert.strictEqual(r.unit(5).id, 5, 'the units stay the scenario\'s');
+  const money = r.s.money;
+  // 花簪 (10002) sells for 50 a piece.
+  const reply = r.route('POST', '/api/items/sell.json', { item_code: 10002, num: 2 }, new URL('http://h/api/items/sell.json'), 'http://h');
+  assert.deepStrictEqual(reply.item_resource.results.map((row) => [row.item_code, row.num]), [[10002, -2], [1, 100]]);
+  assert.strictEqual(r.s.money, money + 100);
+  assert.throws(() => new Resources('../scenario'), /data\/scenarios/);
+});
+
 test('update_all stores twelve owned ids by slot and refuses any other list, changing nothing', () => {
   const r = new Resources();
   const { Refusal } = require('../lib/resources');
@@ -69,9 +84,9 @@ test('a dye held colours the unit and is used up; one not held is refused; the r
   assert.ok(r.unitAction(5, 'change_hair_color', { item_code: 80002 }) instanceof Refusal, 'not held');
   assert.ok(r.unitAction(5, 'change_hair_color', { item_code: 10001 }) instanceof Refusal, 'no dye');
   assert.strictEqual(r.unit(5).unit_hair_color_code, 0);
-  const dyed = r.unitAction(5, 'change_hair_color', { item_code: 80001 });
+  const dyed = r.unitAction(5, 'change_hair_color', { item_code: 85001 });
   assert.strictEqual(dyed.unit.unit_hair_color_code, 1);
-  assert.deepStrictEqual(dyed.item_resource.results.map((x) => [x.item_code, x.num, x.result.num]), [[80001, -1, 1]]);
+  assert.deepStrictEqual(dyed.item_resource.results.map((x) => [x.item_code, x.num, x.result.num]), [[85001, -1, 1]]);
   assert.deepStrictEqual(r.unitAction(5, 'reset_hair_color', {}), {});
   assert.strictEqual(r.unit(5).unit_hair_color_code, 0);
 });
