@@ -28,6 +28,16 @@ class Refusal {
     this.message = message;
   }
 }
+const refuse = (message) => new Refusal(message);
+
+// The master rows the rules below look at (whether a skill is a limit break, a piece's type).
+let mastersCache = null;
+function masters() {
+  if (!mastersCache) mastersCache = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'data', 'masters.json'), 'utf8'));
+  return mastersCache;
+}
+const isLimitBreak = (code) => !!((masters().active_ability_masters || []).find((m) => m.code === code) || {}).limit_flg;
+const equipmentType = (code) => ((masters().equipment_masters || []).find((m) => m.code === code) || {}).equipment_type;
 
 class Resources {
   // `resources`: the name of a file of data/scenarios whose resources the player holds.
@@ -38,13 +48,6 @@ class Resources {
   }
 
   unit(id) { return this.s.units.find((u) => u.id === id); }
-  // The sample master rows the server's own decisions read (awakenings, dyes).
-  masters() {
-    if (!this.masterRows) {
-      this.masterRows = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'data', 'masters.json'), 'utf8'));
-    }
-    return this.masterRows;
-  }
   held(itemCode) {
     const stack = this.s.items.find((i) => i.item_code === itemCode);
     return stack ? stack.num : 0;
@@ -367,7 +370,7 @@ class Resources {
   // learned yet, its grade is reached, its points are there and its prerequisite is learned.
   awaken(unit, code) {
     if (!this.unit(unit.id)) return new Refusal('所持していないルミヴェインです。');
-    const m = this.masters();
+    const m = masters();
     const row = m.awake_ability_masters.find((a) => a.code === code);
     const master = m.unit_masters.find((u) => u.code === unit.unit_code);
     const learned = unit.all_awake_abilities || [];
@@ -383,6 +386,29 @@ class Resources {
     unit.awake_point -= row.required_awake_point;
     unit.all_awake_abilities = learned.concat([{ id: unit.id * 100 + code, unit_id: unit.id, awake_ability_code: code }]);
     return { unit: clone(unit) };
+  }
+
+  runePosition(code) { return ((masters().rune_masters || []).find((m) => m.code === code) || {}).rune_position; }
+
+  // A unit's abilities keep their slots: setting into an occupied slot, or an ability that
+  // is set elsewhere, is refused, so a client must free both first.
+  setAbility(unit, list, abilityId, slotNum) {
+    const abilities = unit[list] || [];
+    const ability = abilities.find((a) => a.id === abilityId);
+    if (!ability) return refuse('スキルが見つかりません');
+    if (ability.is_set) return refuse('スキルは既にセットされています');
+    const limit = list === 'all_active_abilities' && isLimitBreak(ability.active_ability_code);
+    const occupied = abilities.find((a) => a.is_set && a.slot_num === slotNum &&
+      (list !== 'all_active_abilities' || isLimitBreak(a.active_ability_code) === limit));
+    if (occupied) return refuse('スロットは使用中です');
+    Object.assign(ability, { is_set: true, slot_num: slotNum });
+    return { ability: clone(ability) };
+  }
+  unsetAbility(unit, list, abilityId) {
+    const ability = (unit[list] || []).find((a) => a.id === abilityId);
+    if (!ability) return refuse('スキルが見つかりません');
+    Object.assign(ability, { is_set: false, slot_num: 0 });
+    return { ability: clone(ability) };
   }
 
   unitAction(id, action, request) {
@@ -403,23 +429,32 @@ class Resources {
       case 'add_awake_ability':
         return this.awaken(unit, request.awake_ability_code);
       case 'change_hair_color': {
-        const dye = this.masters().item_masters.find((i) => i.code === request.item_code && i.kind === 50);
+        const dye = masters().item_masters.find((i) => i.code === request.item_code && i.kind === 50);
         if (!this.unit(id)) return new Refusal('所持していないルミヴェインです。');
         if (!dye || this.held(dye.code) < 1) return new Refusal('染色剤を所持していません。');
         unit.unit_hair_color_code = dye.kind_code;
         return { unit: clone(unit), item_resource: { results: [this.item(dye.code, -1)] } };
       }
       case 'set_active_ability':
-        return { ability: { id: request.active_ability_id, unit_id: id, is_set: true, slot_num: request.slot_num } };
+        return this.setAbility(unit, 'all_active_abilities', request.active_ability_id, request.slot_num);
       case 'unset_active_ability':
-        return { ability: { id: request.active_ability_id, unit_id: id, is_set: false, slot_num: 0 } };
+        return this.unsetAbility(unit, 'all_active_abilities', request.active_ability_id);
       case 'set_passive_ability':
-        return { ability: { id: request.passive_ability_id, unit_id: id, is_set: true, slot_num: request.slot_num } };
+        return this.setAbility(unit, 'all_passive_abilities', request.passive_ability_id, request.slot_num);
       case 'unset_passive_ability':
-        return { ability: { id: request.passive_ability_id, unit_id: id, is_set: false, slot_num: 0 } };
+        return this.unsetAbility(unit, 'all_passive_abilities', request.passive_ability_id);
       case 'equip': {
         const piece = this.equipment(request.equipment_id);
-        if (piece) Object.assign(piece, { unit_id: id, position: request.position });
+        if (piece) {
+          // Weapon and armour have one slot each (sent as position 0); an accessory its position.
+          const type = equipmentType(piece.equipment_code);
+          for (const worn of this.s.equipments) {
+            if (worn === piece || worn.unit_id !== id || equipmentType(worn.equipment_code) !== type) continue;
+            if (type === 3 && worn.position !== request.position) continue;
+            Object.assign(worn, { unit_id: 0, position: 0 });
+          }
+          Object.assign(piece, { unit_id: id, position: request.position });
+        }
         return {};
       }
       case 'unequip': {
@@ -429,7 +464,13 @@ class Resources {
       }
       case 'equip_rune': {
         const rune = this.rune(request.rune_id);
-        if (rune) rune.unit_id = id;
+        if (rune) {
+          // One rune per position: the unit's earlier rune of that position comes off.
+          const position = this.runePosition(rune.rune_code);
+          for (const worn of this.s.runes)
+            if (worn !== rune && worn.unit_id === id && this.runePosition(worn.rune_code) === position) worn.unit_id = 0;
+          rune.unit_id = id;
+        }
         return {};
       }
       case 'possession': {
