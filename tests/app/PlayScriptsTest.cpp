@@ -452,6 +452,32 @@ TEST_F(PlayScriptsTest, TheUnitMenuFromTheMainMenuTogglesAFavouriteSortsByAKeyAn
     EXPECT_EQ(Count("/api/units/5/change_unit_bookmark.json"), 1);
 }
 
+TEST_F(PlayScriptsTest, TheUnitMenuTakesOverAWeaponAfterTheQuestionAndPutsASkillIntoAnEmptySlot) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("unit-loadout.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"equipment", "weapon: ", "(id 104)"},
+             {"list", "picker: 3 rows", "equipment slot 0", "(id 101)", "(id 104)"},
+             {"window", "確認 | 他のルミヴェインが装備していますが / 付け替えてよろしいですか？"},
+             {"request", "POST /api/units/5/equip.json", "\"equipment_id\":101", "\"position\":0"},
+             {"request", "GET /api/units.json", "ids[]=5", "ids[]=9"},
+             {"equipment", "weapon: ", "(id 101)"},
+             {"list", "skill slots: ", "skill 2: empty"},
+             {"request", "POST /api/units/5/set_active_ability.json", "\"active_ability_id\":503", "\"slot_num\":2"},
+             {"list", "skill slots: ", "skill 2: 癒しの雫 (id 503)"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // The panel shows the new weapon only once the reloads are in.
+    const std::string text = shown.str();
+    const auto reload = text.find("GET /api/units.json");
+    ASSERT_NE(reload, std::string::npos);
+    EXPECT_NE(text.find("equipment weapon: 銅の刀 (id 101)", reload), std::string::npos) << text;
+    EXPECT_EQ(Count("/api/units/5/equip.json"), 1);
+    EXPECT_EQ(Count("/api/units/5/set_active_ability.json"), 1);
+}
+
 TEST_F(PlayScriptsTest, TheInventoryFromTheMainMenuCountsEquipmentSellsAnItemAndReturnsToTheHub) {
     Game({{"scenario", {{"playerCreated", true}}}, {"resources", "inventory"}});
     PackageContent();
