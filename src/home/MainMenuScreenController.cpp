@@ -25,6 +25,7 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
+#include "units/CatalogSceneController.h"
 #include "units/UnitMenuSceneController.h"
 
 namespace Quillmere::Voranth2::Scenes {
@@ -73,8 +74,13 @@ void MainMenuButtonManager::Awake() {
         });
     };
     bind(gachaButton, false);
-    for (const auto& b : {partyButton, itemListButton, catalogButton, achievementButton, guildButton, presentboxButton})
+    for (const auto& b : {partyButton, itemListButton, achievementButton, guildButton, presentboxButton})
         bind(b, true);
+    if (catalogButton)
+        catalogButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenCatalog();
+            Decide();
+        });
     if (unitMenuButton)
         unitMenuButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenUnitMenu();
@@ -203,6 +209,8 @@ void MainMenuScreenController::Play(const std::string& state) {
 void MainMenuScreenController::AllContentClose() {
     if (unitMenuController)
         if (auto o = unitMenuController->object()) o->SetActive(false);
+    if (catalogController)
+        if (auto o = catalogController->object()) o->SetActive(false);
     CloseSetting();
     if (downloadSceneController)
         if (auto o = downloadSceneController->object()) o->SetActive(false);
@@ -395,6 +403,20 @@ void MainMenuScreenController::CloseUnitMenu() {
     PlayHomeVoice();
 }
 
+void MainMenuScreenController::OpenCatalog() {
+    if (!catalogController || !catalogController->object()) return;
+    catalogController->object()->SetActive(true);
+    catalogController->Initialize();
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    StopHomeVoice();
+}
+
+void MainMenuScreenController::CloseCatalog() {
+    if (catalogController && catalogController->object()) catalogController->object()->SetActive(false);
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+    PlayHomeVoice();
+}
+
 void MainMenuScreenController::OpenSetting() {
     if (settingController)
         if (auto o = settingController->object()) o->SetActive(true);
@@ -455,6 +477,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto setting = SettingController::Build(content);
     auto download = FirstDownloadSceneController::Build(root);
     auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
+    auto catalog = Catalog::CatalogSceneController::Build(content);
 
     root->AddComponent<Platform::Animator>();
     auto hub = root->AddComponent<MainMenuScreenController>();
@@ -467,6 +490,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->downloadSceneController = download;
     hub->settingController = setting;
     hub->unitMenuController = unitMenu;
+    hub->catalogController = catalog;
     root->SetActive(true);  // created: Instance set, buttons bound
     hub->Initialize();
     root->SetActive(false);
