@@ -246,7 +246,8 @@ void WatchCatalog(Trace& t) {
                 grid->push_back(icon->_name->text + (icon->framed() ? " [selected]" : "") +
                                 (icon->_noticeIcon && icon->_noticeIcon->activeSelf() ? " (!)" : ""));
         if (auto page = unitPane->UnitCatalogDetailController; page && page->object()->activeSelf() && page->_unitMasterVO) {
-            unitPage = page->_unitMasterVO->name + (page->VoiceButton && page->VoiceButton->object()->activeSelf() ? " (voice)" : "");
+            unitPage = page->_unitMasterVO->name + (page->VoiceButton && page->VoiceButton->object()->activeSelf() ? " (voice)" : "") +
+                       (page->playedVoice().empty() ? "" : ", last voice " + page->playedVoice());
             if (auto v = page->MagnifyingSceneController; v && v->object()->activeSelf())
                 viewer = "turned " + std::to_string(static_cast<int>(v->turn() + 0.5f));
         }

@@ -261,6 +261,8 @@ void CatalogSceneController::OnClickBackButton() {
         _selectingTab->allTabOff();
         _selectingTab->SetTabON(LIST_STATUS::UNIT);
     }
+    // The unit tab's set-up selected its first row: the closed screen keeps no selection.
+    UnitCatalogController::clickedUnitCode = -1;
     auto keep = shared_from_this();  // closing hides this screen
     GameEnvironment::Home().CloseCatalog();
     Parts::Cancel();

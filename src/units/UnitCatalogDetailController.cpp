@@ -251,6 +251,7 @@ void UnitCatalogDetailController::PlayVoice() {
     const auto pick = Core::Util::RandomGenerator::Current().Range(0, static_cast<int64_t>(voices.size()));
     const auto& asset = _unitMasterVO->voice_asset_name;
     const std::string name = asset + "_" + voices[static_cast<size_t>(pick)];
+    _voiceName = name;
     if (auto* sound = Core::Sound::SoundManager::Instance())
         sound->PlayVoice(Core::AssetAddressPaths::GetUnitVoiceAssetAddress(asset, name), -1.0f);
 }

@@ -87,6 +87,8 @@ public:
     void SetVoiceButton();
     void SwitchScene();
     void PlayVoice();
+    // The name of the voice started last.
+    const std::string& playedVoice() const { return _voiceName; }
 
 protected:
     void Awake() override;
@@ -98,6 +100,7 @@ private:
     std::vector<Platform::HookHandle> _taps;
     Parts::TapThrottle _next{SPAN}, _back{SPAN};
     int _imageRequest = 0, _nameRequest = 0;
+    std::string _voiceName;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Catalog

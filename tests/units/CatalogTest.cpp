@@ -11,6 +11,9 @@
 #include "model/player/PlayerState.h"
 #include "model/units/UnitTestData.h"
 #include "model/units/UnitVOs.h"
+#include "net/http/ServerConfig.h"
+#include "support/PumpUntil.h"
+#include "support/TestServer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/ShellFixture.h"
@@ -312,11 +315,19 @@ TEST_F(CatalogTest, TheDetailPageStepsThroughOwnedUnitsOncePerSpanAndPicksEachVo
     Tap(page->ToBackButton);
     EXPECT_EQ(page->_index, 3);
 
-    auto random = std::make_shared<ScriptedRandom>();
-    random->picks = {0, 1, 2};
-    Quillmere::Core::Util::RandomGenerator::Install(random);
-    for (int i = 0; i < 3; ++i) Tap(page->VoiceButton);
-    EXPECT_EQ(random->next, 3u);  // one pick per tap, each of the three names
+    // A seeded generator: every one of the three voices comes up, each "<voice>_" + its name.
+    Quillmere::Core::Util::RandomGenerator::Install(std::make_shared<Quillmere::Core::Util::DefaultRandomGenerator>(7));
+    std::set<std::string> voices;
+    for (int i = 0; i < 30; ++i) {
+        Tap(page->VoiceButton);
+        voices.insert(page->playedVoice());
+    }
+    EXPECT_EQ(voices, (std::set<std::string>{"vo_4_chara_01", "vo_4_chara_02", "vo_4_chara_03"}));
+    auto scripted = std::make_shared<ScriptedRandom>();
+    scripted->picks = {1};
+    Quillmere::Core::Util::RandomGenerator::Install(scripted);
+    Tap(page->VoiceButton);
+    EXPECT_EQ(page->playedVoice(), "vo_4_chara_02");
 
     // The viewer: two turns come back upright, and closing while turned does too.
     Tap(page->MagnifyingButton);
@@ -458,9 +469,11 @@ TEST_F(CatalogTest, BackLeavesNoSelectionAndClosesThroughTheHub) {
     auto screen = Open(LIST_STATUS::ENEMY);
     EXPECT_EQ(screen->listStatus(), LIST_STATUS::ENEMY);
     EXPECT_FALSE(screen->_selectingTab->_enemyButton->interactable);
+    const int cancels = Plays("se_cancel");
     Tap(screen->backButton);
     EXPECT_EQ(home->catalogCloses, 1);
-    EXPECT_EQ(Catalog::UnitCatalogController::clickedUnitCode, 1);  // the unit tab is set up again
+    EXPECT_EQ(Plays("se_cancel"), cancels + 1);
+    EXPECT_EQ(Catalog::UnitCatalogController::clickedUnitCode, -1);
     EXPECT_EQ(Catalog::EnemyCatalogController::clickedEnemyUnitCode, -1);
     EXPECT_EQ(screen->listStatus(), LIST_STATUS::UNIT);
     EXPECT_FALSE(screen->_selectingTab->_unitButton->interactable);
@@ -468,6 +481,72 @@ TEST_F(CatalogTest, BackLeavesNoSelectionAndClosesThroughTheHub) {
               screen->_selectingTab->tabOnTextColor);
     EXPECT_EQ(Catalog::CatalogTabController::Label(screen->_selectingTab->_enemyButton)->color,
               screen->_selectingTab->tabOFFTextColor);
+}
+
+// Against the stand-in, whose catalog and master data the client shares.
+class CatalogServerTest : public CatalogTest {
+protected:
+    void SetUp() override {
+        CatalogTest::SetUp();
+        server = std::make_unique<VoranthTest::TestServer>();
+        Quillmere::Voranth2::ServerConfig::Instance().apiUrl = server->HttpUrl("");
+        Load();
+        Own(5, 1010);
+        Own(9, 2010);
+        Own(12, 3010);
+    }
+    void TearDown() override {
+        server.reset();
+        CatalogTest::TearDown();
+    }
+    std::unique_ptr<VoranthTest::TestServer> server;
+};
+
+TEST_F(CatalogServerTest, TheUnitTabShowsOnlyOnceTheCatalogHasComeWithItsFirstRowSelected) {
+    auto screen = CatalogSceneController::Build(canvas);
+    screen->object()->SetActive(true);
+    screen->Initialize();
+    const auto& tabs = *screen->_selectingTab;
+    EXPECT_TRUE(tabs._unitButton->interactable);  // nothing shown before the reply
+    EXPECT_TRUE(screen->_unitCatalogController->_unitCatalogMasterList.empty());
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !tabs._unitButton->interactable; }));
+    EXPECT_EQ(server->CountHttp("/api/catalogs.json"), 1);
+    EXPECT_EQ(Catalog::CatalogTabController::Label(tabs._unitButton)->color, Platform::Color(238 / 255.0f, 229 / 255.0f, 211 / 255.0f, 1.0f));
+    EXPECT_EQ(Catalog::CatalogTabController::Label(tabs._enemyButton)->color, Platform::Color(120 / 255.0f, 116 / 255.0f, 107 / 255.0f, 1.0f));
+    EXPECT_EQ(Catalog::CatalogTabController::Background(tabs._unitButton)->texture, tabs._tabOn);
+    EXPECT_EQ(Catalog::CatalogTabController::Background(tabs._enemyButton)->texture, tabs._tabOff);
+    EXPECT_EQ(Catalog::UnitCatalogController::clickedUnitCode, 1010);
+    EXPECT_EQ(Catalog::CatalogTabController::Number(tabs._allReceiveRewardUnitObj)->text, "3");
+    EXPECT_EQ(Catalog::CatalogTabController::Number(tabs._allReceiveRewardEnemyObj)->text, "99+");
+    EXPECT_TRUE(Shown(Catalog::CatalogTabController::Badge(tabs._unitButton)));
+    EXPECT_TRUE(Shown(Catalog::CatalogTabController::Badge(tabs._enemyButton)));
+}
+
+TEST_F(CatalogServerTest, ReceivingAllUnitRewardsOnTheEnemyTabLeavesTheEnemyListAndRewardsAsTheyWere) {
+    auto screen = CatalogSceneController::Build(canvas);
+    screen->object()->SetActive(true);
+    screen->Initialize();
+    auto& tabs = *screen->_selectingTab;
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !tabs._unitButton->interactable; }));
+    // Taps come through once the sender's overlay has gone.
+    ASSERT_TRUE(VoranthTest::PumpUntil(
+        [&] { return Platform::Tap(tabs._enemyButton->object()) == Platform::PointerResult::Delivered; }));
+    ASSERT_EQ(screen->listStatus(), LIST_STATUS::ENEMY);
+    auto list = Catalog::CatalogRewardListManager::Instance();
+    ASSERT_TRUE(list);
+    const auto rows = list->cells();
+    const auto gridCells = screen->_enemyCatalogController->EnemyCatalogListScroller->m_scroller->activeCells();
+    Platform::Tap(tabs._allReceiveRewardUnitObj->object());
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !tabs._allReceiveRewardUnitObj->object()->activeSelf(); }));
+    EXPECT_EQ(server->CountHttp("/api/catalogs/receive_all_unit_reward.json"), 1);
+    EXPECT_EQ(list->cells(), rows);
+    for (const auto& row : rows) EXPECT_FALSE(row->destroyed());
+    EXPECT_EQ(screen->_enemyCatalogController->EnemyCatalogListScroller->m_scroller->activeCells(), gridCells);
+    EXPECT_FALSE(Shown(Catalog::CatalogTabController::Badge(tabs._unitButton)));
+    EXPECT_TRUE(Shown(Catalog::CatalogTabController::Badge(tabs._enemyButton)));
+    EXPECT_EQ(Catalog::CatalogTabController::Number(tabs._allReceiveRewardEnemyObj)->text, "99+");
+    EXPECT_EQ(VO::UnitCatalogRewardVOs::Count(), 3);
+
 }
 
 }  // namespace
