@@ -43,6 +43,8 @@
 #include "units/UnitCatalogDetailController.h"
 #include "units/FavoriteContlloer.h"
 #include "units/SortMainController.h"
+#include "units/PartyInfomationController.h"
+#include "units/PartyOrganizationController.h"
 #include "units/UnitMenuModelLoader.h"
 #include "units/UnitMenuSceneController.h"
 #include "field/scene/FieldSceneController.h"
@@ -295,6 +297,52 @@ void WatchCatalog(Trace& t) {
     t.Show("catalog", "unit page", unitPage);
     t.Show("catalog", "viewer", viewer);
     t.Show("catalog", "enemy page", enemyPage);
+// The party formation screen while it is open: its twelve slots, the selected one, the cost
+// against the limit and the strip of units in order (cell 1 first; cell 0 is the empty one).
+void WatchPartyOrganize(Trace& t) {
+    using Quillmere::Voranth2::Scenes::Party::PartyInfomationController;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto screen = hub ? hub->partyOrganize() : nullptr;
+    const bool on = screen && Shown(screen->object());
+    std::optional<std::string> selected, cost;
+    std::optional<std::vector<std::string>> slots, strip;
+    auto label = [](const Quillmere::Voranth2::VO::UnitVO& u) {
+        std::string name;
+        try {
+            name = u.name();
+        } catch (const std::exception&) {
+            name = "?";
+        }
+        return name + " (id " + std::to_string(u.id) + ")";
+    };
+    if (on && screen->_PartyInfomationController) {
+        const auto& editor = *screen->_PartyInfomationController;
+        slots.emplace();
+        int i = 0;
+        for (const auto& u : editor.TempPTLists()) {
+            const auto [party, position] = PartyInfomationController::calcPartyNumber(i++);
+            slots->push_back("party " + std::to_string(party) + " position " + std::to_string(position) + ": " +
+                             (u ? label(*u) : std::string("empty")));
+        }
+        const auto [party, position] = PartyInfomationController::calcPartyNumber(editor.selectedIndex());
+        selected = "party " + std::to_string(party) + " position " + std::to_string(position);
+        if (screen->_totalCurrentCost && screen->_totalCost)
+            cost = screen->_totalCurrentCost->text + screen->_totalCost->text + (screen->costOverFlag() ? " (over)" : "");
+        if (auto bar = screen->_SortMainContller) {
+            strip.emplace();
+            for (const auto& u : bar->SortUnitList())
+                if (u) strip->push_back(label(*u) + (u->activate_button ? "" : " (greyed)"));
+        }
+    }
+    // Closing is told too, once it has been open.
+    static bool wasOpen = false;
+    if (on) wasOpen = true;
+    t.Show("screen", "party formation", on ? std::optional<std::string>("open")
+                                           : wasOpen ? std::optional<std::string>("closed") : std::nullopt);
+    t.ShowList("party slots", slots);
+    t.Show("party", "selected", selected);
+    t.Show("party", "cost", cost);
+    t.ShowList("party strip", strip);
 }
 
 // Who is signed in, as the profile would show them, and who walks the field with them.
@@ -505,6 +553,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchUnitMenu(t);
         WatchCatalog(t);
         WatchItemDialog(t);
+        WatchPartyOrganize(t);
         WatchRaidList(t);
         WatchPages(t, state->browserPages);
     });

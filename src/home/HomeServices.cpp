@@ -55,6 +55,14 @@ void HomeServices::OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) 
     menu->OpenUnitMenuAtFiled(unit);
 }
 
+void HomeServices::ClosePartyOrganize(int questCode) {
+    if (auto menu = MainMenuScreenController::Instance()) menu->ClosePartyOrganize(questCode);
+}
+
+void HomeServices::RootSetActive(bool activate, bool isLock) {
+    if (auto menu = MainMenuScreenController::Instance()) menu->RootSetActive(activate, isLock);
+}
+
 void HomeServices::SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) {
     if (auto menu = MainMenuScreenController::Instance()) menu->SetTutorial(button);
 }

@@ -17,6 +17,8 @@ public:
     void CloseUnitMenu() override;
     void CloseCatalog() override;
     void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) override;
+    void ClosePartyOrganize(int questCode) override;
+    void RootSetActive(bool activate, bool isLock) override;
     void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) override;
     void HideHeader() override;
     void SetHeader() override;

@@ -26,6 +26,7 @@
 #include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
 #include "units/CatalogSceneController.h"
+#include "units/PartyOrganizationController.h"
 #include "units/UnitMenuSceneController.h"
 
 namespace Quillmere::Voranth2::Scenes {
@@ -74,11 +75,16 @@ void MainMenuButtonManager::Awake() {
         });
     };
     bind(gachaButton, false);
-    for (const auto& b : {partyButton, itemListButton, achievementButton, guildButton, presentboxButton})
+    for (const auto& b : {itemListButton, achievementButton, guildButton, presentboxButton})
         bind(b, true);
     if (catalogButton)
         catalogButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenCatalog();
+            Decide();
+        });
+    if (partyButton)
+        partyButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenPartyOrganize(-1);
             Decide();
         });
     if (unitMenuButton)
@@ -211,6 +217,8 @@ void MainMenuScreenController::AllContentClose() {
         if (auto o = unitMenuController->object()) o->SetActive(false);
     if (catalogController)
         if (auto o = catalogController->object()) o->SetActive(false);
+    if (partyOrganizeController)
+        if (auto o = partyOrganizeController->object()) o->SetActive(false);
     CloseSetting();
     if (downloadSceneController)
         if (auto o = downloadSceneController->object()) o->SetActive(false);
@@ -411,10 +419,28 @@ void MainMenuScreenController::OpenCatalog() {
     StopHomeVoice();
 }
 
+void MainMenuScreenController::OpenPartyOrganize(int questCode) {
+    if (!partyOrganizeController || !partyOrganizeController->object()) return;
+    // The menu's own opening (no quest) clears a quest kept from an earlier opening.
+    Party::PartyOrganizationController::SetQuestCode(questCode);
+    RootSetActive(true, false);
+    partyOrganizeController->object()->SetActive(true);
+    partyOrganizeController->Initilize();
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    StopHomeVoice();
+}
+
 void MainMenuScreenController::CloseCatalog() {
     if (catalogController && catalogController->object()) catalogController->object()->SetActive(false);
     if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
     PlayHomeVoice();
+}
+
+void MainMenuScreenController::ClosePartyOrganize(int questCode) {
+    if (partyOrganizeController && partyOrganizeController->object()) partyOrganizeController->object()->SetActive(false);
+    if (questCode > 0) return;
+    PlayHomeVoice();
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
 }
 
 void MainMenuScreenController::OpenSetting() {
@@ -478,6 +504,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto download = FirstDownloadSceneController::Build(root);
     auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
     auto catalog = Catalog::CatalogSceneController::Build(content);
+    auto party = Party::PartyOrganizationController::Build(content);
 
     root->AddComponent<Platform::Animator>();
     auto hub = root->AddComponent<MainMenuScreenController>();
@@ -491,6 +518,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->settingController = setting;
     hub->unitMenuController = unitMenu;
     hub->catalogController = catalog;
+    hub->partyOrganizeController = party;
     root->SetActive(true);  // created: Instance set, buttons bound
     hub->Initialize();
     root->SetActive(false);

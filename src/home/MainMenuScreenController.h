@@ -25,6 +25,9 @@ class UnitMenuSceneController;
 namespace Catalog {
 class CatalogSceneController;
 }
+namespace Party {
+class PartyOrganizationController;
+}
 
 // The nine menu buttons of the hub, their badges and the tutorial highlight.
 class MainMenuButtonManager : public Platform::Component {
@@ -76,6 +79,7 @@ public:
     std::shared_ptr<SettingController> settingController;
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenuController;
     std::shared_ptr<Catalog::CatalogSceneController> catalogController;
+    std::shared_ptr<Party::PartyOrganizationController> partyOrganizeController;
 
     VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON tutorial_menu{};
     std::string currentBgmName;
@@ -112,6 +116,10 @@ public:
     void OpenCatalog();
     void CloseCatalog();
     std::shared_ptr<Catalog::CatalogSceneController> catalog() const { return catalogController; }
+    // The party formation screen; a quest code above 0 is the quest it starts after deciding.
+    void OpenPartyOrganize(int questCode);
+    void ClosePartyOrganize(int questCode);
+    std::shared_ptr<Party::PartyOrganizationController> partyOrganize() const { return partyOrganizeController; }
     void OpenSetting();
     void CloseSetting();
     void OpenDownloadScene(std::vector<std::string> assetsPathList, std::function<void()> onCompleteCallback);

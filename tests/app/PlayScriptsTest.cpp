@@ -431,14 +431,14 @@ TEST_F(PlayScriptsTest, TheUnitMenuFromTheMainMenuTogglesAFavouriteSortsByAKeyAn
              // The first sorted unit: the rarest, with its model.
              {"unit menu", "unit: ", "(id 5, level 3)"},
              {"unit menu", "model: pc_1010"},
-             {"list", "unit strip: 3 rows", "(id 5", "(id 9", "(id 12"},
+             {"list", "unit strip: 4 rows", "(id 5", "(id 9", "(id 12"},
              {"request", "POST /api/units/5/change_unit_bookmark.json"},
              {"unit menu", "favourite: _on_image"},
              // Party members no longer first; by grade, all equal: ids descending behind the favourite.
              {"input", "tap PartyFirstButton"},
              {"input", "tap SortKey2"},
              {"unit menu", "sort key: グレード順"},
-             {"list", "unit strip: 3 rows", "(id 5", "(id 12", "(id 9"},
+             {"list", "unit strip: 4 rows", "(id 5", "(id 12", "(id 9"},
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
     // Back closed the panel through the main menu, and the reopened one shows the same unit.
@@ -485,4 +485,30 @@ TEST_F(PlayScriptsTest, TheCatalogReceivesARowAndBothKindsAndTheMenuBadgeFollows
     EXPECT_NE(text.find("catalog  boxes: units 3", load), std::string::npos) << text;
     EXPECT_EQ(Count("/api/catalogs/receive_unit_reward.json"), 1);
     EXPECT_EQ(Count("/api/catalogs.json"), 1);
+
+TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecidedSlots) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("party-formation.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"input", "tap PartyButton"},
+             {"screen", "party formation: open"},
+             // The saved parties, each unit at its own position.
+             {"list", "party slots: 12 rows", "party 1 position 1: ", "(id 5)", "party 1 position 2: ", "(id 9)",
+              "party 2 position 4: ", "(id 12)"},
+             {"party", "selected: party 1 position 4"},
+             {"list", "party slots: 12 rows", "party 1 position 4: ", "(id 12)", "party 2 position 4: empty"},
+             {"request", "POST /api/parties/update_all.json", R"({"kind":0,"unit_ids":[5,9,0,12,0,0,0,0,0,0,0,0])"},
+             {"request", "GET /api/parties.json"},
+             {"screen", "party formation: closed"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    EXPECT_EQ(Count("/api/parties/update_all.json"), 1);
+    // The stand-in now holds what the slots showed.
+    const auto reply = VoranthTest::RawHttp(server->port(), "GET", "/api/parties.json");
+    const auto parties = json::parse(reply.body).at("response").at("body");
+    EXPECT_EQ(json::serialize(parties.at(0).at("party_units")),
+              R"([{"unit_id":5,"unit_index":0},{"unit_id":9,"unit_index":1},{"unit_id":12,"unit_index":3}])");
+    EXPECT_EQ(json::serialize(parties.at(1).at("party_units")), "[]");
 }

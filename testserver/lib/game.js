@@ -25,7 +25,7 @@ const fs = require('fs');
 const path = require('path');
 
 const { Startup, player: scenarioPlayer } = require('./startup');
-const { Resources, REFUSED } = require('./resources');
+const { Resources, Refusal } = require('./resources');
 
 const MASTERS = path.join(__dirname, '..', 'data', 'masters.json');
 
@@ -187,16 +187,16 @@ class Game {
     if (body === undefined && !scripted) return false;
     if (scripted && scripted.body !== undefined) body = scripted.body;
     if (body === undefined) body = {};
-    // A request the game refuses answers its status and message in the head.
-    const refusal = body && body[REFUSED];
+    const refused = body instanceof Refusal ? body : null;
+    if (refused) body = {};
 
     let text;
     let succeeded = false;
     if (scripted && typeof scripted.raw === 'string') {
       text = scripted.raw;
     } else {
-      const head = { status: scripted && scripted.status !== undefined ? scripted.status : (refusal ? refusal.status : 0),
-        message: scripted && scripted.message !== undefined ? scripted.message : (refusal ? refusal.message : '') };
+      const head = { status: scripted && scripted.status !== undefined ? scripted.status : (refused ? refused.status : 0),
+        message: scripted && scripted.message !== undefined ? scripted.message : (refused ? refused.message : '') };
       const response = { head };
       succeeded = head.status === 0 && !(scripted && scripted.omitBody);
       if (!(scripted && scripted.omitBody)) {

@@ -30,9 +30,14 @@ const CATALOG_KINDS = {
     received: 'enemy_catalog_rewards', rewardKey: 'enemy_catalog_reward_code', flag: 'enemy_catalog_can_receive_reward_flg' },
 };
 
-// An answer the game refuses: the envelope's head carries the status and message.
-const REFUSED = Symbol('refused');
-function refused(message) { return { [REFUSED]: { status: 1, message } }; }
+// An answer that refuses the request: the envelope carries this status and message and an
+// empty body, and nothing was changed.
+class Refusal {
+  constructor(message, status = 1) {
+    this.status = status;
+    this.message = message;
+  }
+}
 
 class Resources {
   constructor() {
@@ -135,7 +140,7 @@ class Resources {
   catalogReceiveOne(kind, request) {
     const k = CATALOG_KINDS[kind];
     const row = catalogRewardMasters()[kind].find((r) => r.code === request.reward_code && r[k.catalog] === request.catalog_code);
-    if (!row || !this.catalogReceivable(kind, row)) return refused('この報酬は受け取れません。');
+    if (!row || !this.catalogReceivable(kind, row)) return new Refusal('この報酬は受け取れません。');
     return this.catalogReceive(kind, [row]);
   }
   catalogReceiveAll(kind) {
@@ -248,7 +253,11 @@ class Resources {
       case 'GET /api/parties.json':
         return this.s.parties;
       case 'POST /api/parties/update_all.json': {
-        const ids = request.unit_ids || [];
+        const ids = request.unit_ids;
+        if (!Array.isArray(ids) || ids.length !== 12 || !ids.every((id) => Number.isInteger(id))) {
+          return new Refusal('パーティの指定が正しくありません。');
+        }
+        if (ids.some((id) => id !== 0 && !this.unit(id))) return new Refusal('所持していないルミヴェインです。');
         this.s.parties.forEach((party, i) => {
           party.party_units = ids.slice(4 * i, 4 * i + 4)
             .map((unitId, slot) => ({ unit_id: unitId, unit_index: slot })).filter((u) => u.unit_id !== 0);
@@ -433,4 +442,4 @@ class Resources {
   }
 }
 
-module.exports = { Resources, REFUSED };
+module.exports = { Resources, Refusal };
