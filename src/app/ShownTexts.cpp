@@ -297,6 +297,8 @@ void WatchCatalog(Trace& t) {
     t.Show("catalog", "unit page", unitPage);
     t.Show("catalog", "viewer", viewer);
     t.Show("catalog", "enemy page", enemyPage);
+}
+
 // The party formation screen while it is open: its twelve slots, the selected one, the cost
 // against the limit and the strip of units in order (cell 1 first; cell 0 is the empty one).
 void WatchPartyOrganize(Trace& t) {

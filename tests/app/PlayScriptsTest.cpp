@@ -461,7 +461,7 @@ TEST_F(PlayScriptsTest, TheCatalogReceivesARowAndBothKindsAndTheMenuBadgeFollows
              {"home", "badges: catalog"},
              {"request", "GET /api/catalogs.json"},
              {"catalog", "tab: unit"},
-             {"catalog", "count: 3/3"},
+             {"catalog", "count: 4/4"},
              {"catalog", "boxes: units 3, enemies 99+"},
              {"catalog", "tab badges: units, enemies"},
              {"list", "catalog rewards: 3 rows", "銀ランク到達 ×10 receivable", "碧ランク到達 ×30 receivable",
@@ -485,6 +485,7 @@ TEST_F(PlayScriptsTest, TheCatalogReceivesARowAndBothKindsAndTheMenuBadgeFollows
     EXPECT_NE(text.find("catalog  boxes: units 3", load), std::string::npos) << text;
     EXPECT_EQ(Count("/api/catalogs/receive_unit_reward.json"), 1);
     EXPECT_EQ(Count("/api/catalogs.json"), 1);
+}
 
 TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecidedSlots) {
     Game({{"scenario", {{"playerCreated", true}}}});

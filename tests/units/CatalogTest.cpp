@@ -49,6 +49,8 @@ struct RecordingHome : Quillmere::Voranth2::GameHome {
     void CloseUnitMenu() override {}
     void CloseCatalog() override { ++catalogCloses; }
     void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>&) override {}
+    void ClosePartyOrganize(int) override {}
+    void RootSetActive(bool, bool) override {}
     void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON) override {}
     void HideHeader() override {}
     void SetHeader() override {}
