@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/assets/AssetAddressPaths.h"
+#include "core/assets/AssetTestCatalog.h"
 #include "core/util/RandomGenerator.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "game/GameEnvironment.h"
@@ -549,6 +551,32 @@ TEST_F(CatalogServerTest, ReceivingAllUnitRewardsOnTheEnemyTabLeavesTheEnemyList
     EXPECT_EQ(Catalog::CatalogTabController::Number(tabs._allReceiveRewardEnemyObj)->text, "99+");
     EXPECT_EQ(VO::UnitCatalogRewardVOs::Count(), 3);
 
+}
+
+TEST_F(CatalogTest, APictureThatArrivesAfterThePageHasMovedOnIsDropped) {
+    Units(5);
+    Load();
+    Own(1, 2);
+    Own(2, 4);
+    // The upper-body pictures of units 2 and 4, beside the folder's default one.
+    std::string folder = Quillmere::Core::AssetAddressPaths::GetCharacterUpperTextureAssetAddress("pc_2");
+    folder.erase(folder.rfind('/') + 1);
+    VoranthTest::AssetTestCatalog pictures({folder + "pc_2", folder + "pc_4"});
+    auto screen = Open();
+    auto pane = screen->_unitCatalogController;
+    pane->onClickUnitCatalogIcon(1);
+    pane->OnClickDetail();
+    auto page = pane->UnitCatalogDetailController;
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return page->UnitImage->texture && Shown(page->UnitImage); }));
+    const auto second = page->UnitImage->texture;
+    // To unit 4, whose picture is still on its way, and straight back to unit 2, whose
+    // picture the scene's loader already holds.
+    page->OnClickToNext();
+    page->OnClickToBack();
+    EXPECT_EQ(page->_index, 1);
+    VoranthTest::PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(page->UnitImage->texture, second);
+    EXPECT_TRUE(Shown(page->UnitImage));
 }
 
 }  // namespace
