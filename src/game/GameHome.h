@@ -31,6 +31,8 @@ public:
     virtual void CloseCatalog() {}
     // The main menu shown over the locked field, open on the unit screen of that unit.
     virtual void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) = 0;
+    // The inventory hidden; the header's player info, its AP group and the home voice back.
+    virtual void CloseItemList() {}
     // The party formation screen hidden; with no quest to start (0 or less), the home voice
     // and the header's player info back.
     virtual void ClosePartyOrganize(int questCode) = 0;

@@ -45,6 +45,10 @@ void HomeServices::CloseCatalog() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseCatalog();
 }
 
+void HomeServices::CloseItemList() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->CloseItemList();
+}
+
 void HomeServices::OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) {
     auto menu = MainMenuScreenController::Instance();
     if (!menu) {

@@ -28,6 +28,7 @@
 #include "units/CatalogSceneController.h"
 #include "units/PartyOrganizationController.h"
 #include "units/UnitMenuSceneController.h"
+#include "items/inventory/ItemListController.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -75,11 +76,15 @@ void MainMenuButtonManager::Awake() {
         });
     };
     bind(gachaButton, false);
-    for (const auto& b : {itemListButton, achievementButton, guildButton, presentboxButton})
-        bind(b, true);
+    for (const auto& b : {achievementButton, guildButton, presentboxButton}) bind(b, true);
     if (catalogButton)
         catalogButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenCatalog();
+            Decide();
+        });
+    if (itemListButton)
+        itemListButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenItemList();
             Decide();
         });
     if (partyButton)
@@ -217,6 +222,8 @@ void MainMenuScreenController::AllContentClose() {
         if (auto o = unitMenuController->object()) o->SetActive(false);
     if (catalogController)
         if (auto o = catalogController->object()) o->SetActive(false);
+    if (itemListController)
+        if (auto o = itemListController->object()) o->SetActive(false);
     if (partyOrganizeController)
         if (auto o = partyOrganizeController->object()) o->SetActive(false);
     CloseSetting();
@@ -419,6 +426,25 @@ void MainMenuScreenController::OpenCatalog() {
     StopHomeVoice();
 }
 
+void MainMenuScreenController::OpenItemList() {
+    if (!itemListController || !itemListController->object()) return;
+    itemListController->object()->SetActive(true);
+    if (auto header = Menu::HeaderManager::Instance()) {
+        header->HidePlayerInfo();
+        header->HideStaminaRootObject();
+    }
+    StopHomeVoice();
+}
+
+void MainMenuScreenController::CloseItemList() {
+    if (itemListController && itemListController->object()) itemListController->object()->SetActive(false);
+    if (auto header = Menu::HeaderManager::Instance()) {
+        header->ShowPlayerInfo();
+        header->ShowStaminaRootObject();
+    }
+    PlayHomeVoice();
+}
+
 void MainMenuScreenController::OpenPartyOrganize(int questCode) {
     if (!partyOrganizeController || !partyOrganizeController->object()) return;
     // The menu's own opening (no quest) clears a quest kept from an earlier opening.
@@ -504,6 +530,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto download = FirstDownloadSceneController::Build(root);
     auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
     auto catalog = Catalog::CatalogSceneController::Build(content);
+    auto itemList = Inventory::ItemListController::Build(content);
     auto party = Party::PartyOrganizationController::Build(content);
 
     root->AddComponent<Platform::Animator>();
@@ -518,6 +545,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->settingController = setting;
     hub->unitMenuController = unitMenu;
     hub->catalogController = catalog;
+    hub->itemListController = itemList;
     hub->partyOrganizeController = party;
     root->SetActive(true);  // created: Instance set, buttons bound
     hub->Initialize();

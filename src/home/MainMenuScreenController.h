@@ -25,6 +25,9 @@ class UnitMenuSceneController;
 namespace Catalog {
 class CatalogSceneController;
 }
+namespace Inventory {
+class ItemListController;
+}
 namespace Party {
 class PartyOrganizationController;
 }
@@ -79,6 +82,7 @@ public:
     std::shared_ptr<SettingController> settingController;
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenuController;
     std::shared_ptr<Catalog::CatalogSceneController> catalogController;
+    std::shared_ptr<Inventory::ItemListController> itemListController;
     std::shared_ptr<Party::PartyOrganizationController> partyOrganizeController;
 
     VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON tutorial_menu{};
@@ -116,6 +120,10 @@ public:
     void OpenCatalog();
     void CloseCatalog();
     std::shared_ptr<Catalog::CatalogSceneController> catalog() const { return catalogController; }
+    // The inventory, which starts itself when shown.
+    void OpenItemList();
+    void CloseItemList();
+    std::shared_ptr<Inventory::ItemListController> itemList() const { return itemListController; }
     // The party formation screen; a quest code above 0 is the quest it starts after deciding.
     void OpenPartyOrganize(int questCode);
     void ClosePartyOrganize(int questCode);
