@@ -305,6 +305,8 @@ void WatchCatalog(Trace& t) {
     t.Show("catalog", "unit page", unitPage);
     t.Show("catalog", "viewer", viewer);
     t.Show("catalog", "enemy page", enemyPage);
+}
+
 namespace {
 std::shared_ptr<Quillmere::Voranth2::Scenes::UnitMenu::UnitMenuSceneController> OpenUnitMenu() {
     auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
