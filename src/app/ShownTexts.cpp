@@ -1,16 +1,20 @@
 #include "ShownTexts.h"
 
+#include <cstdio>
 #include <map>
-#include <optional>
-#include <utility>
-#include <vector>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Trace.h"
 #include "battle/flow/BattleSceneController.h"
+#include "battle/flow/BattleUIManager.h"
+#include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/ResultUIManager.h"
+#include "battle/units/BattleUnitCore.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "field/players/FieldPlayer.h"
 #include "field/players/FieldPlayers.h"
@@ -561,6 +565,41 @@ void WatchRaidList(Trace& t) {
 }
 
 // The title's player id and version.
+// Each battle unit once it has its object: its state, its shown HP, and its place; and the
+// count of enemies the HUD shows.
+void WatchBattleUnits(Trace& t, bool inBattle) {
+    namespace Battle = Quillmere::Voranth2::Scenes::Battle;
+    static std::set<std::string> seen;
+    std::set<std::string> now;
+    if (inBattle) {
+        auto& manager = Battle::BattleAlias::battleUnitManager();
+        auto units = manager.PlayerUnits();
+        for (auto& e : manager.EnemyUnits()) units.push_back(e);
+        for (const auto& u : units) {
+            auto unit = std::dynamic_pointer_cast<Battle::Units::BattleUnit>(u);
+            if (!unit || !unit->unitObject || !unit->BattleUnitVO) continue;
+            const auto& vo = *unit->BattleUnitVO;
+            const std::string key = unit->GetName() + "#" + std::to_string(vo.battle_index);
+            now.insert(key);
+            std::string shown = std::string(Battle::Units::BattleUnit::StateName(unit->CurrentState()));
+            if (!unit->objectActive) shown += ", hidden";
+            shown += ", HP " + std::to_string(vo.battle_real_hp) + "/" + std::to_string(vo.max_hp);
+            if (unit->placed) {
+                char at[64];
+                std::snprintf(at, sizeof at, ", at (%.1f, %.1f)", unit->BasePosition.x, unit->BasePosition.z);
+                shown += at;
+            }
+            t.Show("battle unit", key, shown);
+        }
+        if (!units.empty())
+            t.Show("battle", "enemies left", std::to_string(Battle::BattleUIManager::Instance().restEnemyNum));
+    }
+    for (const auto& key : seen)
+        if (!now.count(key)) t.Show("battle unit", key, std::nullopt);
+    if (!inBattle) t.Show("battle", "enemies left", std::nullopt);
+    seen = std::move(now);
+}
+
 // The battle's remaining time while the loop runs, and a boss's introduction while it shows.
 void WatchBattle(Trace& t) {
     using Quillmere::Voranth2::Scenes::Battle::BattleSceneController;
@@ -582,6 +621,7 @@ void WatchBattle(Trace& t) {
     }
     t.Show("battle", "time left", left);
     t.Show("battle", "boss introduction", intro);
+    WatchBattleUnits(t, battle && battle->object() && battle->object()->activeInHierarchy());
 }
 
 void WatchTitle(Trace& t) {
