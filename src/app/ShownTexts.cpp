@@ -50,6 +50,9 @@
 #include "units/SelectListController.h"
 #include "units/SkillSetController.h"
 #include "units/SortMainController.h"
+#include "units/AwakeAbilityController.h"
+#include "units/AwakeAbilityDetail.h"
+#include "units/AwakeAbilityIcon.h"
 #include "units/PartyInfomationController.h"
 #include "units/PartyOrganizationController.h"
 #include "units/UnitMenuModelLoader.h"
@@ -309,6 +312,36 @@ void WatchCatalog(Trace& t) {
     t.Show("catalog", "unit page", unitPage);
     t.Show("catalog", "viewer", viewer);
     t.Show("catalog", "enemy page", enemyPage);
+}
+
+// The unit menu's awakening panel while it is shown: the tab, the unit's points and the rows
+// listed with their price (red: not learnable yet), and the detail window.
+void WatchAwakeAbility(Trace& t) {
+    using Quillmere::Voranth2::Scenes::UnitMenu::AwakeAbilityLook;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    auto panel = menu ? menu->_awakeAbilityController : nullptr;
+    const bool on = panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy();
+    std::optional<std::string> tab, detail;
+    std::optional<std::vector<std::string>> rows;
+    if (on) {
+        tab = std::string(panel->listStatus() == 0 ? "not learned" : "learned") + ", " +
+              (panel->_awakePoint ? panel->_awakePoint->text : std::string()) + " points";
+        rows.emplace();
+        for (const auto& row : panel->list()) {
+            std::string line = AwakeAbilityLook::Name(*row);
+            if (panel->listStatus() == 0)
+                line += " " + std::to_string(row->required_awake_point) + "pt" + (panel->Usable(*row) ? "" : " (red)");
+            rows->push_back(line);
+        }
+        if (auto d = panel->AbilityDetail; d && d->object()->activeInHierarchy() && d->_name)
+            detail = d->_name->text + (d->_exeBtn && d->_exeBtn->object()->activeInHierarchy()
+                                           ? (d->_exeBtn->interactable ? " [learn]" : " [learn: disabled]")
+                                           : "");
+    }
+    t.Show("awakening", "tab", tab);
+    t.ShowList("awakening rows", rows);
+    t.Show("awakening", "detail", detail);
 }
 
 namespace {
@@ -777,6 +810,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchEquipmentSlots(t);
         WatchInventory(t);
         WatchPartyOrganize(t);
+        WatchAwakeAbility(t);
         WatchRaidList(t);
         WatchPages(t, state->browserPages);
     });

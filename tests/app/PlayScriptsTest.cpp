@@ -596,3 +596,22 @@ TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecid
               R"([{"unit_id":5,"unit_index":0},{"unit_id":9,"unit_index":1},{"unit_id":12,"unit_index":3}])");
     EXPECT_EQ(json::serialize(parties.at(1).at("party_units")), "[]");
 }
+
+TEST_F(PlayScriptsTest, TheUnitMenusAwakeningLearnsTheFirstRowAndShowsItOnTheLearnedTab) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("unit-awakening.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"input", "tap AbilityButton"},
+             {"awakening", "tab: not learned, 3 points"},
+             {"list", "awakening rows: 1 row — 特性枠追加 1pt"},
+             {"request", "POST /api/units/5/add_awake_ability.json", R"({"awake_ability_code":1,)"},
+             // The rebuilt tab: the row after it, not learnable at grade 1.
+             {"awakening", "tab: not learned, 2 points"},
+             {"list", "awakening rows: 1 row — 堅牢 2pt (red)"},
+             {"awakening", "tab: learned, 2 points"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    EXPECT_EQ(Count("/api/units/5/add_awake_ability.json"), 1);
+}

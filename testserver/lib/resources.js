@@ -67,6 +67,10 @@ class Resources {
   }
 
   unit(id) { return this.s.units.find((u) => u.id === id); }
+  held(itemCode) {
+    const stack = this.s.items.find((i) => i.item_code === itemCode);
+    return stack ? stack.num : 0;
+  }
   equipment(id) { return this.s.equipments.find((e) => e.id === id); }
   rune(id) { return this.s.runes.find((r) => r.id === id); }
 
@@ -410,6 +414,28 @@ class Resources {
     }
   }
 
+  // An awake ability learned: refused unless its row belongs to the unit's groups, is not
+  // learned yet, its grade is reached, its points are there and its prerequisite is learned.
+  awaken(unit, code) {
+    if (!this.unit(unit.id)) return new Refusal('所持していないルミヴェインです。');
+    const m = masters();
+    const row = m.awake_ability_masters.find((a) => a.code === code);
+    const master = m.unit_masters.find((u) => u.code === unit.unit_code);
+    const learned = unit.all_awake_abilities || [];
+    const has = (c) => learned.some((a) => a.awake_ability_code === c);
+    if (!row || !master || !(master.awake_ability_groups || []).includes(row.ability_group) || has(code)) {
+      return new Refusal('覚醒できません。');
+    }
+    if (unit.grade < row.grade) return new Refusal('グレードが足りません。');
+    if ((unit.awake_point || 0) < row.required_awake_point) return new Refusal('覚醒ポイントが足りません。');
+    if (row.required_awake_ability_code !== 0 && !has(row.required_awake_ability_code)) {
+      return new Refusal('先に解放する覚醒能力があります。');
+    }
+    unit.awake_point -= row.required_awake_point;
+    unit.all_awake_abilities = learned.concat([{ id: unit.id * 100 + code, unit_id: unit.id, awake_ability_code: code }]);
+    return { unit: clone(unit) };
+  }
+
   runePosition(code) { return ((masters().rune_masters || []).find((m) => m.code === code) || {}).rune_position; }
 
   // A unit's abilities keep their slots: setting into an occupied slot, or an ability that
@@ -447,11 +473,16 @@ class Resources {
         unit.exp += 10;
         return { unit, item_resource: { results: [this.item(10001, -1)] } };
       case 'enhancement':
-      case 'add_awake_ability':
         return { unit };
-      case 'change_hair_color':
-        unit.unit_hair_color_code = 1;
-        return { unit, item_resource: { results: [this.item(request.item_code, -1)] } };
+      case 'add_awake_ability':
+        return this.awaken(unit, request.awake_ability_code);
+      case 'change_hair_color': {
+        const dye = masters().item_masters.find((i) => i.code === request.item_code && i.kind === 50);
+        if (!this.unit(id)) return new Refusal('所持していないルミヴェインです。');
+        if (!dye || this.held(dye.code) < 1) return new Refusal('染色剤を所持していません。');
+        unit.unit_hair_color_code = dye.kind_code;
+        return { unit: clone(unit), item_resource: { results: [this.item(dye.code, -1)] } };
+      }
       case 'set_active_ability':
         return this.setAbility(unit, 'all_active_abilities', request.active_ability_id, request.slot_num);
       case 'unset_active_ability':
@@ -490,9 +521,21 @@ class Resources {
         }
         return {};
       }
-      case 'possession':
+      case 'possession': {
+        const source = this.unit(request.from_unit_id);
+        if (!this.unit(id) || !source || source.id === id) return new Refusal('憑依できないルミヴェインです。');
+        if (this.s.units.some((u) => u.possession_unit_id === source.id)) {
+          return new Refusal('このルミヴェインは別のルミヴェインに憑依中です。');
+        }
+        if (source.possession_unit_id !== 0) return new Refusal('このルミヴェインは別のルミヴェインに憑依中されています。');
+        unit.possession_unit_id = source.id;
+        return {};
+      }
       case 'unpossession':
+        if (this.unit(id)) unit.possession_unit_id = 0;
+        return {};
       case 'reset_hair_color':
+        if (this.unit(id)) unit.unit_hair_color_code = 0;
         return {};
       case 'change_unit_bookmark':
         unit.bookmark_flg = !unit.bookmark_flg;

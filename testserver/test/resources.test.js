@@ -103,3 +103,50 @@ test('update_all stores twelve owned ids by slot and refuses any other list, cha
     [{ unit_id: 5, unit_index: 0 }, { unit_id: 9, unit_index: 2 }, { unit_id: 12, unit_index: 3 }],
     [{ unit_id: 14, unit_index: 1 }], []]);
 });
+
+test('an awake ability is learned only when its grade, points and prerequisite are met', () => {
+  const r = new Resources();
+  const { Refusal } = require('../lib/resources');
+  const unit = r.unit(5);
+  Object.assign(unit, { grade: 1, awake_point: 3, all_awake_abilities: [] });
+  const learn = (code) => r.unitAction(5, 'add_awake_ability', { awake_ability_code: code });
+  assert.ok(learn(2) instanceof Refusal, 'grade 2 needed');
+  unit.grade = 3;
+  assert.ok(learn(2) instanceof Refusal, 'its prerequisite 1 first');
+  assert.ok(learn(99) instanceof Refusal, 'no such row');
+  const first = learn(1);
+  assert.deepStrictEqual(first.unit.all_awake_abilities.map((a) => a.awake_ability_code), [1]);
+  assert.strictEqual(unit.awake_point, 2);
+  assert.ok(learn(1) instanceof Refusal, 'learned already');
+  learn(2);
+  assert.strictEqual(unit.awake_point, 0);
+  assert.ok(learn(3) instanceof Refusal, 'three points short');
+  assert.deepStrictEqual(unit.all_awake_abilities.map((a) => a.awake_ability_code), [1, 2]);
+});
+
+test('possession sets and clears the possessor and refuses a source that possesses or is possessed', () => {
+  const r = new Resources();
+  const { Refusal } = require('../lib/resources');
+  assert.strictEqual(r.unit(12).possession_unit_id, 14);
+  assert.ok(r.unitAction(9, 'possession', { from_unit_id: 14 }) instanceof Refusal, '14 possesses 12');
+  assert.ok(r.unitAction(9, 'possession', { from_unit_id: 12 }) instanceof Refusal, '12 is possessed');
+  assert.ok(r.unitAction(9, 'possession', { from_unit_id: 999 }) instanceof Refusal, 'not owned');
+  assert.strictEqual(r.unit(9).possession_unit_id, 0);
+  assert.deepStrictEqual(r.unitAction(12, 'unpossession', {}), {});
+  assert.strictEqual(r.unit(12).possession_unit_id, 0);
+  assert.deepStrictEqual(r.unitAction(9, 'possession', { from_unit_id: 14 }), {});
+  assert.strictEqual(r.unit(9).possession_unit_id, 14);
+});
+
+test('a dye held colours the unit and is used up; one not held is refused; the reset goes back to 0', () => {
+  const r = new Resources();
+  const { Refusal } = require('../lib/resources');
+  assert.ok(r.unitAction(5, 'change_hair_color', { item_code: 80002 }) instanceof Refusal, 'not held');
+  assert.ok(r.unitAction(5, 'change_hair_color', { item_code: 10001 }) instanceof Refusal, 'no dye');
+  assert.strictEqual(r.unit(5).unit_hair_color_code, 0);
+  const dyed = r.unitAction(5, 'change_hair_color', { item_code: 85001 });
+  assert.strictEqual(dyed.unit.unit_hair_color_code, 1);
+  assert.deepStrictEqual(dyed.item_resource.results.map((x) => [x.item_code, x.num, x.result.num]), [[85001, -1, 1]]);
+  assert.deepStrictEqual(r.unitAction(5, 'reset_hair_color', {}), {});
+  assert.strictEqual(r.unit(5).unit_hair_color_code, 0);
+});
