@@ -20,6 +20,7 @@ namespace Quillmere::Voranth2::Scenes::UnitMenu {
 
 class AccessoryController;
 class AccessoryListController;
+class AwakeAbilityController;
 class EquipmentController;
 class RuneListController;
 class RuneSetController;
@@ -68,8 +69,8 @@ public:
 
     // Sub-panels.
     Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _possessionController,
-        _awakeAbilityController, _levelUpController, _EnhanceContoroller, _GradeUpContoroller,
-        _ChangeHairColorController;
+        _levelUpController, _EnhanceContoroller, _GradeUpContoroller, _ChangeHairColorController;
+    std::shared_ptr<AwakeAbilityController> _awakeAbilityController;
     std::shared_ptr<RuneSetController> _RuneSetContoroller;
     std::shared_ptr<AccessoryController> _AccessoryController;
     std::shared_ptr<AccessoryListController> _AccessoryListController;
@@ -165,6 +166,7 @@ private:
     void EnhanceUpExecute(std::shared_ptr<VO::UnitVO> newUnitVO);
     void OnClickPresentSelectList(std::shared_ptr<VO::UnitVO> newUnitVO, int gradeDiff);
     void HairColorExecute();
+    void SetUpAwakeAbility();
 
     // A handler that reaches this controller only while it lives.
     template <class F>
