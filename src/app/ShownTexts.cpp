@@ -38,6 +38,13 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "startup/TitleSceneController.h"
+#include "windows/dialogs/GetItemDialogs.h"
+#include "units/CatalogRewardListManager.h"
+#include "units/CatalogSceneController.h"
+#include "units/EnemyCatalogController.h"
+#include "units/EnemyCatalogDetailController.h"
+#include "units/UnitCatalogController.h"
+#include "units/UnitCatalogDetailController.h"
 #include "units/EquipmentController.h"
 #include "units/FavoriteContlloer.h"
 #include "units/SelectListController.h"
@@ -205,6 +212,110 @@ void WatchUnitMenu(Trace& t) {
     t.Show("unit menu", "favourite", favourite);
     t.Show("unit menu", "sort key", key);
     t.ShowList("unit strip", strip);
+}
+
+// The single reward pop-up, which plays its states instead of opening as a window.
+void WatchItemDialog(Trace& t) {
+    std::optional<std::string> got;
+    for (const auto& popup : Platform::SceneManager::Instance()
+                                 .FindObjectsOfType<Quillmere::Voranth2::Scenes::Shared::Window::GetItemDialogWindow>(false))
+        if (popup->object()->activeInHierarchy() && popup->_getItemName)
+            got = popup->_getItemName->text + " " + (popup->_getItemNumber ? popup->_getItemNumber->text : "");
+    t.Show("window", "item got", got);
+}
+
+// The catalog while it is open: the tab shown, the counts, the boxes and tab badges, the
+// selected entry, its reward rows, and the detail pages and viewer while they are open.
+void WatchCatalog(Trace& t) {
+    namespace Catalog = Quillmere::Voranth2::Scenes::Catalog;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto screen = hub ? hub->catalog() : nullptr;
+    const bool on = screen && screen->object() && screen->object()->activeInHierarchy();
+    std::optional<std::string> tab, counts, selected, boxes, badges, unitPage, viewer, enemyPage, filter;
+    std::optional<std::vector<std::string>> rewards, grid;
+    if (on && screen->_selectingTab) {
+        const auto& tabs = *screen->_selectingTab;
+        if (tabs._unitButton && !tabs._unitButton->interactable) tab = "unit";
+        if (tabs._enemyButton && !tabs._enemyButton->interactable) tab = "enemy";
+        auto box = [](const std::shared_ptr<Quillmere::Voranth2::Scenes::Shared::TreasureBoxController>& b) {
+            if (!b || !b->object()->activeSelf()) return std::string("none");
+            auto n = Catalog::CatalogTabController::Number(b);
+            return n ? n->text : std::string("?");
+        };
+        boxes = "units " + box(tabs._allReceiveRewardUnitObj) + ", enemies " + box(tabs._allReceiveRewardEnemyObj);
+        std::string b;
+        for (const auto& [name, button] : {std::pair{"units", tabs._unitButton}, std::pair{"enemies", tabs._enemyButton}})
+            if (auto badge = Catalog::CatalogTabController::Badge(button); badge && badge->activeSelf())
+                b += (b.empty() ? "" : ", ") + std::string(name);
+        badges = b.empty() ? "none" : b;
+    }
+    auto unitPane = on ? screen->_unitCatalogController : nullptr;
+    auto enemyPane = on ? screen->_enemyCatalogController : nullptr;
+    std::shared_ptr<Catalog::CatalogRewardListManager> list;
+    if (tab == "unit" && unitPane && unitPane->object()->activeSelf()) {
+        counts = (unitPane->_unitCatalogCount ? unitPane->_unitCatalogCount->text : "") +
+                 (unitPane->_unitCatalogAllCount ? unitPane->_unitCatalogAllCount->text : "");
+        if (unitPane->_unit_name && unitPane->_unitCatalogMasterVO) {
+            auto model = unitPane->UnitMenuModelLoader ? unitPane->UnitMenuModelLoader->model() : nullptr;
+            selected = unitPane->_unit_name->text + " (model " + (model ? model->name() : std::string("none")) + ", detail " +
+                       (unitPane->DetailButton && unitPane->DetailButton->object()->activeSelf() ? "shown" : "hidden") + ")";
+        }
+        list = unitPane->CatalogRewardListManager;
+        grid.emplace();
+        for (const auto& icon : unitPane->object()->GetComponentsInChildren<Catalog::UnitCatalogIcon>(false))
+            if (icon->_name)
+                grid->push_back(icon->_name->text + (icon->framed() ? " [selected]" : "") +
+                                (icon->_noticeIcon && icon->_noticeIcon->activeSelf() ? " (!)" : ""));
+        if (auto page = unitPane->UnitCatalogDetailController; page && page->object()->activeSelf() && page->_unitMasterVO) {
+            unitPage = page->_unitMasterVO->name + (page->VoiceButton && page->VoiceButton->object()->activeSelf() ? " (voice)" : "") +
+                       (page->playedVoice().empty() ? "" : ", last voice " + page->playedVoice());
+            if (auto v = page->MagnifyingSceneController; v && v->object()->activeSelf())
+                viewer = "turned " + std::to_string(static_cast<int>(v->turn() + 0.5f));
+        }
+    }
+    if (tab == "enemy" && enemyPane && enemyPane->object()->activeSelf()) {
+        counts = (enemyPane->_enemyCatalogCount ? enemyPane->_enemyCatalogCount->text : "") +
+                 (enemyPane->_enemyCatalogAllCount ? enemyPane->_enemyCatalogAllCount->text : "");
+        if (enemyPane->_enemy_name && enemyPane->_enemyCatalogMasterVO)
+            selected = enemyPane->_enemy_name->text + " (defeats " +
+                       (enemyPane->_defeatAllCount ? enemyPane->_defeatAllCount->text : "") + ", detail " +
+                       (enemyPane->DetailButton && enemyPane->DetailButton->object()->activeSelf() ? "shown" : "hidden") + ")";
+        if (auto drop = enemyPane->PopAreaDropDown; drop && !drop->options().empty())
+            filter = drop->options()[static_cast<size_t>(drop->value())].text;
+        list = enemyPane->CatalogRewardListManager;
+        grid.emplace();
+        for (const auto& icon : enemyPane->object()->GetComponentsInChildren<Catalog::EnemyCatalogIcon>(false))
+            if (icon->_name)
+                grid->push_back(icon->_name->text + " " + (icon->_defeatCount && icon->_defeatCount->enabled() ? icon->_defeatCount->text : "") +
+                                (icon->_totalCount && icon->_totalCount->enabled() ? icon->_totalCount->text : "") +
+                                (icon->framed() ? " [selected]" : "") +
+                                (icon->_noticeIcon && icon->_noticeIcon->activeSelf() ? " (!)" : ""));
+        if (auto page = enemyPane->EnemyCatalogDetailController; page && page->object()->activeSelf() && page->EnemyName) {
+            std::string areas = page->PopArea ? page->PopArea->text : "";
+            for (size_t at; (at = areas.find('\n')) != std::string::npos;) areas.replace(at, 1, " / ");
+            enemyPage = page->EnemyName->text + " | " + areas;
+        }
+    }
+    if (list && list->object()->activeInHierarchy()) {
+        rewards.emplace();
+        for (const auto& cell : list->cells()) {
+            if (!cell || cell->destroyed()) continue;
+            const char* state = cell->received_flg ? "received" : (cell->can_achive_flg ? "receivable" : "locked");
+            rewards->push_back((cell->Messages ? cell->Messages->text : "") + " " +
+                               (cell->ItemCount ? cell->ItemCount->text : "") + " " + state);
+        }
+    }
+    t.Show("catalog", "tab", tab);
+    t.Show("catalog", "count", counts);
+    t.Show("catalog", "boxes", boxes);
+    t.Show("catalog", "tab badges", badges);
+    t.Show("catalog", "area", filter);
+    t.Show("catalog", "selected", selected);
+    t.ShowList("catalog grid", grid);
+    t.ShowList("catalog rewards", rewards);
+    t.Show("catalog", "unit page", unitPage);
+    t.Show("catalog", "viewer", viewer);
+    t.Show("catalog", "enemy page", enemyPage);
 }
 
 // The unit menu's awakening panel while it is shown: the tab, the unit's points and the rows
@@ -740,6 +851,8 @@ void ShownTexts::Watch(Trace& trace) {
         WatchHome(t);
         WatchBattle(t);
         WatchUnitMenu(t);
+        WatchCatalog(t);
+        WatchItemDialog(t);
         WatchSkillSlots(t);
         WatchSelectList(t);
         WatchEquipmentSlots(t);

@@ -481,6 +481,41 @@ TEST_F(PlayScriptsTest, TheUnitMenuFromTheMainMenuTogglesAFavouriteSortsByAKeyAn
     EXPECT_EQ(Count("/api/units/5/change_unit_bookmark.json"), 1);
 }
 
+TEST_F(PlayScriptsTest, TheCatalogReceivesARowAndBothKindsAndTheMenuBadgeFollowsTheServersFlags) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("catalog.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"home", "badges: catalog"},
+             {"request", "GET /api/catalogs.json"},
+             {"catalog", "tab: unit"},
+             {"catalog", "count: 4/4"},
+             {"catalog", "boxes: units 3, enemies 99+"},
+             {"catalog", "tab badges: units, enemies"},
+             {"list", "catalog rewards: 3 rows", "銀ランク到達 ×10 receivable", "碧ランク到達 ×30 receivable",
+              "蒼ランク到達 ×50 locked"},
+             {"request", "POST /api/catalogs/receive_unit_reward.json", R"({"catalog_code":1010,"reward_code":1,)"},
+             {"window", "item got: 霊玉 ×10"},
+             {"list", "catalog rewards: 3 rows", "銀ランク到達 ×10 received"},
+             {"catalog", "boxes: units none, enemies 99+"},
+             {"catalog", "tab: enemy"},
+             {"catalog", "area: すべて"},
+             {"list", "catalog grid: 3 rows", "苔玉 10/10", "？？？？？"},
+             {"catalog", "boxes: units none, enemies none"},
+             {"home", "badges: achievements, presents"},
+             {"catalog", "enemy page: 苔玉 | 霧の谷・？？？？"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // The unit box's count came only with the catalog's reply.
+    const std::string text = shown.str();
+    const auto load = text.find("GET /api/catalogs.json");
+    ASSERT_NE(load, std::string::npos);
+    EXPECT_NE(text.find("catalog  boxes: units 3", load), std::string::npos) << text;
+    EXPECT_EQ(Count("/api/catalogs/receive_unit_reward.json"), 1);
+    EXPECT_EQ(Count("/api/catalogs.json"), 1);
+}
+
 TEST_F(PlayScriptsTest, TheUnitMenuTakesOverAWeaponAfterTheQuestionAndPutsASkillIntoAnEmptySlot) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();

@@ -11,6 +11,25 @@ const scenario = require('./scenario');
 
 const clone = (v) => JSON.parse(JSON.stringify(v));
 
+// The catalog rewards' master rows, read once.
+let catalogMasters = null;
+function catalogRewardMasters() {
+  if (!catalogMasters) {
+    const m = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'data', 'masters.json'), 'utf8'));
+    catalogMasters = { unit: m.unit_catalog_reward_masters || [], enemy: m.enemy_catalog_reward_masters || [] };
+  }
+  return catalogMasters;
+}
+
+// The two kinds of collection reward: the rows' catalog key and threshold, and where the
+// player's entries and received rewards are kept.
+const CATALOG_KINDS = {
+  unit: { catalog: 'unit_catalog_code', threshold: 'enhancement_grade', entries: 'unit_catalogs',
+    received: 'unit_catalog_rewards', rewardKey: 'unit_catalog_reward_code', flag: 'unit_catalog_can_receive_reward_flg' },
+  enemy: { catalog: 'enemy_catalog_code', threshold: 'defeat_count', entries: 'enemy_catalogs',
+    received: 'enemy_catalog_rewards', rewardKey: 'enemy_catalog_reward_code', flag: 'enemy_catalog_can_receive_reward_flg' },
+};
+
 // The sample set's item rows by code, read once.
 let itemMasterRows;
 function itemMasters() {
@@ -119,6 +138,37 @@ class Resources {
     this.s.rank.rank_exp += 10 * done.length;
     return { item_resource: { results: done.map(() => this.item(2, 5)) }, achievements: clone(done),
       rank: this.s.rank.rank, rank_was: rankWas, rank_exp: this.s.rank.rank_exp, rank_exp_was: expWas };
+  }
+
+  // Whether the player's entry has reached the reward row and it is not received yet.
+  catalogReceivable(kind, row) {
+    const k = CATALOG_KINDS[kind];
+    const c = this.s.catalogs;
+    const entry = c[k.entries].find((e) => e[k.catalog] === row[k.catalog]);
+    if (!entry || entry[k.threshold] < row[k.threshold]) return false;
+    return !c[k.received].some((r) => r[k.rewardKey] === row.code);
+  }
+  // Rewards received, their items credited, and the kind's flag as it now stands.
+  catalogReceive(kind, rows) {
+    const k = CATALOG_KINDS[kind];
+    const c = this.s.catalogs;
+    const results = rows.map((row) => {
+      c[k.received].push({ id: c[k.received].length + 1, [k.rewardKey]: row.code });
+      return this.item(row.item_code, row.item_num);
+    });
+    const left = catalogRewardMasters()[kind].some((row) => this.catalogReceivable(kind, row));
+    this.s.notice_icons[k.flag] = left;
+    return { item_resource: { results }, reward_codes: rows.map((r) => r.code), [k.flag]: left };
+  }
+  // One reward: refused when it is not reached or already received.
+  catalogReceiveOne(kind, request) {
+    const k = CATALOG_KINDS[kind];
+    const row = catalogRewardMasters()[kind].find((r) => r.code === request.reward_code && r[k.catalog] === request.catalog_code);
+    if (!row || !this.catalogReceivable(kind, row)) return new Refusal('この報酬は受け取れません。');
+    return this.catalogReceive(kind, [row]);
+  }
+  catalogReceiveAll(kind) {
+    return this.catalogReceive(kind, catalogRewardMasters()[kind].filter((row) => this.catalogReceivable(kind, row)));
   }
 
   // One draw: a unit soul and the ticket paid.
@@ -260,15 +310,13 @@ class Resources {
       case 'GET /api/catalogs.json':
         return this.s.catalogs;
       case 'POST /api/catalogs/receive_unit_reward.json':
-        return { item_resource: { results: [this.item(2, 10)] }, reward_codes: [request.reward_code],
-          unit_catalog_can_receive_reward_flg: false };
+        return this.catalogReceiveOne('unit', request);
       case 'POST /api/catalogs/receive_enemy_reward.json':
-        return { item_resource: { results: [this.item(2, 5)] }, reward_codes: [request.reward_code],
-          enemy_catalog_can_receive_reward_flg: false };
+        return this.catalogReceiveOne('enemy', request);
       case 'POST /api/catalogs/receive_all_unit_reward.json':
-        return { item_resource: { results: [this.item(2, 40)] }, reward_codes: [1, 2] };
+        return this.catalogReceiveAll('unit');
       case 'POST /api/catalogs/receive_all_enemy_reward.json':
-        return { item_resource: { results: [this.item(2, 5)] }, reward_codes: [1] };
+        return this.catalogReceiveAll('enemy');
       case 'POST /api/catalogs/receive_all.json':
         return { item_resource: { results: [this.item(2, 45)] } };
       case 'GET /api/login_bonuses.json':

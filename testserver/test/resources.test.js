@@ -13,6 +13,33 @@ test('the bookmark of a unit flips on each change and the answer carries the sto
   assert.strictEqual(r.unit(9).bookmark_flg, false, 'other units keep theirs');
 });
 
+test('a catalog reward is received once, only when reached, and the kind\'s flag follows what is left', () => {
+  const { Refusal } = require('../lib/resources');
+  const r = new Resources();
+  const receive = (kind, catalog, reward) =>
+    r.route('POST', `/api/catalogs/receive_${kind}_reward.json`, { catalog_code: catalog, reward_code: reward });
+  const refusedCases = [
+    ['unit', 1010, 3, 'above the recorded grade'],
+    ['unit', 3010, 6, 'no entry for the unit'],
+    ['unit', 2010, 2, 'a reward of another unit'],
+    ['enemy', 503, 300, 'an enemy not met'],
+  ];
+  for (const [kind, catalog, reward, why] of refusedCases) assert.ok(receive(kind, catalog, reward) instanceof Refusal, why);
+  const got = receive('unit', 1010, 2);  // at the threshold
+  assert.deepStrictEqual(got.reward_codes, [2]);
+  assert.strictEqual(got.item_resource.results[0].num, 30);
+  assert.strictEqual(got.unit_catalog_can_receive_reward_flg, true, 'rewards 1 and 4 are still open');
+  assert.ok(receive('unit', 1010, 2) instanceof Refusal, 'already received');
+  const rest = r.route('POST', '/api/catalogs/receive_all_unit_reward.json', {});
+  assert.deepStrictEqual(rest.reward_codes, [1, 4]);
+  assert.strictEqual(r.s.notice_icons.unit_catalog_can_receive_reward_flg, false);
+  assert.deepStrictEqual(r.route('GET', '/api/catalogs.json', {}).unit_catalog_rewards.map((x) => x.unit_catalog_reward_code), [2, 1, 4]);
+  const enemies = r.route('POST', '/api/catalogs/receive_all_enemy_reward.json', {});
+  assert.ok(enemies.reward_codes.length > 100);
+  assert.ok(!enemies.reward_codes.includes(2), 'fifty defeats not reached with twelve');
+  assert.deepStrictEqual(r.route('POST', '/api/catalogs/receive_all_enemy_reward.json', {}).reward_codes, []);
+});
+
 test('abilities keep their slots: an occupied slot or an ability set elsewhere is refused', () => {
   const { Refusal } = require('../lib/resources');
   const r = new Resources();
