@@ -675,6 +675,10 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
         if (!units.empty())
             t.Show("battle", "enemies left", std::to_string(Battle::BattleUIManager::Instance().restEnemyNum));
     }
+    std::optional<std::string> show;
+    if (auto lb = Battle::Units::LimitBreakController::Instance(); inBattle && lb && !lb->IsReady())
+        show = Battle::Units::LimitBreakController::StateName(lb->CurrentState());
+    t.Show("battle", "limit break", show);
     for (const auto& key : seen)
         if (!now.count(key)) t.Show("battle unit", key, std::nullopt);
     if (!inBattle) t.Show("battle", "enemies left", std::nullopt);

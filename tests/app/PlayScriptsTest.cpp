@@ -229,6 +229,8 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
                          "message /battle sync_all",
                          "message /battle start",
                          "message /battle battle_info",
+                         // The own unit's limit break, once; the other player's sends none.
+                         "message /battle finish_unit_pause",
                          // The boss's introduction lets the server go on.
                          "message /battle pause",
                          "http /api/battles/finish.json",
@@ -281,6 +283,14 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     EXPECT_LT(bossShown, introduced);
     EXPECT_LT(introduced, text.find("socket   sent pause"));
     EXPECT_TRUE(Shows({"battle", "enemies left: 0"})) << text;
+    // The limit breaks: each show in turn, the battle standing still meanwhile.
+    EXPECT_TRUE(Shows({"battle", "limit break: CutIn"})) << text;
+    EXPECT_TRUE(Shows({"socket", "sent finish_unit_pause"})) << text;
+    const auto firstShow = text.find("limit break: CutIn");
+    EXPECT_NE(text.find("limit break: CutIn", firstShow + 1), std::string::npos) << "two shows" << text;
+    // The heal of three allies lands in three groups: 颯's shown HP climbs in three steps.
+    for (const char* hp : {"HP 485/500", "HP 490/500", "HP 495/500"})
+        EXPECT_TRUE(Shows({"battle unit 颯#9: ", hp})) << hp << text;
 
     // What a watcher of the run sees: the battle's states, its socket and messages.
     for (const auto& words : std::vector<std::vector<std::string>>{

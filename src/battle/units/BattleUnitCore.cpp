@@ -56,7 +56,23 @@ void BattleUnit::AttachObject(std::shared_ptr<Platform::SceneObject> object) {
     if (!unitObject) return;
     objectActive = unitObject->activeSelf();
     if (!objectActive) DeferStateMachine();
+    if (!unitObject->GetComponent<BattleUnitBody>()) unitObject->AddComponent<BattleUnitBody>();
     RefreshName();
+}
+
+bool BattleUnit::StartActionDirection(Platform::Routine routine) {
+    if (!unitObject || !unitObject->activeInHierarchy()) return false;
+    auto body = unitObject->GetComponent<BattleUnitBody>();
+    if (!body) return false;
+    body->StartCoroutine(std::move(routine));
+    return true;
+}
+
+Platform::Promise<void> BattleUnit::Shake() {
+    if (BattleActor)
+        if (auto o = BattleActor->object(); o && o->activeInHierarchy())
+            if (auto shaker = o->GetComponent<Shaker>()) return shaker->StartShake();
+    return Platform::Promise<void>::Resolved();
 }
 
 std::string BattleUnit::NameAndStateName() const {
@@ -312,9 +328,7 @@ void BattleUnit::SetDamageNum(int value, int abilityKind, bool, float) {
 
 void BattleUnit::DamageEffect() {
     ++shakes;
-    if (BattleActor)
-        if (auto o = BattleActor->object())
-            if (auto shaker = o->GetComponent<Shaker>()) shaker->StartShake();
+    Shake();
     if (_state == State::Ready) {
         ++damageMotions;
         if (BattleActor) BattleActor->PlayAnimation(AnimationDamage(), nullptr);
@@ -399,10 +413,10 @@ void BattleUnit::SetupModelCmn(const std::shared_ptr<Common::UnitActor>& actor) 
     auto alive = _alive;
     auto* self = this;
     actor->AddAnimationEvent("Hit", [alive, self] {
-        if (*alive) self->actionDirection.OnHit();
+        if (*alive) self->actionDirection.OnHitEvent();
     });
     actor->AddAnimationEvent("Damage", [alive, self] {
-        if (*alive) self->actionDirection.OnDamage();
+        if (*alive) self->actionDirection.OnDamageEvent();
     });
     if (!model->GetComponent<Shaker>()) model->AddComponent<Shaker>();
     if (!model->GetComponent<Core::Util::LookAtTarget>()) model->AddComponent<Core::Util::LookAtTarget>();
@@ -489,8 +503,8 @@ void BattleUnit::Tick(float deltaTime) {
         case State::Action:
             if (_actionPending) {
                 _actionPending = false;
+                actionDirection.MarkStarted();
                 actionDirection.StartAction();
-                actionDirection.Setup(nullptr);
                 if (_state != State::Action) break;
             }
             CheckDead(deltaTime);
