@@ -20,6 +20,7 @@
 #include "units/AccessoryController.h"
 #include "units/AccessoryListController.h"
 #include "units/AwakeAbilityController.h"
+#include "units/ChangeHairColorController.h"
 #include "units/EquipmentController.h"
 #include "units/RuneListController.h"
 #include "units/RuneSetController.h"
@@ -219,11 +220,6 @@ void UnitMenuSceneController::EachFunctionUpdate() {
     if (_unitParamatorController) _unitParamatorController->Record("SetParamator", u);
     if (_elementalChartController) _elementalChartController->Record("SetElemental", u);
     if (_UpDownContoroller) _UpDownContoroller->Record("AllDiffuseNoDisplay", u);
-    auto done = [this](const Stand& panel, const char* call, void (UnitMenuSceneController::*handler)()) {
-        if (!panel) return;
-        panel->Record(call, _unitVO);
-        panel->onDone = Bound([handler](UnitMenuSceneController& self) { (self.*handler)(); });
-    };
     if (Platform::IsAlive(_EquipmentController))
         _EquipmentController->initialize(u, SlotHandler(&UnitMenuSceneController::OnClickEquipmentsSelectButton));
     if (Platform::IsAlive(_AccessoryController))
@@ -253,7 +249,7 @@ void UnitMenuSceneController::EachFunctionUpdate() {
         };
     }
     SetUpAwakeAbility();
-    done(_ChangeHairColorController, "Initilize", &UnitMenuSceneController::HairColorExecute);
+    SetUpHairColor();
     SetLevelButton();
     SetGradeUpButton();
 }
@@ -445,7 +441,7 @@ void UnitMenuSceneController::OnClickRuneButton() {
 }
 
 void UnitMenuSceneController::OnClickHairColorButton() {
-    if (_ChangeHairColorController) _ChangeHairColorController->Record("Initilize", _unitVO);
+    SetUpHairColor();
     setStatus(MenuState::hair_color_menu);
     Picture(_equipmentImage, _menuBtnOn);
     Picture(_hairColorImage, _menuSubBtnOn);
@@ -708,6 +704,11 @@ void UnitMenuSceneController::OnClickAwakeAbilityExecute() {
     ReloadUnitList();
     SetPossessionButton();
     SetUpAwakeAbility();
+}
+
+void UnitMenuSceneController::SetUpHairColor() {
+    if (!Platform::IsAlive(_ChangeHairColorController)) return;
+    _ChangeHairColorController->Initilize(_unitVO, Bound([](UnitMenuSceneController& self) { self.HairColorExecute(); }));
 }
 
 void UnitMenuSceneController::SetUpAwakeAbility() {
@@ -1080,7 +1081,7 @@ std::shared_ptr<UnitMenuSceneController> UnitMenuSceneController::Build(const st
     c->_SelectListController = SelectListController::Build(panels["SelectDisplay"]);
     c->_AccessoryListController = AccessoryListController::Build(panels["SelectAccessoryDisplay"]);
     c->_RuneListController = RuneListController::Build(panels["SelectRuneDisplay"]);
-    c->_ChangeHairColorController = StandIn(panels["HairColorDisplay"]);
+    c->_ChangeHairColorController = ChangeHairColorController::Build(panels["HairColorDisplay"]);
     c->_unitSimpleInfoContoller = headerPanel;
     c->_SortMainController = bar;
     c->_UnitMenuModeLoader = stage;

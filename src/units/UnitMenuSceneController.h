@@ -21,6 +21,7 @@ namespace Quillmere::Voranth2::Scenes::UnitMenu {
 class AccessoryController;
 class AccessoryListController;
 class AwakeAbilityController;
+class ChangeHairColorController;
 class EquipmentController;
 class RuneListController;
 class RuneSetController;
@@ -69,7 +70,8 @@ public:
 
     // Sub-panels.
     Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _possessionController,
-        _levelUpController, _EnhanceContoroller, _GradeUpContoroller, _ChangeHairColorController;
+        _levelUpController, _EnhanceContoroller, _GradeUpContoroller;
+    std::shared_ptr<ChangeHairColorController> _ChangeHairColorController;
     std::shared_ptr<AwakeAbilityController> _awakeAbilityController;
     std::shared_ptr<RuneSetController> _RuneSetContoroller;
     std::shared_ptr<AccessoryController> _AccessoryController;
@@ -167,6 +169,7 @@ private:
     void OnClickPresentSelectList(std::shared_ptr<VO::UnitVO> newUnitVO, int gradeDiff);
     void HairColorExecute();
     void SetUpAwakeAbility();
+    void SetUpHairColor();
 
     // A handler that reaches this controller only while it lives.
     template <class F>
