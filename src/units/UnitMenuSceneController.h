@@ -26,6 +26,7 @@ class EquipmentController;
 class RuneListController;
 class RuneSetController;
 class FavoriteContlloer;
+class PossessionController;
 class SelectListController;
 class SkillSetController;
 class SortMainController;
@@ -69,10 +70,11 @@ public:
     static void ResetStatics();
 
     // Sub-panels.
-    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _possessionController,
-        _levelUpController, _EnhanceContoroller, _GradeUpContoroller;
+    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _levelUpController,
+        _EnhanceContoroller, _GradeUpContoroller;
     std::shared_ptr<ChangeHairColorController> _ChangeHairColorController;
     std::shared_ptr<AwakeAbilityController> _awakeAbilityController;
+    std::shared_ptr<PossessionController> _possessionController;
     std::shared_ptr<RuneSetController> _RuneSetContoroller;
     std::shared_ptr<AccessoryController> _AccessoryController;
     std::shared_ptr<AccessoryListController> _AccessoryListController;
