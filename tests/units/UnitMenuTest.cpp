@@ -38,6 +38,8 @@ struct RecordingHome : Quillmere::Voranth2::GameHome {
     void CloseMoveWorld() override {}
     void CloseUnitMenu() override { ++closes; }
     void OpenUnitMenuAtField(const std::shared_ptr<Quillmere::Voranth2::VO::UnitVO>&) override {}
+    void ClosePartyOrganize(int) override {}
+    void RootSetActive(bool, bool) override {}
     void SetMainMenuTutorial(Quillmere::Voranth2::VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON) override {}
     void HideHeader() override {}
     void SetHeader() override {}

@@ -9,6 +9,8 @@
 //     currentState: what the player login reports (1 on a map, 2 or 4 inside a battle);
 //       the battle's finish puts the player back on the map (1)
 //     finishBackTo: the `back_to` of the battle's finish reply (2, the field, unless told)
+//     resources: the name of a file of data/scenarios whose equipment, runes, items and other
+//       resources the player holds from now on (until the next reset); null: the scenario's own
 //   POST /__control/envelope  {path, status, message, body, omitBody, raw, cipher, length,
 //                              setCookie: [...], delayMs, times}
 //     cipher: "ok" (under the current version), "wrong-version", "not-gzip", "bad-base64"
@@ -25,7 +27,7 @@ const fs = require('fs');
 const path = require('path');
 
 const { Startup, player: scenarioPlayer } = require('./startup');
-const { Resources } = require('./resources');
+const { Resources, Refusal } = require('./resources');
 
 const MASTERS = path.join(__dirname, '..', 'data', 'masters.json');
 
@@ -91,6 +93,11 @@ class Game {
     if (scripted.config) Object.assign(this.config, scripted.config);
     if (scripted.encipher !== undefined) this.encipherAll = !!scripted.encipher;
     if (Number.isInteger(scripted.currentState)) this.currentState = scripted.currentState;
+    if (scripted.resources !== undefined) {
+      const backTo = this.resources.finishBackTo;
+      this.resources = new Resources(scripted.resources === null ? undefined : scripted.resources);
+      this.resources.finishBackTo = backTo;
+    }
     if (Number.isInteger(scripted.finishBackTo)) this.resources.finishBackTo = scripted.finishBackTo;
     this.startup.configure(scripted.scenario);
   }
@@ -187,14 +194,16 @@ class Game {
     if (body === undefined && !scripted) return false;
     if (scripted && scripted.body !== undefined) body = scripted.body;
     if (body === undefined) body = {};
+    const refused = body instanceof Refusal ? body : null;
+    if (refused) body = {};
 
     let text;
     let succeeded = false;
     if (scripted && typeof scripted.raw === 'string') {
       text = scripted.raw;
     } else {
-      const head = { status: scripted && scripted.status !== undefined ? scripted.status : 0,
-        message: scripted && scripted.message !== undefined ? scripted.message : '' };
+      const head = { status: scripted && scripted.status !== undefined ? scripted.status : (refused ? refused.status : 0),
+        message: scripted && scripted.message !== undefined ? scripted.message : (refused ? refused.message : '') };
       const response = { head };
       succeeded = head.status === 0 && !(scripted && scripted.omitBody);
       if (!(scripted && scripted.omitBody)) {

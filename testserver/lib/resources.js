@@ -3,14 +3,36 @@
 // runes, items, parties and badges. Each answer is decided simply from the scenario
 // (lib/scenario.js), which the server copies at every reset so tests start alike.
 
+const fs = require('fs');
+const path = require('path');
+
 const { battleStart } = require('./tutorialBattles');
 const scenario = require('./scenario');
 
 const clone = (v) => JSON.parse(JSON.stringify(v));
 
+// The sample set's item rows by code, read once.
+let itemMasterRows;
+function itemMasters() {
+  if (!itemMasterRows) {
+    const masters = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'data', 'masters.json'), 'utf8'));
+    itemMasterRows = new Map(masters.item_masters.map((row) => [row.code, row]));
+  }
+  return itemMasterRows;
+}
+// An answer that refuses the request: the envelope carries this status and message and an
+// empty body, and nothing was changed.
+class Refusal {
+  constructor(message, status = 1) {
+    this.status = status;
+    this.message = message;
+  }
+}
+
 class Resources {
-  constructor() {
-    this.s = scenario.load();
+  // `resources`: the name of a file of data/scenarios whose resources the player holds.
+  constructor(resources) {
+    this.s = scenario.load(resources);
     // Where the battle's finish sends the player: 1 the home, 2 the field, 4 the town.
     this.finishBackTo = 2;
   }
@@ -185,13 +207,20 @@ class Resources {
         return { item_resource: { results: rows } };
       }
       case 'POST /api/items/sell.json': {
-        const rows = [this.item(request.item_code, -request.num), this.money(10 * request.num)];
+        // The price of the item's row, paid in money (10 a piece for an item without a row).
+        const master = itemMasters().get(request.item_code);
+        const price = master && master.selling_item_code === 1 ? master.selling_item_num : 10;
+        const rows = [this.item(request.item_code, -request.num), this.money(price * request.num)];
         return { item_resource: { results: rows } };
       }
       case 'GET /api/parties.json':
         return this.s.parties;
       case 'POST /api/parties/update_all.json': {
-        const ids = request.unit_ids || [];
+        const ids = request.unit_ids;
+        if (!Array.isArray(ids) || ids.length !== 12 || !ids.every((id) => Number.isInteger(id))) {
+          return new Refusal('パーティの指定が正しくありません。');
+        }
+        if (ids.some((id) => id !== 0 && !this.unit(id))) return new Refusal('所持していないルミヴェインです。');
         this.s.parties.forEach((party, i) => {
           party.party_units = ids.slice(4 * i, 4 * i + 4)
             .map((unitId, slot) => ({ unit_id: unitId, unit_index: slot })).filter((u) => u.unit_id !== 0);
@@ -378,4 +407,4 @@ class Resources {
   }
 }
 
-module.exports = { Resources };
+module.exports = { Resources, Refusal };

@@ -227,7 +227,7 @@ TEST_F(UnitProxyTest, LoadsNeverRemoveUnitsAndTheTaskFormFaultsOnAReportedFailur
     ASSERT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
     EXPECT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(VO::UnitVOs::FindById(99), extra);
-    EXPECT_EQ(VO::UnitVOs::Count(), 4);
+    EXPECT_EQ(VO::UnitVOs::Count(), 5);
 
     Envelope({{"path", "/api/units.json"}, {"status", 2}, {"message", "なし"}});
     auto failed = UnitProxy().LoadSelfUnitsAsync();
