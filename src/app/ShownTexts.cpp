@@ -1,16 +1,20 @@
 #include "ShownTexts.h"
 
+#include <cstdio>
 #include <map>
-#include <optional>
-#include <utility>
-#include <vector>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Trace.h"
 #include "battle/flow/BattleSceneController.h"
+#include "battle/flow/BattleUIManager.h"
+#include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/ResultUIManager.h"
+#include "battle/units/BattleUnitCore.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "field/players/FieldPlayer.h"
 #include "field/players/FieldPlayers.h"
@@ -34,7 +38,10 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "startup/TitleSceneController.h"
+#include "units/EquipmentController.h"
 #include "units/FavoriteContlloer.h"
+#include "units/SelectListController.h"
+#include "units/SkillSetController.h"
 #include "units/SortMainController.h"
 #include "units/PartyInfomationController.h"
 #include "units/PartyOrganizationController.h"
@@ -191,6 +198,93 @@ void WatchUnitMenu(Trace& t) {
     t.Show("unit menu", "favourite", favourite);
     t.Show("unit menu", "sort key", key);
     t.ShowList("unit strip", strip);
+}
+
+namespace {
+std::shared_ptr<Quillmere::Voranth2::Scenes::UnitMenu::UnitMenuSceneController> OpenUnitMenu() {
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    return menu && Shown(menu->object()) ? menu : nullptr;
+}
+
+std::string AbilityLabel(const auto& ability) {
+    if (!ability) return "empty";
+    try {
+        return ability->name() + " (id " + std::to_string(ability->id) + ")";
+    } catch (const std::exception&) {
+        return "? (id " + std::to_string(ability->id) + ")";
+    }
+}
+}  // namespace
+
+// The unit menu's skill page: the limit break (and the lent one), each normal slot and
+// each passive entry as shown.
+void WatchSkillSlots(Trace& t) {
+    auto menu = OpenUnitMenu();
+    auto panel = menu ? menu->_SkillSetContoroller : nullptr;
+    std::optional<std::vector<std::string>> rows;
+    if (panel && Shown(panel->object()) && panel->unit()) {
+        rows.emplace();
+        const int l = panel->limitSlots(), a = panel->normalSlots();
+        if (l >= 1 && static_cast<int>(panel->_limitBreakList.size()) > l) {
+            rows->push_back("limit break: " + AbilityLabel(panel->_limitBreakList[static_cast<size_t>(l - 1)]));
+            if (const auto& lent = panel->_limitBreakList[static_cast<size_t>(l)])
+                rows->push_back("lent limit break: " + AbilityLabel(lent));
+        }
+        for (int i = 0; i < a && i < static_cast<int>(panel->_skillList.size()); ++i)
+            rows->push_back("skill " + std::to_string(i + 1) + ": " + AbilityLabel(panel->_skillList[static_cast<size_t>(i)]));
+        for (size_t k = 0; k < panel->_passiveList.size(); ++k)
+            rows->push_back("passive " + std::to_string(k + 1) + ": " + AbilityLabel(panel->_passiveList[k]));
+    }
+    t.ShowList("skill slots", rows);
+}
+
+// The picker of a weapon, armour, skill or passive slot: its candidates, the chosen one's
+// name and whether it can be executed.
+void WatchSelectList(Trace& t) {
+    auto menu = OpenUnitMenu();
+    auto picker = menu ? menu->_SelectListController : nullptr;
+    const bool on = picker && Shown(picker->object());
+    std::optional<std::vector<std::string>> rows;
+    std::optional<std::string> chosen, execute;
+    if (on) {
+        static const char* const kinds[] = {"equipment", "skill", "passive"};
+        const int kind = picker->selectKind();
+        rows.emplace();
+        rows->push_back(std::string(kind >= 0 && kind < 3 ? kinds[kind] : "?") + " slot " +
+                        std::to_string(picker->frameNum()));
+        for (const auto& name : picker->CandidateNames()) rows->push_back(name);
+        if (auto name = SceneObjectExtensions::FindDeep<Platform::Text>(picker->_property, "UniqueName", true))
+            chosen = name->text;
+        if (picker->_exeButton)
+            execute = !Shown(picker->_exeButton->object()) ? "none"
+                      : picker->_exeButton->interactable   ? "enabled"
+                                                           : "disabled";
+    }
+    t.ShowList("picker", rows);
+    t.Show("picker", "chosen", chosen);
+    t.Show("picker", "execute", execute);
+}
+
+// The weapon and armour page: the piece in each slot.
+void WatchEquipmentSlots(Trace& t) {
+    auto menu = OpenUnitMenu();
+    auto panel = menu ? menu->_EquipmentController : nullptr;
+    std::optional<std::string> weapon, armour;
+    if (panel && Shown(panel->object())) {
+        auto label = [](const std::shared_ptr<Quillmere::Voranth2::VO::EquipmentVO>& piece) -> std::string {
+            if (!piece) return "無し";
+            try {
+                return piece->name() + " (id " + std::to_string(piece->id) + ")";
+            } catch (const std::exception&) {
+                return "? (id " + std::to_string(piece->id) + ")";
+            }
+        };
+        weapon = label(panel->_weaponUnitVO);
+        armour = label(panel->_armorUnitVO);
+    }
+    t.Show("equipment", "weapon", weapon);
+    t.Show("equipment", "armour", armour);
 }
 
 // The inventory while it is open: its state and title, the count, the sort key and
@@ -360,6 +454,41 @@ void WatchRaidList(Trace& t) {
 }
 
 // The title's player id and version.
+// Each battle unit once it has its object: its state, its shown HP, and its place; and the
+// count of enemies the HUD shows.
+void WatchBattleUnits(Trace& t, bool inBattle) {
+    namespace Battle = Quillmere::Voranth2::Scenes::Battle;
+    static std::set<std::string> seen;
+    std::set<std::string> now;
+    if (inBattle) {
+        auto& manager = Battle::BattleAlias::battleUnitManager();
+        auto units = manager.PlayerUnits();
+        for (auto& e : manager.EnemyUnits()) units.push_back(e);
+        for (const auto& u : units) {
+            auto unit = std::dynamic_pointer_cast<Battle::Units::BattleUnit>(u);
+            if (!unit || !unit->unitObject || !unit->BattleUnitVO) continue;
+            const auto& vo = *unit->BattleUnitVO;
+            const std::string key = unit->GetName() + "#" + std::to_string(vo.battle_index);
+            now.insert(key);
+            std::string shown = std::string(Battle::Units::BattleUnit::StateName(unit->CurrentState()));
+            if (!unit->objectActive) shown += ", hidden";
+            shown += ", HP " + std::to_string(vo.battle_real_hp) + "/" + std::to_string(vo.max_hp);
+            if (unit->placed) {
+                char at[64];
+                std::snprintf(at, sizeof at, ", at (%.1f, %.1f)", unit->BasePosition.x, unit->BasePosition.z);
+                shown += at;
+            }
+            t.Show("battle unit", key, shown);
+        }
+        if (!units.empty())
+            t.Show("battle", "enemies left", std::to_string(Battle::BattleUIManager::Instance().restEnemyNum));
+    }
+    for (const auto& key : seen)
+        if (!now.count(key)) t.Show("battle unit", key, std::nullopt);
+    if (!inBattle) t.Show("battle", "enemies left", std::nullopt);
+    seen = std::move(now);
+}
+
 // The battle's remaining time while the loop runs, and a boss's introduction while it shows.
 void WatchBattle(Trace& t) {
     using Quillmere::Voranth2::Scenes::Battle::BattleSceneController;
@@ -381,6 +510,7 @@ void WatchBattle(Trace& t) {
     }
     t.Show("battle", "time left", left);
     t.Show("battle", "boss introduction", intro);
+    WatchBattleUnits(t, battle && battle->object() && battle->object()->activeInHierarchy());
 }
 
 void WatchTitle(Trace& t) {
@@ -529,6 +659,9 @@ void ShownTexts::Watch(Trace& trace) {
         WatchHome(t);
         WatchBattle(t);
         WatchUnitMenu(t);
+        WatchSkillSlots(t);
+        WatchSelectList(t);
+        WatchEquipmentSlots(t);
         WatchInventory(t);
         WatchPartyOrganize(t);
         WatchRaidList(t);

@@ -16,6 +16,8 @@
 //     cipher: "ok" (under the current version), "wrong-version", "not-gzip", "bad-base64"
 //     raw: a text sent as the whole reply instead of an envelope
 //     times: answers only that many requests of the path, then the game's own answer again
+//     skip: lets that many requests of the path through first (so the third of a chain can fail)
+//     a scripted status other than 0 leaves the server's state as it was
 //
 // Events: "answered" {method, path, request, playerId} once a game path has been answered
 // with status 0, so the sockets can follow what the player did over HTTP.
@@ -107,12 +109,19 @@ class Game {
     if (scripted.times !== undefined && !(Number.isInteger(scripted.times) && scripted.times > 0)) {
       throw new Error('"times" is a positive integer');
     }
+    if (scripted.skip !== undefined && !(Number.isInteger(scripted.skip) && scripted.skip >= 0)) {
+      throw new Error('"skip" is a whole number');
+    }
     this.overrides.set(scripted.path, Object.assign({}, scripted));
   }
 
   // The path's scripted answer for this request; one with `times` is used up after that many.
   takeOverride(pathname) {
     const scripted = this.overrides.get(pathname);
+    if (scripted && scripted.skip > 0) {
+      scripted.skip -= 1;
+      return undefined;
+    }
     if (scripted && scripted.times !== undefined) {
       scripted.times -= 1;
       if (scripted.times <= 0) this.overrides.delete(pathname);
@@ -190,7 +199,9 @@ class Game {
     let request = {};
     try { request = bodyBuffer.length ? JSON.parse(bodyBuffer.toString('utf8')) : {}; } catch (e) { request = {}; }
     const origin = `http://${req.headers.host}`;
-    let body = this.route(req, url, request, origin);
+    // A scripted failure changes nothing on the server, as a refused request would not.
+    const failing = scripted && scripted.status !== undefined && scripted.status !== 0;
+    let body = failing ? undefined : this.route(req, url, request, origin);
     if (body === undefined && !scripted) return false;
     if (scripted && scripted.body !== undefined) body = scripted.body;
     if (body === undefined) body = {};

@@ -28,6 +28,16 @@ class Refusal {
     this.message = message;
   }
 }
+const refuse = (message) => new Refusal(message);
+
+// The master rows the rules below look at (whether a skill is a limit break, a piece's type).
+let mastersCache = null;
+function masters() {
+  if (!mastersCache) mastersCache = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'data', 'masters.json'), 'utf8'));
+  return mastersCache;
+}
+const isLimitBreak = (code) => !!((masters().active_ability_masters || []).find((m) => m.code === code) || {}).limit_flg;
+const equipmentType = (code) => ((masters().equipment_masters || []).find((m) => m.code === code) || {}).equipment_type;
 
 class Resources {
   // `resources`: the name of a file of data/scenarios whose resources the player holds.
@@ -352,6 +362,29 @@ class Resources {
     }
   }
 
+  runePosition(code) { return ((masters().rune_masters || []).find((m) => m.code === code) || {}).rune_position; }
+
+  // A unit's abilities keep their slots: setting into an occupied slot, or an ability that
+  // is set elsewhere, is refused, so a client must free both first.
+  setAbility(unit, list, abilityId, slotNum) {
+    const abilities = unit[list] || [];
+    const ability = abilities.find((a) => a.id === abilityId);
+    if (!ability) return refuse('スキルが見つかりません');
+    if (ability.is_set) return refuse('スキルは既にセットされています');
+    const limit = list === 'all_active_abilities' && isLimitBreak(ability.active_ability_code);
+    const occupied = abilities.find((a) => a.is_set && a.slot_num === slotNum &&
+      (list !== 'all_active_abilities' || isLimitBreak(a.active_ability_code) === limit));
+    if (occupied) return refuse('スロットは使用中です');
+    Object.assign(ability, { is_set: true, slot_num: slotNum });
+    return { ability: clone(ability) };
+  }
+  unsetAbility(unit, list, abilityId) {
+    const ability = (unit[list] || []).find((a) => a.id === abilityId);
+    if (!ability) return refuse('スキルが見つかりません');
+    Object.assign(ability, { is_set: false, slot_num: 0 });
+    return { ability: clone(ability) };
+  }
+
   unitAction(id, action, request) {
     const unit = this.unit(id) || { id };
     switch (action) {
@@ -372,16 +405,25 @@ class Resources {
         unit.unit_hair_color_code = 1;
         return { unit, item_resource: { results: [this.item(request.item_code, -1)] } };
       case 'set_active_ability':
-        return { ability: { id: request.active_ability_id, unit_id: id, is_set: true, slot_num: request.slot_num } };
+        return this.setAbility(unit, 'all_active_abilities', request.active_ability_id, request.slot_num);
       case 'unset_active_ability':
-        return { ability: { id: request.active_ability_id, unit_id: id, is_set: false, slot_num: 0 } };
+        return this.unsetAbility(unit, 'all_active_abilities', request.active_ability_id);
       case 'set_passive_ability':
-        return { ability: { id: request.passive_ability_id, unit_id: id, is_set: true, slot_num: request.slot_num } };
+        return this.setAbility(unit, 'all_passive_abilities', request.passive_ability_id, request.slot_num);
       case 'unset_passive_ability':
-        return { ability: { id: request.passive_ability_id, unit_id: id, is_set: false, slot_num: 0 } };
+        return this.unsetAbility(unit, 'all_passive_abilities', request.passive_ability_id);
       case 'equip': {
         const piece = this.equipment(request.equipment_id);
-        if (piece) Object.assign(piece, { unit_id: id, position: request.position });
+        if (piece) {
+          // Weapon and armour have one slot each (sent as position 0); an accessory its position.
+          const type = equipmentType(piece.equipment_code);
+          for (const worn of this.s.equipments) {
+            if (worn === piece || worn.unit_id !== id || equipmentType(worn.equipment_code) !== type) continue;
+            if (type === 3 && worn.position !== request.position) continue;
+            Object.assign(worn, { unit_id: 0, position: 0 });
+          }
+          Object.assign(piece, { unit_id: id, position: request.position });
+        }
         return {};
       }
       case 'unequip': {
@@ -391,7 +433,13 @@ class Resources {
       }
       case 'equip_rune': {
         const rune = this.rune(request.rune_id);
-        if (rune) rune.unit_id = id;
+        if (rune) {
+          // One rune per position: the unit's earlier rune of that position comes off.
+          const position = this.runePosition(rune.rune_code);
+          for (const worn of this.s.runes)
+            if (worn !== rune && worn.unit_id === id && this.runePosition(worn.rune_code) === position) worn.unit_id = 0;
+          rune.unit_id = id;
+        }
         return {};
       }
       case 'possession':

@@ -13,6 +13,39 @@ test('the bookmark of a unit flips on each change and the answer carries the sto
   assert.strictEqual(r.unit(9).bookmark_flg, false, 'other units keep theirs');
 });
 
+test('abilities keep their slots: an occupied slot or an ability set elsewhere is refused', () => {
+  const { Refusal } = require('../lib/resources');
+  const r = new Resources();
+  const refused = (answer) => answer instanceof Refusal;
+  // 501 sits in normal slot 1, 502 (a limit break) in its own slot 1, 503 is free.
+  assert.ok(refused(r.unitAction(5, 'set_active_ability', { active_ability_id: 503, slot_num: 1 })), 'occupied');
+  assert.ok(refused(r.unitAction(5, 'set_active_ability', { active_ability_id: 501, slot_num: 2 })), 'set elsewhere');
+  assert.ok(refused(r.unitAction(5, 'set_active_ability', { active_ability_id: 999, slot_num: 2 })), 'not the unit\'s');
+  const set = r.unitAction(5, 'set_active_ability', { active_ability_id: 503, slot_num: 2 });
+  assert.deepStrictEqual(set.ability, { id: 503, unit_id: 5, active_ability_code: 201, is_set: true, slot_num: 2 });
+  assert.deepStrictEqual(r.unitAction(5, 'unset_active_ability', { active_ability_id: 501 }).ability.is_set, false);
+  assert.strictEqual(r.unitAction(5, 'set_active_ability', { active_ability_id: 501, slot_num: 1 }).ability.slot_num, 1);
+  assert.ok(!refused(r.unitAction(5, 'set_passive_ability', { passive_ability_id: 511, slot_num: 1 })));
+  assert.ok(refused(r.unitAction(5, 'set_passive_ability', { passive_ability_id: 511, slot_num: 1 })));
+});
+
+test('equipping frees what the unit wore in that slot; a rune frees the earlier one of its position', () => {
+  const r = new Resources();
+  // Unit 5 wears weapon 104; weapon 101 is unit 9's.
+  r.unitAction(5, 'equip', { equipment_id: 101, position: 0 });
+  assert.deepStrictEqual([r.equipment(101).unit_id, r.equipment(104).unit_id, r.equipment(102).unit_id], [5, 0, 5]);
+  r.s.equipments.push({ id: 105, equipment_code: 5003, level: 1, exp: 0, unit_id: 0, position: 0 },
+    { id: 106, equipment_code: 5003, level: 1, exp: 0, unit_id: 0, position: 0 });
+  r.unitAction(5, 'equip', { equipment_id: 105, position: 1 });
+  r.unitAction(5, 'equip', { equipment_id: 106, position: 2 });
+  assert.deepStrictEqual([r.equipment(105).unit_id, r.equipment(106).unit_id], [5, 5], 'other positions stay');
+  r.unitAction(5, 'equip', { equipment_id: 106, position: 1 });
+  assert.deepStrictEqual([r.equipment(105).unit_id, r.equipment(106).position], [0, 1]);
+  // Rune 201 is unit 5's; 202 is of the same position.
+  r.unitAction(5, 'equip_rune', { rune_id: 202 });
+  assert.deepStrictEqual([r.rune(201).unit_id, r.rune(202).unit_id], [0, 5]);
+});
+
 test('the inventory resources replace the scenario\'s, and an item sells at the price of its row', () => {
   const r = new Resources('inventory');
   const types = r.s.equipments.map((e) => e.equipment_code);

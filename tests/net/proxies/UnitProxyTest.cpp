@@ -211,7 +211,7 @@ TEST_F(UnitProxyTest, LocalChangesAndRepliesOntoTheCallersObjects) {
     EXPECT_EQ(VO::ItemVOs::FindByItemCode(10001)->num, 4);
 
     auto ability = std::make_shared<VO::ActiveAbilityVO>();
-    ability->id = 77;
+    ability->id = 503;  // unit 5's free skill
     bool set = false;
     UnitProxy().SetActiveAbility(*unit, ability, 2, [&] { set = true; });
     ASSERT_TRUE(PumpUntil([&] { return set; }));
