@@ -58,6 +58,7 @@
 #include "windows/icons/HairColorIconController.h"
 #include "units/HairColorNoticeWindow.h"
 #include "units/PartyInfomationController.h"
+#include "units/PossessionController.h"
 #include "units/PartyOrganizationController.h"
 #include "units/UnitMenuModelLoader.h"
 #include "units/UnitMenuSceneController.h"
@@ -561,6 +562,21 @@ void WatchHairColor(Trace& t) {
     t.Show("hair colour", "notice", notice);
 }
 
+// The unit menu's possession screen while it shows: the source chosen and the button.
+void WatchPossession(Trace& t) {
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    auto panel = menu ? menu->_possessionController : nullptr;
+    std::optional<std::string> source;
+    if (panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy()) {
+        const auto& from = panel->fromUnitVO();
+        source = (from ? "id " + std::to_string(from->id) : std::string("none")) + " [" +
+                 (panel->_executeText ? panel->_executeText->text : std::string()) +
+                 (panel->_executeButton && panel->_executeButton->interactable ? "" : ": disabled") + "]";
+    }
+    t.Show("possession", "source", source);
+}
+
 // The party formation screen while it is open: its twelve slots, the selected one, the cost
 // against the limit and the strip of units in order (cell 1 first; cell 0 is the empty one).
 void WatchPartyOrganize(Trace& t) {
@@ -864,6 +880,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchPartyOrganize(t);
         WatchAwakeAbility(t);
         WatchHairColor(t);
+        WatchPossession(t);
         WatchRaidList(t);
         WatchPages(t, state->browserPages);
     });
