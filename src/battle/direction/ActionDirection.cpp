@@ -11,6 +11,7 @@
 #include "battle/direction/Presentation.h"
 #include "battle/units/SideUnits.h"
 #include "model/master/MasterVO.h"
+#include "model/units/AbilityKind.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Ray.h"
@@ -297,9 +298,7 @@ void ActionDirection::StartAction() {
 }
 
 void ActionDirection::StartAnimation(std::function<void()> then) {
-    if (!actuateEffect.empty() && _owner.BattleActor)
-        if (auto root = _owner.BattleActor->GetJointRoot())
-            Common::SingleUnitFx::Create(actuateEffect, root, actuateEffect, nullptr, nullptr);
+    CreateActuateEffect();
     auto done = std::make_shared<bool>(false);
     auto alive = _owner.aliveFlag();
     auto* self = this;
@@ -355,8 +354,9 @@ glm::vec3 CentreOf(const BattleUnit& unit) {
 }
 }  // namespace
 
-glm::vec3 ActionDirection::TargetRayHit(const glm::vec3& from, const BattleUnit& target) const {
-    const glm::vec3 to = WorldOf(target);
+glm::vec3 ActionDirection::TargetRayHit(const glm::vec3& from, const BattleUnit& target, bool* met, bool toCentre) const {
+    if (met) *met = false;
+    const glm::vec3 to = toCentre ? CentreOf(target) : WorldOf(target);
     const glm::vec3 d = to - from;
     if (glm::length(d) > 0.0f && target.unitObject) {
         auto hits = Platform::Physics::RaycastAll(Platform::Ray(from, glm::normalize(d)), 100.0f);
@@ -365,7 +365,10 @@ glm::vec3 ActionDirection::TargetRayHit(const glm::vec3& from, const BattleUnit&
             auto o = hit.collider ? hit.collider->object() : nullptr;
             // Other units' colliders and the scenery in between are passed over.
             for (; o; o = o->parent())
-                if (o == target.unitObject) return hit.point;
+                if (o == target.unitObject) {
+                    if (met) *met = true;
+                    return hit.point;
+                }
         }
     }
     // No collider met: the target's centre, so that every move and effect still ends.
@@ -455,13 +458,70 @@ glm::vec3 ActionDirection::BaseWorld() const {
     return parent ? parent->transform().TransformPoint(_owner.BasePosition) : _owner.BasePosition;
 }
 
+std::shared_ptr<Platform::SceneObject> ActionDirection::effectParent() const {
+    return _owner.scene ? _owner.scene->effectLayer : nullptr;
+}
+
+void ActionDirection::CreateActuateEffect() {
+    if (actuateEffect.empty() || !_owner.BattleActor) return;
+    if (actuateEffect == "e_1010107") {
+        auto hip = _owner.BattleActor->GetJointHip();
+        if (!hip) return;
+        const float size = _owner.EffectSize(3.0f);
+        Common::SingleUnitFx::Create(actuateEffect, hip, "EmitEffect", [size](const std::shared_ptr<Common::SingleUnitFx>& fx) {
+            if (fx) Common::UnitFx::SetScale(fx, size);
+        }, nullptr);
+        return;
+    }
+    auto parent = effectParent();
+    if (!parent) return;
+    // At the actor's feet, where its shadow lies.
+    const glm::vec3 feet = _owner.shadowObject ? _owner.shadowObject->transform().position() : WorldOf(_owner);
+    const float size = _owner.EffectSize(1.0f);
+    Common::SingleUnitFx::Create(actuateEffect, parent, parent->transform().InverseTransformPoint(feet), actuateEffect,
+                                 [size](const std::shared_ptr<Common::SingleUnitFx>& fx) {
+                                     if (fx) Common::UnitFx::SetScale(fx, size);
+                                 },
+                                 nullptr);
+}
+
+void ActionDirection::CreateImpactEffect(const BattleUnit& target, const GroupedEffect& e) {
+    if (!e.effect || e.effect->miss || IsEasyLimitBreak() || e.hitEffect.empty()) return;
+    auto parent = effectParent();
+    if (!parent) return;
+    const std::string name = ability_name;
+    auto at = [&](const glm::vec3& world) { return parent->transform().InverseTransformPoint(world); };
+    const auto& hit = e.hitEffect;
+    if (hit.size() >= 2 && hit.compare(hit.size() - 2, 2, "_o") == 0) {
+        // At the target's feet, at its size.
+        const float size = target.TargetSize();
+        lastImpact = Placed{name, WorldOf(target)};
+        Common::SingleUnitFx::Create(hit, parent, at(WorldOf(target)), name,
+                                     [size](const std::shared_ptr<Common::SingleUnitFx>& fx) {
+                                         if (fx) Common::UnitFx::SetScale(fx, size);
+                                     },
+                                     nullptr);
+        return;
+    }
+    const int kind = e.effect->ability_kind;
+    if (VO::AbilityKind::IsNeedRaycastKind(kind)) {
+        // Where the ray from the actor's centre meets the target; nothing when it meets none.
+        bool met = false;
+        const glm::vec3 point = TargetRayHit(CentreOf(_owner), target, &met, true);
+        if (!met) return;
+        lastImpact = Placed{name.empty() ? "通常攻撃" : name, point};
+        Common::SingleUnitFx::Create(hit, parent, at(point), lastImpact->name, nullptr, nullptr);
+        return;
+    }
+    lastImpact = Placed{name, WorldOf(target)};
+    Common::SingleUnitFx::Create(hit, parent, at(WorldOf(target)), name, nullptr, nullptr);
+}
+
 void ActionDirection::Reflection(const GroupedEffect& e) {
     auto target = e.targetBattleUnit.lock();
     if (!target || !e.effect) return;
     target->ToBeAttacked(*e.effect, popDelay);
-    if (e.hitEffect.empty() || !target->BattleActor) return;
-    if (auto hip = target->BattleActor->GetJointHip())
-        Common::SingleUnitFx::Create(e.hitEffect, hip, e.hitEffect, nullptr, nullptr);
+    CreateImpactEffect(*target, e);
 }
 
 Platform::Routine ActionDirection::EffectImmediateRoutine() {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@
 #include "model/units/UnitConstants.h"
 #include "platform/async/Promise.h"
 #include "platform/loop/Routine.h"
+
+namespace Platform {
+class SceneObject;
+}
 
 namespace Quillmere::Voranth2::Scenes::Battle::Units {
 
@@ -67,7 +72,18 @@ public:
 
     // Where the ray from `from` toward the target meets the target's collider; the target's
     // centre when it meets none.
-    glm::vec3 TargetRayHit(const glm::vec3& from, const BattleUnit& target) const;
+    glm::vec3 TargetRayHit(const glm::vec3& from, const BattleUnit& target, bool* met = nullptr,
+                           bool toCentre = false) const;
+    // The effects of the start and of each hit, under the battle's effect layer.
+    void CreateActuateEffect();
+    void CreateImpactEffect(const BattleUnit& target, const GroupedEffect& e);
+    std::shared_ptr<Platform::SceneObject> effectParent() const;
+    // The last impact effect made: its display name and where (world space).
+    struct Placed {
+        std::string name;
+        glm::vec3 at{0.0f};
+    };
+    std::optional<Placed> lastImpact;
     // The moves toward the represented target and back; each resolves when it ends.
     Platform::Promise<void> StartRunning();
     Platform::Promise<void> StartJumping();
