@@ -15,7 +15,10 @@ public:
     void CloseMainMenuWithNaviKo() override;
     void CloseMoveWorld() override;
     void CloseUnitMenu() override;
+    void CloseItemList() override;
     void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) override;
+    void ClosePartyOrganize(int questCode) override;
+    void RootSetActive(bool activate, bool isLock) override;
     void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) override;
     void HideHeader() override;
     void SetHeader() override;

@@ -22,6 +22,12 @@ class SettingController;
 namespace UnitMenu {
 class UnitMenuSceneController;
 }
+namespace Inventory {
+class ItemListController;
+}
+namespace Party {
+class PartyOrganizationController;
+}
 
 // The nine menu buttons of the hub, their badges and the tutorial highlight.
 class MainMenuButtonManager : public Platform::Component {
@@ -72,6 +78,8 @@ public:
     std::shared_ptr<FirstDownloadSceneController> downloadSceneController;
     std::shared_ptr<SettingController> settingController;
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenuController;
+    std::shared_ptr<Inventory::ItemListController> itemListController;
+    std::shared_ptr<Party::PartyOrganizationController> partyOrganizeController;
 
     VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON tutorial_menu{};
     std::string currentBgmName;
@@ -105,6 +113,14 @@ public:
     void OpenUnitMenuAtFiled(const std::shared_ptr<VO::UnitVO>& unitvo);
     void CloseUnitMenu();
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenu() const { return unitMenuController; }
+    // The inventory, which starts itself when shown.
+    void OpenItemList();
+    void CloseItemList();
+    std::shared_ptr<Inventory::ItemListController> itemList() const { return itemListController; }
+    // The party formation screen; a quest code above 0 is the quest it starts after deciding.
+    void OpenPartyOrganize(int questCode);
+    void ClosePartyOrganize(int questCode);
+    std::shared_ptr<Party::PartyOrganizationController> partyOrganize() const { return partyOrganizeController; }
     void OpenSetting();
     void CloseSetting();
     void OpenDownloadScene(std::vector<std::string> assetsPathList, std::function<void()> onCompleteCallback);
