@@ -546,7 +546,7 @@ TEST_F(PlayScriptsTest, TheHeadersPlayerPanelOpensTheProfileWhoseFavouriteChoice
              {"header", "own profile: open"},
              // The choice opens on the favourite; the reversed list's first icon is another unit.
              {"header", "favourite choice: 灯火 (id 5)"},
-             {"list", "favourite choice units: 3 rows"},
+             {"list", "favourite choice units: ", "灯火 (id 5)", "颯 (id 9)"},
              {"header", "favourite choice: 颯 (id 9)"},
              {"request", "POST /api/players/favorite_unit", "\"unit_code\":2010"},
              {"header", "face: ", "IconChara/pc_2010"},

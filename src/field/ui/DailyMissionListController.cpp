@@ -183,7 +183,9 @@ void DailyMissionListController::OpenQuestBoardList() {
 void DailyMissionListController::SelectToggleByScript(TabKind tab) {
     const std::shared_ptr<Platform::Toggle>& toggle =
         tab == TabKind::Tutorial ? _tutorialToggle : tab == TabKind::Daily ? _dailyToggle : _questBoardToggle;
-    if (toggle) toggle->SetIsOnWithoutNotify(true);
+    // One tab on at a time, as the tabs' group keeps them.
+    for (const auto* t : {&_tutorialToggle, &_dailyToggle, &_questBoardToggle})
+        if (*t) (*t)->SetIsOnWithoutNotify(*t == toggle);
     _CurrentTabKind() = tab;
     switch (tab) {
         case TabKind::Tutorial: SetupTutorialList(); break;

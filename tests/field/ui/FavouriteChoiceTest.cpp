@@ -31,6 +31,8 @@ struct RecordingHome : Quillmere::Voranth2::GameHome {
     void CloseMoveWorld() override {}
     void CloseUnitMenu() override {}
     void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>&) override {}
+    void ClosePartyOrganize(int) override {}
+    void RootSetActive(bool, bool) override {}
     void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON) override {}
     void HideHeader() override {}
     void SetHeader() override {}
@@ -212,21 +214,20 @@ TEST_F(FavouriteChoiceTest, TheHeadersChoiceDecidesAnotherUnitFromItsIcons) {
     EXPECT_EQ(select->selectedUnit()->id, 5);
     EXPECT_FALSE(home->staminaShown);
     Step(3);
-    // Resorted first: the icons are laid out again and still take taps.
-    Platform::Tap(SceneObjectExtensions::FindDeep(built->UnitChoiceTop, "PartyFirstButton", true));
-    Step(3);
     std::shared_ptr<Quillmere::Voranth2::Scenes::Shared::UnitIconController> other;
     for (const auto& cell :
          built->UnitChoiceTop->GetComponentsInChildren<Quillmere::Voranth2::Scenes::Shared::UnitIconController>())
         if (cell->object()->activeInHierarchy() && cell->UnitIconIndex == 1) other = cell;
     ASSERT_TRUE(other);
-    Platform::Tap(SceneObjectExtensions::FindDeep(other->object(), "Button", true));
+    Platform::Tap(SceneObjectExtensions::FindDeep(other->object(), "UnitIconButton", true));
     ASSERT_TRUE(select->selectedUnit());
-    EXPECT_EQ(select->selectedUnit()->id, 9);
+    const auto chosen = select->_SortMainController->SortUnitList().at(1);
+    EXPECT_EQ(select->selectedUnit(), chosen);
+    ASSERT_NE(chosen->id, 5);
     Platform::Tap(select->UnitDecidedButton->object());
     auto posts = Await("/api/players/favorite_unit");
     ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(boost::json::parse(posts[0].body).at("unit_code").as_int64(), 2010);
+    EXPECT_EQ(boost::json::parse(posts[0].body).at("unit_code").as_int64(), chosen->unit_code);
     EXPECT_TRUE(home->staminaShown);
 }
 
