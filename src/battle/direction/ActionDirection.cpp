@@ -183,6 +183,8 @@ void ActionDirection::MakeEffectListList(const ActionInfo& info) {
             e.targetBattleUnit = std::dynamic_pointer_cast<BattleUnit>(units.GetBattleUnit(t->unit_type, t->battle_index));
             e.hitEffect = DetermineHitEffect(**effect);
             (*effect)->hitEffect = e.hitEffect;
+            if (auto* player = dynamic_cast<PlayerBattleUnit*>(&_owner))
+                (*effect)->actionUnitIsSelf = player->playerVO() && player->playerVO()->IsSelf();
             group.push_back(std::move(e));
         }
         effectListList.push_back(std::move(group));

@@ -17,15 +17,6 @@ namespace Quillmere::Voranth2::Scenes::Battle::Units {
 
 class ActionDirection;
 
-// The floating numbers of one unit. This form keeps what it was asked to pop, in order
-// ("damage 300", "heal 20", "mp 5", "poison 12").
-class PopNumEmitter {
-public:
-    std::vector<std::string> numbers;
-    void Pop(std::string text) { numbers.push_back(std::move(text)); }
-    void Clear() { numbers.clear(); }
-};
-
 // Shakes the model it sits on for a moment when hit or paralysed; a new shake ends the
 // running one first. Runs on the scaled clock.
 class Shaker : public Platform::Cloneable<Shaker> {

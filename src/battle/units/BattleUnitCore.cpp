@@ -46,6 +46,7 @@ const char* BattleUnit::StateName(State state) {
 
 BattleUnit::~BattleUnit() {
     *_alive = false;
+    popNumEmitter.Dispose();
     DeleteChargeEffect();
     DeleteModel();
     if (unitObject) Platform::Destroy(unitObject);
@@ -302,6 +303,13 @@ void BattleUnit::ToBeAttacked(const Effect& effect, float popDelay) {
         if (_state > State::Leave) {
             for (int v : effect.hp_value) popNumEmitter.Pop("damage " + std::to_string(v));
             for (int v : effect.barrier_hp_value) popNumEmitter.Pop("barrier " + std::to_string(v));
+            // The acting unit of the effect is one of the signed-in player's own.
+            const bool isSelf = effect.actionUnitIsSelf;
+            const bool weak = effect.resistance_type == Effect::ResistanceType::WEAKNESS;
+            for (const auto* values : {&effect.hp_value, &effect.barrier_hp_value})
+                if (!values->empty())
+                    StartNumbers(popNumEmitter.PopDamage(*values, effect.critical, effect.double_attack, effect.counter,
+                                                         weak, isPlayer, isSelf, popDelay));
         }
         DamageEffect();
     }
@@ -312,18 +320,32 @@ void BattleUnit::ToBeAttacked(const Effect& effect, float popDelay) {
         for (int v : effect.mp_value) SetDamageNum(v, effect.ability_kind, isPlayer, popDelay);
 }
 
-void BattleUnit::SetRecoveryHpNum(int value, bool, float) {
-    if (_state > State::Leave) popNumEmitter.Pop("heal " + std::to_string(value));
+void BattleUnit::StartNumbers(Platform::Routine routine) {
+    // Numbers show only once the emitter has its sprites and overlay.
+    if (popNumEmitter.battleNumAsset && popNumEmitter.overlay) StartActionDirection(std::move(routine));
 }
 
-void BattleUnit::SetRecoveryMpNum(int value, bool, float) {
-    if (_state > State::Leave) popNumEmitter.Pop("mp " + std::to_string(value));
+void BattleUnit::SetRecoveryHpNum(int value, bool isPlayer, float popDelay) {
+    if (_state <= State::Leave) return;
+    popNumEmitter.Pop("heal " + std::to_string(value));
+    StartNumbers(popNumEmitter.PopRecoveryHP(value, isPlayer, popDelay));
 }
 
-void BattleUnit::SetDamageNum(int value, int abilityKind, bool, float) {
+void BattleUnit::SetRecoveryMpNum(int value, bool isPlayer, float popDelay) {
+    if (_state <= State::Leave) return;
+    popNumEmitter.Pop("mp " + std::to_string(value));
+    StartNumbers(popNumEmitter.PopRecoveryMP(value, isPlayer, popDelay));
+}
+
+void BattleUnit::SetDamageNum(int value, int abilityKind, bool isPlayer, float popDelay) {
     if (_state <= State::Leave) return;
     constexpr int POISON = 300;
     popNumEmitter.Pop((abilityKind == POISON ? "poison " : "mp damage ") + std::to_string(value));
+    if (abilityKind == POISON) {
+        if (popNumEmitter.battleNumAsset && popNumEmitter.overlay) popNumEmitter.PopPoison(value, isPlayer);
+        return;
+    }
+    StartNumbers(popNumEmitter.PopDamage({value}, false, false, false, false, isPlayer, false, popDelay));
 }
 
 void BattleUnit::DamageEffect() {
@@ -434,6 +456,7 @@ void BattleUnit::SetupModelCmn(const std::shared_ptr<Common::UnitActor>& actor) 
         }
     }
     unitInfo = BattleUIManager::Instance().CreateUnitInfo(GetName());
+    popNumEmitter.overlay = unitObject;
     model->SetActive(false);
     modelLoaded = true;
     RefreshName();

@@ -13,6 +13,7 @@
 #include "battle/flow/TickInfos.h"
 #include "battle/flow/Unit.h"
 #include "battle/direction/ActionDirection.h"
+#include "battle/direction/PopNum.h"
 #include "battle/direction/Presentation.h"
 #include "battle/units/UnitScene.h"
 #include "model/battle/BattleUnitVO.h"
@@ -127,6 +128,7 @@ public:
     // One landing effect: its numbers, the shake and the shown HP.
     void ToBeAttacked(const Effect& effect, float popDelay);
     void DamageEffect();
+    void StartNumbers(Platform::Routine routine);
     void SetRecoveryHpNum(int value, bool isPlayer, float popDelay);
     void SetRecoveryMpNum(int value, bool isPlayer, float popDelay);
     void SetDamageNum(int value, int abilityKind, bool isPlayer, float popDelay);
