@@ -70,6 +70,7 @@
 #include "items/inventory/ItemListPropertyController.h"
 #include "items/inventory/SellWindowController.h"
 #include "field/scene/FieldSceneController.h"
+#include "story/SerifPanel.h"
 #include "story/StoryManager.h"
 #include "story/StoryPlayer.h"
 #include "core/sound/BGMPlayer.h"
@@ -792,6 +793,16 @@ void WatchStory(Trace& t, StoryShown& shown) {
     if (player.get() != shown.player || lines.size() < shown.lines) shown.lines = 0;
     shown.player = player.get();
     for (; shown.lines < lines.size(); ++shown.lines) t.Line("story", OneLine(lines[shown.lines]));
+    // The panel speaking and its speaker's side.
+    std::optional<std::string> panel;
+    if (on)
+        if (auto p = player->_currentSerifPanel; p && Shown(p->object())) {
+            std::string who;
+            if (p->_leftSpeakerName && Shown(p->_leftSpeakerName->object())) who = ", left " + p->_leftSpeakerName->text;
+            if (p->_rightSpeakerName && Shown(p->_rightSpeakerName->object())) who = ", right " + p->_rightSpeakerName->text;
+            panel = p->object()->name() + who;
+        }
+    t.Show("story", "panel", panel);
     const bool entry = on && player->_inputGroup && Shown(player->_inputGroup);
     if (entry && !shown.nameEntry) t.Line("story", "name entry (NameInputField, DecideButton)");
     shown.nameEntry = entry;
