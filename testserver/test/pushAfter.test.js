@@ -26,7 +26,8 @@ async function withServer(body) {
   try {
     await body(origin, client);
   } finally {
-    client.disconnect();
+    // Closed only once the server has answered the disconnect; else the client retries on.
+    await client.disconnect();
     server.kill();
   }
 }
