@@ -30,6 +30,8 @@
 #include "root/AppMain.h"
 #include "home/HeaderManager.h"
 #include "field/ui/CharacterSelectController.h"
+#include "field/ui/DailyMissionList.h"
+#include "field/ui/DailyMissionListController.h"
 #include "field/ui/MyProfileController.h"
 #include "field/ui/PlayerInfoController.h"
 #include "home/HomeBannerManager.h"
@@ -57,6 +59,7 @@
 #include "units/AwakeAbilityDetail.h"
 #include "units/AwakeAbilityIcon.h"
 #include "units/ChangeHairColorController.h"
+#include "units/LevelUpController.h"
 #include "windows/icons/HairColorIconController.h"
 #include "units/HairColorNoticeWindow.h"
 #include "units/PartyInfomationController.h"
@@ -587,6 +590,24 @@ void WatchHairColor(Trace& t) {
     t.Show("hair colour", "notice", notice);
 }
 
+// The unit menu's level-up panel while it shows and no hold is running: the levels before
+// and after, the cap, the experience, the money and the hold button's state.
+void WatchLevelUp(Trace& t) {
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    auto panel = menu ? menu->_levelUpController : nullptr;
+    std::optional<std::string> shown;
+    if (panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy() && !panel->buttonDown() &&
+        !panel->pausing()) {
+        auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); };
+        shown = "level " + text(panel->_beforeLevel) + " -> " + text(panel->_afterLevel) + " " + text(panel->_maxLevel) +
+                ", exp " + text(panel->_currentExpTxt) + "/" + text(panel->_nextExpTxt) + ", money " +
+                text(panel->_haveMoney) +
+                (panel->_executeButton && panel->_executeButton->interactable ? " [hold]" : " [hold: disabled]");
+    }
+    t.Show("level up", "panel", shown);
+}
+
 // The unit menu's possession screen while it shows: the source chosen and the button.
 void WatchPossession(Trace& t) {
     auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
@@ -648,6 +669,24 @@ void WatchPartyOrganize(Trace& t) {
     t.Show("party", "selected", selected);
     t.Show("party", "cost", cost);
     t.ShowList("party strip", strip);
+}
+
+// The field HUD's mission panel: its lines, each with its count and whether it can be received.
+void WatchMissions(Trace& t) {
+    std::optional<std::vector<std::string>> lines;
+    auto panel = Quillmere::Voranth2::Scenes::Field::DailyMissionListController::Instance();
+    if (panel && Shown(panel->object()) && panel->_dailyList && Shown(panel->_dailyList->object())) {
+        lines.emplace();
+        for (const auto& line : panel->_dailyList->lines()) {
+            if (!line) continue;
+            std::string row = TextShown(line->missionName).value_or("?");
+            if (auto count = TextShown(line->missionCount)) row += " " + *count;
+            if (line->receiveButton && Shown(line->receiveButton->object()) && line->receiveButton->interactable)
+                row += " [receive]";
+            lines->push_back(row);
+        }
+    }
+    t.ShowList("mission lines", lines);
 }
 
 // Who is signed in, as the profile would show them, and who walks the field with them.
@@ -909,6 +948,7 @@ void ShownTexts::Watch(Trace& trace) {
 
         WatchTitle(t);
         WatchPlayers(t);
+        WatchMissions(t);
         WatchHeader(t);
         WatchHome(t);
         WatchBattle(t);
@@ -922,6 +962,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchPartyOrganize(t);
         WatchAwakeAbility(t);
         WatchHairColor(t);
+        WatchLevelUp(t);
         WatchPossession(t);
         WatchRaidList(t);
         WatchPages(t, state->browserPages);
