@@ -41,6 +41,10 @@ void HomeServices::CloseUnitMenu() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseUnitMenu();
 }
 
+void HomeServices::CloseGacha() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->CloseGacha();
+}
+
 void HomeServices::OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) {
     auto menu = MainMenuScreenController::Instance();
     if (!menu) {

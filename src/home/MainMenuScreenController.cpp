@@ -25,6 +25,7 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
+#include "rewards/gacha/GachaSceneController.h"
 #include "units/UnitMenuSceneController.h"
 
 namespace Quillmere::Voranth2::Scenes {
@@ -72,7 +73,10 @@ void MainMenuButtonManager::Awake() {
             if (decide) Decide();
         });
     };
-    bind(gachaButton, false);
+    if (gachaButton)
+        gachaButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenGacha();
+        });
     for (const auto& b : {partyButton, itemListButton, catalogButton, achievementButton, guildButton, presentboxButton})
         bind(b, true);
     if (unitMenuButton)
@@ -201,6 +205,8 @@ void MainMenuScreenController::Play(const std::string& state) {
 }
 
 void MainMenuScreenController::AllContentClose() {
+    if (gachaController)
+        if (auto o = gachaController->object()) o->SetActive(false);
     if (unitMenuController)
         if (auto o = unitMenuController->object()) o->SetActive(false);
     CloseSetting();
@@ -395,6 +401,30 @@ void MainMenuScreenController::CloseUnitMenu() {
     PlayHomeVoice();
 }
 
+void MainMenuScreenController::OpenGacha() {
+    auto* sound = Core::Sound::SoundManager::Instance();
+    auto player = sound ? sound->bgmPlayer() : nullptr;
+    if (player && !currentBgmName.empty()) player->Pause(currentBgmName);
+    if (gachaController && gachaController->object()) {
+        gachaController->SetUp();
+        gachaController->object()->SetActive(true);
+    }
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    currentBgmName = gachaBgmName;
+    if (player && player->IsLoaded(currentBgmName))
+        player->Play(currentBgmName);
+    else if (sound)
+        sound->PlayBGM(currentBgmName);
+    StopHomeVoice();
+}
+
+void MainMenuScreenController::CloseGacha() {
+    if (gachaController && gachaController->object()) gachaController->object()->SetActive(false);
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+    PlayReturnBGM();
+    PlayHomeVoice();
+}
+
 void MainMenuScreenController::OpenSetting() {
     if (settingController)
         if (auto o = settingController->object()) o->SetActive(true);
@@ -455,6 +485,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto setting = SettingController::Build(content);
     auto download = FirstDownloadSceneController::Build(root);
     auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
+    auto gacha = Gacha::GachaSceneController::Build(content);
 
     root->AddComponent<Platform::Animator>();
     auto hub = root->AddComponent<MainMenuScreenController>();
@@ -467,6 +498,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->downloadSceneController = download;
     hub->settingController = setting;
     hub->unitMenuController = unitMenu;
+    hub->gachaController = gacha;
     root->SetActive(true);  // created: Instance set, buttons bound
     hub->Initialize();
     root->SetActive(false);

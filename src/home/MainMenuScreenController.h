@@ -22,6 +22,9 @@ class SettingController;
 namespace UnitMenu {
 class UnitMenuSceneController;
 }
+namespace Gacha {
+class GachaSceneController;
+}
 
 // The nine menu buttons of the hub, their badges and the tutorial highlight.
 class MainMenuButtonManager : public Platform::Component {
@@ -72,6 +75,7 @@ public:
     std::shared_ptr<FirstDownloadSceneController> downloadSceneController;
     std::shared_ptr<SettingController> settingController;
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenuController;
+    std::shared_ptr<Gacha::GachaSceneController> gachaController;
 
     VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON tutorial_menu{};
     std::string currentBgmName;
@@ -105,6 +109,9 @@ public:
     void OpenUnitMenuAtFiled(const std::shared_ptr<VO::UnitVO>& unitvo);
     void CloseUnitMenu();
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenu() const { return unitMenuController; }
+    void OpenGacha();
+    void CloseGacha();
+    std::shared_ptr<Gacha::GachaSceneController> gacha() const { return gachaController; }
     void OpenSetting();
     void CloseSetting();
     void OpenDownloadScene(std::vector<std::string> assetsPathList, std::function<void()> onCompleteCallback);
