@@ -89,7 +89,8 @@ void GachaAnimation::Finish() {
 std::shared_ptr<GachaAnimation> GachaAnimation::Build(const std::shared_ptr<SceneObject>& parent) {
     auto o = Layout::Box("GachaAnimation", parent, {0, 0}, {1280, 720});
     o->SetActive(false);
-    auto tap = Layout::MakeButton("GachaAnimationTap", o, {0, 0}, {1280, 720});
+    // The lower part of the screen takes the taps; the header keeps the rest.
+    auto tap = Layout::MakeButton("GachaAnimationTap", o, {0, -200}, {1280, 320});
     auto prompt = Layout::MakeText("TapImage", o, {0, -250}, {300, 40});
     prompt->text = "TAP";
     prompt->object()->SetActive(false);
@@ -421,14 +422,14 @@ std::shared_ptr<GachaIndividualResultManager> GachaIndividualResultManager::Buil
     const std::shared_ptr<SceneObject>& parent, std::shared_ptr<GachaModelLoader> loader) {
     auto o = Layout::Box("GachaIndividualResult", parent, {0, 0}, {1280, 720});
     o->SetActive(false);
-    auto tap = Layout::MakeButton("GachaResultTap", o, {0, 0}, {1280, 720});
+    auto tap = Layout::MakeButton("GachaResultTap", o, {0, -200}, {1280, 320});
     auto portrait = Layout::MakeRaw("CharacterImage", o, {-300, 0}, {500, 700});
     auto name = Layout::MakeRaw("CharacterName", o, {300, 200}, {300, 80});
     auto grade = Layout::MakeText("GradeNum", o, {300, 100}, {100, 40});
     auto itemName = Layout::MakeText("ItemName", o, {0, -200}, {400, 40});
     auto itemNum = Layout::MakeText("ItemNum", o, {200, -200}, {100, 40});
     auto itemImage = Layout::MakeRaw("ItemImage", o, {0, 0}, {200, 200});
-    auto skip = Layout::MakeButton("GachaSkipButton", o, {560, 320}, {120, 60}, "SKIP");
+    auto skip = Layout::MakeButton("GachaSkipButton", o, {560, -320}, {120, 60}, "SKIP");
     std::vector<std::pair<std::string, float>> states;
     for (const auto& s : StateNames()) states.emplace_back(s, 1.5f);
     Animated(o, states);

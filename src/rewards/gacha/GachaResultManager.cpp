@@ -218,10 +218,11 @@ void GachaNewCharacter::OnClickClose() {
     }
 }
 
-std::shared_ptr<GachaNewCharacter> GachaNewCharacter::Build(const std::shared_ptr<SceneObject>& parent) {
-    auto o = Layout::Box("GachaNewCharacter(Clone)", parent, {0, 0}, {1280, 720});
+std::shared_ptr<GachaNewCharacter> GachaNewCharacter::Build(const std::shared_ptr<SceneObject>& parent, int index) {
+    const auto n = std::to_string(index);
+    auto o = Layout::Box("GachaNewCharacter" + n + "(Clone)", parent, {0, 0}, {1280, 720});
     o->SetActive(false);
-    auto close = Layout::MakeButton("NewCharacterClose", o, {0, 0}, {1280, 720});
+    auto close = Layout::MakeButton("NewCharacterClose" + n, o, {0, -200}, {1280, 320});
     auto popup = o->AddComponent<GachaNewCharacter>();
     popup->closeButton = close;
     popup->characterImage = Layout::MakeRaw("CharacterImage", o, {-250, 0}, {500, 700});
@@ -273,7 +274,7 @@ void GachaResultManager::Initialize(std::shared_ptr<VO::GachaResultVO> result, s
         }
     }
     for (size_t p = 0; p < newCharacterList.size(); ++p) {
-        auto popup = GachaNewCharacter::Build(newCharacterRoot);
+        auto popup = GachaNewCharacter::Build(newCharacterRoot, static_cast<int>(p));
         auto prize = PrizeOf(newCharacterList[p]);
         popup->SetUp(prize ? prize->unit_master() : nullptr, characterImages, getNewCharaMasterVO, newCharacterList,
                      static_cast<int>(p));

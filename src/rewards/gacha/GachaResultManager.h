@@ -90,7 +90,8 @@ public:
     void playVoice(int index);
     void OnClickClose();
 
-    static std::shared_ptr<GachaNewCharacter> Build(const std::shared_ptr<Platform::SceneObject>& parent);
+    // The popup of position `index`; its close button is "NewCharacterClose" and the index.
+    static std::shared_ptr<GachaNewCharacter> Build(const std::shared_ptr<Platform::SceneObject>& parent, int index);
 
 protected:
     void Awake() override;
