@@ -8,6 +8,7 @@
 #include "model/story/TutorialVO.h"
 #include "net/proxies/GameProxy.h"
 #include "net/proxies/HomeProxy.h"
+#include "net/proxies/PartyProxy.h"
 #include "net/proxies/PlayerCreationProxy.h"
 #include "net/proxies/StoryProxy.h"
 #include "net/proxies/UnitProxy.h"
@@ -33,6 +34,7 @@ public:
     virtual Proxy::HomeProxy& HomeProxy() = 0;
     virtual Proxy::StoryProxy& StoryProxy() = 0;
     virtual Proxy::UnitProxy& UnitProxy() = 0;
+    virtual Proxy::PartyProxy& PartyProxy() = 0;
     virtual Proxy::WebSocket::BattleWSProxy& BattleWSProxy() = 0;
     virtual Proxy::WebSocket::FieldWSProxy& FieldWSProxy() = 0;
     virtual Proxy::WebSocket::HomeWSProxy& HomeWSProxy() = 0;

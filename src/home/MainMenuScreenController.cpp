@@ -26,7 +26,9 @@
 #include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
 #include "rewards/gacha/GachaSceneController.h"
+#include "units/PartyOrganizationController.h"
 #include "units/UnitMenuSceneController.h"
+#include "items/inventory/ItemListController.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -77,8 +79,17 @@ void MainMenuButtonManager::Awake() {
         gachaButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenGacha();
         });
-    for (const auto& b : {partyButton, itemListButton, catalogButton, achievementButton, guildButton, presentboxButton})
-        bind(b, true);
+    for (const auto& b : {catalogButton, achievementButton, guildButton, presentboxButton}) bind(b, true);
+    if (itemListButton)
+        itemListButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenItemList();
+            Decide();
+        });
+    if (partyButton)
+        partyButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenPartyOrganize(-1);
+            Decide();
+        });
     if (unitMenuButton)
         unitMenuButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenUnitMenu();
@@ -209,6 +220,10 @@ void MainMenuScreenController::AllContentClose() {
         if (auto o = gachaController->object()) o->SetActive(false);
     if (unitMenuController)
         if (auto o = unitMenuController->object()) o->SetActive(false);
+    if (itemListController)
+        if (auto o = itemListController->object()) o->SetActive(false);
+    if (partyOrganizeController)
+        if (auto o = partyOrganizeController->object()) o->SetActive(false);
     CloseSetting();
     if (downloadSceneController)
         if (auto o = downloadSceneController->object()) o->SetActive(false);
@@ -425,6 +440,43 @@ void MainMenuScreenController::CloseGacha() {
     PlayHomeVoice();
 }
 
+void MainMenuScreenController::OpenItemList() {
+    if (!itemListController || !itemListController->object()) return;
+    itemListController->object()->SetActive(true);
+    if (auto header = Menu::HeaderManager::Instance()) {
+        header->HidePlayerInfo();
+        header->HideStaminaRootObject();
+    }
+    StopHomeVoice();
+}
+
+void MainMenuScreenController::CloseItemList() {
+    if (itemListController && itemListController->object()) itemListController->object()->SetActive(false);
+    if (auto header = Menu::HeaderManager::Instance()) {
+        header->ShowPlayerInfo();
+        header->ShowStaminaRootObject();
+    }
+    PlayHomeVoice();
+}
+
+void MainMenuScreenController::OpenPartyOrganize(int questCode) {
+    if (!partyOrganizeController || !partyOrganizeController->object()) return;
+    // The menu's own opening (no quest) clears a quest kept from an earlier opening.
+    Party::PartyOrganizationController::SetQuestCode(questCode);
+    RootSetActive(true, false);
+    partyOrganizeController->object()->SetActive(true);
+    partyOrganizeController->Initilize();
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    StopHomeVoice();
+}
+
+void MainMenuScreenController::ClosePartyOrganize(int questCode) {
+    if (partyOrganizeController && partyOrganizeController->object()) partyOrganizeController->object()->SetActive(false);
+    if (questCode > 0) return;
+    PlayHomeVoice();
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+}
+
 void MainMenuScreenController::OpenSetting() {
     if (settingController)
         if (auto o = settingController->object()) o->SetActive(true);
@@ -486,6 +538,8 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto download = FirstDownloadSceneController::Build(root);
     auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
     auto gacha = Gacha::GachaSceneController::Build(content);
+    auto itemList = Inventory::ItemListController::Build(content);
+    auto party = Party::PartyOrganizationController::Build(content);
 
     root->AddComponent<Platform::Animator>();
     auto hub = root->AddComponent<MainMenuScreenController>();
@@ -499,6 +553,8 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->settingController = setting;
     hub->unitMenuController = unitMenu;
     hub->gachaController = gacha;
+    hub->itemListController = itemList;
+    hub->partyOrganizeController = party;
     root->SetActive(true);  // created: Instance set, buttons bound
     hub->Initialize();
     root->SetActive(false);

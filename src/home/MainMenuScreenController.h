@@ -25,6 +25,12 @@ class UnitMenuSceneController;
 namespace Gacha {
 class GachaSceneController;
 }
+namespace Inventory {
+class ItemListController;
+}
+namespace Party {
+class PartyOrganizationController;
+}
 
 // The nine menu buttons of the hub, their badges and the tutorial highlight.
 class MainMenuButtonManager : public Platform::Component {
@@ -76,6 +82,8 @@ public:
     std::shared_ptr<SettingController> settingController;
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenuController;
     std::shared_ptr<Gacha::GachaSceneController> gachaController;
+    std::shared_ptr<Inventory::ItemListController> itemListController;
+    std::shared_ptr<Party::PartyOrganizationController> partyOrganizeController;
 
     VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON tutorial_menu{};
     std::string currentBgmName;
@@ -112,6 +120,14 @@ public:
     void OpenGacha();
     void CloseGacha();
     std::shared_ptr<Gacha::GachaSceneController> gacha() const { return gachaController; }
+    // The inventory, which starts itself when shown.
+    void OpenItemList();
+    void CloseItemList();
+    std::shared_ptr<Inventory::ItemListController> itemList() const { return itemListController; }
+    // The party formation screen; a quest code above 0 is the quest it starts after deciding.
+    void OpenPartyOrganize(int questCode);
+    void ClosePartyOrganize(int questCode);
+    std::shared_ptr<Party::PartyOrganizationController> partyOrganize() const { return partyOrganizeController; }
     void OpenSetting();
     void CloseSetting();
     void OpenDownloadScene(std::vector<std::string> assetsPathList, std::function<void()> onCompleteCallback);

@@ -431,14 +431,14 @@ TEST_F(PlayScriptsTest, TheUnitMenuFromTheMainMenuTogglesAFavouriteSortsByAKeyAn
              // The first sorted unit: the rarest, with its model.
              {"unit menu", "unit: ", "(id 5, level 3)"},
              {"unit menu", "model: pc_1010"},
-             {"list", "unit strip: 3 rows", "(id 5", "(id 9", "(id 12"},
+             {"list", "unit strip: 4 rows", "(id 5", "(id 9", "(id 12"},
              {"request", "POST /api/units/5/change_unit_bookmark.json"},
              {"unit menu", "favourite: _on_image"},
              // Party members no longer first; by grade, all equal: ids descending behind the favourite.
              {"input", "tap PartyFirstButton"},
              {"input", "tap SortKey2"},
              {"unit menu", "sort key: グレード順"},
-             {"list", "unit strip: 3 rows", "(id 5", "(id 12", "(id 9"},
+             {"list", "unit strip: 4 rows", "(id 5", "(id 12", "(id 9"},
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
     // Back closed the panel through the main menu, and the reopened one shows the same unit.
@@ -450,6 +450,87 @@ TEST_F(PlayScriptsTest, TheUnitMenuFromTheMainMenuTogglesAFavouriteSortsByAKeyAn
     ASSERT_NE(unit, std::string::npos) << text;
     EXPECT_EQ(text.substr(unit, text.find('\n', unit) - unit), "unit menu unit: 灯火 (id 5, level 3)") << text;
     EXPECT_EQ(Count("/api/units/5/change_unit_bookmark.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, TheUnitMenuTakesOverAWeaponAfterTheQuestionAndPutsASkillIntoAnEmptySlot) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("unit-loadout.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"equipment", "weapon: ", "(id 104)"},
+             {"list", "picker: 3 rows", "equipment slot 0", "(id 101)", "(id 104)"},
+             {"window", "確認 | 他のルミヴェインが装備していますが / 付け替えてよろしいですか？"},
+             {"request", "POST /api/units/5/equip.json", "\"equipment_id\":101", "\"position\":0"},
+             {"request", "GET /api/units.json", "ids[]=5", "ids[]=9"},
+             {"equipment", "weapon: ", "(id 101)"},
+             {"list", "skill slots: ", "skill 2: empty"},
+             {"request", "POST /api/units/5/set_active_ability.json", "\"active_ability_id\":503", "\"slot_num\":2"},
+             {"list", "skill slots: ", "skill 2: 癒しの雫 (id 503)"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // The panel shows the new weapon only once the reloads are in.
+    const std::string text = shown.str();
+    const auto reload = text.find("GET /api/units.json");
+    ASSERT_NE(reload, std::string::npos);
+    EXPECT_NE(text.find("equipment weapon: 銅の刀 (id 101)", reload), std::string::npos) << text;
+    EXPECT_EQ(Count("/api/units/5/equip.json"), 1);
+    EXPECT_EQ(Count("/api/units/5/set_active_ability.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, TheInventoryFromTheMainMenuCountsEquipmentSellsAnItemAndReturnsToTheHub) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"resources", "inventory"}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("inventory.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"input", "tap ItemListButton"},
+             {"inventory", "state: WEAPON | 持ち物"},
+             {"inventory", "count: 18/100"},
+             {"inventory", "sort: 入手順 descending"},
+             // Newest first: ids 310 down to 301.
+             {"list", "inventory grid: 10 rows", "(id 310,", "(id 301,"},
+             {"inventory", "state: ARMOR | 持ち物"},
+             {"inventory", "state: MATERIAL | 持ち物"},
+             {"inventory", "sell window: 団子 x01 at 10: 500 -> 510"},
+             {"request", "POST /api/items/sell.json"},
+             {"list", "inventory grid: ", "団子 x9"},
+             {"header", "money: 510"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    EXPECT_EQ(Count("/api/items/sell.json"), 1);
+    // The back button closed the screen: nothing of it shows after the tap.
+    const std::string text = shown.str();
+    const auto back = text.find("tap ItemListBackButton");
+    ASSERT_NE(back, std::string::npos);
+    EXPECT_EQ(text.find("inventory state:", back), std::string::npos) << text;
+}
+
+TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecidedSlots) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("party-formation.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"input", "tap PartyButton"},
+             {"screen", "party formation: open"},
+             // The saved parties, each unit at its own position.
+             {"list", "party slots: 12 rows", "party 1 position 1: ", "(id 5)", "party 1 position 2: ", "(id 9)",
+              "party 2 position 4: ", "(id 12)"},
+             {"party", "selected: party 1 position 4"},
+             {"list", "party slots: 12 rows", "party 1 position 4: ", "(id 12)", "party 2 position 4: empty"},
+             {"request", "POST /api/parties/update_all.json", R"({"kind":0,"unit_ids":[5,9,0,12,0,0,0,0,0,0,0,0])"},
+             {"request", "GET /api/parties.json"},
+             {"screen", "party formation: closed"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    EXPECT_EQ(Count("/api/parties/update_all.json"), 1);
+    // The stand-in now holds what the slots showed.
+    const auto reply = VoranthTest::RawHttp(server->port(), "GET", "/api/parties.json");
+    const auto parties = json::parse(reply.body).at("response").at("body");
+    EXPECT_EQ(json::serialize(parties.at(0).at("party_units")),
+              R"([{"unit_id":5,"unit_index":0},{"unit_id":9,"unit_index":1},{"unit_id":12,"unit_index":3}])");
+    EXPECT_EQ(json::serialize(parties.at(1).at("party_units")), "[]");
 }
 
 TEST_F(PlayScriptsTest, ASummonFromTheMainMenuRevealsTenResultsShowsTheSummaryAndReturnsHomeAtTheSavedVolume) {

@@ -96,7 +96,7 @@ protected:
         ShellFixture::SetUp();
         catalog.reset();
         std::vector<SoundTest::SoundTemplateCatalog::Entry> pictures;
-        for (const char* unit : {"pc_1010", "pc_2010", "pc_3010", "pc_4010"}) {
+        for (const char* unit : {"pc_1010", "pc_2010", "pc_3010", "pc_4010", "pc_5010"}) {
             pictures.push_back({PortraitAddress(unit), "picture"});
             pictures.push_back({NameAddress(unit), "picture"});
         }
@@ -106,7 +106,7 @@ protected:
             {SoundTest::SoundTemplateCatalog::Address("BGM", "default"), "BGM default 2880000 1"},
             {SoundTest::SoundTemplateCatalog::Address("Voice", "vo_pc_1010/vo_pc_1010_summon"), "Voice vo_pc_1010_summon 2880000 1"},
             {SoundTest::SoundTemplateCatalog::Address("Voice", "vo_pc_3010/vo_pc_3010_summon"), "Voice vo_pc_3010_summon 2880000 1"},
-            {SoundTest::SoundTemplateCatalog::Address("Voice", "vo_pc_4010/vo_pc_4010_summon"), "Voice vo_pc_4010_summon 2880000 1"},
+            {SoundTest::SoundTemplateCatalog::Address("Voice", "vo_pc_5010/vo_pc_5010_summon"), "Voice vo_pc_5010_summon 2880000 1"},
         }));
         auto* se = Quillmere::Core::Sound::SESoundAssets::Instance();
         ASSERT_NE(se, nullptr);

@@ -385,8 +385,8 @@ TEST_F(GachaScreenTest, NewUnitsStackTheirPopupsAndSpeakInTurnThenTheConversionN
     EXPECT_EQ(popups.front(), summary->newCharacters[2]->object());
     EXPECT_EQ(summary->newCharacters[0]->characterName->text, "月影");
     EXPECT_EQ(summary->newCharacters[0]->content->text, "月影の紹介文。");
-    EXPECT_EQ(G::GachaImages::AssetNameOf(summary->newCharacters[0]->characterImage->texture), "pc_4010");
-    EXPECT_EQ(VoiceNow(), "vo_pc_4010_summon");
+    EXPECT_EQ(G::GachaImages::AssetNameOf(summary->newCharacters[0]->characterImage->texture), "pc_5010");
+    EXPECT_EQ(VoiceNow(), "vo_pc_5010_summon");
     EXPECT_EQ(Plays("se_summon_appear_result"), 0);
     // Icons: new and grade-up badges, the rest of the slots away; the first bonus only.
     EXPECT_TRUE(summary->resultIcons[0]->newGO->activeSelf());
@@ -600,6 +600,8 @@ struct ClosingHome : Quillmere::Voranth2::GameHome {
     void CloseUnitMenu() override {}
     void CloseGacha() override { ++closes; }
     void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>&) override {}
+    void ClosePartyOrganize(int) override {}
+    void RootSetActive(bool, bool) override {}
     void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON b) override {
         tutorialButtons.push_back(static_cast<int>(b));
     }
