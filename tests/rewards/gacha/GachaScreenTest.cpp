@@ -92,6 +92,22 @@ TEST_F(GachaScreenTest, TheListHoldsOnlyDrawableOrForcedGachasAndSelectsTheFirst
     EXPECT_EQ(ui()->_currentVO->code, 3);
 }
 
+TEST_F(GachaScreenTest, AGachaWithoutRecommendedPrizesShowsTheItemTopWithAnEmptyCarousel) {
+    Gacha(2)["recommended_item_codes"] = json::array{};
+    Load();
+    Served({2});
+    images.immediate = true;
+    Open();
+    ASSERT_EQ(ui()->_currentVO->code, 2);
+    EXPECT_TRUE(ui()->itemGachaUIRoot->activeSelf());
+    EXPECT_FALSE(ui()->gachaUIRoot->activeSelf());
+    Advance(7.0);
+    EXPECT_EQ(ui()->_state, G::GachaImageState::SetUp) << "nothing to show, nothing started";
+    EXPECT_EQ(ui()->_currentItemVO, nullptr);
+    EXPECT_FALSE(ui()->characterImage->object()->activeSelf());
+    EXPECT_EQ(Slots(), "[1回召喚 5][10回召喚 100][-]") << "the buttons still come";
+}
+
 TEST_F(GachaScreenTest, DrawButtonsShowCostTicketRemainingCountAndWhetherTheyCanBePressed) {
     Load(500, 5, 15);
     Served({1, 2, 3});
