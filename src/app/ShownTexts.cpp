@@ -1,16 +1,20 @@
 #include "ShownTexts.h"
 
+#include <cstdio>
 #include <map>
-#include <optional>
-#include <utility>
-#include <vector>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Trace.h"
 #include "battle/flow/BattleSceneController.h"
+#include "battle/flow/BattleUIManager.h"
+#include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/ResultUIManager.h"
+#include "battle/units/BattleUnitCore.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "field/players/FieldPlayer.h"
 #include "field/players/FieldPlayers.h"
@@ -34,11 +38,21 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "startup/TitleSceneController.h"
+#include "windows/dialogs/GetItemDialogs.h"
+#include "units/CatalogRewardListManager.h"
+#include "units/CatalogSceneController.h"
+#include "units/EnemyCatalogController.h"
+#include "units/EnemyCatalogDetailController.h"
+#include "units/UnitCatalogController.h"
+#include "units/UnitCatalogDetailController.h"
 #include "units/EquipmentController.h"
 #include "units/FavoriteContlloer.h"
 #include "units/SelectListController.h"
 #include "units/SkillSetController.h"
 #include "units/SortMainController.h"
+#include "units/AwakeAbilityController.h"
+#include "units/AwakeAbilityDetail.h"
+#include "units/AwakeAbilityIcon.h"
 #include "units/PartyInfomationController.h"
 #include "units/PartyOrganizationController.h"
 #include "units/UnitMenuModelLoader.h"
@@ -200,6 +214,140 @@ void WatchUnitMenu(Trace& t) {
     t.Show("unit menu", "favourite", favourite);
     t.Show("unit menu", "sort key", key);
     t.ShowList("unit strip", strip);
+}
+
+// The single reward pop-up, which plays its states instead of opening as a window.
+void WatchItemDialog(Trace& t) {
+    std::optional<std::string> got;
+    for (const auto& popup : Platform::SceneManager::Instance()
+                                 .FindObjectsOfType<Quillmere::Voranth2::Scenes::Shared::Window::GetItemDialogWindow>(false))
+        if (popup->object()->activeInHierarchy() && popup->_getItemName)
+            got = popup->_getItemName->text + " " + (popup->_getItemNumber ? popup->_getItemNumber->text : "");
+    t.Show("window", "item got", got);
+}
+
+// The catalog while it is open: the tab shown, the counts, the boxes and tab badges, the
+// selected entry, its reward rows, and the detail pages and viewer while they are open.
+void WatchCatalog(Trace& t) {
+    namespace Catalog = Quillmere::Voranth2::Scenes::Catalog;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto screen = hub ? hub->catalog() : nullptr;
+    const bool on = screen && screen->object() && screen->object()->activeInHierarchy();
+    std::optional<std::string> tab, counts, selected, boxes, badges, unitPage, viewer, enemyPage, filter;
+    std::optional<std::vector<std::string>> rewards, grid;
+    if (on && screen->_selectingTab) {
+        const auto& tabs = *screen->_selectingTab;
+        if (tabs._unitButton && !tabs._unitButton->interactable) tab = "unit";
+        if (tabs._enemyButton && !tabs._enemyButton->interactable) tab = "enemy";
+        auto box = [](const std::shared_ptr<Quillmere::Voranth2::Scenes::Shared::TreasureBoxController>& b) {
+            if (!b || !b->object()->activeSelf()) return std::string("none");
+            auto n = Catalog::CatalogTabController::Number(b);
+            return n ? n->text : std::string("?");
+        };
+        boxes = "units " + box(tabs._allReceiveRewardUnitObj) + ", enemies " + box(tabs._allReceiveRewardEnemyObj);
+        std::string b;
+        for (const auto& [name, button] : {std::pair{"units", tabs._unitButton}, std::pair{"enemies", tabs._enemyButton}})
+            if (auto badge = Catalog::CatalogTabController::Badge(button); badge && badge->activeSelf())
+                b += (b.empty() ? "" : ", ") + std::string(name);
+        badges = b.empty() ? "none" : b;
+    }
+    auto unitPane = on ? screen->_unitCatalogController : nullptr;
+    auto enemyPane = on ? screen->_enemyCatalogController : nullptr;
+    std::shared_ptr<Catalog::CatalogRewardListManager> list;
+    if (tab == "unit" && unitPane && unitPane->object()->activeSelf()) {
+        counts = (unitPane->_unitCatalogCount ? unitPane->_unitCatalogCount->text : "") +
+                 (unitPane->_unitCatalogAllCount ? unitPane->_unitCatalogAllCount->text : "");
+        if (unitPane->_unit_name && unitPane->_unitCatalogMasterVO) {
+            auto model = unitPane->UnitMenuModelLoader ? unitPane->UnitMenuModelLoader->model() : nullptr;
+            selected = unitPane->_unit_name->text + " (model " + (model ? model->name() : std::string("none")) + ", detail " +
+                       (unitPane->DetailButton && unitPane->DetailButton->object()->activeSelf() ? "shown" : "hidden") + ")";
+        }
+        list = unitPane->CatalogRewardListManager;
+        grid.emplace();
+        for (const auto& icon : unitPane->object()->GetComponentsInChildren<Catalog::UnitCatalogIcon>(false))
+            if (icon->_name)
+                grid->push_back(icon->_name->text + (icon->framed() ? " [selected]" : "") +
+                                (icon->_noticeIcon && icon->_noticeIcon->activeSelf() ? " (!)" : ""));
+        if (auto page = unitPane->UnitCatalogDetailController; page && page->object()->activeSelf() && page->_unitMasterVO) {
+            unitPage = page->_unitMasterVO->name + (page->VoiceButton && page->VoiceButton->object()->activeSelf() ? " (voice)" : "") +
+                       (page->playedVoice().empty() ? "" : ", last voice " + page->playedVoice());
+            if (auto v = page->MagnifyingSceneController; v && v->object()->activeSelf())
+                viewer = "turned " + std::to_string(static_cast<int>(v->turn() + 0.5f));
+        }
+    }
+    if (tab == "enemy" && enemyPane && enemyPane->object()->activeSelf()) {
+        counts = (enemyPane->_enemyCatalogCount ? enemyPane->_enemyCatalogCount->text : "") +
+                 (enemyPane->_enemyCatalogAllCount ? enemyPane->_enemyCatalogAllCount->text : "");
+        if (enemyPane->_enemy_name && enemyPane->_enemyCatalogMasterVO)
+            selected = enemyPane->_enemy_name->text + " (defeats " +
+                       (enemyPane->_defeatAllCount ? enemyPane->_defeatAllCount->text : "") + ", detail " +
+                       (enemyPane->DetailButton && enemyPane->DetailButton->object()->activeSelf() ? "shown" : "hidden") + ")";
+        if (auto drop = enemyPane->PopAreaDropDown; drop && !drop->options().empty())
+            filter = drop->options()[static_cast<size_t>(drop->value())].text;
+        list = enemyPane->CatalogRewardListManager;
+        grid.emplace();
+        for (const auto& icon : enemyPane->object()->GetComponentsInChildren<Catalog::EnemyCatalogIcon>(false))
+            if (icon->_name)
+                grid->push_back(icon->_name->text + " " + (icon->_defeatCount && icon->_defeatCount->enabled() ? icon->_defeatCount->text : "") +
+                                (icon->_totalCount && icon->_totalCount->enabled() ? icon->_totalCount->text : "") +
+                                (icon->framed() ? " [selected]" : "") +
+                                (icon->_noticeIcon && icon->_noticeIcon->activeSelf() ? " (!)" : ""));
+        if (auto page = enemyPane->EnemyCatalogDetailController; page && page->object()->activeSelf() && page->EnemyName) {
+            std::string areas = page->PopArea ? page->PopArea->text : "";
+            for (size_t at; (at = areas.find('\n')) != std::string::npos;) areas.replace(at, 1, " / ");
+            enemyPage = page->EnemyName->text + " | " + areas;
+        }
+    }
+    if (list && list->object()->activeInHierarchy()) {
+        rewards.emplace();
+        for (const auto& cell : list->cells()) {
+            if (!cell || cell->destroyed()) continue;
+            const char* state = cell->received_flg ? "received" : (cell->can_achive_flg ? "receivable" : "locked");
+            rewards->push_back((cell->Messages ? cell->Messages->text : "") + " " +
+                               (cell->ItemCount ? cell->ItemCount->text : "") + " " + state);
+        }
+    }
+    t.Show("catalog", "tab", tab);
+    t.Show("catalog", "count", counts);
+    t.Show("catalog", "boxes", boxes);
+    t.Show("catalog", "tab badges", badges);
+    t.Show("catalog", "area", filter);
+    t.Show("catalog", "selected", selected);
+    t.ShowList("catalog grid", grid);
+    t.ShowList("catalog rewards", rewards);
+    t.Show("catalog", "unit page", unitPage);
+    t.Show("catalog", "viewer", viewer);
+    t.Show("catalog", "enemy page", enemyPage);
+}
+
+// The unit menu's awakening panel while it is shown: the tab, the unit's points and the rows
+// listed with their price (red: not learnable yet), and the detail window.
+void WatchAwakeAbility(Trace& t) {
+    using Quillmere::Voranth2::Scenes::UnitMenu::AwakeAbilityLook;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    auto panel = menu ? menu->_awakeAbilityController : nullptr;
+    const bool on = panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy();
+    std::optional<std::string> tab, detail;
+    std::optional<std::vector<std::string>> rows;
+    if (on) {
+        tab = std::string(panel->listStatus() == 0 ? "not learned" : "learned") + ", " +
+              (panel->_awakePoint ? panel->_awakePoint->text : std::string()) + " points";
+        rows.emplace();
+        for (const auto& row : panel->list()) {
+            std::string line = AwakeAbilityLook::Name(*row);
+            if (panel->listStatus() == 0)
+                line += " " + std::to_string(row->required_awake_point) + "pt" + (panel->Usable(*row) ? "" : " (red)");
+            rows->push_back(line);
+        }
+        if (auto d = panel->AbilityDetail; d && d->object()->activeInHierarchy() && d->_name)
+            detail = d->_name->text + (d->_exeBtn && d->_exeBtn->object()->activeInHierarchy()
+                                           ? (d->_exeBtn->interactable ? " [learn]" : " [learn: disabled]")
+                                           : "");
+    }
+    t.Show("awakening", "tab", tab);
+    t.ShowList("awakening rows", rows);
+    t.Show("awakening", "detail", detail);
 }
 
 namespace {
@@ -456,6 +604,41 @@ void WatchRaidList(Trace& t) {
 }
 
 // The title's player id and version.
+// Each battle unit once it has its object: its state, its shown HP, and its place; and the
+// count of enemies the HUD shows.
+void WatchBattleUnits(Trace& t, bool inBattle) {
+    namespace Battle = Quillmere::Voranth2::Scenes::Battle;
+    static std::set<std::string> seen;
+    std::set<std::string> now;
+    if (inBattle) {
+        auto& manager = Battle::BattleAlias::battleUnitManager();
+        auto units = manager.PlayerUnits();
+        for (auto& e : manager.EnemyUnits()) units.push_back(e);
+        for (const auto& u : units) {
+            auto unit = std::dynamic_pointer_cast<Battle::Units::BattleUnit>(u);
+            if (!unit || !unit->unitObject || !unit->BattleUnitVO) continue;
+            const auto& vo = *unit->BattleUnitVO;
+            const std::string key = unit->GetName() + "#" + std::to_string(vo.battle_index);
+            now.insert(key);
+            std::string shown = std::string(Battle::Units::BattleUnit::StateName(unit->CurrentState()));
+            if (!unit->objectActive) shown += ", hidden";
+            shown += ", HP " + std::to_string(vo.battle_real_hp) + "/" + std::to_string(vo.max_hp);
+            if (unit->placed) {
+                char at[64];
+                std::snprintf(at, sizeof at, ", at (%.1f, %.1f)", unit->BasePosition.x, unit->BasePosition.z);
+                shown += at;
+            }
+            t.Show("battle unit", key, shown);
+        }
+        if (!units.empty())
+            t.Show("battle", "enemies left", std::to_string(Battle::BattleUIManager::Instance().restEnemyNum));
+    }
+    for (const auto& key : seen)
+        if (!now.count(key)) t.Show("battle unit", key, std::nullopt);
+    if (!inBattle) t.Show("battle", "enemies left", std::nullopt);
+    seen = std::move(now);
+}
+
 // The battle's remaining time while the loop runs, and a boss's introduction while it shows.
 void WatchBattle(Trace& t) {
     using Quillmere::Voranth2::Scenes::Battle::BattleSceneController;
@@ -477,6 +660,7 @@ void WatchBattle(Trace& t) {
     }
     t.Show("battle", "time left", left);
     t.Show("battle", "boss introduction", intro);
+    WatchBattleUnits(t, battle && battle->object() && battle->object()->activeInHierarchy());
 }
 
 void WatchTitle(Trace& t) {
@@ -699,11 +883,14 @@ void ShownTexts::Watch(Trace& trace) {
         WatchBattle(t);
         WatchUnitMenu(t);
         WatchGacha(t);
+        WatchCatalog(t);
+        WatchItemDialog(t);
         WatchSkillSlots(t);
         WatchSelectList(t);
         WatchEquipmentSlots(t);
         WatchInventory(t);
         WatchPartyOrganize(t);
+        WatchAwakeAbility(t);
         WatchRaidList(t);
         WatchPages(t, state->browserPages);
     });

@@ -45,6 +45,10 @@ void HomeServices::CloseGacha() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseGacha();
 }
 
+void HomeServices::CloseCatalog() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->CloseCatalog();
+}
+
 void HomeServices::CloseItemList() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseItemList();
 }

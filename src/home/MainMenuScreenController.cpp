@@ -26,6 +26,7 @@
 #include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
 #include "rewards/gacha/GachaSceneController.h"
+#include "units/CatalogSceneController.h"
 #include "units/PartyOrganizationController.h"
 #include "units/UnitMenuSceneController.h"
 #include "items/inventory/ItemListController.h"
@@ -79,7 +80,12 @@ void MainMenuButtonManager::Awake() {
         gachaButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenGacha();
         });
-    for (const auto& b : {catalogButton, achievementButton, guildButton, presentboxButton}) bind(b, true);
+    for (const auto& b : {achievementButton, guildButton, presentboxButton}) bind(b, true);
+    if (catalogButton)
+        catalogButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenCatalog();
+            Decide();
+        });
     if (itemListButton)
         itemListButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenItemList();
@@ -220,6 +226,8 @@ void MainMenuScreenController::AllContentClose() {
         if (auto o = gachaController->object()) o->SetActive(false);
     if (unitMenuController)
         if (auto o = unitMenuController->object()) o->SetActive(false);
+    if (catalogController)
+        if (auto o = catalogController->object()) o->SetActive(false);
     if (itemListController)
         if (auto o = itemListController->object()) o->SetActive(false);
     if (partyOrganizeController)
@@ -440,6 +448,14 @@ void MainMenuScreenController::CloseGacha() {
     PlayHomeVoice();
 }
 
+void MainMenuScreenController::OpenCatalog() {
+    if (!catalogController || !catalogController->object()) return;
+    catalogController->object()->SetActive(true);
+    catalogController->Initialize();
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    StopHomeVoice();
+}
+
 void MainMenuScreenController::OpenItemList() {
     if (!itemListController || !itemListController->object()) return;
     itemListController->object()->SetActive(true);
@@ -468,6 +484,12 @@ void MainMenuScreenController::OpenPartyOrganize(int questCode) {
     partyOrganizeController->Initilize();
     if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
     StopHomeVoice();
+}
+
+void MainMenuScreenController::CloseCatalog() {
+    if (catalogController && catalogController->object()) catalogController->object()->SetActive(false);
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+    PlayHomeVoice();
 }
 
 void MainMenuScreenController::ClosePartyOrganize(int questCode) {
@@ -538,6 +560,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto download = FirstDownloadSceneController::Build(root);
     auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
     auto gacha = Gacha::GachaSceneController::Build(content);
+    auto catalog = Catalog::CatalogSceneController::Build(content);
     auto itemList = Inventory::ItemListController::Build(content);
     auto party = Party::PartyOrganizationController::Build(content);
 
@@ -553,6 +576,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->settingController = setting;
     hub->unitMenuController = unitMenu;
     hub->gachaController = gacha;
+    hub->catalogController = catalog;
     hub->itemListController = itemList;
     hub->partyOrganizeController = party;
     root->SetActive(true);  // created: Instance set, buttons bound

@@ -25,6 +25,9 @@ class UnitMenuSceneController;
 namespace Gacha {
 class GachaSceneController;
 }
+namespace Catalog {
+class CatalogSceneController;
+}
 namespace Inventory {
 class ItemListController;
 }
@@ -82,6 +85,7 @@ public:
     std::shared_ptr<SettingController> settingController;
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenuController;
     std::shared_ptr<Gacha::GachaSceneController> gachaController;
+    std::shared_ptr<Catalog::CatalogSceneController> catalogController;
     std::shared_ptr<Inventory::ItemListController> itemListController;
     std::shared_ptr<Party::PartyOrganizationController> partyOrganizeController;
 
@@ -120,6 +124,9 @@ public:
     void OpenGacha();
     void CloseGacha();
     std::shared_ptr<Gacha::GachaSceneController> gacha() const { return gachaController; }
+    void OpenCatalog();
+    void CloseCatalog();
+    std::shared_ptr<Catalog::CatalogSceneController> catalog() const { return catalogController; }
     // The inventory, which starts itself when shown.
     void OpenItemList();
     void CloseItemList();

@@ -17,6 +17,7 @@
 #include "net/proxies/CurrentData.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "units/AwakeAbilityController.h"
 #include "units/EquipmentController.h"
 #include "units/FavoriteContlloer.h"
 #include "units/SelectListController.h"
@@ -260,7 +261,7 @@ void UnitMenuSceneController::EachFunctionUpdate() {
             if (auto s = self(); s && !s->destroyed()) s->LvUpExecute(n);
         };
     }
-    done(_awakeAbilityController, "Initilize", &UnitMenuSceneController::OnClickAwakeAbilityExecute);
+    SetUpAwakeAbility();
     done(_ChangeHairColorController, "Initilize", &UnitMenuSceneController::HairColorExecute);
     SetLevelButton();
     SetGradeUpButton();
@@ -393,7 +394,7 @@ void UnitMenuSceneController::OnClickSkillButton() {
 }
 
 void UnitMenuSceneController::OnClickAbilityButton() {
-    if (_awakeAbilityController) _awakeAbilityController->Record("Initilize", _unitVO);
+    SetUpAwakeAbility();
     setStatus(MenuState::ability_menu);
     Show(_strengthGroup, false);
     Show(_equipmentGroup, false);
@@ -714,7 +715,13 @@ void UnitMenuSceneController::OnClickAfterLvUpButton() {
 void UnitMenuSceneController::OnClickAwakeAbilityExecute() {
     ReloadUnitList();
     SetPossessionButton();
-    if (_awakeAbilityController) _awakeAbilityController->Record("Initilize", _unitVO);
+    SetUpAwakeAbility();
+}
+
+void UnitMenuSceneController::SetUpAwakeAbility() {
+    if (!Platform::IsAlive(_awakeAbilityController)) return;
+    _awakeAbilityController->Initilize(
+        _unitVO, Bound([](UnitMenuSceneController& self) { self.OnClickAwakeAbilityExecute(); }));
 }
 
 void UnitMenuSceneController::HairColorExecute() {
@@ -1013,7 +1020,7 @@ std::shared_ptr<UnitMenuSceneController> UnitMenuSceneController::Build(const st
     auto strengthButton = MakeButton("StrengthButton", menu, {0, 180}, {200, 60}, "強化");
     auto equipmentButton = MakeButton("EquipmentButton", menu, {0, 110}, {200, 60}, "装備");
     auto skillButton = MakeButton("SkillButton", menu, {0, 40}, {200, 60}, "スキル");
-    auto abilityButton = MakeButton("AbilityButton", menu, {0, -30}, {200, 60}, "覚醒");
+    auto abilityButton = MakeButton("AbilityButton", menu, {0, -100}, {200, 60}, "覚醒");
     auto strengthGroup = Box("StrengthGroup", menu, {-220, 180}, {200, 300});
     auto menuLvUButton = MakeButton("LevelUpMenuButton", strengthGroup, {0, 100}, {180, 50}, "レベルアップ");
     auto enhanceButton = MakeButton("EnhanceButton", strengthGroup, {0, 40}, {180, 50}, "限界突破");
@@ -1069,7 +1076,7 @@ std::shared_ptr<UnitMenuSceneController> UnitMenuSceneController::Build(const st
     c->_elementalChartController = c->_unitParamatorController;
     c->_UpDownContoroller = c->_unitParamatorController;
     c->_possessionController = StandIn(panels["PossessionDisplay"]);
-    c->_awakeAbilityController = StandIn(panels["AbilityDisplay"]);
+    c->_awakeAbilityController = AwakeAbilityController::Build(panels["AbilityDisplay"]);
     c->_levelUpController = StandIn(panels["LvUpDisplay"]);
     c->_EnhanceContoroller = StandIn(panels["EnhancementDisplay"]);
     c->_GradeUpContoroller = StandIn(panels["GradeUpDisplay"]);

@@ -18,6 +18,7 @@
 
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
 
+class AwakeAbilityController;
 class EquipmentController;
 class FavoriteContlloer;
 class SelectListController;
@@ -64,8 +65,9 @@ public:
 
     // Sub-panels.
     Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _possessionController,
-        _awakeAbilityController, _levelUpController, _EnhanceContoroller, _GradeUpContoroller, _RuneSetContoroller,
+        _levelUpController, _EnhanceContoroller, _GradeUpContoroller, _RuneSetContoroller,
         _AccessoryController, _AccessoryListController, _RuneListController, _ChangeHairColorController;
+    std::shared_ptr<AwakeAbilityController> _awakeAbilityController;
     std::shared_ptr<SkillSetController> _SkillSetContoroller;
     std::shared_ptr<EquipmentController> _EquipmentController;
     std::shared_ptr<SelectListController> _SelectListController;
@@ -157,6 +159,7 @@ private:
     void EnhanceUpExecute(std::shared_ptr<VO::UnitVO> newUnitVO);
     void OnClickPresentSelectList(std::shared_ptr<VO::UnitVO> newUnitVO, int gradeDiff);
     void HairColorExecute();
+    void SetUpAwakeAbility();
 
     // A handler that reaches this controller only while it lives.
     template <class F>

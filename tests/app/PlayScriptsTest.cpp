@@ -196,8 +196,8 @@ TEST_F(PlayScriptsTest, ASavedAccountGoesStraightHomeWhereTheStripLoadsBothBanne
 
 TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultToTheHome) {
     Game({{"scenario", {{"playerCreated", true}}}, {"currentState", 2}, {"finishBackTo", 1}});
-    Package(Quillmere::Core::AssetAddressPaths::GetBattleSceneAssetAddress("bg_01103_n"),
-            "Assets/Quillmere/Lumivane3D/Bundles/Scenes/Battle/bg_01103_n.json");
+    // The background, the unit templates, the models and the boss's introduction.
+    PackageContent();
     SavedAccount();
     ASSERT_TRUE(Play("saved-account-in-battle.txt")) << shown.str();
     EXPECT_EQ(Scene(), "Home");
@@ -229,6 +229,8 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
                          "message /battle sync_all",
                          "message /battle start",
                          "message /battle battle_info",
+                         // The boss's introduction lets the server go on.
+                         "message /battle pause",
                          "http /api/battles/finish.json",
                          "close /battle",
                          "http /api/homes/enter.json",
@@ -251,6 +253,34 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     ASSERT_NE(resultShown, std::string::npos) << shown.str();
     EXPECT_LT(finishShown, resultShown);
     EXPECT_LT(resultShown, tapShown);
+
+    // The units: made one per frame, placed in their formations, the shown HP following the
+    // actions, the first enemy dying before the second wave's boss shows and is introduced.
+    const auto text = shown.str();
+    std::vector<size_t> made;
+    for (const char* unit : {"灯火#5: ", "颯#9: ", "岩亀#1: ", "灯喰い#2: ", "癒葉#21: "}) {
+        const auto at = text.find(std::string("battle unit ") + unit);
+        ASSERT_NE(at, std::string::npos) << unit << "\n" << text;
+        made.push_back(at);
+    }
+    // In registry order: the own units, the enemies, then the unit of the player the full
+    // synchronisation brought.
+    EXPECT_TRUE(std::is_sorted(made.begin(), made.end())) << text;
+    EXPECT_TRUE(Shows({"battle unit 灯火#5: ", "HP 500/500, at (-1.5, -3.0)"})) << text;
+    EXPECT_TRUE(Shows({"battle unit 癒葉#21: ", "at (1.5, -4.5)"})) << "another player's party, placed as the second" << text;
+    EXPECT_TRUE(Shows({"battle unit 岩亀#1: Ready, HP 500/800"})) << text;
+    EXPECT_TRUE(Shows({"battle unit 灯火#5: Ready, HP 380/500"})) << text;
+    EXPECT_TRUE(Shows({"battle unit 颯#9: Stone"})) << "stunned" << text;
+    const auto firstDead = text.find("battle unit 岩亀#1: BattleDeadEnd");
+    const auto bossShown = text.find("battle unit 灯喰い#2: Init, HP 1500/1500");
+    const auto introduced = text.find("battle   boss introduction: logo boss_logo_01, name boss_name_01 boss_name_02 boss_name_03");
+    ASSERT_NE(firstDead, std::string::npos) << text;
+    ASSERT_NE(bossShown, std::string::npos) << text;
+    ASSERT_NE(introduced, std::string::npos) << text;
+    EXPECT_LT(firstDead, bossShown);
+    EXPECT_LT(bossShown, introduced);
+    EXPECT_LT(introduced, text.find("socket   sent pause"));
+    EXPECT_TRUE(Shows({"battle", "enemies left: 0"})) << text;
 
     // What a watcher of the run sees: the battle's states, its socket and messages.
     for (const auto& words : std::vector<std::vector<std::string>>{
@@ -405,8 +435,7 @@ TEST_F(PlayScriptsTest, ABattleWhoseSocketClosesOffersTheWayOutToTheTitle) {
     Game({{"scenario", {{"playerCreated", true}}}, {"currentState", 2}, {"finishBackTo", 1}});
     server->Control("POST", "sockets",
                     json::serialize(json::object{{"path", "/battle"}, {"closeAfterOpenMs", 4000}, {"timed", false}}));
-    Package(Quillmere::Core::AssetAddressPaths::GetBattleSceneAssetAddress("bg_01103_n"),
-            "Assets/Quillmere/Lumivane3D/Bundles/Scenes/Battle/bg_01103_n.json");
+    PackageContent();
     SavedAccount();
     ASSERT_TRUE(Play("battle-socket-closed.txt")) << shown.str();
     EXPECT_EQ(Scene(), "Title");
@@ -450,6 +479,41 @@ TEST_F(PlayScriptsTest, TheUnitMenuFromTheMainMenuTogglesAFavouriteSortsByAKeyAn
     ASSERT_NE(unit, std::string::npos) << text;
     EXPECT_EQ(text.substr(unit, text.find('\n', unit) - unit), "unit menu unit: 灯火 (id 5, level 3)") << text;
     EXPECT_EQ(Count("/api/units/5/change_unit_bookmark.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, TheCatalogReceivesARowAndBothKindsAndTheMenuBadgeFollowsTheServersFlags) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("catalog.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"home", "badges: catalog"},
+             {"request", "GET /api/catalogs.json"},
+             {"catalog", "tab: unit"},
+             {"catalog", "count: 4/4"},
+             {"catalog", "boxes: units 3, enemies 99+"},
+             {"catalog", "tab badges: units, enemies"},
+             {"list", "catalog rewards: 3 rows", "銀ランク到達 ×10 receivable", "碧ランク到達 ×30 receivable",
+              "蒼ランク到達 ×50 locked"},
+             {"request", "POST /api/catalogs/receive_unit_reward.json", R"({"catalog_code":1010,"reward_code":1,)"},
+             {"window", "item got: 霊玉 ×10"},
+             {"list", "catalog rewards: 3 rows", "銀ランク到達 ×10 received"},
+             {"catalog", "boxes: units none, enemies 99+"},
+             {"catalog", "tab: enemy"},
+             {"catalog", "area: すべて"},
+             {"list", "catalog grid: 3 rows", "苔玉 10/10", "？？？？？"},
+             {"catalog", "boxes: units none, enemies none"},
+             {"home", "badges: achievements, presents"},
+             {"catalog", "enemy page: 苔玉 | 霧の谷・？？？？"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // The unit box's count came only with the catalog's reply.
+    const std::string text = shown.str();
+    const auto load = text.find("GET /api/catalogs.json");
+    ASSERT_NE(load, std::string::npos);
+    EXPECT_NE(text.find("catalog  boxes: units 3", load), std::string::npos) << text;
+    EXPECT_EQ(Count("/api/catalogs/receive_unit_reward.json"), 1);
+    EXPECT_EQ(Count("/api/catalogs.json"), 1);
 }
 
 TEST_F(PlayScriptsTest, TheUnitMenuTakesOverAWeaponAfterTheQuestionAndPutsASkillIntoAnEmptySlot) {
@@ -531,6 +595,25 @@ TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecid
     EXPECT_EQ(json::serialize(parties.at(0).at("party_units")),
               R"([{"unit_id":5,"unit_index":0},{"unit_id":9,"unit_index":1},{"unit_id":12,"unit_index":3}])");
     EXPECT_EQ(json::serialize(parties.at(1).at("party_units")), "[]");
+}
+
+TEST_F(PlayScriptsTest, TheUnitMenusAwakeningLearnsTheFirstRowAndShowsItOnTheLearnedTab) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("unit-awakening.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"input", "tap AbilityButton"},
+             {"awakening", "tab: not learned, 3 points"},
+             {"list", "awakening rows: 1 row — 特性枠追加 1pt"},
+             {"request", "POST /api/units/5/add_awake_ability.json", R"({"awake_ability_code":1,)"},
+             // The rebuilt tab: the row after it, not learnable at grade 1.
+             {"awakening", "tab: not learned, 2 points"},
+             {"list", "awakening rows: 1 row — 堅牢 2pt (red)"},
+             {"awakening", "tab: learned, 2 points"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    EXPECT_EQ(Count("/api/units/5/add_awake_ability.json"), 1);
 }
 
 TEST_F(PlayScriptsTest, ASummonFromTheMainMenuRevealsTenResultsShowsTheSummaryAndReturnsHomeAtTheSavedVolume) {
