@@ -487,7 +487,7 @@ TEST_F(PlayScriptsTest, TheCatalogReceivesARowAndBothKindsAndTheMenuBadgeFollows
     SavedAccount();
     ASSERT_TRUE(Play("catalog.txt")) << shown.str();
     for (const auto& words : std::vector<std::vector<std::string>>{
-             {"home", "badges: catalog"},
+             {"home", "badges: gacha, catalog"},  // the stand-in's gachas can be drawn
              {"request", "GET /api/catalogs.json"},
              {"catalog", "tab: unit"},
              {"catalog", "count: 4/4"},
@@ -503,7 +503,7 @@ TEST_F(PlayScriptsTest, TheCatalogReceivesARowAndBothKindsAndTheMenuBadgeFollows
              {"catalog", "area: すべて"},
              {"list", "catalog grid: 3 rows", "苔玉 10/10", "？？？？？"},
              {"catalog", "boxes: units none, enemies none"},
-             {"home", "badges: achievements, presents"},
+             {"home", "badges: gacha, achievements, presents"},
              {"catalog", "enemy page: 苔玉 | 霧の谷・？？？？"},
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
