@@ -50,9 +50,13 @@
 #include "units/SelectListController.h"
 #include "units/SkillSetController.h"
 #include "units/SortMainController.h"
+#include "model/player/ItemVOs.h"
 #include "units/AwakeAbilityController.h"
 #include "units/AwakeAbilityDetail.h"
 #include "units/AwakeAbilityIcon.h"
+#include "units/ChangeHairColorController.h"
+#include "windows/icons/HairColorIconController.h"
+#include "units/HairColorNoticeWindow.h"
 #include "units/PartyInfomationController.h"
 #include "units/PartyOrganizationController.h"
 #include "units/UnitMenuModelLoader.h"
@@ -519,6 +523,50 @@ void WatchInventory(Trace& t) {
     t.ShowList("inventory grid", grid);
 }
 
+// While the unit menu is open: the selected unit's hair colour and the dyes held; while its
+// hair-colour panel shows: the dye cells, the choice with the execute button's state and
+// the notice window.
+void WatchHairColor(Trace& t) {
+    using Quillmere::Voranth2::Scenes::UnitMenu::ChangeHairColorController;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    const bool open = menu && Shown(menu->object());
+    std::optional<std::string> unit, choice, notice;
+    std::optional<std::vector<std::string>> held, cells;
+    if (open) {
+        if (const auto& u = menu->selectedUnit())
+            unit = "id " + std::to_string(u->id) + ": colour " + std::to_string(u->unit_hair_color_code);
+        held.emplace();
+        for (const auto& dye : ChangeHairColorController::Dyes()) {
+            auto item = Quillmere::Voranth2::VO::ItemVOs::FindByItemCode(dye->code);
+            held->push_back(Quillmere::Voranth2::Scenes::Shared::HairColorIconController::ColorName(dye->name) + " ×" +
+                            std::to_string(item ? item->num : 0));
+        }
+        auto panel = menu->_ChangeHairColorController;
+        if (panel && panel->object()->activeInHierarchy()) {
+            cells.emplace();
+            for (const auto& cell : panel->Cells())
+                cells->push_back((cell->_name ? cell->_name->text : std::string()) + " " +
+                                 (cell->_numText ? cell->_numText->text : std::string()));
+            const auto dyes = ChangeHairColorController::Dyes();
+            const int k = panel->nowIndex();
+            choice = (k == 0 || k > static_cast<int>(dyes.size())
+                          ? std::string("natural")
+                          : Quillmere::Voranth2::Scenes::Shared::HairColorIconController::ColorName(
+                                dyes[static_cast<size_t>(k - 1)]->name)) +
+                     (panel->_executeButton && panel->_executeButton->interactable ? " [execute]" : " [execute: disabled]");
+            if (auto n = panel->_noticeWindow; n && n->object()->activeInHierarchy() && n->_icon)
+                notice = (n->_icon->_name ? n->_icon->_name->text : std::string()) + " " +
+                         (n->_icon->_numText ? n->_icon->_numText->text : std::string());
+        }
+    }
+    t.Show("hair colour", "unit", unit);
+    t.ShowList("dyes held", held);
+    t.ShowList("hair colour cells", cells);
+    t.Show("hair colour", "choice", choice);
+    t.Show("hair colour", "notice", notice);
+}
+
 // The party formation screen while it is open: its twelve slots, the selected one, the cost
 // against the limit and the strip of units in order (cell 1 first; cell 0 is the empty one).
 void WatchPartyOrganize(Trace& t) {
@@ -633,6 +681,10 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
         if (!units.empty())
             t.Show("battle", "enemies left", std::to_string(Battle::BattleUIManager::Instance().restEnemyNum));
     }
+    std::optional<std::string> show;
+    if (auto lb = Battle::Units::LimitBreakController::Instance(); inBattle && lb && !lb->IsReady())
+        show = Battle::Units::LimitBreakController::StateName(lb->CurrentState());
+    t.Show("battle", "limit break", show);
     for (const auto& key : seen)
         if (!now.count(key)) t.Show("battle unit", key, std::nullopt);
     if (!inBattle) t.Show("battle", "enemies left", std::nullopt);
@@ -891,6 +943,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchInventory(t);
         WatchPartyOrganize(t);
         WatchAwakeAbility(t);
+        WatchHairColor(t);
         WatchRaidList(t);
         WatchPages(t, state->browserPages);
     });

@@ -18,6 +18,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "units/AwakeAbilityController.h"
+#include "units/ChangeHairColorController.h"
 #include "units/EquipmentController.h"
 #include "units/FavoriteContlloer.h"
 #include "units/SelectListController.h"
@@ -230,11 +231,6 @@ void UnitMenuSceneController::EachFunctionUpdate() {
             if (self && !self->destroyed()) ((*self).*handler)(frame);
         };
     };
-    auto done = [this](const Stand& panel, const char* call, void (UnitMenuSceneController::*handler)()) {
-        if (!panel) return;
-        panel->Record(call, _unitVO);
-        panel->onDone = Bound([handler](UnitMenuSceneController& self) { (self.*handler)(); });
-    };
     if (Platform::IsAlive(_EquipmentController))
         _EquipmentController->initialize(u, SlotHandler(&UnitMenuSceneController::OnClickEquipmentsSelectButton));
     slots(_AccessoryController, "initialize", &UnitMenuSceneController::OnClickEquipmentsSelectButton);
@@ -262,7 +258,7 @@ void UnitMenuSceneController::EachFunctionUpdate() {
         };
     }
     SetUpAwakeAbility();
-    done(_ChangeHairColorController, "Initilize", &UnitMenuSceneController::HairColorExecute);
+    SetUpHairColor();
     SetLevelButton();
     SetGradeUpButton();
 }
@@ -452,7 +448,7 @@ void UnitMenuSceneController::OnClickRuneButton() {
 }
 
 void UnitMenuSceneController::OnClickHairColorButton() {
-    if (_ChangeHairColorController) _ChangeHairColorController->Record("Initilize", _unitVO);
+    SetUpHairColor();
     setStatus(MenuState::hair_color_menu);
     Picture(_equipmentImage, _menuBtnOn);
     Picture(_hairColorImage, _menuSubBtnOn);
@@ -716,6 +712,11 @@ void UnitMenuSceneController::OnClickAwakeAbilityExecute() {
     ReloadUnitList();
     SetPossessionButton();
     SetUpAwakeAbility();
+}
+
+void UnitMenuSceneController::SetUpHairColor() {
+    if (!Platform::IsAlive(_ChangeHairColorController)) return;
+    _ChangeHairColorController->Initilize(_unitVO, Bound([](UnitMenuSceneController& self) { self.HairColorExecute(); }));
 }
 
 void UnitMenuSceneController::SetUpAwakeAbility() {
@@ -1088,7 +1089,7 @@ std::shared_ptr<UnitMenuSceneController> UnitMenuSceneController::Build(const st
     c->_SelectListController = SelectListController::Build(panels["SelectDisplay"]);
     c->_AccessoryListController = StandIn(panels["SelectAccessoryDisplay"]);
     c->_RuneListController = StandIn(panels["SelectRuneDisplay"]);
-    c->_ChangeHairColorController = StandIn(panels["HairColorDisplay"]);
+    c->_ChangeHairColorController = ChangeHairColorController::Build(panels["HairColorDisplay"]);
     c->_unitSimpleInfoContoller = headerPanel;
     c->_SortMainController = bar;
     c->_UnitMenuModeLoader = stage;

@@ -19,6 +19,7 @@
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
 
 class AwakeAbilityController;
+class ChangeHairColorController;
 class EquipmentController;
 class FavoriteContlloer;
 class SelectListController;
@@ -66,7 +67,8 @@ public:
     // Sub-panels.
     Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _possessionController,
         _levelUpController, _EnhanceContoroller, _GradeUpContoroller, _RuneSetContoroller,
-        _AccessoryController, _AccessoryListController, _RuneListController, _ChangeHairColorController;
+        _AccessoryController, _AccessoryListController, _RuneListController;
+    std::shared_ptr<ChangeHairColorController> _ChangeHairColorController;
     std::shared_ptr<AwakeAbilityController> _awakeAbilityController;
     std::shared_ptr<SkillSetController> _SkillSetContoroller;
     std::shared_ptr<EquipmentController> _EquipmentController;
@@ -160,6 +162,7 @@ private:
     void OnClickPresentSelectList(std::shared_ptr<VO::UnitVO> newUnitVO, int gradeDiff);
     void HairColorExecute();
     void SetUpAwakeAbility();
+    void SetUpHairColor();
 
     // A handler that reaches this controller only while it lives.
     template <class F>
