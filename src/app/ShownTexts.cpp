@@ -58,6 +58,7 @@
 #include "windows/icons/HairColorIconController.h"
 #include "units/HairColorNoticeWindow.h"
 #include "units/PartyInfomationController.h"
+#include "units/PossessionController.h"
 #include "units/PartyOrganizationController.h"
 #include "units/UnitMenuModelLoader.h"
 #include "units/UnitMenuSceneController.h"
@@ -73,6 +74,7 @@
 #include "rewards/gacha/GachaSceneController.h"
 #include "rewards/gacha/GachaUIManager.h"
 #include "core/save/Settings.h"
+#include "story/SerifPanel.h"
 #include "story/StoryManager.h"
 #include "story/StoryPlayer.h"
 #include "core/sound/BGMPlayer.h"
@@ -567,6 +569,21 @@ void WatchHairColor(Trace& t) {
     t.Show("hair colour", "notice", notice);
 }
 
+// The unit menu's possession screen while it shows: the source chosen and the button.
+void WatchPossession(Trace& t) {
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    auto panel = menu ? menu->_possessionController : nullptr;
+    std::optional<std::string> source;
+    if (panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy()) {
+        const auto& from = panel->fromUnitVO();
+        source = (from ? "id " + std::to_string(from->id) : std::string("none")) + " [" +
+                 (panel->_executeText ? panel->_executeText->text : std::string()) +
+                 (panel->_executeButton && panel->_executeButton->interactable ? "" : ": disabled") + "]";
+    }
+    t.Show("possession", "source", source);
+}
+
 // The party formation screen while it is open: its twelve slots, the selected one, the cost
 // against the limit and the strip of units in order (cell 1 first; cell 0 is the empty one).
 void WatchPartyOrganize(Trace& t) {
@@ -759,6 +776,16 @@ void WatchStory(Trace& t, StoryShown& shown) {
     if (player.get() != shown.player || lines.size() < shown.lines) shown.lines = 0;
     shown.player = player.get();
     for (; shown.lines < lines.size(); ++shown.lines) t.Line("story", OneLine(lines[shown.lines]));
+    // The panel speaking and its speaker's side.
+    std::optional<std::string> panel;
+    if (on)
+        if (auto p = player->_currentSerifPanel; p && Shown(p->object())) {
+            std::string who;
+            if (p->_leftSpeakerName && Shown(p->_leftSpeakerName->object())) who = ", left " + p->_leftSpeakerName->text;
+            if (p->_rightSpeakerName && Shown(p->_rightSpeakerName->object())) who = ", right " + p->_rightSpeakerName->text;
+            panel = p->object()->name() + who;
+        }
+    t.Show("story", "panel", panel);
     const bool entry = on && player->_inputGroup && Shown(player->_inputGroup);
     if (entry && !shown.nameEntry) t.Line("story", "name entry (NameInputField, DecideButton)");
     shown.nameEntry = entry;
@@ -944,6 +971,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchPartyOrganize(t);
         WatchAwakeAbility(t);
         WatchHairColor(t);
+        WatchPossession(t);
         WatchRaidList(t);
         WatchPages(t, state->browserPages);
     });

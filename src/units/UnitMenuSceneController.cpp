@@ -21,6 +21,7 @@
 #include "units/ChangeHairColorController.h"
 #include "units/EquipmentController.h"
 #include "units/FavoriteContlloer.h"
+#include "units/PossessionController.h"
 #include "units/SelectListController.h"
 #include "units/SkillSetController.h"
 #include "units/SortMainController.h"
@@ -168,8 +169,7 @@ void UnitMenuSceneController::onClickUnitIcon(int frameNum) {
         std::shared_ptr<VO::UnitVO> u;
         if (frameNum > 0 && frameNum - 1 < static_cast<int>(list.size())) u = list[static_cast<size_t>(frameNum - 1)];
         if (frameNum == 0 || u) {
-            if (_possessionController) _possessionController->Record("OnClickUnitList", u);
-            if (_possessionController && !u) _possessionController->unit = nullptr;
+            if (Platform::IsAlive(_possessionController)) _possessionController->OnClickUnitList(u);
             if (!u && Platform::IsAlive(_unitSimpleInfoContoller)) _unitSimpleInfoContoller->HydeName();
         }
         return;
@@ -336,10 +336,9 @@ void UnitMenuSceneController::ChangeStateDisplay(MenuState state) {
         case State::enhancement_up: layout(Layout::None); show({_enhancementDisplay, _normalBG}); break;
         case State::possession_menu:
             layout(Layout::Possession);
-            if (_possessionController) {
-                _possessionController->Record("Initilize", _unitVO);
-                _possessionController->onDone = Bound([](UnitMenuSceneController& self) { self.OnClickReturnButton(); });
-            }
+            if (Platform::IsAlive(_possessionController))
+                _possessionController->Initilize(
+                    _unitVO, Bound([](UnitMenuSceneController& self) { self.OnClickReturnButton(); }));
             show({_possessionDisplay, _prossessionBG, _prossessionModelDisplay});
             break;
         case State::hair_color_menu: layout(Layout::Picker); show({_selectBG, _hairColorDisplay}); break;
@@ -885,7 +884,7 @@ void UnitMenuSceneController::OnClickReturnButton() {
             Title(kDefaultTitle);
             if (Platform::IsAlive(_SortMainController)) _SortMainController->ReturnUnitList();
             Initilize();
-            if (_possessionController) _possessionController->Record("DestroyPossesionModel");
+            if (Platform::IsAlive(_possessionController)) _possessionController->DestroyPossesionModel();
             if (Platform::IsAlive(_unitSimpleInfoContoller)) {
                 _unitSimpleInfoContoller->Initilze(_unitVO);
                 _unitSimpleInfoContoller->ViewName();
@@ -1076,7 +1075,7 @@ std::shared_ptr<UnitMenuSceneController> UnitMenuSceneController::Build(const st
     c->_unitParamatorController = StandIn(panels["StatusDisplay"]);
     c->_elementalChartController = c->_unitParamatorController;
     c->_UpDownContoroller = c->_unitParamatorController;
-    c->_possessionController = StandIn(panels["PossessionDisplay"]);
+    c->_possessionController = PossessionController::Build(panels["PossessionDisplay"], possessionModel);
     c->_awakeAbilityController = AwakeAbilityController::Build(panels["AbilityDisplay"]);
     c->_levelUpController = StandIn(panels["LvUpDisplay"]);
     c->_EnhanceContoroller = StandIn(panels["EnhancementDisplay"]);

@@ -22,6 +22,7 @@ class AwakeAbilityController;
 class ChangeHairColorController;
 class EquipmentController;
 class FavoriteContlloer;
+class PossessionController;
 class SelectListController;
 class SkillSetController;
 class SortMainController;
@@ -65,11 +66,11 @@ public:
     static void ResetStatics();
 
     // Sub-panels.
-    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _possessionController,
-        _levelUpController, _EnhanceContoroller, _GradeUpContoroller, _RuneSetContoroller,
+    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _levelUpController, _EnhanceContoroller, _GradeUpContoroller, _RuneSetContoroller,
         _AccessoryController, _AccessoryListController, _RuneListController;
     std::shared_ptr<ChangeHairColorController> _ChangeHairColorController;
     std::shared_ptr<AwakeAbilityController> _awakeAbilityController;
+    std::shared_ptr<PossessionController> _possessionController;
     std::shared_ptr<SkillSetController> _SkillSetContoroller;
     std::shared_ptr<EquipmentController> _EquipmentController;
     std::shared_ptr<SelectListController> _SelectListController;
