@@ -57,6 +57,7 @@
 #include "units/AwakeAbilityDetail.h"
 #include "units/AwakeAbilityIcon.h"
 #include "units/ChangeHairColorController.h"
+#include "units/LevelUpController.h"
 #include "windows/icons/HairColorIconController.h"
 #include "units/HairColorNoticeWindow.h"
 #include "units/PartyInfomationController.h"
@@ -593,6 +594,24 @@ void WatchHairColor(Trace& t) {
     t.Show("hair colour", "notice", notice);
 }
 
+// The unit menu's level-up panel while it shows and no hold is running: the levels before
+// and after, the cap, the experience, the money and the hold button's state.
+void WatchLevelUp(Trace& t) {
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    auto panel = menu ? menu->_levelUpController : nullptr;
+    std::optional<std::string> shown;
+    if (panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy() && !panel->buttonDown() &&
+        !panel->pausing()) {
+        auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); };
+        shown = "level " + text(panel->_beforeLevel) + " -> " + text(panel->_afterLevel) + " " + text(panel->_maxLevel) +
+                ", exp " + text(panel->_currentExpTxt) + "/" + text(panel->_nextExpTxt) + ", money " +
+                text(panel->_haveMoney) +
+                (panel->_executeButton && panel->_executeButton->interactable ? " [hold]" : " [hold: disabled]");
+    }
+    t.Show("level up", "panel", shown);
+}
+
 // The unit menu's possession screen while it shows: the source chosen and the button.
 void WatchPossession(Trace& t) {
     auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
@@ -1002,6 +1021,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchPartyOrganize(t);
         WatchAwakeAbility(t);
         WatchHairColor(t);
+        WatchLevelUp(t);
         WatchPossession(t);
         WatchRaidList(t);
         WatchPages(t, state->browserPages);

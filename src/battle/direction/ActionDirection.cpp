@@ -249,8 +249,9 @@ void ActionDirection::After(float seconds, std::function<void()> next) {
 void ActionDirection::StartAction() {
     auto alive = _owner.aliveFlag();
     auto* owner = &_owner;
+    // A chain that ends after its unit has moved on (its victory, its death) leaves it there.
     auto ready = [alive, owner] {
-        if (*alive) owner->ChangeStateReady();
+        if (*alive && owner->CurrentState() == BattleUnit::State::Action) owner->ChangeStateReady();
     };
     if (kind == Kind::Paralyze) {
         _owner.Shake().Then([ready] { ready(); });

@@ -350,4 +350,17 @@ TEST_F(ActionDirectionTest, ARunStopsShortOfTheTargetsColliderAndAJumpArcsAboveT
     EXPECT_NEAR(actor.unitObject->transform().position().z, 0.0f, 1e-3f);
 }
 
+TEST_F(ActionDirectionTest, AChainThatEndsAfterTheVictoryLeavesTheUnitThere) {
+    auto& actor = P(1);
+    ASSERT_TRUE(actor.Action(Action("ability", 1, 2, {1}, 11)));  // a run there and back
+    Platform::Loop::Instance().Step();
+    ASSERT_EQ(actor.actionDirection.kind, Kind::Runnig);
+    EXPECT_EQ(actor.CurrentState(), State::Action);
+    actor.WinDirection();
+    EXPECT_EQ(actor.CurrentState(), State::Finish) << "without a model the victory ends at once";
+    Seconds(1.5);
+    EXPECT_EQ(actor.CurrentState(), State::Finish);
+    EXPECT_EQ(E(1).popped.size(), 1u) << "its blow still landed";
+}
+
 }  // namespace
