@@ -30,6 +30,8 @@
 #include "root/AppMain.h"
 #include "home/HeaderManager.h"
 #include "field/ui/CharacterSelectController.h"
+#include "field/ui/DailyMissionList.h"
+#include "field/ui/DailyMissionListController.h"
 #include "field/ui/MyProfileController.h"
 #include "field/ui/PlayerInfoController.h"
 #include "home/HomeBannerManager.h"
@@ -675,6 +677,24 @@ void WatchPartyOrganize(Trace& t) {
     t.ShowList("party strip", strip);
 }
 
+// The field HUD's mission panel: its lines, each with its count and whether it can be received.
+void WatchMissions(Trace& t) {
+    std::optional<std::vector<std::string>> lines;
+    auto panel = Quillmere::Voranth2::Scenes::Field::DailyMissionListController::Instance();
+    if (panel && Shown(panel->object()) && panel->_dailyList && Shown(panel->_dailyList->object())) {
+        lines.emplace();
+        for (const auto& line : panel->_dailyList->lines()) {
+            if (!line) continue;
+            std::string row = TextShown(line->missionName).value_or("?");
+            if (auto count = TextShown(line->missionCount)) row += " " + *count;
+            if (line->receiveButton && Shown(line->receiveButton->object()) && line->receiveButton->interactable)
+                row += " [receive]";
+            lines->push_back(row);
+        }
+    }
+    t.ShowList("mission lines", lines);
+}
+
 // Who is signed in, as the profile would show them, and who walks the field with them.
 void WatchPlayers(Trace& t) {
     std::optional<std::string> me;
@@ -1007,6 +1027,7 @@ void ShownTexts::Watch(Trace& trace) {
 
         WatchTitle(t);
         WatchPlayers(t);
+        WatchMissions(t);
         WatchHeader(t);
         WatchHome(t);
         WatchBattle(t);

@@ -348,6 +348,56 @@ TEST_F(PlayScriptsTest, ASavedAccountGoesFromTheHomeToTheTownMeetsItsPlayersAndW
     EXPECT_GE(std::count(log.begin(), log.end(), "message /field move"), 3) << ::testing::PrintToString(log);
 }
 
+TEST_F(PlayScriptsTest, TheTownsMissionPanelListsTheDailyLinesFollowsTheirPushedUpdateAndReceivesOne) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"resources", "achievements"}});
+    PackageContent();
+    // The town's first sync carries the player's own row.
+    server->Control("POST", "field",
+                    json::serialize(json::object{
+                        {"players", json::array{json::object{
+                                        {"id", 7}, {"name", "Tester"}, {"rank", 1}, {"asset_name", "pc_1010"},
+                                        {"weapon_asset_name", "wp_1010"}, {"pos_x", 0}, {"pos_y", 0}, {"pos_z", 0},
+                                        {"direction", 0}, {"battle_id", 0}, {"join_condition", 1}, {"motion", 0}}}}}));
+    auto line = [](int id, int code, int status, int count) {
+        return json::object{{"id", id}, {"achievement_code", code}, {"status", status}, {"kind_count", count}};
+    };
+    // Two seconds after the town's join, the fourth line achieved on the player's channel.
+    server->Control("POST", "push/after",
+                    json::serialize(json::object{
+                        {"path", "/api/fields/join_town.json"},
+                        {"delayMs", 2000},
+                        {"data", {{"command_type", "update_daily_achievements"},
+                                  {"info", json::array{line(1, 1, 2, 1), line(2, 2, 3, 1), line(3, 3, 2, 3),
+                                                       line(4, 4, 2, 2), line(5, 5, 1, 0), line(6, 6, 1, 0)}}}}}));
+    SavedAccount();
+    ASSERT_TRUE(Play("town-missions.txt")) << shown.str();
+
+    const std::string text = shown.str();
+    // In order: the scenario's lines (achieved first, a master count of 0 shows none), the
+    // pushed ones, the receive of the first line and, on its reply, the list without it.
+    const std::vector<std::string> steps{
+        "mission lines: 5 rows — ログインする 1/1 [receive] | クエストに3回出発する 3/3 [receive] | "
+        "素材を2回採取する 1/2 | 街を訪れる | ユニットを強化する 0/1\n",
+        "mission lines: 5 rows — ログインする 1/1 [receive] | クエストに3回出発する 3/3 [receive] | "
+        "素材を2回採取する 2/2 [receive] | 街を訪れる | ユニットを強化する 0/1\n",
+        "tap ReceiveButton",
+        "POST /api/achievements/1/complete.json",
+        "mission lines: 4 rows — クエストに3回出発する 3/3 [receive] | 素材を2回採取する 2/2 [receive] | 街を訪れる | "
+        "ユニットを強化する 0/1\n",
+    };
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << text;
+        at = found + step.size();
+    }
+    // The reply's items in their dialog.
+    EXPECT_NE(text.find("item got: 霊玉 ×5", text.find("POST /api/achievements/1/complete.json")), std::string::npos)
+        << text;
+    EXPECT_EQ(Count("/api/achievements/1/complete.json"), 1);
+    EXPECT_EQ(Count("/api/achievements/4/complete.json"), 0);
+}
+
 TEST_F(PlayScriptsTest, TheSettingsTutorialStoryListReplaysAStoryThroughEveryCommandToItsEnd) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();
