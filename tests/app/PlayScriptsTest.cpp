@@ -547,7 +547,7 @@ TEST_F(PlayScriptsTest, TheCatalogReceivesARowAndBothKindsAndTheMenuBadgeFollows
     SavedAccount();
     ASSERT_TRUE(Play("catalog.txt")) << shown.str();
     for (const auto& words : std::vector<std::vector<std::string>>{
-             {"home", "badges: catalog"},
+             {"home", "badges: gacha, catalog"},  // the stand-in's gachas can be drawn
              {"request", "GET /api/catalogs.json"},
              {"catalog", "tab: unit"},
              {"catalog", "count: 4/4"},
@@ -563,7 +563,7 @@ TEST_F(PlayScriptsTest, TheCatalogReceivesARowAndBothKindsAndTheMenuBadgeFollows
              {"catalog", "area: すべて"},
              {"list", "catalog grid: 3 rows", "苔玉 10/10", "？？？？？"},
              {"catalog", "boxes: units none, enemies none"},
-             {"home", "badges: achievements, presents"},
+             {"home", "badges: gacha, achievements, presents"},
              {"catalog", "enemy page: 苔玉 | 霧の谷・？？？？"},
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
@@ -706,6 +706,39 @@ TEST_F(PlayScriptsTest, TheUnitMenuDyesWithTheHeldDyeThenLearnsTheFirstAwakening
     EXPECT_NE(text.find("unit menu model: pc_1010", dyed), std::string::npos) << text;
     EXPECT_EQ(Count("/api/units/5/change_hair_color.json"), 1);
     EXPECT_EQ(Count("/api/units/5/add_awake_ability.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, ASummonFromTheMainMenuRevealsTenResultsShowsTheSummaryAndReturnsHomeAtTheSavedVolume) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("gacha.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"input", "tap GachaButton"},
+             {"music", "menu: bgm_summon"},
+             {"list", "gacha list: 3 rows", "霊珠召喚 | 500 [selected]", "灯火召喚", "装備召喚"},
+             {"gacha", "buttons: GachaButton0 1回召喚 5, GachaButton1 10回召喚 100"},
+             {"request", "POST /api/gachas/draw_gacha.json"},
+             {"music", "volume: 0.50 (saved 1.00)"},
+             {"gacha", "animation: GachaAnimation [GachaAnimationTap]"},
+             {"gacha", "reveal: 1/10 GetUnit_SR_new"},
+             {"gacha", "reveal: 2/10 GetUnit_SR_grade +3"},
+             {"gacha", "reveal: 4/10 GetUnit_C_new"},
+             {"gacha", "reveal: 7/10 GetUnit_SSR_grade"},
+             {"gacha", "reveal: 10/10 GetUnit_SR_grade"},
+             {"gacha", "summary: 10 results, 2 new, 2 popups open, a bonus"},
+             {"window", "確認", "覚醒レベルが上限のルミヴェインを入手したため / 魂の欠片を3個受け取りました。"},
+             {"list", "gacha list: 3 rows", "霊珠召喚 | 400 [selected]"},
+             {"input", "tap BackspaceButton"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // Home again: its music at the saved volume, after the summon's.
+    const std::string text = shown.str();
+    const auto back = text.find("tap BackspaceButton");
+    ASSERT_NE(back, std::string::npos);
+    EXPECT_NE(text.find("menu: bgm_home_01", back), std::string::npos) << text;
+    EXPECT_NE(text.find("volume: 1.00 (saved 1.00)", text.find("volume: 0.50")), std::string::npos) << text;
+    EXPECT_EQ(Count("/api/gachas/draw_gacha.json"), 1);
 }
 
 namespace {
