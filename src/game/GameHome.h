@@ -27,6 +27,8 @@ public:
     virtual void CloseMoveWorld() = 0;
     // The unit menu hidden; the header's player info and the home voice back.
     virtual void CloseUnitMenu() = 0;
+    // The guild screen hidden; the chat buttons, the header's player info and the home voice back.
+    virtual void CloseGuild() = 0;
     // The main menu shown over the locked field, open on the unit screen of that unit.
     virtual void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) = 0;
     // Only the tutorial's menu button reachable.

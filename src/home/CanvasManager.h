@@ -15,6 +15,7 @@ class HeaderManager;
 namespace Quillmere::Voranth2::Scenes {
 
 class MainMenuScreenController;
+class ChatController;
 
 // The persistent canvas with the home's menus on it.
 class CanvasManager : public Platform::Cloneable<CanvasManager, CanvasLayers> {
@@ -26,6 +27,16 @@ public:
     std::shared_ptr<MainMenuScreenController> mainMenu();
     // The header bar on this canvas; null when the layout has none.
     std::shared_ptr<Menu::HeaderManager> headerManager() const;
+
+    // The chat on this canvas; null when the layout has none.
+    std::shared_ptr<ChatController> chat() const;
+    // The chat's buttons "ChatButton" and "StampButton" shown or hidden.
+    void ShowChatButtons();
+    void HideChatButtons();
+    // Into a battle: the UI content and the header away, the chat in battle mode and hidden;
+    // out of it, the reverse.
+    void EnterBattle();
+    void ExitBattle();
 
     // The ready-content panel once it has been made; null before.
     std::shared_ptr<ReadyContentController> dummy();

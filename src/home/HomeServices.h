@@ -15,6 +15,7 @@ public:
     void CloseMainMenuWithNaviKo() override;
     void CloseMoveWorld() override;
     void CloseUnitMenu() override;
+    void CloseGuild() override;
     void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) override;
     void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) override;
     void HideHeader() override;

@@ -26,6 +26,7 @@
 #include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
 #include "units/UnitMenuSceneController.h"
+#include "social/guild/GuildSceneController.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -73,8 +74,13 @@ void MainMenuButtonManager::Awake() {
         });
     };
     bind(gachaButton, false);
-    for (const auto& b : {partyButton, itemListButton, catalogButton, achievementButton, guildButton, presentboxButton})
+    for (const auto& b : {partyButton, itemListButton, catalogButton, achievementButton, presentboxButton})
         bind(b, true);
+    if (guildButton)
+        guildButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenGuild();
+            Decide();
+        });
     if (unitMenuButton)
         unitMenuButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenUnitMenu();
@@ -203,6 +209,8 @@ void MainMenuScreenController::Play(const std::string& state) {
 void MainMenuScreenController::AllContentClose() {
     if (unitMenuController)
         if (auto o = unitMenuController->object()) o->SetActive(false);
+    if (guildController)
+        if (auto o = guildController->object()) o->SetActive(false);
     CloseSetting();
     if (downloadSceneController)
         if (auto o = downloadSceneController->object()) o->SetActive(false);
@@ -395,6 +403,21 @@ void MainMenuScreenController::CloseUnitMenu() {
     PlayHomeVoice();
 }
 
+void MainMenuScreenController::OpenGuild() {
+    if (!guildController || !guildController->object()) return;
+    guildController->SetUp();
+    guildController->object()->SetActive(true);
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    StopHomeVoice();
+}
+
+void MainMenuScreenController::CloseGuild() {
+    if (guildController && guildController->object()) guildController->object()->SetActive(false);
+    if (auto canvas = CanvasManager::Instance()) canvas->ShowChatButtons();
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+    PlayHomeVoice();
+}
+
 void MainMenuScreenController::OpenSetting() {
     if (settingController)
         if (auto o = settingController->object()) o->SetActive(true);
@@ -455,6 +478,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto setting = SettingController::Build(content);
     auto download = FirstDownloadSceneController::Build(root);
     auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
+    auto guild = Guild::GuildSceneController::Build(content);
 
     root->AddComponent<Platform::Animator>();
     auto hub = root->AddComponent<MainMenuScreenController>();
@@ -467,6 +491,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->downloadSceneController = download;
     hub->settingController = setting;
     hub->unitMenuController = unitMenu;
+    hub->guildController = guild;
     root->SetActive(true);  // created: Instance set, buttons bound
     hub->Initialize();
     root->SetActive(false);

@@ -22,6 +22,9 @@ class SettingController;
 namespace UnitMenu {
 class UnitMenuSceneController;
 }
+namespace Guild {
+class GuildSceneController;
+}
 
 // The nine menu buttons of the hub, their badges and the tutorial highlight.
 class MainMenuButtonManager : public Platform::Component {
@@ -72,6 +75,7 @@ public:
     std::shared_ptr<FirstDownloadSceneController> downloadSceneController;
     std::shared_ptr<SettingController> settingController;
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenuController;
+    std::shared_ptr<Guild::GuildSceneController> guildController;
 
     VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON tutorial_menu{};
     std::string currentBgmName;
@@ -105,6 +109,10 @@ public:
     void OpenUnitMenuAtFiled(const std::shared_ptr<VO::UnitVO>& unitvo);
     void CloseUnitMenu();
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenu() const { return unitMenuController; }
+    // The guild screen set up and shown; closing it brings the chat buttons back.
+    void OpenGuild();
+    void CloseGuild();
+    std::shared_ptr<Guild::GuildSceneController> guild() const { return guildController; }
     void OpenSetting();
     void CloseSetting();
     void OpenDownloadScene(std::vector<std::string> assetsPathList, std::function<void()> onCompleteCallback);

@@ -38,6 +38,7 @@
 #include "platform/async/Promise.h"
 #include "platform/scene/Component.h"
 #include "scenes/Tips.h"
+#include "social/chat/ChatProxy.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -78,6 +79,7 @@ public:
     static Proxy::LoginBonusProxy& LoginBonusProxy();
     static Proxy::StoryProxy& StoryProxy();
     static Proxy::GuildProxy& GuildProxy();
+    static Proxy::ChatProxy& ChatProxy() { return Proxy::ChatProxy::Instance(); }
     static Proxy::FayeEndpointProxy& FayeEndpointProxy();
     static Proxy::FayeProxy& FayeProxy();
     // One socket of each kind for the whole run, reused for every battle and field.

@@ -26,6 +26,7 @@ const path = require('path');
 
 const { Startup, player: scenarioPlayer } = require('./startup');
 const { Resources } = require('./resources');
+const { Social } = require('./social');
 
 const MASTERS = path.join(__dirname, '..', 'data', 'masters.json');
 
@@ -67,6 +68,8 @@ class Game {
   constructor() {
     this.startup = new Startup();
     this.events = new EventEmitter();
+    // Chat and guilds; the server gives it the Bayeux publisher.
+    this.social = new Social();
     this.reset();
   }
 
@@ -83,6 +86,7 @@ class Game {
     // What the player login reports: 1 on a map, 2 or 4 inside a battle.
     this.currentState = 1;
     this.resources = new Resources();
+    this.social.reset();
   }
 
   configure(scripted) {
@@ -119,12 +123,15 @@ class Game {
     const player = scenarioPlayer();
     const startup = this.startup.route(req.method, p, request, this.resources.s.units);
     if (startup !== undefined) return startup;
-    // Another player's profile: 8 is in a guild, 9 has a null guild list, others none.
+    const social = this.social.route(req.method, p, request, url, origin);
+    if (social !== undefined) return social;
+    // A player's profile: 8 is in a guild, 9 has a null guild list, others none.
     const other = req.method === 'GET' && /^\/api\/players\/(\d+)\.json$/.exec(p);
     if (other) {
       const id = Number(other[1]);
-      const body = { player: { id, name: `Player ${id}`, display_id: String(100000000 + id), rank: 5,
-        favorite_unit_code: 1001, player_ch: `/player/${id}` } };
+      // The signed-in player's own profile is the scenario's player.
+      const body = { player: id === player.id ? Object.assign({}, player) : { id, name: `Player ${id}`,
+        display_id: String(100000000 + id), rank: 5, favorite_unit_code: 1001, player_ch: `/player/${id}` } };
       if (id === 8) {
         body.guilds = [{ id: 3, name: 'Northwind', level: 2, exp: 40, comment: 'hello', description: 'a guild',
           guild_members: [{ id: 1, role: 1, player_id: 8, name: 'Player 8', rank: 5 }] }];
@@ -187,17 +194,19 @@ class Game {
     if (body === undefined && !scripted) return false;
     if (scripted && scripted.body !== undefined) body = scripted.body;
     if (body === undefined) body = {};
+    // A request the game itself refuses: its status and message, no body.
+    const refused = body && body.__refused;
 
     let text;
     let succeeded = false;
     if (scripted && typeof scripted.raw === 'string') {
       text = scripted.raw;
     } else {
-      const head = { status: scripted && scripted.status !== undefined ? scripted.status : 0,
-        message: scripted && scripted.message !== undefined ? scripted.message : '' };
+      const head = { status: scripted && scripted.status !== undefined ? scripted.status : (refused ? refused.status : 0),
+        message: scripted && scripted.message !== undefined ? scripted.message : (refused ? refused.message : '') };
       const response = { head };
       succeeded = head.status === 0 && !(scripted && scripted.omitBody);
-      if (!(scripted && scripted.omitBody)) {
+      if (!(scripted && scripted.omitBody) && !refused) {
         const mode = scripted && scripted.cipher ? scripted.cipher : (this.encipherAll ? 'ok' : null);
         response.body = mode ? encipheredBody(this.apiVersion, body, mode, scripted && scripted.length) : body;
       }
