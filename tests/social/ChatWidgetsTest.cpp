@@ -129,6 +129,26 @@ TEST_F(ChatWidgetsTest, ThePickerGreysTheCurrentRoomAndChoosingAnotherMakesItCur
     EXPECT_EQ(switcher._switchButtonText->text, "");
 }
 
+TEST_F(ChatWidgetsTest, ATabWithoutItsRoomTakesNoTapAndATapReportsOnlyItsOwnTab) {
+    auto& tabs = *window->_tabGroup;
+    int world = 0, field = 0;
+    auto w = tabs.OnWorldTabClickAsObservable().Subscribe([&](const Platform::Unit&) { ++world; });
+    auto f = tabs.OnFieldTabClickAsObservable().Subscribe([&](const Platform::Unit&) { ++field; });
+    EXPECT_FALSE(tabs.fieldTab()->interactable) << "no field room";
+    Platform::Tap(tabs.fieldTab()->object());
+    EXPECT_EQ(field, 0);
+    auto room = Room(3001, "F");
+    room->kind = VO::ChatRoomVO::Kind::Field;
+    window->fieldRoomVO(room);
+    EXPECT_TRUE(tabs.fieldTab()->interactable);
+    Chat::ChatTabGroup::TurnOn(tabs.worldTab());
+    ASSERT_EQ(Platform::Tap(tabs.fieldTab()->object()), Platform::PointerResult::Delivered);
+    EXPECT_EQ(field, 1);
+    EXPECT_EQ(world, 0) << "the world tab turning off is no tap of its own";
+    EXPECT_TRUE(tabs.fieldTab()->isOn());
+    EXPECT_FALSE(tabs.worldTab()->isOn());
+}
+
 TEST_F(ChatWidgetsTest, ThirteenStampsMakeTwoPagesOnTheFirstOpeningAndADoublePressEndsTheFadeIn) {
     auto master = std::make_shared<VO::MasterVO>();
     std::vector<std::shared_ptr<VO::StampMasterVO>> stamps;

@@ -1,6 +1,7 @@
 #include "social/chat/ChatRoomLists.h"
 
 #include "model/player/PlayerVO.h"
+#include "core/ui/ObservableClickTrigger.h"
 #include "platform/async/Delay.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -29,6 +30,8 @@ std::shared_ptr<Platform::Toggle> Tab(const char* name, const std::shared_ptr<Pl
     auto toggle = o->AddComponent<Platform::Toggle>();
     toggle->SetIsOnWithoutNotify(false);
     toggle->setGroup(group);
+    // After the toggle's own handling: the tap itself.
+    o->AddComponent<Core::ObservableClickTrigger>();
     return toggle;
 }
 }  // namespace
@@ -65,15 +68,19 @@ void ChatTabGroup::Awake() {
     for (int i = 0; i < 4; ++i) {
         const auto& tab = *tabs[i];
         if (!tab) continue;
-        // A tap turns a tab on (or, on the shown tab, off again, which still reports the tap).
+        auto trigger = tab->GetComponent<Core::ObservableClickTrigger>();
+        if (!trigger) continue;
+        // A tap keeps its tab on (a second tap on the shown tab too) and is reported.
         std::weak_ptr<Platform::Toggle> weakTab = tab;
-        tab->onValueChanged.AddListener([weak, weakTab, i](bool on) {
-            auto self = Alive(weak);
-            auto t = weakTab.lock();
-            if (!self || !t) return;
-            if (!on) t->SetIsOnWithoutNotify(true);
-            self->_clicks[i].OnNext(Platform::Unit{});
-        });
+        trigger->OnClickAsObservable()
+            .Subscribe([weak, weakTab, i](const Platform::Unit&) {
+                auto self = Alive(weak);
+                auto t = weakTab.lock();
+                if (!self || !t || !t->IsInteractable()) return;
+                TurnOn(t);
+                self->_clicks[i].OnNext(Platform::Unit{});
+            })
+            .Release();
     }
 }
 
