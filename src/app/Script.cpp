@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Trace.h"
@@ -44,8 +45,31 @@ std::string NotUsable(const std::shared_ptr<Platform::SceneObject>& object) {
     return {};
 }
 
+// The shown object of that name; "NAME#N" is the N-th of them (from 1, in scene order), for
+// the rows of a list, which share their template's name.
+std::shared_ptr<Platform::SceneObject> FindShown(const std::string& name) {
+    const auto hash = name.rfind('#');
+    const std::string digits = hash == std::string::npos ? std::string() : name.substr(hash + 1);
+    if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return Platform::SceneManager::Instance().Find(name);
+    const std::string base = name.substr(0, hash);
+    int left = std::stoi(digits);
+    std::vector<std::shared_ptr<Platform::SceneObject>> stack;
+    const auto roots = Platform::SceneManager::Instance().AllRoots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        auto object = stack.back();
+        stack.pop_back();
+        if (!object || !object->activeInHierarchy()) continue;
+        if (object->name() == base && --left == 0) return object;
+        const auto children = object->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+    }
+    return nullptr;
+}
+
 std::shared_ptr<Platform::SceneObject> Usable(const std::string& name) {
-    auto object = Platform::SceneManager::Instance().Find(name);
+    auto object = FindShown(name);
     return object && NotUsable(object).empty() ? object : nullptr;
 }
 
@@ -64,7 +88,7 @@ std::string ScriptRunner::WhyNot(const ScriptCommand& c) {
     if (c.kind == Kind::Stick) return "there is no field stick on screen";
     if (c.kind == Kind::WaitScene) return "scene " + c.name + " never came (the scene is " +
                                           Platform::SceneManager::Instance().activeSceneName() + ")";
-    if (auto active = Platform::SceneManager::Instance().Find(c.name)) {
+    if (auto active = FindShown(c.name)) {
         if (c.kind == Kind::WaitObject) return {};
         if (auto why = NotUsable(active); !why.empty()) return c.name + " is " + why;
         if (c.kind == Kind::Type) return c.name + " has no input field";
@@ -85,7 +109,7 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
         case Kind::WaitScene:
             return Platform::SceneManager::Instance().activeSceneName() == c.name;
         case Kind::WaitObject:
-            return static_cast<bool>(Platform::SceneManager::Instance().Find(c.name));
+            return static_cast<bool>(FindShown(c.name));
         case Kind::Tap: {
             auto object = Usable(c.name);
             if (!object) return false;

@@ -1,16 +1,20 @@
 #include "ShownTexts.h"
 
+#include <cstdio>
 #include <map>
-#include <optional>
-#include <utility>
-#include <vector>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Trace.h"
 #include "battle/flow/BattleSceneController.h"
+#include "battle/flow/BattleUIManager.h"
+#include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/ResultUIManager.h"
+#include "battle/units/BattleUnitCore.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "field/players/FieldPlayer.h"
 #include "field/players/FieldPlayers.h"
@@ -34,10 +38,20 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "startup/TitleSceneController.h"
+#include "units/EquipmentController.h"
 #include "units/FavoriteContlloer.h"
+#include "units/SelectListController.h"
+#include "units/SkillSetController.h"
 #include "units/SortMainController.h"
+#include "units/PartyInfomationController.h"
+#include "units/PartyOrganizationController.h"
 #include "units/UnitMenuModelLoader.h"
 #include "units/UnitMenuSceneController.h"
+#include "items/AccessoryStrengthenController.h"
+#include "items/inventory/ItemBoxListManager.h"
+#include "items/inventory/ItemListController.h"
+#include "items/inventory/ItemListPropertyController.h"
+#include "items/inventory/SellWindowController.h"
 #include "field/scene/FieldSceneController.h"
 #include "story/StoryManager.h"
 #include "story/StoryPlayer.h"
@@ -191,6 +205,223 @@ void WatchUnitMenu(Trace& t) {
     t.ShowList("unit strip", strip);
 }
 
+namespace {
+std::shared_ptr<Quillmere::Voranth2::Scenes::UnitMenu::UnitMenuSceneController> OpenUnitMenu() {
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    return menu && Shown(menu->object()) ? menu : nullptr;
+}
+
+std::string AbilityLabel(const auto& ability) {
+    if (!ability) return "empty";
+    try {
+        return ability->name() + " (id " + std::to_string(ability->id) + ")";
+    } catch (const std::exception&) {
+        return "? (id " + std::to_string(ability->id) + ")";
+    }
+}
+}  // namespace
+
+// The unit menu's skill page: the limit break (and the lent one), each normal slot and
+// each passive entry as shown.
+void WatchSkillSlots(Trace& t) {
+    auto menu = OpenUnitMenu();
+    auto panel = menu ? menu->_SkillSetContoroller : nullptr;
+    std::optional<std::vector<std::string>> rows;
+    if (panel && Shown(panel->object()) && panel->unit()) {
+        rows.emplace();
+        const int l = panel->limitSlots(), a = panel->normalSlots();
+        if (l >= 1 && static_cast<int>(panel->_limitBreakList.size()) > l) {
+            rows->push_back("limit break: " + AbilityLabel(panel->_limitBreakList[static_cast<size_t>(l - 1)]));
+            if (const auto& lent = panel->_limitBreakList[static_cast<size_t>(l)])
+                rows->push_back("lent limit break: " + AbilityLabel(lent));
+        }
+        for (int i = 0; i < a && i < static_cast<int>(panel->_skillList.size()); ++i)
+            rows->push_back("skill " + std::to_string(i + 1) + ": " + AbilityLabel(panel->_skillList[static_cast<size_t>(i)]));
+        for (size_t k = 0; k < panel->_passiveList.size(); ++k)
+            rows->push_back("passive " + std::to_string(k + 1) + ": " + AbilityLabel(panel->_passiveList[k]));
+    }
+    t.ShowList("skill slots", rows);
+}
+
+// The picker of a weapon, armour, skill or passive slot: its candidates, the chosen one's
+// name and whether it can be executed.
+void WatchSelectList(Trace& t) {
+    auto menu = OpenUnitMenu();
+    auto picker = menu ? menu->_SelectListController : nullptr;
+    const bool on = picker && Shown(picker->object());
+    std::optional<std::vector<std::string>> rows;
+    std::optional<std::string> chosen, execute;
+    if (on) {
+        static const char* const kinds[] = {"equipment", "skill", "passive"};
+        const int kind = picker->selectKind();
+        rows.emplace();
+        rows->push_back(std::string(kind >= 0 && kind < 3 ? kinds[kind] : "?") + " slot " +
+                        std::to_string(picker->frameNum()));
+        for (const auto& name : picker->CandidateNames()) rows->push_back(name);
+        if (auto name = SceneObjectExtensions::FindDeep<Platform::Text>(picker->_property, "UniqueName", true))
+            chosen = name->text;
+        if (picker->_exeButton)
+            execute = !Shown(picker->_exeButton->object()) ? "none"
+                      : picker->_exeButton->interactable   ? "enabled"
+                                                           : "disabled";
+    }
+    t.ShowList("picker", rows);
+    t.Show("picker", "chosen", chosen);
+    t.Show("picker", "execute", execute);
+}
+
+// The weapon and armour page: the piece in each slot.
+void WatchEquipmentSlots(Trace& t) {
+    auto menu = OpenUnitMenu();
+    auto panel = menu ? menu->_EquipmentController : nullptr;
+    std::optional<std::string> weapon, armour;
+    if (panel && Shown(panel->object())) {
+        auto label = [](const std::shared_ptr<Quillmere::Voranth2::VO::EquipmentVO>& piece) -> std::string {
+            if (!piece) return "無し";
+            try {
+                return piece->name() + " (id " + std::to_string(piece->id) + ")";
+            } catch (const std::exception&) {
+                return "? (id " + std::to_string(piece->id) + ")";
+            }
+        };
+        weapon = label(panel->_weaponUnitVO);
+        armour = label(panel->_armorUnitVO);
+    }
+    t.Show("equipment", "weapon", weapon);
+    t.Show("equipment", "armour", armour);
+}
+
+// The inventory while it is open: its state and title, the count, the sort key and
+// direction, the grid's entries, the pane's entry, and the sell window and strengthening
+// panel while they show.
+void WatchInventory(Trace& t) {
+    namespace Inv = Quillmere::Voranth2::Scenes::Inventory;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto screen = hub ? hub->itemList() : nullptr;
+    const bool on = screen && Shown(screen->object());
+    std::optional<std::string> state, count, sort, pane, sell, strengthen;
+    std::optional<std::vector<std::string>> grid;
+    if (on) {
+        static const char* const names[] = {"WEAPON", "ARMOR",    "ACCESSORY",  "RUNE",  "ENHANCEMENT",
+                                            "MATERIAL", "RAID_T", "HAIR_COLOR", "OTHER", "ACCESSORY_STRENGTHEN"};
+        const int s = static_cast<int>(screen->listStatus());
+        state = std::string(s >= 0 && s < 10 ? names[s] : "?") + " | " + (screen->_ItemText ? screen->_ItemText->text : "");
+        if (screen->_itemNum && Shown(screen->_itemNum))
+            if (auto text = screen->_itemNum->GetComponent<Platform::Text>()) count = text->text;
+        if (screen->_sortRootObject && Shown(screen->_sortRootObject))
+            sort = (screen->_sortButtonText ? screen->_sortButtonText->text : std::string()) +
+                   (screen->setToggle() ? " descending" : " ascending");
+        auto safe = [](auto&& f) {
+            try {
+                return f();
+            } catch (const std::exception&) {
+                return std::string("?");
+            }
+        };
+        if (auto manager = screen->itemBoxListManager(); manager && manager->_itemListScroller) {
+            grid.emplace();
+            const auto& scroller = *manager->_itemListScroller;
+            switch (screen->listStatus()) {
+                case Inv::LIST_STATUS::RUNE:
+                    for (const auto& r : scroller.runeList())
+                        grid->push_back(safe([&] { return r->name() + " (id " + std::to_string(r->id) + ")"; }));
+                    break;
+                case Inv::LIST_STATUS::WEAPON:
+                case Inv::LIST_STATUS::ARMOR:
+                case Inv::LIST_STATUS::ACCESSORY:
+                case Inv::LIST_STATUS::ACCESSORY_STRENGTHEN:
+                    for (const auto& e : scroller.equipmentList())
+                        grid->push_back(safe([&] {
+                            return e->name() + " (id " + std::to_string(e->id) + ", level " + std::to_string(e->level) + ")";
+                        }));
+                    break;
+                default:
+                    for (const auto& i : scroller.itemList())
+                        grid->push_back(safe([&] { return i->name() + " x" + std::to_string(i->num); }));
+                    break;
+            }
+            if (auto host = manager->_property ? manager->_property->GetComponent<Inv::ItemListPropertyController>() : nullptr) {
+                auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); };
+                if (auto w = host->weaponProperty(); w && Shown(w->object())) pane = text(w->_name);
+                if (auto a = host->accessoryProperty(); a && Shown(a->object()))
+                    pane = text(a->_name) + (a->StrengthenTargetVO() ? " " + text(a->_equipmentLevel) + " exp " + text(a->_equipmentExp) : "");
+                if (auto r = host->runeProperty(); r && Shown(r->object())) pane = text(r->_name);
+                if (auto o = host->otherProperty(); o && Shown(o->object())) {
+                    pane = text(o->_name);
+                    if (o->_possesionNum && Shown(o->_possesionNum->object())) *pane += " " + text(o->_possesionNum);
+                }
+            }
+            if (manager->_accessorystrengthen && Shown(manager->_accessorystrengthen))
+                if (auto panel = manager->_accessorystrengthen->GetComponent<Quillmere::Voranth2::Scenes::AccessoryStrengthenController>()) {
+                    auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); };
+                    strengthen = text(panel->_name) + " level " + text(panel->_equipmentLevel) + " exp " +
+                                 text(panel->_equipmentExp) + " (" + std::to_string(panel->count()) + " chosen)";
+                }
+        }
+        for (const auto& w : screen->object()->GetComponentsInChildren<Inv::SellWindowController>(false)) {
+            auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); };
+            sell = text(w->_itemName) + " x" + text(w->_sellNum) + " at " + text(w->_price) + ": " + text(w->_beforeMoney) +
+                   " -> " + text(w->_afterMoney);
+        }
+    }
+    t.Show("inventory", "state", state);
+    t.Show("inventory", "count", count);
+    t.Show("inventory", "sort", sort);
+    t.Show("inventory", "pane", pane);
+    t.Show("inventory", "sell window", sell);
+    t.Show("inventory", "strengthening", strengthen);
+    t.ShowList("inventory grid", grid);
+}
+
+// The party formation screen while it is open: its twelve slots, the selected one, the cost
+// against the limit and the strip of units in order (cell 1 first; cell 0 is the empty one).
+void WatchPartyOrganize(Trace& t) {
+    using Quillmere::Voranth2::Scenes::Party::PartyInfomationController;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto screen = hub ? hub->partyOrganize() : nullptr;
+    const bool on = screen && Shown(screen->object());
+    std::optional<std::string> selected, cost;
+    std::optional<std::vector<std::string>> slots, strip;
+    auto label = [](const Quillmere::Voranth2::VO::UnitVO& u) {
+        std::string name;
+        try {
+            name = u.name();
+        } catch (const std::exception&) {
+            name = "?";
+        }
+        return name + " (id " + std::to_string(u.id) + ")";
+    };
+    if (on && screen->_PartyInfomationController) {
+        const auto& editor = *screen->_PartyInfomationController;
+        slots.emplace();
+        int i = 0;
+        for (const auto& u : editor.TempPTLists()) {
+            const auto [party, position] = PartyInfomationController::calcPartyNumber(i++);
+            slots->push_back("party " + std::to_string(party) + " position " + std::to_string(position) + ": " +
+                             (u ? label(*u) : std::string("empty")));
+        }
+        const auto [party, position] = PartyInfomationController::calcPartyNumber(editor.selectedIndex());
+        selected = "party " + std::to_string(party) + " position " + std::to_string(position);
+        if (screen->_totalCurrentCost && screen->_totalCost)
+            cost = screen->_totalCurrentCost->text + screen->_totalCost->text + (screen->costOverFlag() ? " (over)" : "");
+        if (auto bar = screen->_SortMainContller) {
+            strip.emplace();
+            for (const auto& u : bar->SortUnitList())
+                if (u) strip->push_back(label(*u) + (u->activate_button ? "" : " (greyed)"));
+        }
+    }
+    // Closing is told too, once it has been open.
+    static bool wasOpen = false;
+    if (on) wasOpen = true;
+    t.Show("screen", "party formation", on ? std::optional<std::string>("open")
+                                           : wasOpen ? std::optional<std::string>("closed") : std::nullopt);
+    t.ShowList("party slots", slots);
+    t.Show("party", "selected", selected);
+    t.Show("party", "cost", cost);
+    t.ShowList("party strip", strip);
+}
+
 // Who is signed in, as the profile would show them, and who walks the field with them.
 void WatchPlayers(Trace& t) {
     std::optional<std::string> me;
@@ -328,6 +559,41 @@ void WatchGuild(Trace& t) {
 }
 
 // The title's player id and version.
+// Each battle unit once it has its object: its state, its shown HP, and its place; and the
+// count of enemies the HUD shows.
+void WatchBattleUnits(Trace& t, bool inBattle) {
+    namespace Battle = Quillmere::Voranth2::Scenes::Battle;
+    static std::set<std::string> seen;
+    std::set<std::string> now;
+    if (inBattle) {
+        auto& manager = Battle::BattleAlias::battleUnitManager();
+        auto units = manager.PlayerUnits();
+        for (auto& e : manager.EnemyUnits()) units.push_back(e);
+        for (const auto& u : units) {
+            auto unit = std::dynamic_pointer_cast<Battle::Units::BattleUnit>(u);
+            if (!unit || !unit->unitObject || !unit->BattleUnitVO) continue;
+            const auto& vo = *unit->BattleUnitVO;
+            const std::string key = unit->GetName() + "#" + std::to_string(vo.battle_index);
+            now.insert(key);
+            std::string shown = std::string(Battle::Units::BattleUnit::StateName(unit->CurrentState()));
+            if (!unit->objectActive) shown += ", hidden";
+            shown += ", HP " + std::to_string(vo.battle_real_hp) + "/" + std::to_string(vo.max_hp);
+            if (unit->placed) {
+                char at[64];
+                std::snprintf(at, sizeof at, ", at (%.1f, %.1f)", unit->BasePosition.x, unit->BasePosition.z);
+                shown += at;
+            }
+            t.Show("battle unit", key, shown);
+        }
+        if (!units.empty())
+            t.Show("battle", "enemies left", std::to_string(Battle::BattleUIManager::Instance().restEnemyNum));
+    }
+    for (const auto& key : seen)
+        if (!now.count(key)) t.Show("battle unit", key, std::nullopt);
+    if (!inBattle) t.Show("battle", "enemies left", std::nullopt);
+    seen = std::move(now);
+}
+
 // The battle's remaining time while the loop runs, and a boss's introduction while it shows.
 void WatchBattle(Trace& t) {
     using Quillmere::Voranth2::Scenes::Battle::BattleSceneController;
@@ -349,6 +615,7 @@ void WatchBattle(Trace& t) {
     }
     t.Show("battle", "time left", left);
     t.Show("battle", "boss introduction", intro);
+    WatchBattleUnits(t, battle && battle->object() && battle->object()->activeInHierarchy());
 }
 
 void WatchTitle(Trace& t) {
@@ -497,6 +764,11 @@ void ShownTexts::Watch(Trace& trace) {
         WatchHome(t);
         WatchBattle(t);
         WatchUnitMenu(t);
+        WatchSkillSlots(t);
+        WatchSelectList(t);
+        WatchEquipmentSlots(t);
+        WatchInventory(t);
+        WatchPartyOrganize(t);
         WatchRaidList(t);
         WatchChat(t);
         WatchGuild(t);

@@ -7,6 +7,8 @@ namespace Quillmere::Voranth2::Scenes::Battle {
 // The battle scene as the field reaches it.
 class BattleServices : public GameBattle {
 public:
+    // Installs the battle scene's unit manager.
+    BattleServices();
     void LoadBattle() override;
 };
 

@@ -31,6 +31,13 @@ public:
     virtual void CloseGuild() = 0;
     // The main menu shown over the locked field, open on the unit screen of that unit.
     virtual void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) = 0;
+    // The inventory hidden; the header's player info, its AP group and the home voice back.
+    virtual void CloseItemList() {}
+    // The party formation screen hidden; with no quest to start (0 or less), the home voice
+    // and the header's player info back.
+    virtual void ClosePartyOrganize(int questCode) = 0;
+    // The main menu's root shown or hidden; with the lock, over the locked field.
+    virtual void RootSetActive(bool activate, bool isLock) = 0;
     // Only the tutorial's menu button reachable.
     virtual void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) = 0;
 

@@ -8,6 +8,7 @@
 #include "model/story/TutorialVO.h"
 #include "net/proxies/GameProxy.h"
 #include "net/proxies/HomeProxy.h"
+#include "net/proxies/PartyProxy.h"
 #include "net/proxies/PlayerCreationProxy.h"
 #include "net/proxies/StoryProxy.h"
 #include "net/proxies/UnitProxy.h"
@@ -38,6 +39,7 @@ public:
     virtual Proxy::UnitProxy& UnitProxy() = 0;
     // The push channel manager (the chat subscribes its rooms through it).
     virtual Proxy::FayeProxy& FayeProxy() = 0;
+    virtual Proxy::PartyProxy& PartyProxy() = 0;
     virtual Proxy::WebSocket::BattleWSProxy& BattleWSProxy() = 0;
     virtual Proxy::WebSocket::FieldWSProxy& FieldWSProxy() = 0;
     virtual Proxy::WebSocket::HomeWSProxy& HomeWSProxy() = 0;

@@ -45,6 +45,10 @@ void HomeServices::CloseUnitMenu() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseUnitMenu();
 }
 
+void HomeServices::CloseItemList() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->CloseItemList();
+}
+
 void HomeServices::OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) {
     auto menu = MainMenuScreenController::Instance();
     if (!menu) {
@@ -53,6 +57,14 @@ void HomeServices::OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) 
     }
     menu->RootSetActive(true, true);
     menu->OpenUnitMenuAtFiled(unit);
+}
+
+void HomeServices::ClosePartyOrganize(int questCode) {
+    if (auto menu = MainMenuScreenController::Instance()) menu->ClosePartyOrganize(questCode);
+}
+
+void HomeServices::RootSetActive(bool activate, bool isLock) {
+    if (auto menu = MainMenuScreenController::Instance()) menu->RootSetActive(activate, isLock);
 }
 
 void HomeServices::SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) {

@@ -16,7 +16,10 @@ public:
     void CloseMoveWorld() override;
     void CloseUnitMenu() override;
     void CloseGuild() override;
+    void CloseItemList() override;
     void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) override;
+    void ClosePartyOrganize(int questCode) override;
+    void RootSetActive(bool activate, bool isLock) override;
     void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) override;
     void HideHeader() override;
     void SetHeader() override;

@@ -25,8 +25,10 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
+#include "units/PartyOrganizationController.h"
 #include "units/UnitMenuSceneController.h"
 #include "social/guild/GuildSceneController.h"
+#include "items/inventory/ItemListController.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -74,11 +76,20 @@ void MainMenuButtonManager::Awake() {
         });
     };
     bind(gachaButton, false);
-    for (const auto& b : {partyButton, itemListButton, catalogButton, achievementButton, presentboxButton})
-        bind(b, true);
+    for (const auto& b : {catalogButton, achievementButton, presentboxButton}) bind(b, true);
     if (guildButton)
         guildButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenGuild();
+            Decide();
+        });
+    if (itemListButton)
+        itemListButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenItemList();
+            Decide();
+        });
+    if (partyButton)
+        partyButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenPartyOrganize(-1);
             Decide();
         });
     if (unitMenuButton)
@@ -211,6 +222,10 @@ void MainMenuScreenController::AllContentClose() {
         if (auto o = unitMenuController->object()) o->SetActive(false);
     if (guildController)
         if (auto o = guildController->object()) o->SetActive(false);
+    if (itemListController)
+        if (auto o = itemListController->object()) o->SetActive(false);
+    if (partyOrganizeController)
+        if (auto o = partyOrganizeController->object()) o->SetActive(false);
     CloseSetting();
     if (downloadSceneController)
         if (auto o = downloadSceneController->object()) o->SetActive(false);
@@ -411,11 +426,48 @@ void MainMenuScreenController::OpenGuild() {
     StopHomeVoice();
 }
 
+void MainMenuScreenController::OpenItemList() {
+    if (!itemListController || !itemListController->object()) return;
+    itemListController->object()->SetActive(true);
+    if (auto header = Menu::HeaderManager::Instance()) {
+        header->HidePlayerInfo();
+        header->HideStaminaRootObject();
+    }
+    StopHomeVoice();
+}
+
+void MainMenuScreenController::CloseItemList() {
+    if (itemListController && itemListController->object()) itemListController->object()->SetActive(false);
+    if (auto header = Menu::HeaderManager::Instance()) {
+        header->ShowPlayerInfo();
+        header->ShowStaminaRootObject();
+    }
+    PlayHomeVoice();
+}
+
+void MainMenuScreenController::OpenPartyOrganize(int questCode) {
+    if (!partyOrganizeController || !partyOrganizeController->object()) return;
+    // The menu's own opening (no quest) clears a quest kept from an earlier opening.
+    Party::PartyOrganizationController::SetQuestCode(questCode);
+    RootSetActive(true, false);
+    partyOrganizeController->object()->SetActive(true);
+    partyOrganizeController->Initilize();
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    StopHomeVoice();
+}
+
 void MainMenuScreenController::CloseGuild() {
     if (guildController && guildController->object()) guildController->object()->SetActive(false);
     if (auto canvas = CanvasManager::Instance()) canvas->ShowChatButtons();
     if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
     PlayHomeVoice();
+}
+
+void MainMenuScreenController::ClosePartyOrganize(int questCode) {
+    if (partyOrganizeController && partyOrganizeController->object()) partyOrganizeController->object()->SetActive(false);
+    if (questCode > 0) return;
+    PlayHomeVoice();
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
 }
 
 void MainMenuScreenController::OpenSetting() {
@@ -479,6 +531,8 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto download = FirstDownloadSceneController::Build(root);
     auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
     auto guild = Guild::GuildSceneController::Build(content);
+    auto itemList = Inventory::ItemListController::Build(content);
+    auto party = Party::PartyOrganizationController::Build(content);
 
     root->AddComponent<Platform::Animator>();
     auto hub = root->AddComponent<MainMenuScreenController>();
@@ -492,6 +546,8 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->settingController = setting;
     hub->unitMenuController = unitMenu;
     hub->guildController = guild;
+    hub->itemListController = itemList;
+    hub->partyOrganizeController = party;
     root->SetActive(true);  // created: Instance set, buttons bound
     hub->Initialize();
     root->SetActive(false);

@@ -25,6 +25,12 @@ class UnitMenuSceneController;
 namespace Guild {
 class GuildSceneController;
 }
+namespace Inventory {
+class ItemListController;
+}
+namespace Party {
+class PartyOrganizationController;
+}
 
 // The nine menu buttons of the hub, their badges and the tutorial highlight.
 class MainMenuButtonManager : public Platform::Component {
@@ -76,6 +82,8 @@ public:
     std::shared_ptr<SettingController> settingController;
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenuController;
     std::shared_ptr<Guild::GuildSceneController> guildController;
+    std::shared_ptr<Inventory::ItemListController> itemListController;
+    std::shared_ptr<Party::PartyOrganizationController> partyOrganizeController;
 
     VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON tutorial_menu{};
     std::string currentBgmName;
@@ -113,6 +121,14 @@ public:
     void OpenGuild();
     void CloseGuild();
     std::shared_ptr<Guild::GuildSceneController> guild() const { return guildController; }
+    // The inventory, which starts itself when shown.
+    void OpenItemList();
+    void CloseItemList();
+    std::shared_ptr<Inventory::ItemListController> itemList() const { return itemListController; }
+    // The party formation screen; a quest code above 0 is the quest it starts after deciding.
+    void OpenPartyOrganize(int questCode);
+    void ClosePartyOrganize(int questCode);
+    std::shared_ptr<Party::PartyOrganizationController> partyOrganize() const { return partyOrganizeController; }
     void OpenSetting();
     void CloseSetting();
     void OpenDownloadScene(std::vector<std::string> assetsPathList, std::function<void()> onCompleteCallback);

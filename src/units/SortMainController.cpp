@@ -304,7 +304,7 @@ std::shared_ptr<Shared::UnitIconController> CellTemplate(const std::shared_ptr<S
     cell->_party_sub_secound_text = SceneObject::Create("Party3", o);
     cell->_possession_text = SceneObject::Create("Possessed", o);
     cell->_possession = SceneObject::Create("Possessing", o);
-    auto button = Box("Button", o, {0, 0}, {100, 100});
+    auto button = Box("UnitIconButton", o, {0, 0}, {100, 100});
     button->AddComponent<Platform::Image>();
     cell->_clickBtn = button->AddComponent<Platform::Button>();
     cell->_removeImage = Picture("remove");

@@ -290,7 +290,7 @@ void UnitIconController::SetPossessionMarks(const VO::UnitVO& unit) {
 }
 
 void UnitIconController::SetPartyMarks(const VO::UnitVO& unit) {
-    const int slot = _partyOrganizeFlg ? PartyInfomationController::SlotOf(unit) : unit.party_unit_index();
+    const int slot = _partyOrganizeFlg ? Party::PartyInfomationController::SlotOf(unit) : unit.party_unit_index();
     Show(_party_main_text, false);
     Show(_party_sub_text, false);
     Show(_party_sub_secound_text, false);

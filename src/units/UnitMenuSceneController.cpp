@@ -17,7 +17,10 @@
 #include "net/proxies/CurrentData.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "units/EquipmentController.h"
 #include "units/FavoriteContlloer.h"
+#include "units/SelectListController.h"
+#include "units/SkillSetController.h"
 #include "units/SortMainController.h"
 #include "units/UnitMenuModelLoader.h"
 #include "units/UnitMenuPanelStandIn.h"
@@ -77,6 +80,14 @@ std::function<void()> UnitMenuSceneController::Bound(F f) {
     return [weak, f] {
         auto self = std::static_pointer_cast<UnitMenuSceneController>(weak.lock());
         if (self && !self->destroyed()) f(*self);
+    };
+}
+
+std::function<void(int)> UnitMenuSceneController::SlotHandler(void (UnitMenuSceneController::*handler)(int)) {
+    std::weak_ptr<Platform::Component> weak = shared_from_this();
+    return [weak, handler](int frame) {
+        auto self = std::static_pointer_cast<UnitMenuSceneController>(weak.lock());
+        if (self && !self->destroyed()) ((*self).*handler)(frame);
     };
 }
 
@@ -223,9 +234,11 @@ void UnitMenuSceneController::EachFunctionUpdate() {
         panel->Record(call, _unitVO);
         panel->onDone = Bound([handler](UnitMenuSceneController& self) { (self.*handler)(); });
     };
-    slots(_EquipmentController, "initialize", &UnitMenuSceneController::OnClickEquipmentsSelectButton);
+    if (Platform::IsAlive(_EquipmentController))
+        _EquipmentController->initialize(u, SlotHandler(&UnitMenuSceneController::OnClickEquipmentsSelectButton));
     slots(_AccessoryController, "initialize", &UnitMenuSceneController::OnClickEquipmentsSelectButton);
-    slots(_SkillSetContoroller, "initialize", &UnitMenuSceneController::OnClickSkillSelectButton);
+    if (Platform::IsAlive(_SkillSetContoroller))
+        _SkillSetContoroller->initialize(u, SlotHandler(&UnitMenuSceneController::OnClickSkillSelectButton));
     slots(_RuneSetContoroller, "initialize", &UnitMenuSceneController::OnClickRuneSelectButton);
     std::weak_ptr<Platform::Component> weak = shared_from_this();
     auto self = [weak] { return std::static_pointer_cast<UnitMenuSceneController>(weak.lock()); };
@@ -370,7 +383,8 @@ void UnitMenuSceneController::OnClickStrengthButton() { GroupToggle(true); }
 void UnitMenuSceneController::OnClickEquipmentsButton() { GroupToggle(false); }
 
 void UnitMenuSceneController::OnClickSkillButton() {
-    if (_SkillSetContoroller) _SkillSetContoroller->Record("initialize", _unitVO);
+    if (Platform::IsAlive(_SkillSetContoroller))
+        _SkillSetContoroller->initialize(_unitVO, SlotHandler(&UnitMenuSceneController::OnClickSkillSelectButton));
     setStatus(MenuState::skill_menu);
     Show(_strengthGroup, false);
     Show(_equipmentGroup, false);
@@ -412,7 +426,8 @@ void UnitMenuSceneController::OnClickEnhancementButton() {
 }
 
 void UnitMenuSceneController::OnClickWeaponButton() {
-    if (_EquipmentController) _EquipmentController->Record("initialize", _unitVO);
+    if (Platform::IsAlive(_EquipmentController))
+        _EquipmentController->initialize(_unitVO, SlotHandler(&UnitMenuSceneController::OnClickEquipmentsSelectButton));
     setStatus(MenuState::equipment_menu);
     Picture(_equipmentImage, _menuBtnOn);
     Picture(_weaponImage, _menuSubBtnOn);
@@ -473,26 +488,53 @@ void UnitMenuSceneController::OnClickPossessionButton() {
 
 void UnitMenuSceneController::OnClickSkillSelectButton(int frameNum) {
     auto picker = _SelectListController;
-    if (picker && _unitVO) {
-        picker->candidates.clear();
-        const bool limit = frameNum == 0 || frameNum == 1;
-        const bool passive = frameNum > 5 || frameNum < 0;
-        if (passive) {
-            for (const auto& a : _unitVO->all_passive_abilities)
-                if (a) picker->candidates.push_back(a->id);
+    auto panel = _SkillSetContoroller;
+    if (Platform::IsAlive(picker) && _unitVO) {
+        // Decoded with the slot counts the panel encoded with (the shown unit's own).
+        int limitSlots = 1, normalSlots = 3;
+        if (Platform::IsAlive(panel) && panel->unit() == _unitVO) {
+            limitSlots = panel->limitSlots();
+            normalSlots = panel->normalSlots();
         } else {
+            try {
+                limitSlots = std::max(1, _unitVO->max_limit_active_ability_slot());
+                normalSlots = std::max(0, _unitVO->max_normal_active_ability_slot());
+            } catch (const std::exception& e) {
+                Platform::Log::Warning(std::string("[UnitMenu] no slot counts: ") + e.what());
+            }
+        }
+        auto at = [](const auto& list, int index) {
+            using Entry = typename std::decay_t<decltype(list)>::value_type;
+            return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : Entry{};
+        };
+        auto done = Bound([](UnitMenuSceneController& self) { self.OnClickSkillExecute(); });
+        const int passiveFrom = limitSlots + normalSlots + 2;
+        if (frameNum >= 0 && frameNum <= limitSlots) {
+            std::vector<std::shared_ptr<VO::ActiveAbilityVO>> candidates;
             for (const auto& a : _unitVO->all_active_abilities) {
-                if (!a) continue;
                 try {
-                    if (a->limit_flg() == limit) picker->candidates.push_back(a->id);
+                    if (a && a->limit_flg()) candidates.push_back(a);
                 } catch (const std::exception&) {
                 }
             }
+            picker->Initilize(candidates, panel ? at(panel->_limitBreakList, frameNum) : nullptr, _unitVO, frameNum,
+                              done, true);
+        } else if (frameNum > limitSlots && frameNum < passiveFrom) {
+            std::vector<std::shared_ptr<VO::ActiveAbilityVO>> candidates;
+            for (const auto& a : _unitVO->all_active_abilities) {
+                try {
+                    if (a && !a->limit_flg()) candidates.push_back(a);
+                } catch (const std::exception&) {
+                }
+            }
+            const int slot = frameNum - limitSlots - 1;
+            picker->Initilize(candidates, panel ? at(panel->_skillList, slot) : nullptr, _unitVO, slot, done, false);
+        } else {
+            const int slot = frameNum - passiveFrom;
+            picker->Initilize(_unitVO->all_passive_abilities, panel ? at(panel->_passiveList, slot) : nullptr, _unitVO,
+                              slot, done);
+            Decide();
         }
-        picker->slot = limit ? frameNum : passive ? frameNum - 6 : frameNum - 2;
-        picker->Record(passive ? "Initilize passive" : limit ? "Initilize limit" : "Initilize skill", _unitVO);
-        picker->onDone = Bound([](UnitMenuSceneController& self) { self.OnClickSkillExecute(); });
-        if (passive) Decide();
     }
     setStatus(MenuState::skill_select);
 }
@@ -503,7 +545,7 @@ void UnitMenuSceneController::OnClickEquipmentsSelectButton(int frameNum) {
     Type type = frameNum == 0 ? Type::weapon : frameNum == 1 ? Type::armor : Type::accessory;
     Title(frameNum == 0 ? "武器選択" : frameNum == 1 ? "防具選択" : "装飾品選択");
     _equipmentType = static_cast<int>(type);
-    _currentID = 0;  // the slot panels' current pieces come with those panels
+    _currentID = 0;
     _slot = frameNum >= 2 ? frameNum - 2 : 0;
     setStatus(type == Type::accessory ? MenuState::equipment_accessory_select : MenuState::equipment_select);
     std::vector<std::shared_ptr<VO::EquipmentVO>> wearable, others;
@@ -520,15 +562,22 @@ void UnitMenuSceneController::OnClickEquipmentsSelectButton(int frameNum) {
         (fits ? wearable : others).push_back(piece);
     }
     wearable.insert(wearable.end(), others.begin(), others.end());
-    auto picker = type == Type::accessory ? _AccessoryListController : _SelectListController;
-    if (picker) {
-        picker->candidates = IdsOf(wearable);
-        picker->slot = _slot;
-        picker->currentId = _currentID;
-        picker->Record("Initilize", _unitVO);
-        picker->onDone = type == Type::accessory
-                             ? Bound([](UnitMenuSceneController& self) { self.OnClickAccessoryExecute(); })
-                             : Bound([](UnitMenuSceneController& self) { self.OnClickEquipmentExecute(); });
+    if (type == Type::accessory) {
+        if (auto picker = _AccessoryListController) {
+            picker->candidates = IdsOf(wearable);
+            picker->slot = _slot;
+            picker->currentId = _currentID;
+            picker->Record("Initilize", _unitVO);
+            picker->onDone = Bound([](UnitMenuSceneController& self) { self.OnClickAccessoryExecute(); });
+        }
+    } else if (Platform::IsAlive(_SelectListController)) {
+        if (Platform::IsAlive(_EquipmentController)) {
+            const auto& worn = frameNum == 0 ? _EquipmentController->_weaponUnitVO : _EquipmentController->_armorUnitVO;
+            _currentID = worn ? worn->id : 0;
+        }
+        _SelectListController->Initilize(wearable, _unitVO,
+                                         Bound([](UnitMenuSceneController& self) { self.OnClickEquipmentExecute(); }),
+                                         _slot, static_cast<VO::Role>(role), _currentID);
     }
     Decide();
 }
@@ -557,7 +606,8 @@ void UnitMenuSceneController::ReloadUnitList() {
 }
 
 void UnitMenuSceneController::OnClickSkillExecute() {
-    if (_SkillSetContoroller) _SkillSetContoroller->Record("initialize", _unitVO);
+    if (Platform::IsAlive(_SkillSetContoroller))
+        _SkillSetContoroller->initialize(_unitVO, SlotHandler(&UnitMenuSceneController::OnClickSkillSelectButton));
     if (Platform::IsAlive(_SortMainController)) _SortMainController->UpdateSortUnitList();
     Title(kDefaultTitle);
     setStatus(MenuState::skill_menu);
@@ -565,7 +615,8 @@ void UnitMenuSceneController::OnClickSkillExecute() {
 
 void UnitMenuSceneController::OnClickEquipmentExecute() {
     ReloadUnitList();
-    if (_EquipmentController) _EquipmentController->Record("initialize", _unitVO);
+    if (Platform::IsAlive(_EquipmentController))
+        _EquipmentController->initialize(_unitVO, SlotHandler(&UnitMenuSceneController::OnClickEquipmentsSelectButton));
     if (Platform::IsAlive(_SortMainController)) _SortMainController->UpdateSortUnitList();
     if (Platform::IsAlive(_UnitMenuModeLoader)) {
         _UnitMenuModeLoader->DestroyModel();
@@ -850,6 +901,8 @@ void UnitMenuSceneController::OnClickReturnButton() {
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/ui/RectTransform.h"
+#include "units/LoadoutParts.h"
+#include "windows/icons/SkillDetailController.h"
 
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
 
@@ -885,6 +938,22 @@ std::shared_ptr<Platform::Texture> Named(const std::string& name) {
 
 std::shared_ptr<UnitMenuPanelStandIn> StandIn(const std::shared_ptr<SceneObject>& panel) {
     return panel->AddComponent<UnitMenuPanelStandIn>();
+}
+
+// The skill detail popup over the menu, hidden until a limit break is tapped.
+std::shared_ptr<Shared::SkillDetailController> SkillDetail(const std::shared_ptr<SceneObject>& root) {
+    auto o = Box("SkillDetail", root, {0, 0}, {1280, 720});
+    o->SetActive(false);
+    auto background = MakeButton("SkillDetailBackGround", o, {0, 0}, {1280, 720});
+    auto detail = o->AddComponent<Shared::SkillDetailController>();
+    detail->_backGround = background;
+    detail->_skillName = Box("SkillName", o, {0, 100}, {400, 40})->AddComponent<Platform::Text>();
+    detail->_skillName->raycastTarget = false;
+    detail->_description = Box("SkillDescription", o, {0, 40}, {500, 80})->AddComponent<Platform::Text>();
+    detail->_description->raycastTarget = false;
+    detail->_passiveSkillIcon = Box("PassiveSkillIcon", o, {-250, 100}, {80, 80});
+    detail->_activeSkillIcon = Loadout::SkillIcon("ActiveSkillIcon", o, {-250, 100}, Named("skill_empty"))->object();
+    return detail;
 }
 
 std::shared_ptr<Platform::Animator> Slides(const std::shared_ptr<SceneObject>& o, const std::string& prefix) {
@@ -1005,10 +1074,11 @@ std::shared_ptr<UnitMenuSceneController> UnitMenuSceneController::Build(const st
     c->_EnhanceContoroller = StandIn(panels["EnhancementDisplay"]);
     c->_GradeUpContoroller = StandIn(panels["GradeUpDisplay"]);
     c->_RuneSetContoroller = StandIn(panels["RuneDisplay"]);
-    c->_SkillSetContoroller = StandIn(panels["SkillDisplay"]);
-    c->_EquipmentController = StandIn(panels["EquipmentDisplay"]);
+    c->_SkillSetContoroller = SkillSetController::Build(panels["SkillDisplay"]);
+    c->_SkillSetContoroller->_skillDetail = SkillDetail(root);
+    c->_EquipmentController = EquipmentController::Build(panels["EquipmentDisplay"]);
     c->_AccessoryController = StandIn(panels["AccessoryDisplay"]);
-    c->_SelectListController = StandIn(panels["SelectDisplay"]);
+    c->_SelectListController = SelectListController::Build(panels["SelectDisplay"]);
     c->_AccessoryListController = StandIn(panels["SelectAccessoryDisplay"]);
     c->_RuneListController = StandIn(panels["SelectRuneDisplay"]);
     c->_ChangeHairColorController = StandIn(panels["HairColorDisplay"]);

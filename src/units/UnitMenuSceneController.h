@@ -18,7 +18,10 @@
 
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
 
+class EquipmentController;
 class FavoriteContlloer;
+class SelectListController;
+class SkillSetController;
 class SortMainController;
 class UnitMenuModelLoader;
 class UnitMenuPanelStandIn;
@@ -62,8 +65,10 @@ public:
     // Sub-panels.
     Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _possessionController,
         _awakeAbilityController, _levelUpController, _EnhanceContoroller, _GradeUpContoroller, _RuneSetContoroller,
-        _SkillSetContoroller, _EquipmentController, _AccessoryController, _SelectListController,
-        _AccessoryListController, _RuneListController, _ChangeHairColorController;
+        _AccessoryController, _AccessoryListController, _RuneListController, _ChangeHairColorController;
+    std::shared_ptr<SkillSetController> _SkillSetContoroller;
+    std::shared_ptr<EquipmentController> _EquipmentController;
+    std::shared_ptr<SelectListController> _SelectListController;
     std::shared_ptr<UnitSimpleInfoController> _unitSimpleInfoContoller;
     std::shared_ptr<SortMainController> _SortMainController;
     std::shared_ptr<UnitMenuModelLoader> _UnitMenuModeLoader;
@@ -156,6 +161,7 @@ private:
     // A handler that reaches this controller only while it lives.
     template <class F>
     std::function<void()> Bound(F f);
+    std::function<void(int)> SlotHandler(void (UnitMenuSceneController::*handler)(int));
 
     std::shared_ptr<VO::UnitVO> _unitVO;
     int _unitSelectNum = -1;

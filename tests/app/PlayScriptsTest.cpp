@@ -196,8 +196,8 @@ TEST_F(PlayScriptsTest, ASavedAccountGoesStraightHomeWhereTheStripLoadsBothBanne
 
 TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultToTheHome) {
     Game({{"scenario", {{"playerCreated", true}}}, {"currentState", 2}, {"finishBackTo", 1}});
-    Package(Quillmere::Core::AssetAddressPaths::GetBattleSceneAssetAddress("bg_01103_n"),
-            "Assets/Quillmere/Lumivane3D/Bundles/Scenes/Battle/bg_01103_n.json");
+    // The background, the unit templates, the models and the boss's introduction.
+    PackageContent();
     SavedAccount();
     ASSERT_TRUE(Play("saved-account-in-battle.txt")) << shown.str();
     EXPECT_EQ(Scene(), "Home");
@@ -229,6 +229,8 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
                          "message /battle sync_all",
                          "message /battle start",
                          "message /battle battle_info",
+                         // The boss's introduction lets the server go on.
+                         "message /battle pause",
                          "http /api/battles/finish.json",
                          "close /battle",
                          "http /api/homes/enter.json",
@@ -251,6 +253,34 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     ASSERT_NE(resultShown, std::string::npos) << shown.str();
     EXPECT_LT(finishShown, resultShown);
     EXPECT_LT(resultShown, tapShown);
+
+    // The units: made one per frame, placed in their formations, the shown HP following the
+    // actions, the first enemy dying before the second wave's boss shows and is introduced.
+    const auto text = shown.str();
+    std::vector<size_t> made;
+    for (const char* unit : {"灯火#5: ", "颯#9: ", "岩亀#1: ", "灯喰い#2: ", "癒葉#21: "}) {
+        const auto at = text.find(std::string("battle unit ") + unit);
+        ASSERT_NE(at, std::string::npos) << unit << "\n" << text;
+        made.push_back(at);
+    }
+    // In registry order: the own units, the enemies, then the unit of the player the full
+    // synchronisation brought.
+    EXPECT_TRUE(std::is_sorted(made.begin(), made.end())) << text;
+    EXPECT_TRUE(Shows({"battle unit 灯火#5: ", "HP 500/500, at (-1.5, -3.0)"})) << text;
+    EXPECT_TRUE(Shows({"battle unit 癒葉#21: ", "at (1.5, -4.5)"})) << "another player's party, placed as the second" << text;
+    EXPECT_TRUE(Shows({"battle unit 岩亀#1: Ready, HP 500/800"})) << text;
+    EXPECT_TRUE(Shows({"battle unit 灯火#5: Ready, HP 380/500"})) << text;
+    EXPECT_TRUE(Shows({"battle unit 颯#9: Stone"})) << "stunned" << text;
+    const auto firstDead = text.find("battle unit 岩亀#1: BattleDeadEnd");
+    const auto bossShown = text.find("battle unit 灯喰い#2: Init, HP 1500/1500");
+    const auto introduced = text.find("battle   boss introduction: logo boss_logo_01, name boss_name_01 boss_name_02 boss_name_03");
+    ASSERT_NE(firstDead, std::string::npos) << text;
+    ASSERT_NE(bossShown, std::string::npos) << text;
+    ASSERT_NE(introduced, std::string::npos) << text;
+    EXPECT_LT(firstDead, bossShown);
+    EXPECT_LT(bossShown, introduced);
+    EXPECT_LT(introduced, text.find("socket   sent pause"));
+    EXPECT_TRUE(Shows({"battle", "enemies left: 0"})) << text;
 
     // What a watcher of the run sees: the battle's states, its socket and messages.
     for (const auto& words : std::vector<std::vector<std::string>>{
@@ -405,8 +435,7 @@ TEST_F(PlayScriptsTest, ABattleWhoseSocketClosesOffersTheWayOutToTheTitle) {
     Game({{"scenario", {{"playerCreated", true}}}, {"currentState", 2}, {"finishBackTo", 1}});
     server->Control("POST", "sockets",
                     json::serialize(json::object{{"path", "/battle"}, {"closeAfterOpenMs", 4000}, {"timed", false}}));
-    Package(Quillmere::Core::AssetAddressPaths::GetBattleSceneAssetAddress("bg_01103_n"),
-            "Assets/Quillmere/Lumivane3D/Bundles/Scenes/Battle/bg_01103_n.json");
+    PackageContent();
     SavedAccount();
     ASSERT_TRUE(Play("battle-socket-closed.txt")) << shown.str();
     EXPECT_EQ(Scene(), "Title");
@@ -431,14 +460,14 @@ TEST_F(PlayScriptsTest, TheUnitMenuFromTheMainMenuTogglesAFavouriteSortsByAKeyAn
              // The first sorted unit: the rarest, with its model.
              {"unit menu", "unit: ", "(id 5, level 3)"},
              {"unit menu", "model: pc_1010"},
-             {"list", "unit strip: 3 rows", "(id 5", "(id 9", "(id 12"},
+             {"list", "unit strip: 4 rows", "(id 5", "(id 9", "(id 12"},
              {"request", "POST /api/units/5/change_unit_bookmark.json"},
              {"unit menu", "favourite: _on_image"},
              // Party members no longer first; by grade, all equal: ids descending behind the favourite.
              {"input", "tap PartyFirstButton"},
              {"input", "tap SortKey2"},
              {"unit menu", "sort key: グレード順"},
-             {"list", "unit strip: 3 rows", "(id 5", "(id 12", "(id 9"},
+             {"list", "unit strip: 4 rows", "(id 5", "(id 12", "(id 9"},
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
     // Back closed the panel through the main menu, and the reopened one shows the same unit.
@@ -474,4 +503,85 @@ TEST_F(PlayScriptsTest, ChatAndGuildSendATextThroughTheWorldRoomFoundAGuildAndSh
     // The text came back once by push: the list never showed it twice.
     EXPECT_EQ(shown.str().find("chat messages: 2 rows"), std::string::npos) << shown.str();
     EXPECT_EQ(Count("/api/chats/2/create_text_message.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, TheUnitMenuTakesOverAWeaponAfterTheQuestionAndPutsASkillIntoAnEmptySlot) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("unit-loadout.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"equipment", "weapon: ", "(id 104)"},
+             {"list", "picker: 3 rows", "equipment slot 0", "(id 101)", "(id 104)"},
+             {"window", "確認 | 他のルミヴェインが装備していますが / 付け替えてよろしいですか？"},
+             {"request", "POST /api/units/5/equip.json", "\"equipment_id\":101", "\"position\":0"},
+             {"request", "GET /api/units.json", "ids[]=5", "ids[]=9"},
+             {"equipment", "weapon: ", "(id 101)"},
+             {"list", "skill slots: ", "skill 2: empty"},
+             {"request", "POST /api/units/5/set_active_ability.json", "\"active_ability_id\":503", "\"slot_num\":2"},
+             {"list", "skill slots: ", "skill 2: 癒しの雫 (id 503)"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // The panel shows the new weapon only once the reloads are in.
+    const std::string text = shown.str();
+    const auto reload = text.find("GET /api/units.json");
+    ASSERT_NE(reload, std::string::npos);
+    EXPECT_NE(text.find("equipment weapon: 銅の刀 (id 101)", reload), std::string::npos) << text;
+    EXPECT_EQ(Count("/api/units/5/equip.json"), 1);
+    EXPECT_EQ(Count("/api/units/5/set_active_ability.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, TheInventoryFromTheMainMenuCountsEquipmentSellsAnItemAndReturnsToTheHub) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"resources", "inventory"}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("inventory.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"input", "tap ItemListButton"},
+             {"inventory", "state: WEAPON | 持ち物"},
+             {"inventory", "count: 18/100"},
+             {"inventory", "sort: 入手順 descending"},
+             // Newest first: ids 310 down to 301.
+             {"list", "inventory grid: 10 rows", "(id 310,", "(id 301,"},
+             {"inventory", "state: ARMOR | 持ち物"},
+             {"inventory", "state: MATERIAL | 持ち物"},
+             {"inventory", "sell window: 団子 x01 at 10: 500 -> 510"},
+             {"request", "POST /api/items/sell.json"},
+             {"list", "inventory grid: ", "団子 x9"},
+             {"header", "money: 510"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    EXPECT_EQ(Count("/api/items/sell.json"), 1);
+    // The back button closed the screen: nothing of it shows after the tap.
+    const std::string text = shown.str();
+    const auto back = text.find("tap ItemListBackButton");
+    ASSERT_NE(back, std::string::npos);
+    EXPECT_EQ(text.find("inventory state:", back), std::string::npos) << text;
+}
+
+TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecidedSlots) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("party-formation.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"input", "tap PartyButton"},
+             {"screen", "party formation: open"},
+             // The saved parties, each unit at its own position.
+             {"list", "party slots: 12 rows", "party 1 position 1: ", "(id 5)", "party 1 position 2: ", "(id 9)",
+              "party 2 position 4: ", "(id 12)"},
+             {"party", "selected: party 1 position 4"},
+             {"list", "party slots: 12 rows", "party 1 position 4: ", "(id 12)", "party 2 position 4: empty"},
+             {"request", "POST /api/parties/update_all.json", R"({"kind":0,"unit_ids":[5,9,0,12,0,0,0,0,0,0,0,0])"},
+             {"request", "GET /api/parties.json"},
+             {"screen", "party formation: closed"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    EXPECT_EQ(Count("/api/parties/update_all.json"), 1);
+    // The stand-in now holds what the slots showed.
+    const auto reply = VoranthTest::RawHttp(server->port(), "GET", "/api/parties.json");
+    const auto parties = json::parse(reply.body).at("response").at("body");
+    EXPECT_EQ(json::serialize(parties.at(0).at("party_units")),
+              R"([{"unit_id":5,"unit_index":0},{"unit_id":9,"unit_index":1},{"unit_id":12,"unit_index":3}])");
+    EXPECT_EQ(json::serialize(parties.at(1).at("party_units")), "[]");
 }

@@ -16,7 +16,7 @@
 namespace {
 
 using namespace Quillmere::Voranth2::Scenes::Shared;
-using Quillmere::Voranth2::Scenes::PartyInfomationController;
+using Quillmere::Voranth2::Scenes::Party::PartyInfomationController;
 using Quillmere::Voranth2::VO::UnitVO;
 using IconTest::NameOf;
 using Platform::SceneObject;

@@ -12,6 +12,10 @@
 #include "units/FavoriteContlloer.h"
 #include "units/SortMainController.h"
 #include "units/UnitMenuModelLoader.h"
+#include "core/util/SceneObjectExtensions.h"
+#include "units/EquipmentController.h"
+#include "units/SelectListController.h"
+#include "units/SkillSetController.h"
 #include "units/UnitMenuPanelStandIn.h"
 #include "units/UnitMenuSceneController.h"
 #include "units/UnitModelStage.h"
@@ -39,6 +43,8 @@ struct RecordingHome : Quillmere::Voranth2::GameHome {
     void CloseUnitMenu() override { ++closes; }
     void CloseGuild() override {}
     void OpenUnitMenuAtField(const std::shared_ptr<Quillmere::Voranth2::VO::UnitVO>&) override {}
+    void ClosePartyOrganize(int) override {}
+    void RootSetActive(bool, bool) override {}
     void SetMainMenuTutorial(Quillmere::Voranth2::VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON) override {}
     void HideHeader() override {}
     void SetHeader() override {}
@@ -104,6 +110,11 @@ protected:
         for (const auto& t : Platform::SceneManager::Instance().FindObjectsOfType<Platform::Text>())
             if (t->text == text && t->object()->activeInHierarchy()) return true;
         return false;
+    }
+    static std::shared_ptr<Platform::Button> WeaponSlot(const UnitMenuSceneController& menu, const char* name = "IconWeapon") {
+        auto area = std::string(name) == "IconWeapon" ? menu._EquipmentController->_weaponInfo
+                                                      : menu._EquipmentController->_armorInfo;
+        return SceneObjectExtensions::FindDeep<Platform::Button>(area, name, true);
     }
     static std::string Slide(const std::shared_ptr<Platform::Animator>& a) { return a->GetCurrentAnimatorStateInfo(0).name; }
 
@@ -212,7 +223,7 @@ TEST_F(UnitMenuTest, BackReturnsFromPickersAndElseClosesThroughTheHubKeepingTheS
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.from));
         menu->setStatus(State::default_menu);
-        menu->_EquipmentController->onSlot(0);  // the weapon slot: "武器選択"
+        WeaponSlot(*menu)->onClick.Invoke();  // the weapon slot: "武器選択"
         ASSERT_EQ(menu->TitleText->text, "武器選択");
         menu->setStatus(State::default_menu);
         menu->setStatus(c.from);
@@ -376,18 +387,90 @@ TEST_F(UnitMenuTest, ASlotTapOpensItsPickerWithTheWearablePiecesFirst) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);
         menu->setStatus(State::default_menu);
-        (c.frame < 2 ? menu->_EquipmentController : menu->_AccessoryController)->onSlot(c.frame);
+        if (c.frame < 2) {
+            WeaponSlot(*menu, c.frame == 0 ? "IconWeapon" : "IconArmor")->onClick.Invoke();
+        } else {
+            menu->_AccessoryController->onSlot(c.frame);
+        }
         EXPECT_EQ(menu->TitleText->text, c.title);
         EXPECT_EQ(UnitMenuSceneController::menuState(), c.state);
-        auto& picker = c.frame < 2 ? *menu->_SelectListController : *menu->_AccessoryListController;
-        EXPECT_EQ(picker.candidates, c.candidates);
-        EXPECT_EQ(picker.slot, c.slot);
+        if (c.frame < 2) {
+            std::vector<int> ids;
+            for (const auto& e : menu->_SelectListController->equipList()) ids.push_back(e->id);
+            EXPECT_EQ(ids, c.candidates);
+            EXPECT_EQ(menu->_SelectListController->frameNum(), c.slot);
+        } else {
+            EXPECT_EQ(menu->_AccessoryListController->candidates, c.candidates);
+            EXPECT_EQ(menu->_AccessoryListController->slot, c.slot);
+        }
         EXPECT_FALSE(Shown(menu->_menuButtonsDisplay)) << "a picker hides the menu";
     }
     // A finished picker returns to its panel with the title of the menu.
     menu->_AccessoryListController->onDone();
     EXPECT_EQ(UnitMenuSceneController::menuState(), State::equipment_acc_menu);
     EXPECT_EQ(menu->TitleText->text, "ルミヴェイン");
+}
+
+}  // namespace
+
+namespace {
+
+// A passive entry's frame is decoded with the shown unit's own slot counts: with four
+// normal slots the first passive reports 7 and still opens passive slot 0.
+TEST_F(UnitMenuTest, ASkillSlotTapOpensThePickerForTheSlotThePanelEncoded) {
+    masters["unit_masters"].as_array()[0].as_object()["normal_active_ability_slot"] = 4;
+    masters["passive_ability_masters"] = json::array{VoranthTest::PassiveMaster(41, VoranthTest::Stats()),
+                                                     VoranthTest::PassiveMaster(42, VoranthTest::Stats())};
+    masters["active_ability_masters"] = json::array{VoranthTest::ActiveMaster(31, false), VoranthTest::ActiveMaster(32, true)};
+    Load();
+    Own(1, 1, {{"all_active_abilities", json::array{json::object{{"id", 7}, {"active_ability_code", 31},
+                                                                 {"is_set", true}, {"slot_num", 4}},
+                                                    json::object{{"id", 8}, {"active_ability_code", 32}}}},
+               {"all_passive_abilities", json::array{json::object{{"id", 9}, {"passive_ability_code", 41}},
+                                                     json::object{{"id", 10}, {"passive_ability_code", 42},
+                                                                  {"is_set", true}, {"slot_num", 2}}}}});
+    auto menu = Open();
+    Platform::Tap(menu->_skillButton->object());
+    Step();
+    auto& panel = *menu->_SkillSetContoroller;
+    std::vector<std::shared_ptr<SceneObject>> passives;
+    for (const auto& child : panel._scrollContent->object()->children())
+        if (child->name().find("Clone") != std::string::npos) passives.push_back(child);
+    ASSERT_EQ(passives.size(), 2u);
+    struct Case {
+        std::shared_ptr<SceneObject> tap;
+        int kind, slot, current;
+    };
+    auto normal = [&](int i) {
+        return SceneObjectExtensions::FindDeep(
+            SceneObjectExtensions::FindDeep(panel._NormalSkillRoot, "IconSkill" + std::to_string(i), true),
+            "NormalButton", true);
+    };
+    const Case cases[] = {
+        {SceneObjectExtensions::FindDeep(passives[0], "Icon", true), 2, 0, 0},
+        {SceneObjectExtensions::FindDeep(passives[1], "Icon", true), 2, 1, 10},
+        {normal(4), 1, 3, 7},
+        {normal(1), 1, 0, 0},
+        {SceneObjectExtensions::FindDeep(SceneObjectExtensions::FindDeep(panel._LimitBrekeRoot, "IconLimitBreak", true),
+                                         "NormalButton", true),
+         1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tap->name() + " " + std::to_string(c.slot));
+        menu->setStatus(State::default_menu);
+        menu->setStatus(State::skill_menu);
+        Step();
+        ASSERT_EQ(Platform::Tap(c.tap), Platform::PointerResult::Delivered);
+        EXPECT_EQ(UnitMenuSceneController::menuState(), State::skill_select);
+        auto& picker = *menu->_SelectListController;
+        EXPECT_EQ(picker.selectKind(), c.kind);
+        EXPECT_EQ(picker.frameNum(), c.slot);
+        if (c.kind == 2) {
+            EXPECT_EQ(picker.passiveList().size(), 2u);
+        }
+    }
+    EXPECT_EQ(menu->_SkillSetContoroller->_passiveList.at(1)->id, 10);
+    EXPECT_EQ(menu->_SkillSetContoroller->_skillList.at(3)->id, 7);
 }
 
 }  // namespace

@@ -9,11 +9,15 @@
 //     currentState: what the player login reports (1 on a map, 2 or 4 inside a battle);
 //       the battle's finish puts the player back on the map (1)
 //     finishBackTo: the `back_to` of the battle's finish reply (2, the field, unless told)
+//     resources: the name of a file of data/scenarios whose equipment, runes, items and other
+//       resources the player holds from now on (until the next reset); null: the scenario's own
 //   POST /__control/envelope  {path, status, message, body, omitBody, raw, cipher, length,
 //                              setCookie: [...], delayMs, times}
 //     cipher: "ok" (under the current version), "wrong-version", "not-gzip", "bad-base64"
 //     raw: a text sent as the whole reply instead of an envelope
 //     times: answers only that many requests of the path, then the game's own answer again
+//     skip: lets that many requests of the path through first (so the third of a chain can fail)
+//     a scripted status other than 0 leaves the server's state as it was
 //
 // Events: "answered" {method, path, request, playerId} once a game path has been answered
 // with status 0, so the sockets can follow what the player did over HTTP.
@@ -25,7 +29,7 @@ const fs = require('fs');
 const path = require('path');
 
 const { Startup, player: scenarioPlayer } = require('./startup');
-const { Resources } = require('./resources');
+const { Resources, Refusal } = require('./resources');
 const { Social } = require('./social');
 
 const MASTERS = path.join(__dirname, '..', 'data', 'masters.json');
@@ -95,6 +99,11 @@ class Game {
     if (scripted.config) Object.assign(this.config, scripted.config);
     if (scripted.encipher !== undefined) this.encipherAll = !!scripted.encipher;
     if (Number.isInteger(scripted.currentState)) this.currentState = scripted.currentState;
+    if (scripted.resources !== undefined) {
+      const backTo = this.resources.finishBackTo;
+      this.resources = new Resources(scripted.resources === null ? undefined : scripted.resources);
+      this.resources.finishBackTo = backTo;
+    }
     if (Number.isInteger(scripted.finishBackTo)) this.resources.finishBackTo = scripted.finishBackTo;
     this.startup.configure(scripted.scenario);
   }
@@ -104,12 +113,19 @@ class Game {
     if (scripted.times !== undefined && !(Number.isInteger(scripted.times) && scripted.times > 0)) {
       throw new Error('"times" is a positive integer');
     }
+    if (scripted.skip !== undefined && !(Number.isInteger(scripted.skip) && scripted.skip >= 0)) {
+      throw new Error('"skip" is a whole number');
+    }
     this.overrides.set(scripted.path, Object.assign({}, scripted));
   }
 
   // The path's scripted answer for this request; one with `times` is used up after that many.
   takeOverride(pathname) {
     const scripted = this.overrides.get(pathname);
+    if (scripted && scripted.skip > 0) {
+      scripted.skip -= 1;
+      return undefined;
+    }
     if (scripted && scripted.times !== undefined) {
       scripted.times -= 1;
       if (scripted.times <= 0) this.overrides.delete(pathname);
@@ -190,12 +206,14 @@ class Game {
     let request = {};
     try { request = bodyBuffer.length ? JSON.parse(bodyBuffer.toString('utf8')) : {}; } catch (e) { request = {}; }
     const origin = `http://${req.headers.host}`;
-    let body = this.route(req, url, request, origin);
+    // A scripted failure changes nothing on the server, as a refused request would not.
+    const failing = scripted && scripted.status !== undefined && scripted.status !== 0;
+    let body = failing ? undefined : this.route(req, url, request, origin);
     if (body === undefined && !scripted) return false;
     if (scripted && scripted.body !== undefined) body = scripted.body;
     if (body === undefined) body = {};
-    // A request the game itself refuses: its status and message, no body.
-    const refused = body && body.__refused;
+    const refused = body instanceof Refusal ? body : null;
+    if (refused) body = {};
 
     let text;
     let succeeded = false;
@@ -206,7 +224,7 @@ class Game {
         message: scripted && scripted.message !== undefined ? scripted.message : (refused ? refused.message : '') };
       const response = { head };
       succeeded = head.status === 0 && !(scripted && scripted.omitBody);
-      if (!(scripted && scripted.omitBody) && !refused) {
+      if (!(scripted && scripted.omitBody)) {
         const mode = scripted && scripted.cipher ? scripted.cipher : (this.encipherAll ? 'ok' : null);
         response.body = mode ? encipheredBody(this.apiVersion, body, mode, scripted && scripted.length) : body;
       }

@@ -5,12 +5,13 @@
 // The field socket answers "join" with "joined" and "sync_start" / "sync_stop" with
 // "sync_info" unless told to stay quiet.
 //
-// The battle socket plays data/battle.json: it answers "sync_all" and "battle_info" and,
-// after its "battle_info" answer, sends the timed messages, each `time` ms later.
+// The battle socket plays data/battle.json: it answers "sync_all" (followed by the messages
+// of `after_sync_all`, in one go) and "battle_info" and, after its "battle_info" answer,
+// sends the timed messages, each `time` ms later.
 //
 // Control (POST /__control/sockets):
 //   {path, onOpen: [message...], answer: bool, encipher: bool, closeAfterOpenMs, refuse: bool,
-//    battle: {sync_all, battle_info, timed}, timed: bool}
+//    battle: {sync_all, after_sync_all, battle_info, timed}, timed: bool}
 //     answer: false withholds every answer; battle replaces the played battle
 //     timed: false plays the battle's answers without its timed messages (no result comes)
 //     onOpen: messages sent as soon as a connection opens, all in one go
@@ -90,7 +91,10 @@ class GameSockets {
     const script = this.battleScript(settings);
     const reply = (infoType, info) => ws.send(this.frame({ data: { info_type: infoType, info }, time: Date.now() },
       settings.encipher));
-    if (command.command_type === 'sync_all' && script.sync_all) reply('sync_all', script.sync_all);
+    if (command.command_type === 'sync_all' && script.sync_all) {
+      reply('sync_all', script.sync_all);
+      for (const m of script.after_sync_all || []) reply(m.info_type, m.info);
+    }
     if (command.command_type !== 'battle_info' || !script.battle_info) return;
     reply('battle_info', script.battle_info);
     if (settings.timed === false) return;

@@ -3,14 +3,46 @@
 // runes, items, parties and badges. Each answer is decided simply from the scenario
 // (lib/scenario.js), which the server copies at every reset so tests start alike.
 
+const fs = require('fs');
+const path = require('path');
+
 const { battleStart } = require('./tutorialBattles');
 const scenario = require('./scenario');
 
 const clone = (v) => JSON.parse(JSON.stringify(v));
 
+// The sample set's item rows by code, read once.
+let itemMasterRows;
+function itemMasters() {
+  if (!itemMasterRows) {
+    const masters = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'data', 'masters.json'), 'utf8'));
+    itemMasterRows = new Map(masters.item_masters.map((row) => [row.code, row]));
+  }
+  return itemMasterRows;
+}
+// An answer that refuses the request: the envelope carries this status and message and an
+// empty body, and nothing was changed.
+class Refusal {
+  constructor(message, status = 1) {
+    this.status = status;
+    this.message = message;
+  }
+}
+const refuse = (message) => new Refusal(message);
+
+// The master rows the rules below look at (whether a skill is a limit break, a piece's type).
+let mastersCache = null;
+function masters() {
+  if (!mastersCache) mastersCache = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'data', 'masters.json'), 'utf8'));
+  return mastersCache;
+}
+const isLimitBreak = (code) => !!((masters().active_ability_masters || []).find((m) => m.code === code) || {}).limit_flg;
+const equipmentType = (code) => ((masters().equipment_masters || []).find((m) => m.code === code) || {}).equipment_type;
+
 class Resources {
-  constructor() {
-    this.s = scenario.load();
+  // `resources`: the name of a file of data/scenarios whose resources the player holds.
+  constructor(resources) {
+    this.s = scenario.load(resources);
     // Where the battle's finish sends the player: 1 the home, 2 the field, 4 the town.
     this.finishBackTo = 2;
   }
@@ -185,13 +217,20 @@ class Resources {
         return { item_resource: { results: rows } };
       }
       case 'POST /api/items/sell.json': {
-        const rows = [this.item(request.item_code, -request.num), this.money(10 * request.num)];
+        // The price of the item's row, paid in money (10 a piece for an item without a row).
+        const master = itemMasters().get(request.item_code);
+        const price = master && master.selling_item_code === 1 ? master.selling_item_num : 10;
+        const rows = [this.item(request.item_code, -request.num), this.money(price * request.num)];
         return { item_resource: { results: rows } };
       }
       case 'GET /api/parties.json':
         return this.s.parties;
       case 'POST /api/parties/update_all.json': {
-        const ids = request.unit_ids || [];
+        const ids = request.unit_ids;
+        if (!Array.isArray(ids) || ids.length !== 12 || !ids.every((id) => Number.isInteger(id))) {
+          return new Refusal('パーティの指定が正しくありません。');
+        }
+        if (ids.some((id) => id !== 0 && !this.unit(id))) return new Refusal('所持していないルミヴェインです。');
         this.s.parties.forEach((party, i) => {
           party.party_units = ids.slice(4 * i, 4 * i + 4)
             .map((unitId, slot) => ({ unit_id: unitId, unit_index: slot })).filter((u) => u.unit_id !== 0);
@@ -323,6 +362,29 @@ class Resources {
     }
   }
 
+  runePosition(code) { return ((masters().rune_masters || []).find((m) => m.code === code) || {}).rune_position; }
+
+  // A unit's abilities keep their slots: setting into an occupied slot, or an ability that
+  // is set elsewhere, is refused, so a client must free both first.
+  setAbility(unit, list, abilityId, slotNum) {
+    const abilities = unit[list] || [];
+    const ability = abilities.find((a) => a.id === abilityId);
+    if (!ability) return refuse('スキルが見つかりません');
+    if (ability.is_set) return refuse('スキルは既にセットされています');
+    const limit = list === 'all_active_abilities' && isLimitBreak(ability.active_ability_code);
+    const occupied = abilities.find((a) => a.is_set && a.slot_num === slotNum &&
+      (list !== 'all_active_abilities' || isLimitBreak(a.active_ability_code) === limit));
+    if (occupied) return refuse('スロットは使用中です');
+    Object.assign(ability, { is_set: true, slot_num: slotNum });
+    return { ability: clone(ability) };
+  }
+  unsetAbility(unit, list, abilityId) {
+    const ability = (unit[list] || []).find((a) => a.id === abilityId);
+    if (!ability) return refuse('スキルが見つかりません');
+    Object.assign(ability, { is_set: false, slot_num: 0 });
+    return { ability: clone(ability) };
+  }
+
   unitAction(id, action, request) {
     const unit = this.unit(id) || { id };
     switch (action) {
@@ -343,16 +405,25 @@ class Resources {
         unit.unit_hair_color_code = 1;
         return { unit, item_resource: { results: [this.item(request.item_code, -1)] } };
       case 'set_active_ability':
-        return { ability: { id: request.active_ability_id, unit_id: id, is_set: true, slot_num: request.slot_num } };
+        return this.setAbility(unit, 'all_active_abilities', request.active_ability_id, request.slot_num);
       case 'unset_active_ability':
-        return { ability: { id: request.active_ability_id, unit_id: id, is_set: false, slot_num: 0 } };
+        return this.unsetAbility(unit, 'all_active_abilities', request.active_ability_id);
       case 'set_passive_ability':
-        return { ability: { id: request.passive_ability_id, unit_id: id, is_set: true, slot_num: request.slot_num } };
+        return this.setAbility(unit, 'all_passive_abilities', request.passive_ability_id, request.slot_num);
       case 'unset_passive_ability':
-        return { ability: { id: request.passive_ability_id, unit_id: id, is_set: false, slot_num: 0 } };
+        return this.unsetAbility(unit, 'all_passive_abilities', request.passive_ability_id);
       case 'equip': {
         const piece = this.equipment(request.equipment_id);
-        if (piece) Object.assign(piece, { unit_id: id, position: request.position });
+        if (piece) {
+          // Weapon and armour have one slot each (sent as position 0); an accessory its position.
+          const type = equipmentType(piece.equipment_code);
+          for (const worn of this.s.equipments) {
+            if (worn === piece || worn.unit_id !== id || equipmentType(worn.equipment_code) !== type) continue;
+            if (type === 3 && worn.position !== request.position) continue;
+            Object.assign(worn, { unit_id: 0, position: 0 });
+          }
+          Object.assign(piece, { unit_id: id, position: request.position });
+        }
         return {};
       }
       case 'unequip': {
@@ -362,7 +433,13 @@ class Resources {
       }
       case 'equip_rune': {
         const rune = this.rune(request.rune_id);
-        if (rune) rune.unit_id = id;
+        if (rune) {
+          // One rune per position: the unit's earlier rune of that position comes off.
+          const position = this.runePosition(rune.rune_code);
+          for (const worn of this.s.runes)
+            if (worn !== rune && worn.unit_id === id && this.runePosition(worn.rune_code) === position) worn.unit_id = 0;
+          rune.unit_id = id;
+        }
         return {};
       }
       case 'possession':
@@ -378,4 +455,4 @@ class Resources {
   }
 }
 
-module.exports = { Resources };
+module.exports = { Resources, Refusal };

@@ -25,8 +25,16 @@ function use(file) {
   if (!Number.isInteger(player.id) || player.id <= 0) throw new Error(`${file}: player.id must be a positive integer`);
 }
 
-// A fresh copy of the whole scenario.
-function load() { return JSON.parse(JSON.stringify(current)); }
+// A fresh copy of the whole scenario; with `name`, the player's resources of
+// data/scenarios/<name>.json (its keys but "player") replace those of the scenario.
+function load(name) {
+  const copy = JSON.parse(JSON.stringify(current));
+  if (name === undefined) return copy;
+  if (typeof name !== 'string' || !/^[a-z0-9-]+$/.test(name)) throw new Error('"resources" names a file of data/scenarios');
+  const given = read(path.join(__dirname, '..', 'data', 'scenarios', `${name}.json`));
+  delete given.player;
+  return Object.assign(copy, given);
+}
 
 // The signed-in player's row as the home and the login answer it.
 function player() {

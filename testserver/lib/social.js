@@ -17,6 +17,7 @@
 //   POST /__control/chat/messages {room_id, messages: [...]}: the room's messages, newest first
 
 const scenario = require('./scenario');
+const { Refusal } = require('./resources');
 
 const clone = (v) => JSON.parse(JSON.stringify(v));
 const LEADER = 1;
@@ -123,7 +124,7 @@ class Social {
     return [g];
   }
   member(id) { return this.guild && (this.guild.guild_members || []).find((m) => m.id === id); }
-  refused(message) { return { __refused: { status: 1, message } }; }
+  refused(message) { return new Refusal(message); }
 
   // The body of a chat or guild path, or undefined for another path.
   route(method, pathname, request, url, origin) {

@@ -117,8 +117,14 @@ const PLANS = [
 function battles(player) { return PLANS.map((plan) => battle(plan, player)); }
 
 // A battle start for the stand-in's encounter replies: the tutorial battle's start with
-// another id, mode 1 and an enemy group of data/masters.json.
-const ENCOUNTER_ENEMY_GROUP = 1001;
+// another id, mode 1 and the enemy group of data/masters.json that data/battle.json plays
+// (an enemy with a barrier, then a boss in the second wave).
+const ENCOUNTER_ENEMY_GROUP = 1003;
+// The own units as data/battle.json names them (the player's units 5 and 9).
+const ENCOUNTER_UNITS = [{ id: 5, party_index: 0, unit_code: 1010, level: 3, real_hp: 500, max_hp: 500, real_mp: 50,
+  max_mp: 50 }, { id: 9, party_index: 0, unit_code: 2010, level: 2, real_hp: 480, max_hp: 500, real_mp: 50, max_mp: 50 }];
+const ENCOUNTER_ENEMIES = [{ id: 601, battle_index: 1, code: 504, name: '岩亀' },
+  { id: 602, battle_index: 2, code: 505, name: '灯喰い' }];
 
 function battleStart(player, battleId, origin) {
   const start = battle(PLANS[0], player).encount.battle;
@@ -126,6 +132,8 @@ function battleStart(player, battleId, origin) {
   start.battle.enemy_group_code = ENCOUNTER_ENEMY_GROUP;
   start.battle.ws_url = `${origin.replace(/^http/, 'ws')}/battle`;
   start.battle.tutorial_flg = false;
+  start.enemies = ENCOUNTER_ENEMIES.map((e) => Object.assign({}, e));
+  start.my_units = ENCOUNTER_UNITS.map((u) => Object.assign({ player_id: player.id }, u));
   start.mode = 1;
   return start;
 }

@@ -33,8 +33,8 @@ test('a personal message goes on the player channel and its room becomes a recen
 test('founding, roles, leaving and invitations act on the one guild state', () => {
   const s = new Social();
   s.configure({ refuseNames: ['Bad'] });
-  assert.ok(s.route('POST', '/api/guilds.json', { name: 'Bad' }, url()).__refused);
-  assert.ok(s.route('POST', '/api/guilds.json', { name: '' }, url()).__refused);
+  assert.ok(s.route('POST', '/api/guilds.json', { name: 'Bad' }, url()).status === 1);
+  assert.ok(s.route('POST', '/api/guilds.json', { name: '' }, url()).status === 1);
   const [g] = s.route('POST', '/api/guilds.json', { name: 'Dawn', comment: '', description: '' }, url());
   assert.strictEqual(g.guild_members.length, 1);
   assert.strictEqual(g.chat_room.kind, 3);

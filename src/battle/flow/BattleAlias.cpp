@@ -128,7 +128,9 @@ void BattleAlias::Reset() {
     appBattleProxy().reset();
     appExits().reset();
     currentBattleVO().reset();
+    BattleUnitManager::ReleaseScene();
     BattleUnitManager::SetInstance(nullptr);
+    BattleUnitManager::SetFactory(nullptr);
     BattleUIManager::Reset();
     CameraManager::Reset();
 }

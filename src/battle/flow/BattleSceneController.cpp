@@ -126,6 +126,7 @@ void BattleSceneController::Awake() {
     }
     if (!bossIntroduction) bossIntroduction = object()->AddComponent<BossIntroduction>();
     if (!battleTimer) battleTimer = object()->AddComponent<BattleTimer>();
+    BattleUnitManager::CreateForScene(object());
     Bind();
     auto& battle = BattleAlias::currentBattleVO();
     if (battle && battle->mode == VO::BattleVO::Mode::FINISHED) {
@@ -210,7 +211,10 @@ void BattleSceneController::Update() {
 void BattleSceneController::OnDestroy() {
     SceneController::OnDestroy();
     _myPlayerDetail.reset();
-    if (InstanceSlot().lock().get() == this || InstanceSlot().expired()) InstanceSlot().reset();
+    if (InstanceSlot().lock().get() == this || InstanceSlot().expired()) {
+        InstanceSlot().reset();
+        BattleUnitManager::ReleaseScene();
+    }
     _gushRequests.clear();
 }
 

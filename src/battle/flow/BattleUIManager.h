@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "battle/flow/BattleHudParts.h"
 
 namespace Quillmere::Voranth2::Scenes::Battle {
 
@@ -25,10 +28,38 @@ public:
     void SetUICameraAudioListener(bool on) { Record(std::string("AudioListener:") + (on ? "true" : "false")); }
     void SetUICameraSolidClear() { Record("SolidClear"); }
 
+    // The plate and the gauges of one unit; the HUD keeps them for the units to fill.
+    std::shared_ptr<BattleUnitInfo> CreateUnitInfo(const std::string& unitName);
+    std::shared_ptr<UnitGauge> CreateMainPlayerUnitGauge(const std::string& unitName) {
+        return CreateGauge(UnitGauge::Kind::MainPlayer, unitName);
+    }
+    std::shared_ptr<UnitGauge> CreateSubPlayerUnitGauge(const std::string& unitName) {
+        return CreateGauge(UnitGauge::Kind::SubPlayer, unitName);
+    }
+    std::shared_ptr<UnitGauge> CreateEnemyUnitGauge(const std::string& unitName) {
+        return CreateGauge(UnitGauge::Kind::Enemy, unitName);
+    }
+    // The count of enemies left, as the HUD shows it; never below 0.
+    void InitRestEnemyNum(int count) { restEnemyNum = count < 0 ? 0 : count; }
+    void DecrimentEnemyNum() {
+        if (restEnemyNum > 0) --restEnemyNum;
+    }
+
+    // Forgets the plates and gauges of the units of an earlier battle.
+    void ClearUnits() {
+        unitInfos.clear();
+        unitGauges.clear();
+        restEnemyNum = 0;
+    }
+
     bool battleMode = false;
     std::vector<std::string> calls;
+    std::vector<std::shared_ptr<BattleUnitInfo>> unitInfos;
+    std::vector<std::shared_ptr<UnitGauge>> unitGauges;
+    int restEnemyNum = 0;
 
 private:
+    std::shared_ptr<UnitGauge> CreateGauge(UnitGauge::Kind kind, const std::string& unitName);
     void Record(std::string call) { calls.push_back(std::move(call)); }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Quillmere::Voranth2::Scenes::Battle {
 
@@ -17,8 +19,32 @@ public:
     void ChangeEnemyCamera() { liveCamera = "enemy"; }
     void SaveCameraPosition() { savedPositions++; }
 
+    // The camera frames the units of a group through their group targets.
+    enum class Group { Player, Enemy, AllUnits };
+    struct Slot {
+        Group group = Group::AllUnits;
+        std::string target;
+        float radius = 0.0f;
+    };
+    void AddGroupTarget(Group group, const std::string& target, float radius) {
+        RemoveGroupTarget(group, target);
+        groupSlots.push_back({group, target, radius});
+    }
+    void RemoveGroupTarget(Group group, const std::string& target) {
+        std::erase_if(groupSlots, [&](const Slot& s) { return s.group == group && s.target == target; });
+    }
+    // From every group.
+    void RemoveGroupTarget(const std::string& target) {
+        std::erase_if(groupSlots, [&](const Slot& s) { return s.target == target; });
+    }
+    size_t GroupCount(Group group) const {
+        return static_cast<size_t>(
+            std::count_if(groupSlots.begin(), groupSlots.end(), [&](const Slot& s) { return s.group == group; }));
+    }
+
     std::string liveCamera;
     int savedPositions = 0;
+    std::vector<Slot> groupSlots;
 };
 
 inline CameraManager& CameraManager::Instance() {

@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -89,6 +90,17 @@ std::shared_ptr<SceneObject> EventSystem::RaycastAt(const glm::vec2& screenPosit
     return top ? top->object : nullptr;
 }
 
+std::vector<std::shared_ptr<SceneObject>> EventSystem::RaycastAll(const glm::vec2& screenPosition) const {
+    auto entries = Collect();
+    std::vector<const Entry*> hits;
+    for (const auto& e : entries)
+        if (e.takesRaycasts && e.screen.Contains(screenPosition)) hits.push_back(&e);
+    std::stable_sort(hits.begin(), hits.end(), [](const Entry* a, const Entry* b) { return a->key() > b->key(); });
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    for (const auto* e : hits) objects.push_back(e->object);
+    return objects;
+}
+
 EventSystem::Aim EventSystem::Resolve(const std::shared_ptr<SceneObject>& target) const {
     Aim aim;
     if (!IsAlive(target) || !target->activeInHierarchy()) return aim;
@@ -167,7 +179,21 @@ void EventSystem::PointerUp() {
     auto click = HandlerObject<PointerClickHandler>(_data.pointerEnter);
     if (_data.eligibleForClick && click && click == _data.pointerPress)
         Execute<PointerClickHandler>(click, [&](PointerClickHandler& h) { h.OnPointerClick(_data); });
-    if (_data.dragging) Execute<EndDragHandler>(_data.pointerDrag, [&](EndDragHandler& h) { h.OnEndDrag(_data); });
+    if (_data.dragging) {
+        // The drop goes to what lies under the pointer, the dragged object itself looked
+        // through (it follows the pointer).
+        std::shared_ptr<SceneObject> under;
+        for (const auto& hit : RaycastAll(_data.position))
+            if (!_data.pointerDrag || !hit->IsChildOf(*_data.pointerDrag)) {
+                under = hit;
+                break;
+            }
+        if (under) {
+            _data.pointerEnter = under;
+            Execute<DropHandler>(HandlerObject<DropHandler>(under), [&](DropHandler& h) { h.OnDrop(_data); });
+        }
+        Execute<EndDragHandler>(_data.pointerDrag, [&](EndDragHandler& h) { h.OnEndDrag(_data); });
+    }
     _data = PointerEventData{};
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/PointerEvents.h"
@@ -46,6 +47,8 @@ public:
 
     // The topmost raycast target at a screen point; null when none.
     std::shared_ptr<SceneObject> RaycastAt(const glm::vec2& screenPosition) const;
+    // Every raycast target at a screen point, topmost first.
+    std::vector<std::shared_ptr<SceneObject>> RaycastAll(const glm::vec2& screenPosition) const;
     // The centre of the object's rectangle in screen pixels.
     static glm::vec2 ScreenPositionOf(const SceneObject& object);
 

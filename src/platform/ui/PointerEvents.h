@@ -56,5 +56,11 @@ public:
     virtual ~EndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& event) = 0;
 };
+// A drag released over the object (before the dragged object hears the end of its drag).
+class DropHandler {
+public:
+    virtual ~DropHandler() = default;
+    virtual void OnDrop(PointerEventData& event) = 0;
+};
 
 }  // namespace Platform

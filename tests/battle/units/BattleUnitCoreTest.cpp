@@ -122,8 +122,10 @@ TEST(BattleUnitCoreTest, ActionsAreTakenOnlyInTheActingStates) {
         SCOPED_TRACE(static_cast<int>(c.from));
         auto unit = MakeUnit(500);
         unit->ChangeState(c.from);
+        // Without a model a victory ends at once.
+        const State before = unit->CurrentState();
         EXPECT_EQ(unit->Action(std::make_shared<Scenes::Battle::ActionInfo>()), c.accepted);
-        EXPECT_EQ(unit->CurrentState(), c.accepted ? State::Action : c.from);
+        EXPECT_EQ(unit->CurrentState(), c.accepted ? State::Action : before);
     }
 }
 

@@ -122,4 +122,28 @@ TEST_F(RegistryUnitManagerTest, CollectiveQuestionsCountHiddenUnitsAsAtRest) {
     EXPECT_TRUE(manager.IsWaveEnd());
 }
 
+TEST_F(RegistryUnitManagerTest, TheStartEndsOnceEveryUnitIsPastItAndASideCentreIsNeverNaN) {
+    Player(1, 7);
+    Player(2, 8);
+    Run(manager.CreateUnit(), 4);
+    auto& first = *manager.playerBattleUnitList[0];
+    auto& second = *manager.playerBattleUnitList[1];
+    first.ChangeState(State::StartDirectionEnd);
+    second.ChangeState(State::StartDirection);
+    EXPECT_FALSE(manager.IsStartDirectionEnd());
+    // The first moved on before the second got there.
+    first.ChangeState(State::Ready);
+    second.ChangeState(State::StartDirectionEnd);
+    EXPECT_TRUE(manager.IsStartDirectionEnd());
+
+    first.BasePosition = {2.0f, 0.0f, 0.0f};
+    second.BasePosition = {4.0f, 0.0f, 2.0f};
+    EXPECT_EQ(manager.GetPlayersCenterPosition(), glm::vec3(3.0f, 0.0f, 1.0f));
+    second.BattleUnitVO->battle_real_hp = 0;
+    EXPECT_EQ(manager.GetPlayersCenterPosition(), glm::vec3(2.0f, 0.0f, 0.0f)) << "the living only";
+    first.BattleUnitVO->battle_real_hp = 0;
+    EXPECT_EQ(manager.GetPlayersCenterPosition(), glm::vec3(3.0f, 0.0f, 1.0f)) << "nobody alive: all of them";
+    EXPECT_EQ(manager.GetEnemiesCenterPosition(), glm::vec3(0.0f)) << "no enemy: the origin";
+}
+
 }  // namespace

@@ -31,6 +31,8 @@ struct RecordingHome : Quillmere::Voranth2::GameHome {
     void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) override {
         opened.push_back(unit ? unit->id : -1);
     }
+    void ClosePartyOrganize(int) override {}
+    void RootSetActive(bool, bool) override {}
     void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON) override {}
     void HideHeader() override {}
     void SetHeader() override {}

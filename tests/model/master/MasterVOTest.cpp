@@ -135,7 +135,7 @@ TEST_F(MasterStore, DuplicateCodesFailOnlyWhereADictionaryIsKeyedByThem) {
     twin.as_object()["name"] = "二人目";
     units.push_back(twin);
     MasterVO::Instance()->BuildMasters(sample);
-    ASSERT_EQ(MasterVO::Instance()->UnitMasterVOs->size(), 4u);
+    ASSERT_EQ(MasterVO::Instance()->UnitMasterVOs->size(), 5u);
     EXPECT_EQ(MasterVO::GetUnitMasterVO(1010)->name, "灯火");
 
     auto& items = sample["item_masters"].as_array();

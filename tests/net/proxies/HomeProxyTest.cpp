@@ -29,7 +29,7 @@ TEST_F(HomeProxyTest, EnteringTheHomeAppliesThePlayerThenTheUnitsThenCallsBack) 
     EXPECT_EQ(PlayerState::MyPlayer()->id, 7);
     EXPECT_EQ(PlayerState::MyPlayer()->favorite_unit_code, 1010);
     EXPECT_EQ(Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID, "123456789");
-    EXPECT_EQ(unitsAtCallback, 3u);  // the stand-in's units, as /api/units.json has them
+    EXPECT_EQ(unitsAtCallback, 4u);  // the stand-in's units, as /api/units.json has them
     ASSERT_TRUE(UnitVOs::FindById(5));
     EXPECT_EQ(UnitVOs::FindById(5)->unit_code, 1010);
     EXPECT_EQ(RequestsTo("/api/homes/enter.json").at(0).method, "GET");

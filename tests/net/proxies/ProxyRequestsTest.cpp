@@ -58,12 +58,12 @@ TEST_F(ProxyRequestsTest, EachOperationSendsItsMethodPathAndBodyKeys) {
     auto unit = [] { return VO::UnitVOs::FindById(5); };
     auto ability = [] {
         auto a = std::make_shared<VO::ActiveAbilityVO>();
-        a->id = 77;
+        a->id = 503;  // unit 5's free skill
         return a;
     };
     auto passive = [] {
         auto a = std::make_shared<VO::PassiveAbilityVO>();
-        a->id = 78;
+        a->id = 511;  // unit 5's free passive
         return a;
     };
     VO::UnitPresentItemMasterVO present;
@@ -86,7 +86,7 @@ TEST_F(ProxyRequestsTest, EachOperationSendsItsMethodPathAndBodyKeys) {
          "/api/units/5/add_awake_ability.json", "", {{"awake_ability_code", "int"}}},
         {"ChangeHairColor", [&] { UnitProxy().ChangeHairColor(unit(), dye, nullptr); }, "POST",
          "/api/units/5/change_hair_color.json", "", {{"item_code", "int"}}},
-        {"SetActiveAbility", [&] { UnitProxy().SetActiveAbility(*unit(), ability(), 1, nullptr); }, "POST",
+        {"SetActiveAbility", [&] { UnitProxy().SetActiveAbility(*unit(), ability(), 2, nullptr); }, "POST",
          "/api/units/5/set_active_ability.json", "", {{"active_ability_id", "int"}, {"slot_num", "int"}}},
         {"UnsetActiveAbility", [&] { UnitProxy().UnsetActiveAbility(*unit(), ability(), nullptr); }, "POST",
          "/api/units/5/unset_active_ability.json", "", {{"active_ability_id", "int"}}},

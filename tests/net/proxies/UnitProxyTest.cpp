@@ -211,7 +211,7 @@ TEST_F(UnitProxyTest, LocalChangesAndRepliesOntoTheCallersObjects) {
     EXPECT_EQ(VO::ItemVOs::FindByItemCode(10001)->num, 4);
 
     auto ability = std::make_shared<VO::ActiveAbilityVO>();
-    ability->id = 77;
+    ability->id = 503;  // unit 5's free skill
     bool set = false;
     UnitProxy().SetActiveAbility(*unit, ability, 2, [&] { set = true; });
     ASSERT_TRUE(PumpUntil([&] { return set; }));
@@ -227,7 +227,7 @@ TEST_F(UnitProxyTest, LoadsNeverRemoveUnitsAndTheTaskFormFaultsOnAReportedFailur
     ASSERT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
     EXPECT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(VO::UnitVOs::FindById(99), extra);
-    EXPECT_EQ(VO::UnitVOs::Count(), 4);
+    EXPECT_EQ(VO::UnitVOs::Count(), 5);
 
     Envelope({{"path", "/api/units.json"}, {"status", 2}, {"message", "なし"}});
     auto failed = UnitProxy().LoadSelfUnitsAsync();

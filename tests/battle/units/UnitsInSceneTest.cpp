@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "actors/ActorFixture.h"
+#include "actors/UnitInfo.h"
+#include "battle/flow/BattleAlias.h"
+#include "battle/flow/BattleAssets.h"
+#include "battle/flow/BattleUIManager.h"
+#include "battle/flow/CameraManager.h"
+#include "battle/units/RegistryUnitManager.h"
+#include "model/battle/BattleVO.h"
+#include "model/master/MasterVO.h"
+#include "model/player/PlayerState.h"
+#include "platform/content/TemplateAsset.h"
+#include "platform/scene/SceneObject.h"
+
+namespace {
+
+using namespace Quillmere::Voranth2;
+using Scenes::Battle::BattleAlias;
+using Scenes::Battle::BattleAssets;
+using Scenes::Battle::BattleUIManager;
+using Scenes::Battle::CameraManager;
+using Scenes::Battle::Effect;
+using Scenes::Battle::Unit;
+using Scenes::Battle::Units::BattleUnit;
+using Scenes::Battle::Units::EnemyBattleUnit;
+using Scenes::Battle::Units::PlayerBattleUnit;
+using Scenes::Battle::Units::RegistryUnitManager;
+using State = BattleUnit::State;
+
+std::shared_ptr<Platform::SceneObject> FindDeep(const std::shared_ptr<Platform::SceneObject>& root, const std::string& name) {
+    if (!root) return nullptr;
+    for (const auto& c : root->children()) {
+        if (c->name() == name) return c;
+        if (auto found = FindDeep(c, name)) return found;
+    }
+    return nullptr;
+}
+
+class Host : public Platform::Component {};
+
+// The battle scene's manager with the content's unit templates and models.
+class UnitsInSceneTest : public ActorTest::ActorFixture {
+protected:
+    void SetUp() override {
+        ActorFixture::SetUp();
+        VO::ResetPlayerState();
+        VO::MasterVO::ResetInstance();
+        VO::PlayerState::MyPlayer()->id = 7;
+        auto battle = std::make_shared<VO::BattleVO>();
+        battle->owner_id = 7;
+        BattleAlias::currentBattleVO() = battle;
+        VO::PlayerBattleUnitVOs::Clear();
+        VO::EnemyBattleUnitVOs::Clear();
+        BattleUIManager::Reset();
+        CameraManager::Reset();
+        BattleAssets::Instance().buffDebuffAssets.clear();
+        battleObject = Platform::SceneObject::Create("Battle");
+        host = battleObject->AddComponent<Host>();
+        // Without a scene loader the manager waits for no templates; they are handed over here.
+        manager = RegistryUnitManager::CreateInScene(battleObject);
+        auto load = Platform::AssetSystem::Instance().LoadAssetAsync<Platform::TemplateAsset>(
+            RegistryUnitManager::TemplatesAddress);
+        for (int i = 0; i < 10 && !load.IsDone(); ++i) Step();
+        ASSERT_TRUE(load.Result());
+        manager->OnTemplatesLoaded(load.Result());
+    }
+    void TearDown() override {
+        manager->OnSceneEnd();
+        manager.reset();
+        BattleAlias::Reset();
+        BattleAssets::Instance().buffDebuffAssets.clear();
+        VO::ResetPlayerState();
+        ActorFixture::TearDown();
+    }
+    static std::shared_ptr<VO::PlayerBattleUnitVO> Player(int index, int player_id, int partyPosition, int formationIndex) {
+        auto vo = std::make_shared<VO::PlayerBattleUnitVO>();
+        vo->battle_index = index;
+        vo->player_id = player_id;
+        vo->active = true;
+        vo->real_hp = vo->battle_real_hp = vo->max_hp = 500;
+        vo->partyPosition = partyPosition;
+        vo->formationIndex = formationIndex;
+        VO::PlayerBattleUnitVOs::List().push_back(vo);
+        return vo;
+    }
+    static std::shared_ptr<VO::EnemyBattleUnitVO> Enemy(int index, bool boss) {
+        auto vo = std::make_shared<VO::EnemyBattleUnitVO>();
+        vo->battle_index = index;
+        vo->master = std::make_shared<VO::EnemyUnitMasterVO>();
+        vo->master->asset_name = "en_01_0001";
+        vo->master->boss_flg = boss;
+        vo->master->scale = 1;
+        vo->max_hp = 800;
+        VO::EnemyBattleUnitVOs::List().push_back(vo);
+        return vo;
+    }
+    static std::shared_ptr<Unit> Appear(int index, int pos, int hp) {
+        auto u = std::make_shared<Unit>();
+        u->unit_type = 2;
+        u->battle_index = index;
+        u->active = true;
+        u->real_hp = hp;
+        u->max_hp = 800;
+        u->pos = pos;
+        u->unixTime = 1;
+        return u;
+    }
+    bool StepUntil(const std::function<bool()>& done, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    void Create() {
+        host->StartCoroutine(manager->CreateUnit());
+        ASSERT_TRUE(StepUntil([&] {
+            return manager->playerBattleUnitList.size() + manager->enemyBattleUnitList.size() ==
+                       VO::PlayerBattleUnitVOs::List().size() + VO::EnemyBattleUnitVOs::List().size() &&
+                   manager->IsCreatedUnit();
+        }));
+    }
+    static glm::vec3 Where(const BattleUnit& unit) { return unit.unitObject->transform().localPosition(); }
+
+    std::shared_ptr<Platform::SceneObject> battleObject;
+    std::shared_ptr<RegistryUnitManager> manager;
+    std::shared_ptr<Host> host;
+};
+
+TEST_F(UnitsInSceneTest, EachUnitGetsItsObjectModelAndFormationPlace) {
+    auto mine = Player(1, 7, 0, 1);
+    auto late = Player(2, 8, -1, 0);  // another player's unit whose place comes later
+    Enemy(1, false);
+    Enemy(2, true);
+    Create();
+    const auto& scene = *manager->scene;
+    EXPECT_EQ(scene.playerUnitLayer->childCount(), 2);
+    EXPECT_EQ(scene.enemyUnitLayer->childCount(), 2);
+    auto& own = *manager->playerBattleUnitList[0];
+    auto& other = *manager->playerBattleUnitList[1];
+    auto& enemy = *manager->enemyBattleUnitList[0];
+    auto& boss = *manager->enemyBattleUnitList[1];
+    for (const BattleUnit* u : std::initializer_list<const BattleUnit*>{&own, &other, &enemy, &boss}) {
+        ASSERT_TRUE(u->BattleActor);
+        EXPECT_EQ(u->BattleActor->object()->parent(), u->unitObject) << "the model sits under its unit";
+        EXPECT_EQ(u->BattleActor->object()->layer(), 11);
+        ASSERT_TRUE(u->GroupTarget);
+        EXPECT_EQ(u->GroupTarget->parent(), scene.effectLayer);
+        ASSERT_TRUE(u->shadowObject);
+        EXPECT_TRUE(u->shadowObject->GetComponent<Common::UnitShadow>());
+    }
+    EXPECT_EQ(manager->myPlayerBattleUnitList.size(), 1u);
+    // The boss comes from the large template, its raid parts hidden; the ordinary enemy has none.
+    auto hide = FindDeep(boss.unitObject, "HideInRaid");
+    ASSERT_TRUE(hide);
+    EXPECT_FALSE(hide->activeSelf());
+    EXPECT_FALSE(FindDeep(enemy.unitObject, "HideInRaid"));
+    EXPECT_EQ(manager->GetBossEnemy(), nullptr) << "not yet on the field";
+    EXPECT_EQ(BattleUIManager::Instance().restEnemyNum, 2);
+
+    ASSERT_TRUE(StepUntil([&] { return own.CurrentState() == State::Inited; }, 10));
+    // The owner's unit waits for the start at its place; the other waits unseen for a place.
+    // Raised by the model's base offset.
+    EXPECT_EQ(Where(own), glm::vec3(-0.5f, own.BattleActor->baseOffset, -3.0f));
+    Step(5);
+    EXPECT_EQ(own.CurrentState(), State::Inited);
+    EXPECT_EQ(other.CurrentState(), State::Init);
+    EXPECT_FALSE(other.BattleActor->object()->activeSelf());
+    late->partyPosition = 1;
+    ASSERT_TRUE(StepUntil([&] { return other.CurrentState() == State::Ready; }));
+    EXPECT_EQ(Where(other), glm::vec3(-1.5f, other.BattleActor->baseOffset, -4.5f));
+    EXPECT_TRUE(other.BattleActor->object()->activeSelf());
+    EXPECT_EQ(CameraManager::Instance().GroupCount(CameraManager::Group::AllUnits), 1u);
+
+    // An enemy shows with the snapshot that activates it, at the place of its position.
+    EXPECT_FALSE(enemy.objectActive);
+    enemy.SyncUnit(Appear(1, 2, 800), true);
+    manager->InitPositionUnitEnemy();
+    EXPECT_EQ(Where(enemy), glm::vec3(0.0f, 0.0f, 3.0f));
+    ASSERT_TRUE(StepUntil([&] { return enemy.CurrentState() == State::Ready; }));
+    // A place beyond the layout is never taken: the enemy stays where it was.
+    enemy.SyncUnit(Appear(1, 9, 800), true);
+    manager->InitPositionUnitEnemy();
+    EXPECT_EQ(Where(enemy), glm::vec3(0.0f, 0.0f, 3.0f));
+
+    // The start presentation: the owner's unit goes on; one made after it does not wait for it.
+    manager->StartDirection();
+    Player(3, 7, 0, 2);
+    host->StartCoroutine(manager->CreatePlayerUnits());
+    ASSERT_TRUE(StepUntil([&] { return manager->playerBattleUnitList.size() == 3 && manager->IsStartDirectionEnd(); }));
+    EXPECT_GE(manager->playerBattleUnitList[2]->CurrentState(), State::StartDirectionEnd);
+}
+
+TEST_F(UnitsInSceneTest, ADeadEnemyCountsOffAndLeavesNothingOnScreen) {
+    Enemy(1, false);
+    Create();
+    auto& enemy = *manager->enemyBattleUnitList[0];
+    enemy.SyncUnit(Appear(1, 1, 800), true);
+    manager->InitPositionUnitEnemy();
+    ASSERT_TRUE(StepUntil([&] { return enemy.CurrentState() == State::Ready; }));
+    EXPECT_EQ(CameraManager::Instance().GroupCount(CameraManager::Group::Enemy), 1u);
+    EXPECT_FALSE(manager->IsWaveEnd());
+
+    Effect blow;
+    blow.hp_type = BattleUnit::TYPE_MINUS;
+    blow.hp_value = {800};
+    blow.real_hp = 0;
+    blow.unixTime = 2;
+    enemy.ToBeAttacked(blow, 0.0f);
+    Step();
+    EXPECT_EQ(enemy.CurrentState(), State::BattleDead);
+    EXPECT_TRUE(enemy.BattleActor) << "the down motion plays first";
+    ASSERT_TRUE(StepUntil([&] { return enemy.CurrentState() == State::BattleDeadEnd; }));
+    EXPECT_EQ(BattleUIManager::Instance().restEnemyNum, 0);
+    EXPECT_FALSE(enemy.objectActive);
+    EXPECT_FALSE(enemy.unitObject->activeSelf());
+    EXPECT_FALSE(enemy.BattleActor);
+    EXPECT_FALSE(enemy.shadowObject);
+    EXPECT_EQ(CameraManager::Instance().GroupCount(CameraManager::Group::Enemy), 0u);
+    EXPECT_TRUE(manager->IsWaveEnd());
+}
+
+TEST_F(UnitsInSceneTest, TheTemplatesBringTheBuffAssetsAndABuffWithoutOneShowsNothing) {
+    // The content's list: a stun that shows only as a debuff, an attack buff with only an up icon.
+    const auto& assets = BattleAssets::Instance().buffDebuffAssets;
+    ASSERT_GE(assets.size(), 2u);
+    Scenes::Battle::Buff stun;
+    stun.effect_type = Scenes::Battle::EffectType::Stun;
+    ASSERT_TRUE(BattleAssets::Instance().GetBuffDebuffAsset(stun));
+    Scenes::Battle::Buff attackDown;
+    attackDown.effect_type = static_cast<Scenes::Battle::EffectType>(30);
+    attackDown.buff = false;
+    EXPECT_FALSE(BattleAssets::Instance().CreateBattleBuffIcon(attackDown)) << "only an up icon";
+
+    auto mine = Player(1, 7, 0, 0);
+    Create();
+    auto& unit = *manager->playerBattleUnitList[0];
+    auto held = std::make_shared<Scenes::Battle::Buff>();
+    held->effect_type = static_cast<Scenes::Battle::EffectType>(999);  // no asset for it
+    held->buff = true;
+    held->start = true;
+    unit.BuffNotify(held);
+    Step(3);
+    EXPECT_FALSE(held->unitFx);
+    EXPECT_FALSE(unit.IsAdditionalDamage(0));
+    EXPECT_EQ(unit.buffList.size(), 1u);
+}
+
+}  // namespace
