@@ -296,8 +296,9 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
 
-    // The push connection of the sign-in is the real Bayeux server's.
-    EXPECT_EQ(AppMain::FayeProxy().clientCount(), 1u);
+    // The push connections of the sign-in (the player's and the world room's) are the real
+    // Bayeux server's.
+    EXPECT_EQ(AppMain::FayeProxy().clientCount(), 2u);
     bool handshake = false;
     for (const auto& r : server->Requests())
         handshake = handshake || (r.kind == "bayeux" && r.body.find("/meta/handshake") != std::string::npos);
