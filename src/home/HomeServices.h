@@ -16,6 +16,7 @@ public:
     void CloseMoveWorld() override;
     void CloseUnitMenu() override;
     void CloseGuild() override;
+    void CloseCatalog() override;
     void CloseItemList() override;
     void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) override;
     void ClosePartyOrganize(int questCode) override;

@@ -25,6 +25,7 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
+#include "units/CatalogSceneController.h"
 #include "units/PartyOrganizationController.h"
 #include "units/UnitMenuSceneController.h"
 #include "social/guild/GuildSceneController.h"
@@ -76,10 +77,15 @@ void MainMenuButtonManager::Awake() {
         });
     };
     bind(gachaButton, false);
-    for (const auto& b : {catalogButton, achievementButton, presentboxButton}) bind(b, true);
+    for (const auto& b : {achievementButton, presentboxButton}) bind(b, true);
     if (guildButton)
         guildButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenGuild();
+            Decide();
+        });
+    if (catalogButton)
+        catalogButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenCatalog();
             Decide();
         });
     if (itemListButton)
@@ -222,6 +228,8 @@ void MainMenuScreenController::AllContentClose() {
         if (auto o = unitMenuController->object()) o->SetActive(false);
     if (guildController)
         if (auto o = guildController->object()) o->SetActive(false);
+    if (catalogController)
+        if (auto o = catalogController->object()) o->SetActive(false);
     if (itemListController)
         if (auto o = itemListController->object()) o->SetActive(false);
     if (partyOrganizeController)
@@ -426,6 +434,14 @@ void MainMenuScreenController::OpenGuild() {
     StopHomeVoice();
 }
 
+void MainMenuScreenController::OpenCatalog() {
+    if (!catalogController || !catalogController->object()) return;
+    catalogController->object()->SetActive(true);
+    catalogController->Initialize();
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    StopHomeVoice();
+}
+
 void MainMenuScreenController::OpenItemList() {
     if (!itemListController || !itemListController->object()) return;
     itemListController->object()->SetActive(true);
@@ -459,6 +475,12 @@ void MainMenuScreenController::OpenPartyOrganize(int questCode) {
 void MainMenuScreenController::CloseGuild() {
     if (guildController && guildController->object()) guildController->object()->SetActive(false);
     if (auto canvas = CanvasManager::Instance()) canvas->ShowChatButtons();
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+    PlayHomeVoice();
+}
+
+void MainMenuScreenController::CloseCatalog() {
+    if (catalogController && catalogController->object()) catalogController->object()->SetActive(false);
     if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
     PlayHomeVoice();
 }
@@ -531,6 +553,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto download = FirstDownloadSceneController::Build(root);
     auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
     auto guild = Guild::GuildSceneController::Build(content);
+    auto catalog = Catalog::CatalogSceneController::Build(content);
     auto itemList = Inventory::ItemListController::Build(content);
     auto party = Party::PartyOrganizationController::Build(content);
 
@@ -546,6 +569,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->settingController = setting;
     hub->unitMenuController = unitMenu;
     hub->guildController = guild;
+    hub->catalogController = catalog;
     hub->itemListController = itemList;
     hub->partyOrganizeController = party;
     root->SetActive(true);  // created: Instance set, buttons bound

@@ -25,6 +25,9 @@ class UnitMenuSceneController;
 namespace Guild {
 class GuildSceneController;
 }
+namespace Catalog {
+class CatalogSceneController;
+}
 namespace Inventory {
 class ItemListController;
 }
@@ -82,6 +85,7 @@ public:
     std::shared_ptr<SettingController> settingController;
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenuController;
     std::shared_ptr<Guild::GuildSceneController> guildController;
+    std::shared_ptr<Catalog::CatalogSceneController> catalogController;
     std::shared_ptr<Inventory::ItemListController> itemListController;
     std::shared_ptr<Party::PartyOrganizationController> partyOrganizeController;
 
@@ -121,6 +125,9 @@ public:
     void OpenGuild();
     void CloseGuild();
     std::shared_ptr<Guild::GuildSceneController> guild() const { return guildController; }
+    void OpenCatalog();
+    void CloseCatalog();
+    std::shared_ptr<Catalog::CatalogSceneController> catalog() const { return catalogController; }
     // The inventory, which starts itself when shown.
     void OpenItemList();
     void CloseItemList();

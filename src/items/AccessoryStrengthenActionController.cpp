@@ -1,6 +1,7 @@
 #include "items/AccessoryStrengthenActionController.h"
 
 #include "items/AccessoryStrengthenController.h"
+#include "items/inventory/ItemDisplayRules.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared {
 
@@ -9,7 +10,8 @@ bool AccessoryStrengthenActionController::MaterialIsFull() {
     if (!screen || !screen->EquipmentVO()) return false;
     auto master = screen->EquipmentVO()->master();
     if (!master) return false;
-    return screen->EquipmentVO()->level + screen->OverExp() == master->max_level() && screen->NextExpNum == 0;
+    return screen->EquipmentVO()->level + screen->OverExp() == Inventory::Display::MaxLevel(*master) &&
+           screen->NextExpNum == 0;
 }
 
 void AccessoryStrengthenActionController::SetButtonAction(int cellIndex, int itemIndex, Action action,

@@ -104,10 +104,7 @@ void AccessoryStrengthenController::SetProperty(const std::shared_ptr<VO::Equipm
 }
 
 int AccessoryStrengthenController::NeedAt(int level) const {
-    if (!_equipmentVO) return 0;
-    auto master = _equipmentVO->master();
-    if (!master || level >= master->max_level()) return 0;
-    return std::max(0, _equipmentVO->GetNextExp(level, master->rarity));
+    return _equipmentVO ? Inventory::Display::NextExp(*_equipmentVO, level) : 0;
 }
 
 void AccessoryStrengthenController::UpdateEquipmentLevel(const std::vector<int>& materialIds) {
@@ -137,7 +134,8 @@ void AccessoryStrengthenController::UpdateEquipmentLevel(const std::vector<int>&
     }
     SetStatus(_overExp);
     if (Platform::IsAlive(_equipmentLevel))
-        _equipmentLevel->text = std::to_string(_equipmentVO->level + _overExp) + "/" + std::to_string(master->max_level());
+        _equipmentLevel->text =
+            std::to_string(_equipmentVO->level + _overExp) + "/" + std::to_string(Inventory::Display::MaxLevel(*master));
     if (Platform::IsAlive(_equipmentExp)) _equipmentExp->text = std::to_string(_currentExp) + "/" + std::to_string(need);
     _expbarNum = need > 0 ? static_cast<float>(_currentExp) / static_cast<float>(need) : 0.0f;
     if (Platform::IsAlive(_expBar)) _expBar->setFillAmount(_expbarNum);
@@ -146,7 +144,8 @@ void AccessoryStrengthenController::UpdateEquipmentLevel(const std::vector<int>&
 void AccessoryStrengthenController::SetStrengthenButton(int listCount) {
     if (!Platform::IsAlive(_strengthenButton)) return;
     auto master = _equipmentVO ? _equipmentVO->master() : nullptr;
-    _strengthenButton->interactable = listCount != 0 && master && _equipmentVO->level != master->max_level();
+    _strengthenButton->interactable =
+        listCount != 0 && master && _equipmentVO->level != Inventory::Display::MaxLevel(*master);
 }
 
 void AccessoryStrengthenController::SetStatus(int num) {

@@ -10,6 +10,8 @@
 #include "home/DownloadConfirmationWindow.h"
 #include "home/DownloadFiles.h"
 #include "home/FirstDownloadSceneController.h"
+#include "home/HeaderManager.h"
+#include "items/inventory/ItemListController.h"
 
 using Quillmere::Voranth2::Scenes::CanvasManager;
 using Quillmere::Voranth2::Scenes::HomeBannerManager;
@@ -63,6 +65,30 @@ TEST_F(MainMenuTest, TheCatalogBadgeSwitchMakesTheMainMenuWhenThereIsNoneYet) {
     auto made = MainMenuScreenController::Instance();
     ASSERT_TRUE(made) << "the switch made the menu";
     EXPECT_FALSE(MainMenuButtonManager::BadgeShown(made->buttonManager->catalogButton));
+}
+
+TEST_F(MainMenuTest, TheItemListButtonOpensTheInventoryWithoutTheHeadersPlayerInfoAndAPUntilItCloses) {
+    auto hub = CanvasManager::Instance()->mainMenu();
+    hub->object()->SetActive(true);
+    hub->OpenMainMenuWithNaviKo();
+    auto header = Quillmere::Voranth2::Menu::HeaderManager::Instance();
+    ASSERT_TRUE(header && header->playerInfo && header->staminaRootObject);
+    header->playerInfo->SetActive(true);
+    header->staminaRootObject->SetActive(true);
+    auto screen = hub->itemList();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->object()->activeSelf());
+    const int decide = Plays("se_decide");
+    hub->buttonManager->itemListButton->onClick.Invoke();
+    EXPECT_TRUE(screen->object()->activeSelf());
+    EXPECT_EQ(screen->_ItemText->text, "持ち物");
+    EXPECT_FALSE(header->playerInfo->activeSelf());
+    EXPECT_FALSE(header->staminaRootObject->activeSelf());
+    EXPECT_EQ(Plays("se_decide"), decide + 1);
+    hub->CloseItemList();
+    EXPECT_FALSE(screen->object()->activeSelf());
+    EXPECT_TRUE(header->playerInfo->activeSelf());
+    EXPECT_TRUE(header->staminaRootObject->activeSelf());
 }
 
 TEST(HomeBannerImage, OnlyAnAbsolutePathIsJoinedToTheApiBase) {

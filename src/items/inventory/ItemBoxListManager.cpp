@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "items/AccessoryStrengthenController.h"
+#include "items/inventory/ItemDisplayRules.h"
 #include "items/inventory/ItemListPropertyController.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
@@ -87,6 +88,8 @@ void ItemBoxListManager::ShowInPane(int index, bool equipment, bool runes) {
 
 void ItemBoxListManager::MakeWeaponIcon(const EquipmentList& list) {
     if (Platform::IsAlive(_itemListScroller)) {
+        // The grid binds its rows as it reloads: the selection is back on the first entry first.
+        _itemListScroller->SelectedIndex(0);
         _itemListScroller->Initialze(list, Tap(&ItemBoxListManager::OnClickEquipAction), nullptr);
         _itemListScroller->SelectedIndex(0);
     }
@@ -95,6 +98,8 @@ void ItemBoxListManager::MakeWeaponIcon(const EquipmentList& list) {
 
 void ItemBoxListManager::MakeAccessoryIcon(const EquipmentList& list) {
     if (Platform::IsAlive(_itemListScroller)) {
+        // The grid binds its rows as it reloads: the selection is back on the first entry first.
+        _itemListScroller->SelectedIndex(0);
         _itemListScroller->Initialze(list, Tap(&ItemBoxListManager::OnClickAccesseoryAction), nullptr);
         _itemListScroller->SelectedIndex(0);
     }
@@ -103,6 +108,8 @@ void ItemBoxListManager::MakeAccessoryIcon(const EquipmentList& list) {
 
 void ItemBoxListManager::MakeRuneIcon(const RuneList& list) {
     if (Platform::IsAlive(_itemListScroller)) {
+        // The grid binds its rows as it reloads: the selection is back on the first entry first.
+        _itemListScroller->SelectedIndex(0);
         _itemListScroller->Initialze(list, Tap(&ItemBoxListManager::OnClickRuneAction), nullptr);
         _itemListScroller->SelectedIndex(0);
     }
@@ -111,6 +118,8 @@ void ItemBoxListManager::MakeRuneIcon(const RuneList& list) {
 
 void ItemBoxListManager::MakeItemIcon(const ItemList& list) {
     if (Platform::IsAlive(_itemListScroller)) {
+        // The grid binds its rows as it reloads: the selection is back on the first entry first.
+        _itemListScroller->SelectedIndex(0);
         _itemListScroller->Initialze(list, Tap(&ItemBoxListManager::OnClickItemAction), nullptr);
         _itemListScroller->SelectedIndex(0);
     }
@@ -157,11 +166,12 @@ void ItemBoxListManager::MakeAccessoryStrengthenIconRoot() {
         MakeAccessoryStrengthenIcon({}, target);
         return;
     }
+    const int topLevel = Display::MaxLevel(*targetMaster);
     EquipmentList a, b;
     for (const auto& piece : _equipmentList) {
         auto master = piece->master();
         if (master->code != targetMaster->code || piece->id == target->id) continue;
-        if (piece->level == targetMaster->max_level() && !master->material_flg) continue;
+        if (piece->level == topLevel && !master->material_flg) continue;
         a.push_back(piece);
     }
     for (const auto& piece : _equipmentList) {

@@ -1,10 +1,13 @@
 #include "items/inventory/ItemDisplayRules.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <exception>
 
 #include "core/util/SceneObjectExtensions.h"
 #include "model/master/AbilityMasterRows.h"
 #include "model/master/MasterVO.h"
+#include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
 #include "windows/icons/DecimalText.h"
 #include "windows/icons/IconTextures.h"
@@ -98,12 +101,29 @@ void SetEquipmentTerm(const std::shared_ptr<Platform::Text>& text, const std::sh
         }
 }
 
+int MaxLevel(const VO::EquipmentMasterVO& master) {
+    try {
+        return master.max_level();
+    } catch (const std::exception& e) {
+        Platform::Log::Warning("[ItemList] equipment " + std::to_string(master.code) + ": " + e.what());
+        return 0;
+    }
+}
+
+int NextExp(const VO::EquipmentVO& piece, int level) {
+    auto master = piece.master();
+    if (!master) return 0;
+    const int top = MaxLevel(*master);
+    if (level >= top) return 0;
+    return std::max(0, piece.GetNextExp(level, master->rarity, top));
+}
+
 void SetLevelLine(const std::shared_ptr<Platform::Text>& level, const std::shared_ptr<Platform::Text>& exp,
                   const std::shared_ptr<Platform::Image>& bar, const VO::EquipmentVO& piece) {
     auto master = piece.master();
-    const int maxLevel = master ? master->max_level() : 0;
+    const int maxLevel = master ? MaxLevel(*master) : 0;
     if (Platform::IsAlive(level)) level->text = std::to_string(piece.level) + "/" + std::to_string(maxLevel);
-    const int need = piece.level >= maxLevel ? 0 : piece.GetNextExp(piece.level, master ? master->rarity : 0);
+    const int need = NextExp(piece, piece.level);
     if (need <= 0) {
         if (Platform::IsAlive(exp)) exp->text = "0/0";
         if (Platform::IsAlive(bar)) bar->setFillAmount(0.0f);

@@ -47,6 +47,12 @@ void SetRows(const Rows& rows, const std::array<int, kRowCount>& totals, bool ru
 void SetEquipmentTerm(const std::shared_ptr<Platform::Text>& text, const std::shared_ptr<Platform::SceneObject>& viewport,
                       const RoleIcons& icons, const VO::EquipmentVO& piece, bool accessoryDisplay);
 
+// The top level of the piece's level group; 0 (logged) when the master data has no rows
+// for the group, so such a piece reads as finished rather than failing the screen.
+int MaxLevel(const VO::EquipmentMasterVO& master);
+// The experience `level` needs; 0 at or beyond the top level or without a row.
+int NextExp(const VO::EquipmentVO& piece, int level);
+
 // "level/max", "exp/need" (0/0 at the top level) and the bar's fill.
 void SetLevelLine(const std::shared_ptr<Platform::Text>& level, const std::shared_ptr<Platform::Text>& exp,
                   const std::shared_ptr<Platform::Image>& bar, const VO::EquipmentVO& piece);

@@ -249,6 +249,16 @@ TEST_F(InventoryTest, FirstOpeningCountsAllEquipmentAndEachTabKeepsItsOwnKeyAndD
     EXPECT_EQ(Plays("se_decide"), decide);
     EXPECT_FALSE(firstRow->destroyed());
 
+    // The backdrop closes the sort window with the cancel sound and keeps the key.
+    Platform::Tap(screen->_sortButton->object());
+    ASSERT_TRUE(screen->_ItemSortObject->activeSelf());
+    const int cancelBefore = Plays("se_cancel");
+    Platform::EventSystem::Current().TapAt(Platform::EventSystem::ScreenPositionOf(*screen->_backGround) +
+                                           glm::vec2(600.0f, -340.0f));
+    EXPECT_FALSE(screen->_ItemSortObject->activeSelf());
+    EXPECT_EQ(Plays("se_cancel"), cancelBefore + 1);
+    EXPECT_EQ(screen->_sortButtonText->text, "入手順");
+
     // LEVEL on weapons, then armour keeps its own key.
     Platform::Tap(screen->_sortButton->object());
     Platform::Tap(Find("ItemSortKey2"));
@@ -331,6 +341,13 @@ TEST_F(InventoryTest, GridRowsRecycleAsTheViewScrollsAndKeepTheSelectedFrameOnly
     Step();
     EXPECT_EQ(frameOf(6), true);
     EXPECT_EQ(framed(), 1);
+
+    // A rebuild selects the first entry again.
+    TapTab(S::ARMOR);
+    TapTab(S::WEAPON);
+    EXPECT_EQ(frameOf(0), true);
+    EXPECT_EQ(frameOf(6), false);
+    EXPECT_EQ(framed(), 1);
 }
 
 TEST_F(InventoryTest, PanesShowConditionsParametersLevelsAndCounts) {
@@ -409,6 +426,7 @@ TEST_F(InventoryTest, StrengtheningOffersCopiesAndMaterialsPreviewsLevelsAndComp
     Piece(5, 7005, 1);
     Piece(6, 7006, 1);  // another rarity
     Piece(7, 7004, 2);
+    Piece(8, 7004, 1);
     Open();
     TapTab(S::ACCESSORY);
     // The pane shows the newest; pick the target by its place.
@@ -420,13 +438,14 @@ TEST_F(InventoryTest, StrengtheningOffersCopiesAndMaterialsPreviewsLevelsAndComp
     EXPECT_EQ(screen->listStatus(), S::ACCESSORY_STRENGTHEN);
     EXPECT_EQ(screen->_ItemText->text, "装飾品強化");
     EXPECT_FALSE(screen->_tabGroup->activeSelf());
-    EXPECT_EQ(GridIds(), (std::vector<int>{2, 7, 4, 5}));
+    EXPECT_EQ(GridIds(), (std::vector<int>{2, 7, 8, 4, 5}));
     auto panel = AccessoryStrengthenController::instance();
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->_strengthenButton->interactable);
 
     auto material = [&](int slot) {
-        return std::dynamic_pointer_cast<AccessoryCellView>(Rows().at(0))->_accessoryStrengthenActionTemplates[static_cast<size_t>(slot)];
+        return std::dynamic_pointer_cast<AccessoryCellView>(Rows().at(static_cast<size_t>(slot / 4)))
+            ->_accessoryStrengthenActionTemplates[static_cast<size_t>(slot % 4)];
     };
     auto reads = [&] { return panel->_equipmentLevel->text + " " + panel->_equipmentExp->text; };
     std::vector<std::string> seen;
@@ -436,6 +455,11 @@ TEST_F(InventoryTest, StrengtheningOffersCopiesAndMaterialsPreviewsLevelsAndComp
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"1/3 1/2", "2/3 0/2", "2/3 1/2", "3/3 0/0"}));
     EXPECT_TRUE(panel->_strengthenButton->interactable);
+    // At the cap a fifth is refused.
+    Platform::Tap(material(4)->_button->object());
+    EXPECT_FALSE(material(4)->selected());
+    EXPECT_EQ(panel->count(), 4);
+    EXPECT_EQ(reads(), "3/3 0/0");
     Platform::Tap(material(2)->_button->object());
     EXPECT_EQ(reads(), "2/3 1/2");
     EXPECT_EQ(panel->count(), 3);
@@ -452,6 +476,37 @@ TEST_F(InventoryTest, StrengtheningOffersCopiesAndMaterialsPreviewsLevelsAndComp
     ASSERT_TRUE(VoranthTest::PumpUntil([&] { return screen->listStatus() == S::ACCESSORY; }));
     EXPECT_FALSE(panel->object()->activeSelf());
     EXPECT_TRUE(screen->_tabGroup->activeSelf());
+}
+
+TEST_F(InventoryTest, AMaterialAccessoryIsOfferedItsCopiesAtTheCapTooWithoutTapsAndBackReturnsToTheTab) {
+    auto target = Piece(1, 7005, 1);
+    Piece(2, 7005, 3);  // at the cap, offered for a material
+    Piece(3, 7004, 1);  // another accessory of the rarity: not a material
+    Piece(4, 7006, 1);  // a material of another rarity, whose level group has no rows
+    Open();
+    TapTab(S::ACCESSORY);
+    // The newest first: a piece without level rows reads as finished instead of failing.
+    EXPECT_EQ(Panes()->accessoryProperty()->StrengthenTargetVO()->id, 4);
+    EXPECT_EQ(Panes()->accessoryProperty()->_equipmentLevel->text, "1/0");
+    EXPECT_EQ(Panes()->accessoryProperty()->_equipmentExp->text, "0/0");
+    Panes()->accessoryProperty()->SetProperty(target);
+    Platform::Tap(Find("AccessoryStrengthenButton"));
+    EXPECT_EQ(GridIds(), (std::vector<int>{2}));
+    auto icon = std::dynamic_pointer_cast<AccessoryCellView>(Rows().at(0))->_accessoryStrengthenActionTemplates[0];
+    Platform::Tap(icon->_button->object());
+    EXPECT_FALSE(icon->selected());
+    EXPECT_EQ(AccessoryStrengthenController::instance()->count(), 0);
+
+    const int cancel = Plays("se_cancel");
+    Platform::Tap(screen->_backButton->object());
+    EXPECT_EQ(Plays("se_cancel"), cancel + 1);
+    EXPECT_EQ(home->itemListCloses, 0);
+    EXPECT_EQ(screen->listStatus(), S::ACCESSORY);
+    EXPECT_EQ(screen->_ItemText->text, "持ち物");
+    EXPECT_TRUE(screen->_tabGroup->activeSelf());
+    EXPECT_FALSE(Find("AccessoryStrengthen")->activeSelf());
+    EXPECT_TRUE(Panes()->accessoryProperty()->object()->activeSelf());
+    EXPECT_EQ(screen->tabBar()->currentTab(), S::ACCESSORY);
 }
 
 TEST_F(InventoryTest, StrengtheningFramesComeBackOnlyForChosenMaterialsAfterScrolling) {
@@ -553,7 +608,11 @@ TEST_F(InventoryTest, BreakingARuneAsksFirstAndSellingAWornPieceReloadsTheWearer
     Platform::Tap(Find("RuneBreakButton"));
     Step(30);
     ASSERT_TRUE(question());
-    EXPECT_EQ(question()->object()->GetComponentInChildren<Platform::Text>(true)->text.empty(), false);
+    auto text = [&](const char* name) {
+        return SceneObjectExtensions::FindDeep<Platform::Text>(question()->object(), name, true)->text;
+    };
+    EXPECT_EQ(text("TitleText"), "確認");
+    EXPECT_EQ(text("MainText"), "勾玉は破壊されますが\nよろしいですか？");
     Platform::Tap(SceneObjectExtensions::FindDeep(question()->object(), "NoButton", true));
     Step(30);
     EXPECT_EQ(server->CountHttp("/api/runes/break.json"), 0);
@@ -562,6 +621,10 @@ TEST_F(InventoryTest, BreakingARuneAsksFirstAndSellingAWornPieceReloadsTheWearer
     Platform::Tap(SceneObjectExtensions::FindDeep(question()->object(), "YesButton", true));
     ASSERT_TRUE(VoranthTest::PumpUntil([&] { return VO::RuneVOs::Count() == 0; }));
     Step(30);
+    for (const auto& r : server->Requests())
+        if (r.path == "/api/runes/break.json") {
+            EXPECT_EQ(json::serialize(json::parse(r.body).at("ids")), "[202]");
+        }
     EXPECT_EQ(Panes()->runeProperty()->_name->text, "無し");
 
     // Once the connection overlay has gone.
