@@ -69,6 +69,7 @@
 #include "items/inventory/SellWindowController.h"
 #include "field/scene/FieldSceneController.h"
 #include "story/SerifPanel.h"
+#include "story/StoryBackgroundManager.h"
 #include "story/StoryManager.h"
 #include "story/StoryPlayer.h"
 #include "core/sound/BGMPlayer.h"
@@ -885,6 +886,13 @@ void WatchStory(Trace& t, StoryShown& shown) {
             panel = p->object()->name() + who;
         }
     t.Show("story", "panel", panel);
+    // The background picture once it has faded in.
+    std::optional<std::string> background;
+    if (on)
+        if (auto b = story->BackgroundManager(); b && b->backgroundImage && Shown(b->backgroundImage->object()) &&
+                                                b->backgroundImage->texture && !b->isFading())
+            background = b->backgroundImage->texture->name + (b->Alpha(b->backgroundImage) > 0.5f ? "" : " (hidden)");
+    t.Show("story", "background", background);
     const bool entry = on && player->_inputGroup && Shown(player->_inputGroup);
     if (entry && !shown.nameEntry) t.Line("story", "name entry (NameInputField, DecideButton)");
     shown.nameEntry = entry;

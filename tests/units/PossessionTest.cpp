@@ -4,11 +4,13 @@
 #include <sstream>
 
 #include "game/GameEnvironment.h"
+#include "model/field/FieldVO.h"
 #include "model/master/MasterTestData.h"
 #include "model/player/PlayerState.h"
 #include "model/units/PartyVOs.h"
 #include "model/units/UnitVOs.h"
 #include "net/http/ServerConfig.h"
+#include "net/proxies/CurrentData.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -16,6 +18,7 @@
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
 #include "units/PossessionController.h"
+#include "units/SortMainController.h"
 #include "units/UnitMenuSceneController.h"
 #include "units/UnitModelStage.h"
 #include "windows/core/WindowManager.h"
@@ -48,6 +51,8 @@ protected:
     }
     void TearDown() override {
         Quillmere::Voranth2::Scenes::Shared::UnitModelStage::ResetStatics();
+        UnitMenuSceneController::ResetStatics();
+        Quillmere::Voranth2::Proxy::CurrentData::CurrentFieldVO() = nullptr;
         VO::PartyVOs::Reset();
         VO::ResetPlayerState();
         server.reset();
@@ -163,6 +168,54 @@ TEST_F(PossessionTest, ChangingThePossessorReleasesThenPossessesAndTheEmptyChoic
     panel->OnClickPossesion();
     ASSERT_TRUE(VoranthTest::PumpUntil([&] { return done == 2; }));
     EXPECT_EQ(unit->possession_unit_id, 0);
+}
+
+TEST_F(PossessionTest, FromTheUnitMenuAChangeOfPossessorGoesOutInTurnAndTheMenuReturnsToItsDefaultView) {
+    std::ifstream in(VoranthTest::SourceDir() / "testserver/data/scenario.json", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    VO::UnitVOs::CreateAndUpdate(json::parse(text.str()).at("units"));
+    const json::array awake{json::object{{"id", 120}, {"unit_id", 12}, {"awake_ability_code", 3}}};
+    VO::UnitVOs::CreateAndUpdate(json::object{{"id", 12}, {"all_awake_abilities", awake}});
+    // Unit 9, free on the stand-in, as another ring unit with the possession awakening.
+    auto b = VO::UnitVOs::CreateAndUpdate(json::object{
+        {"id", 9}, {"unit_code", 3010},
+        {"all_awake_abilities", json::array{json::object{{"id", 90}, {"unit_id", 9}, {"awake_ability_code", 3}}}}});
+    auto field = std::make_shared<VO::FieldVO>();
+    field->masterVO = std::make_shared<VO::FieldMasterVO>();
+    field->masterVO->kind = static_cast<decltype(field->masterVO->kind)>(2);  // the town
+    Quillmere::Voranth2::Proxy::CurrentData::CurrentFieldVO() = field;
+    auto menu = UnitMenuSceneController::Build(canvas);
+    menu->object()->SetActive(true);
+    menu->Initilize();
+    Step();
+    auto at = [&](const std::shared_ptr<VO::UnitVO>& u) {
+        const auto& list = menu->_SortMainController->SortUnitList();
+        return static_cast<int>(std::find(list.begin(), list.end(), u) - list.begin());
+    };
+    auto unit = VO::UnitVOs::FindById(12);
+    menu->onClickUnitIcon(at(unit));
+    ASSERT_EQ(menu->selectedUnit(), unit);
+    Platform::Tap(menu->_strengthButton->object());
+    ASSERT_EQ(Platform::Tap(menu->_menuPossessionButton->object()), Platform::PointerResult::Delivered);
+    ASSERT_EQ(UnitMenuSceneController::menuState(), UnitMenuSceneController::MenuState::possession_menu);
+    auto& possession = *menu->_possessionController;
+    EXPECT_EQ(possession.fromUnitVO(), VO::UnitVOs::FindById(14)) << "possessed by 14";
+    menu->onClickUnitIcon(0);  // the leading empty cell
+    EXPECT_EQ(possession._executeText->text, "解除");
+    menu->onClickUnitIcon(at(b) + 1);
+    ASSERT_EQ(possession.fromUnitVO(), b);
+    ASSERT_TRUE(possession._executeButton->interactable);
+    Platform::Tap(possession._executeButton->object());
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] {
+        return UnitMenuSceneController::menuState() == UnitMenuSceneController::MenuState::default_menu;
+    }));
+    EXPECT_EQ(unit->possession_unit_id, 9);
+    std::vector<std::string> order;
+    for (const auto& r : server->Requests())
+        if (r.path.find("possession.json") != std::string::npos) order.push_back(r.path);
+    EXPECT_EQ(order, (std::vector<std::string>{"/api/units/12/unpossession.json", "/api/units/12/possession.json"}));
+    EXPECT_FALSE(menu->possessionMode());
 }
 
 }  // namespace
