@@ -29,6 +29,8 @@
 #include "platform/ui/Text.h"
 #include "root/AppMain.h"
 #include "home/HeaderManager.h"
+#include "field/ui/CharacterSelectController.h"
+#include "field/ui/MyProfileController.h"
 #include "field/ui/PlayerInfoController.h"
 #include "home/HomeBannerManager.h"
 #include "home/MainMenuScreenController.h"
@@ -55,6 +57,7 @@
 #include "units/AwakeAbilityDetail.h"
 #include "units/AwakeAbilityIcon.h"
 #include "units/ChangeHairColorController.h"
+#include "units/LevelUpController.h"
 #include "windows/icons/HairColorIconController.h"
 #include "units/HairColorNoticeWindow.h"
 #include "units/PartyInfomationController.h"
@@ -134,8 +137,29 @@ void WatchHeader(Trace& t) {
         player = "rank " + TextShown(info->PlayerRank).value_or("") + " " + TextShown(info->PlayerName).value_or("") +
                  " " + TextShown(info->PlayerExpText).value_or("");
     t.Show("header", "player", player);
+    std::optional<std::string> face;
+    if (info && info->PlayerIcon && info->PlayerIcon->texture) face = info->PlayerIcon->texture->name;
+    t.Show("header", "face", face);
     t.Show("header", "own profile",
            info && info->MyProfileTop && Shown(info->MyProfileTop) ? std::optional<std::string>("open") : std::nullopt);
+    auto profile = info ? info->_MyProfileController : nullptr;
+    auto describe = [](const std::shared_ptr<Quillmere::Voranth2::VO::UnitVO>& unit) {
+        auto master = unit ? unit->unit_master() : nullptr;
+        return unit ? (master ? master->name : std::string("?")) + " (id " + std::to_string(unit->id) + ")"
+                    : std::string("no unit");
+    };
+    std::optional<std::string> choice;
+    std::optional<std::vector<std::string>> choiceList;
+    if (profile && profile->UnitChoiceTop && Shown(profile->UnitChoiceTop) && profile->_CharacterSelectController) {
+        const auto& select = profile->_CharacterSelectController;
+        choice = describe(select->selectedUnit());
+        if (select->_SortMainController) {
+            choiceList.emplace();
+            for (const auto& unit : select->_SortMainController->SortUnitList()) choiceList->push_back(describe(unit));
+        }
+    }
+    t.Show("header", "favourite choice", choice);
+    t.ShowList("favourite choice units", choiceList);
 }
 
 // The main menu's buttons whose badge shows, and the banner strip's pages.
@@ -567,6 +591,24 @@ void WatchHairColor(Trace& t) {
     t.ShowList("hair colour cells", cells);
     t.Show("hair colour", "choice", choice);
     t.Show("hair colour", "notice", notice);
+}
+
+// The unit menu's level-up panel while it shows and no hold is running: the levels before
+// and after, the cap, the experience, the money and the hold button's state.
+void WatchLevelUp(Trace& t) {
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    auto panel = menu ? menu->_levelUpController : nullptr;
+    std::optional<std::string> shown;
+    if (panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy() && !panel->buttonDown() &&
+        !panel->pausing()) {
+        auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); };
+        shown = "level " + text(panel->_beforeLevel) + " -> " + text(panel->_afterLevel) + " " + text(panel->_maxLevel) +
+                ", exp " + text(panel->_currentExpTxt) + "/" + text(panel->_nextExpTxt) + ", money " +
+                text(panel->_haveMoney) +
+                (panel->_executeButton && panel->_executeButton->interactable ? " [hold]" : " [hold: disabled]");
+    }
+    t.Show("level up", "panel", shown);
 }
 
 // The unit menu's possession screen while it shows: the source chosen and the button.
@@ -1004,6 +1046,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchPartyOrganize(t);
         WatchAwakeAbility(t);
         WatchHairColor(t);
+        WatchLevelUp(t);
         WatchPossession(t);
         WatchRaidList(t);
         WatchChat(t);

@@ -40,6 +40,7 @@ public:
 
     // The ready-content panel once it has been made; null before.
     std::shared_ptr<ReadyContentController> dummy();
+
 };
 
 }  // namespace Quillmere::Voranth2::Scenes

@@ -632,6 +632,24 @@ TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecid
     EXPECT_EQ(json::serialize(parties.at(1).at("party_units")), "[]");
 }
 
+TEST_F(PlayScriptsTest, TheLevelUpButtonHeldPaysForTheLevelsToTheCapInOneRequest) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("unit-growth.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"input", "tap LevelUpMenuButton"},
+             {"level up", "panel: level 3 -> 3 /5, exp 0/150, money 500 [hold]"},
+             {"input", "hold LvUpExecuteButton for 3.5 s"},
+             // Level 3 needs 150 and level 4 240: both paid, the cap reached.
+             {"request", "POST /api/units/5/level_up_with_money.json", R"({"money":390,)"},
+             {"level up", "panel: level 5 -> 5 /5, exp 0/0, money 110 [hold: disabled]"},
+             {"unit menu", "unit: ", "(id 5, level 5)"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    EXPECT_EQ(Count("/api/units/5/level_up_with_money.json"), 1);
+}
+
 TEST_F(PlayScriptsTest, TheUnitMenuDyesWithTheHeldDyeThenLearnsTheFirstAwakeningRow) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();
@@ -664,3 +682,27 @@ TEST_F(PlayScriptsTest, TheUnitMenuDyesWithTheHeldDyeThenLearnsTheFirstAwakening
     EXPECT_EQ(Count("/api/units/5/change_hair_color.json"), 1);
     EXPECT_EQ(Count("/api/units/5/add_awake_ability.json"), 1);
 }
+
+namespace {
+
+TEST_F(PlayScriptsTest, TheHeadersPlayerPanelOpensTheProfileWhoseFavouriteChoiceDecidesAnotherUnit) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("player-panel.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"header", "player: rank 3 Tester 40/"},
+             {"header", "face: ", "IconChara/pc_1010"},
+             {"header", "own profile: open"},
+             // The choice opens on the favourite; the reversed list's first icon is another unit.
+             {"header", "favourite choice: 灯火 (id 5)"},
+             {"list", "favourite choice units: ", "灯火 (id 5)", "颯 (id 9)"},
+             {"header", "favourite choice: 颯 (id 9)"},
+             {"request", "POST /api/players/favorite_unit", "\"unit_code\":2010"},
+             {"header", "face: ", "IconChara/pc_2010"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    EXPECT_EQ(Count("/api/players/favorite_unit"), 1);
+}
+
+}  // namespace

@@ -459,13 +459,37 @@ class Resources {
     return { ability: clone(ability) };
   }
 
+  // The money becomes experience, one for one, through the unit's level rows up to the cap;
+  // what the cap leaves over stays with the player.
+  levelUpWithMoney(unit, money) {
+    if (!Number.isInteger(money) || money < 1) return refuse('金額が正しくありません。');
+    if (money > this.s.money) return refuse('お金が足りません。');
+    const master = (masters().unit_masters || []).find((m) => m.code === unit.unit_code) || {};
+    const rows = (masters().unit_level_masters || []).filter((r) => r.level_group === master.level_group);
+    const cap = rows.reduce((top, r) => Math.max(top, r.level), 0);
+    let left = money;
+    while (unit.level < cap && left > 0) {
+      const row = rows.find((r) => r.level === unit.level);
+      if (!row) break;
+      const need = row.next_exp - (unit.exp || 0);
+      if (left < need) {
+        unit.exp = (unit.exp || 0) + left;
+        left = 0;
+        break;
+      }
+      left -= need;
+      unit.level += 1;
+      unit.exp = 0;
+    }
+    this.s.money -= money - left;
+    return { unit: clone(unit), money: this.s.money };
+  }
+
   unitAction(id, action, request) {
     const unit = this.unit(id) || { id };
     switch (action) {
       case 'level_up_with_money':
-        unit.level += 1;
-        this.s.money -= request.money;
-        return { unit, money: this.s.money };
+        return this.levelUpWithMoney(unit, request.money);
       case 'grade_up':
         unit.grade += 1;
         return { unit };
