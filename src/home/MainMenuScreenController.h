@@ -25,6 +25,9 @@ class UnitMenuSceneController;
 namespace Guild {
 class GuildSceneController;
 }
+namespace Gacha {
+class GachaSceneController;
+}
 namespace Catalog {
 class CatalogSceneController;
 }
@@ -85,6 +88,7 @@ public:
     std::shared_ptr<SettingController> settingController;
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenuController;
     std::shared_ptr<Guild::GuildSceneController> guildController;
+    std::shared_ptr<Gacha::GachaSceneController> gachaController;
     std::shared_ptr<Catalog::CatalogSceneController> catalogController;
     std::shared_ptr<Inventory::ItemListController> itemListController;
     std::shared_ptr<Party::PartyOrganizationController> partyOrganizeController;
@@ -125,6 +129,9 @@ public:
     void OpenGuild();
     void CloseGuild();
     std::shared_ptr<Guild::GuildSceneController> guild() const { return guildController; }
+    void OpenGacha();
+    void CloseGacha();
+    std::shared_ptr<Gacha::GachaSceneController> gacha() const { return gachaController; }
     void OpenCatalog();
     void CloseCatalog();
     std::shared_ptr<Catalog::CatalogSceneController> catalog() const { return catalogController; }
