@@ -38,12 +38,27 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "startup/TitleSceneController.h"
+#include "windows/dialogs/GetItemDialogs.h"
+#include "units/CatalogRewardListManager.h"
+#include "units/CatalogSceneController.h"
+#include "units/EnemyCatalogController.h"
+#include "units/EnemyCatalogDetailController.h"
+#include "units/UnitCatalogController.h"
+#include "units/UnitCatalogDetailController.h"
 #include "units/EquipmentController.h"
 #include "units/FavoriteContlloer.h"
 #include "units/SelectListController.h"
 #include "units/SkillSetController.h"
 #include "units/SortMainController.h"
+#include "model/player/ItemVOs.h"
+#include "units/AwakeAbilityController.h"
+#include "units/AwakeAbilityDetail.h"
+#include "units/AwakeAbilityIcon.h"
+#include "units/ChangeHairColorController.h"
+#include "windows/icons/HairColorIconController.h"
+#include "units/HairColorNoticeWindow.h"
 #include "units/PartyInfomationController.h"
+#include "units/PossessionController.h"
 #include "units/PartyOrganizationController.h"
 #include "units/UnitMenuModelLoader.h"
 #include "units/UnitMenuSceneController.h"
@@ -53,6 +68,8 @@
 #include "items/inventory/ItemListPropertyController.h"
 #include "items/inventory/SellWindowController.h"
 #include "field/scene/FieldSceneController.h"
+#include "story/SerifPanel.h"
+#include "story/StoryBackgroundManager.h"
 #include "story/StoryManager.h"
 #include "story/StoryPlayer.h"
 #include "core/sound/BGMPlayer.h"
@@ -198,6 +215,140 @@ void WatchUnitMenu(Trace& t) {
     t.Show("unit menu", "favourite", favourite);
     t.Show("unit menu", "sort key", key);
     t.ShowList("unit strip", strip);
+}
+
+// The single reward pop-up, which plays its states instead of opening as a window.
+void WatchItemDialog(Trace& t) {
+    std::optional<std::string> got;
+    for (const auto& popup : Platform::SceneManager::Instance()
+                                 .FindObjectsOfType<Quillmere::Voranth2::Scenes::Shared::Window::GetItemDialogWindow>(false))
+        if (popup->object()->activeInHierarchy() && popup->_getItemName)
+            got = popup->_getItemName->text + " " + (popup->_getItemNumber ? popup->_getItemNumber->text : "");
+    t.Show("window", "item got", got);
+}
+
+// The catalog while it is open: the tab shown, the counts, the boxes and tab badges, the
+// selected entry, its reward rows, and the detail pages and viewer while they are open.
+void WatchCatalog(Trace& t) {
+    namespace Catalog = Quillmere::Voranth2::Scenes::Catalog;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto screen = hub ? hub->catalog() : nullptr;
+    const bool on = screen && screen->object() && screen->object()->activeInHierarchy();
+    std::optional<std::string> tab, counts, selected, boxes, badges, unitPage, viewer, enemyPage, filter;
+    std::optional<std::vector<std::string>> rewards, grid;
+    if (on && screen->_selectingTab) {
+        const auto& tabs = *screen->_selectingTab;
+        if (tabs._unitButton && !tabs._unitButton->interactable) tab = "unit";
+        if (tabs._enemyButton && !tabs._enemyButton->interactable) tab = "enemy";
+        auto box = [](const std::shared_ptr<Quillmere::Voranth2::Scenes::Shared::TreasureBoxController>& b) {
+            if (!b || !b->object()->activeSelf()) return std::string("none");
+            auto n = Catalog::CatalogTabController::Number(b);
+            return n ? n->text : std::string("?");
+        };
+        boxes = "units " + box(tabs._allReceiveRewardUnitObj) + ", enemies " + box(tabs._allReceiveRewardEnemyObj);
+        std::string b;
+        for (const auto& [name, button] : {std::pair{"units", tabs._unitButton}, std::pair{"enemies", tabs._enemyButton}})
+            if (auto badge = Catalog::CatalogTabController::Badge(button); badge && badge->activeSelf())
+                b += (b.empty() ? "" : ", ") + std::string(name);
+        badges = b.empty() ? "none" : b;
+    }
+    auto unitPane = on ? screen->_unitCatalogController : nullptr;
+    auto enemyPane = on ? screen->_enemyCatalogController : nullptr;
+    std::shared_ptr<Catalog::CatalogRewardListManager> list;
+    if (tab == "unit" && unitPane && unitPane->object()->activeSelf()) {
+        counts = (unitPane->_unitCatalogCount ? unitPane->_unitCatalogCount->text : "") +
+                 (unitPane->_unitCatalogAllCount ? unitPane->_unitCatalogAllCount->text : "");
+        if (unitPane->_unit_name && unitPane->_unitCatalogMasterVO) {
+            auto model = unitPane->UnitMenuModelLoader ? unitPane->UnitMenuModelLoader->model() : nullptr;
+            selected = unitPane->_unit_name->text + " (model " + (model ? model->name() : std::string("none")) + ", detail " +
+                       (unitPane->DetailButton && unitPane->DetailButton->object()->activeSelf() ? "shown" : "hidden") + ")";
+        }
+        list = unitPane->CatalogRewardListManager;
+        grid.emplace();
+        for (const auto& icon : unitPane->object()->GetComponentsInChildren<Catalog::UnitCatalogIcon>(false))
+            if (icon->_name)
+                grid->push_back(icon->_name->text + (icon->framed() ? " [selected]" : "") +
+                                (icon->_noticeIcon && icon->_noticeIcon->activeSelf() ? " (!)" : ""));
+        if (auto page = unitPane->UnitCatalogDetailController; page && page->object()->activeSelf() && page->_unitMasterVO) {
+            unitPage = page->_unitMasterVO->name + (page->VoiceButton && page->VoiceButton->object()->activeSelf() ? " (voice)" : "") +
+                       (page->playedVoice().empty() ? "" : ", last voice " + page->playedVoice());
+            if (auto v = page->MagnifyingSceneController; v && v->object()->activeSelf())
+                viewer = "turned " + std::to_string(static_cast<int>(v->turn() + 0.5f));
+        }
+    }
+    if (tab == "enemy" && enemyPane && enemyPane->object()->activeSelf()) {
+        counts = (enemyPane->_enemyCatalogCount ? enemyPane->_enemyCatalogCount->text : "") +
+                 (enemyPane->_enemyCatalogAllCount ? enemyPane->_enemyCatalogAllCount->text : "");
+        if (enemyPane->_enemy_name && enemyPane->_enemyCatalogMasterVO)
+            selected = enemyPane->_enemy_name->text + " (defeats " +
+                       (enemyPane->_defeatAllCount ? enemyPane->_defeatAllCount->text : "") + ", detail " +
+                       (enemyPane->DetailButton && enemyPane->DetailButton->object()->activeSelf() ? "shown" : "hidden") + ")";
+        if (auto drop = enemyPane->PopAreaDropDown; drop && !drop->options().empty())
+            filter = drop->options()[static_cast<size_t>(drop->value())].text;
+        list = enemyPane->CatalogRewardListManager;
+        grid.emplace();
+        for (const auto& icon : enemyPane->object()->GetComponentsInChildren<Catalog::EnemyCatalogIcon>(false))
+            if (icon->_name)
+                grid->push_back(icon->_name->text + " " + (icon->_defeatCount && icon->_defeatCount->enabled() ? icon->_defeatCount->text : "") +
+                                (icon->_totalCount && icon->_totalCount->enabled() ? icon->_totalCount->text : "") +
+                                (icon->framed() ? " [selected]" : "") +
+                                (icon->_noticeIcon && icon->_noticeIcon->activeSelf() ? " (!)" : ""));
+        if (auto page = enemyPane->EnemyCatalogDetailController; page && page->object()->activeSelf() && page->EnemyName) {
+            std::string areas = page->PopArea ? page->PopArea->text : "";
+            for (size_t at; (at = areas.find('\n')) != std::string::npos;) areas.replace(at, 1, " / ");
+            enemyPage = page->EnemyName->text + " | " + areas;
+        }
+    }
+    if (list && list->object()->activeInHierarchy()) {
+        rewards.emplace();
+        for (const auto& cell : list->cells()) {
+            if (!cell || cell->destroyed()) continue;
+            const char* state = cell->received_flg ? "received" : (cell->can_achive_flg ? "receivable" : "locked");
+            rewards->push_back((cell->Messages ? cell->Messages->text : "") + " " +
+                               (cell->ItemCount ? cell->ItemCount->text : "") + " " + state);
+        }
+    }
+    t.Show("catalog", "tab", tab);
+    t.Show("catalog", "count", counts);
+    t.Show("catalog", "boxes", boxes);
+    t.Show("catalog", "tab badges", badges);
+    t.Show("catalog", "area", filter);
+    t.Show("catalog", "selected", selected);
+    t.ShowList("catalog grid", grid);
+    t.ShowList("catalog rewards", rewards);
+    t.Show("catalog", "unit page", unitPage);
+    t.Show("catalog", "viewer", viewer);
+    t.Show("catalog", "enemy page", enemyPage);
+}
+
+// The unit menu's awakening panel while it is shown: the tab, the unit's points and the rows
+// listed with their price (red: not learnable yet), and the detail window.
+void WatchAwakeAbility(Trace& t) {
+    using Quillmere::Voranth2::Scenes::UnitMenu::AwakeAbilityLook;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    auto panel = menu ? menu->_awakeAbilityController : nullptr;
+    const bool on = panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy();
+    std::optional<std::string> tab, detail;
+    std::optional<std::vector<std::string>> rows;
+    if (on) {
+        tab = std::string(panel->listStatus() == 0 ? "not learned" : "learned") + ", " +
+              (panel->_awakePoint ? panel->_awakePoint->text : std::string()) + " points";
+        rows.emplace();
+        for (const auto& row : panel->list()) {
+            std::string line = AwakeAbilityLook::Name(*row);
+            if (panel->listStatus() == 0)
+                line += " " + std::to_string(row->required_awake_point) + "pt" + (panel->Usable(*row) ? "" : " (red)");
+            rows->push_back(line);
+        }
+        if (auto d = panel->AbilityDetail; d && d->object()->activeInHierarchy() && d->_name)
+            detail = d->_name->text + (d->_exeBtn && d->_exeBtn->object()->activeInHierarchy()
+                                           ? (d->_exeBtn->interactable ? " [learn]" : " [learn: disabled]")
+                                           : "");
+    }
+    t.Show("awakening", "tab", tab);
+    t.ShowList("awakening rows", rows);
+    t.Show("awakening", "detail", detail);
 }
 
 namespace {
@@ -369,6 +520,65 @@ void WatchInventory(Trace& t) {
     t.ShowList("inventory grid", grid);
 }
 
+// While the unit menu is open: the selected unit's hair colour and the dyes held; while its
+// hair-colour panel shows: the dye cells, the choice with the execute button's state and
+// the notice window.
+void WatchHairColor(Trace& t) {
+    using Quillmere::Voranth2::Scenes::UnitMenu::ChangeHairColorController;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    const bool open = menu && Shown(menu->object());
+    std::optional<std::string> unit, choice, notice;
+    std::optional<std::vector<std::string>> held, cells;
+    if (open) {
+        if (const auto& u = menu->selectedUnit())
+            unit = "id " + std::to_string(u->id) + ": colour " + std::to_string(u->unit_hair_color_code);
+        held.emplace();
+        for (const auto& dye : ChangeHairColorController::Dyes()) {
+            auto item = Quillmere::Voranth2::VO::ItemVOs::FindByItemCode(dye->code);
+            held->push_back(Quillmere::Voranth2::Scenes::Shared::HairColorIconController::ColorName(dye->name) + " ×" +
+                            std::to_string(item ? item->num : 0));
+        }
+        auto panel = menu->_ChangeHairColorController;
+        if (panel && panel->object()->activeInHierarchy()) {
+            cells.emplace();
+            for (const auto& cell : panel->Cells())
+                cells->push_back((cell->_name ? cell->_name->text : std::string()) + " " +
+                                 (cell->_numText ? cell->_numText->text : std::string()));
+            const auto dyes = ChangeHairColorController::Dyes();
+            const int k = panel->nowIndex();
+            choice = (k == 0 || k > static_cast<int>(dyes.size())
+                          ? std::string("natural")
+                          : Quillmere::Voranth2::Scenes::Shared::HairColorIconController::ColorName(
+                                dyes[static_cast<size_t>(k - 1)]->name)) +
+                     (panel->_executeButton && panel->_executeButton->interactable ? " [execute]" : " [execute: disabled]");
+            if (auto n = panel->_noticeWindow; n && n->object()->activeInHierarchy() && n->_icon)
+                notice = (n->_icon->_name ? n->_icon->_name->text : std::string()) + " " +
+                         (n->_icon->_numText ? n->_icon->_numText->text : std::string());
+        }
+    }
+    t.Show("hair colour", "unit", unit);
+    t.ShowList("dyes held", held);
+    t.ShowList("hair colour cells", cells);
+    t.Show("hair colour", "choice", choice);
+    t.Show("hair colour", "notice", notice);
+}
+
+// The unit menu's possession screen while it shows: the source chosen and the button.
+void WatchPossession(Trace& t) {
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    auto panel = menu ? menu->_possessionController : nullptr;
+    std::optional<std::string> source;
+    if (panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy()) {
+        const auto& from = panel->fromUnitVO();
+        source = (from ? "id " + std::to_string(from->id) : std::string("none")) + " [" +
+                 (panel->_executeText ? panel->_executeText->text : std::string()) +
+                 (panel->_executeButton && panel->_executeButton->interactable ? "" : ": disabled") + "]";
+    }
+    t.Show("possession", "source", source);
+}
+
 // The party formation screen while it is open: its twelve slots, the selected one, the cost
 // against the limit and the strip of units in order (cell 1 first; cell 0 is the empty one).
 void WatchPartyOrganize(Trace& t) {
@@ -483,6 +693,10 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
         if (!units.empty())
             t.Show("battle", "enemies left", std::to_string(Battle::BattleUIManager::Instance().restEnemyNum));
     }
+    std::optional<std::string> show;
+    if (auto lb = Battle::Units::LimitBreakController::Instance(); inBattle && lb && !lb->IsReady())
+        show = Battle::Units::LimitBreakController::StateName(lb->CurrentState());
+    t.Show("battle", "limit break", show);
     for (const auto& key : seen)
         if (!now.count(key)) t.Show("battle unit", key, std::nullopt);
     if (!inBattle) t.Show("battle", "enemies left", std::nullopt);
@@ -557,6 +771,23 @@ void WatchStory(Trace& t, StoryShown& shown) {
     if (player.get() != shown.player || lines.size() < shown.lines) shown.lines = 0;
     shown.player = player.get();
     for (; shown.lines < lines.size(); ++shown.lines) t.Line("story", OneLine(lines[shown.lines]));
+    // The panel speaking and its speaker's side.
+    std::optional<std::string> panel;
+    if (on)
+        if (auto p = player->_currentSerifPanel; p && Shown(p->object())) {
+            std::string who;
+            if (p->_leftSpeakerName && Shown(p->_leftSpeakerName->object())) who = ", left " + p->_leftSpeakerName->text;
+            if (p->_rightSpeakerName && Shown(p->_rightSpeakerName->object())) who = ", right " + p->_rightSpeakerName->text;
+            panel = p->object()->name() + who;
+        }
+    t.Show("story", "panel", panel);
+    // The background picture once it has faded in.
+    std::optional<std::string> background;
+    if (on)
+        if (auto b = story->BackgroundManager(); b && b->backgroundImage && Shown(b->backgroundImage->object()) &&
+                                                b->backgroundImage->texture && !b->isFading())
+            background = b->backgroundImage->texture->name + (b->Alpha(b->backgroundImage) > 0.5f ? "" : " (hidden)");
+    t.Show("story", "background", background);
     const bool entry = on && player->_inputGroup && Shown(player->_inputGroup);
     if (entry && !shown.nameEntry) t.Line("story", "name entry (NameInputField, DecideButton)");
     shown.nameEntry = entry;
@@ -659,11 +890,16 @@ void ShownTexts::Watch(Trace& trace) {
         WatchHome(t);
         WatchBattle(t);
         WatchUnitMenu(t);
+        WatchCatalog(t);
+        WatchItemDialog(t);
         WatchSkillSlots(t);
         WatchSelectList(t);
         WatchEquipmentSlots(t);
         WatchInventory(t);
         WatchPartyOrganize(t);
+        WatchAwakeAbility(t);
+        WatchHairColor(t);
+        WatchPossession(t);
         WatchRaidList(t);
         WatchPages(t, state->browserPages);
     });

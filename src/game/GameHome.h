@@ -27,6 +27,8 @@ public:
     virtual void CloseMoveWorld() = 0;
     // The unit menu hidden; the header's player info and the home voice back.
     virtual void CloseUnitMenu() = 0;
+    // The catalog hidden; the header's player info and the home voice back.
+    virtual void CloseCatalog() {}
     // The main menu shown over the locked field, open on the unit screen of that unit.
     virtual void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) = 0;
     // The inventory hidden; the header's player info, its AP group and the home voice back.

@@ -41,6 +41,10 @@ void HomeServices::CloseUnitMenu() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseUnitMenu();
 }
 
+void HomeServices::CloseCatalog() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->CloseCatalog();
+}
+
 void HomeServices::CloseItemList() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseItemList();
 }

@@ -25,6 +25,7 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
+#include "units/CatalogSceneController.h"
 #include "units/PartyOrganizationController.h"
 #include "units/UnitMenuSceneController.h"
 #include "items/inventory/ItemListController.h"
@@ -75,7 +76,12 @@ void MainMenuButtonManager::Awake() {
         });
     };
     bind(gachaButton, false);
-    for (const auto& b : {catalogButton, achievementButton, guildButton, presentboxButton}) bind(b, true);
+    for (const auto& b : {achievementButton, guildButton, presentboxButton}) bind(b, true);
+    if (catalogButton)
+        catalogButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenCatalog();
+            Decide();
+        });
     if (itemListButton)
         itemListButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenItemList();
@@ -214,6 +220,8 @@ void MainMenuScreenController::Play(const std::string& state) {
 void MainMenuScreenController::AllContentClose() {
     if (unitMenuController)
         if (auto o = unitMenuController->object()) o->SetActive(false);
+    if (catalogController)
+        if (auto o = catalogController->object()) o->SetActive(false);
     if (itemListController)
         if (auto o = itemListController->object()) o->SetActive(false);
     if (partyOrganizeController)
@@ -410,6 +418,14 @@ void MainMenuScreenController::CloseUnitMenu() {
     PlayHomeVoice();
 }
 
+void MainMenuScreenController::OpenCatalog() {
+    if (!catalogController || !catalogController->object()) return;
+    catalogController->object()->SetActive(true);
+    catalogController->Initialize();
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    StopHomeVoice();
+}
+
 void MainMenuScreenController::OpenItemList() {
     if (!itemListController || !itemListController->object()) return;
     itemListController->object()->SetActive(true);
@@ -438,6 +454,12 @@ void MainMenuScreenController::OpenPartyOrganize(int questCode) {
     partyOrganizeController->Initilize();
     if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
     StopHomeVoice();
+}
+
+void MainMenuScreenController::CloseCatalog() {
+    if (catalogController && catalogController->object()) catalogController->object()->SetActive(false);
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+    PlayHomeVoice();
 }
 
 void MainMenuScreenController::ClosePartyOrganize(int questCode) {
@@ -507,6 +529,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto setting = SettingController::Build(content);
     auto download = FirstDownloadSceneController::Build(root);
     auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
+    auto catalog = Catalog::CatalogSceneController::Build(content);
     auto itemList = Inventory::ItemListController::Build(content);
     auto party = Party::PartyOrganizationController::Build(content);
 
@@ -521,6 +544,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->downloadSceneController = download;
     hub->settingController = setting;
     hub->unitMenuController = unitMenu;
+    hub->catalogController = catalog;
     hub->itemListController = itemList;
     hub->partyOrganizeController = party;
     root->SetActive(true);  // created: Instance set, buttons bound

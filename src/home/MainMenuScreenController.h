@@ -22,6 +22,9 @@ class SettingController;
 namespace UnitMenu {
 class UnitMenuSceneController;
 }
+namespace Catalog {
+class CatalogSceneController;
+}
 namespace Inventory {
 class ItemListController;
 }
@@ -78,6 +81,7 @@ public:
     std::shared_ptr<FirstDownloadSceneController> downloadSceneController;
     std::shared_ptr<SettingController> settingController;
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenuController;
+    std::shared_ptr<Catalog::CatalogSceneController> catalogController;
     std::shared_ptr<Inventory::ItemListController> itemListController;
     std::shared_ptr<Party::PartyOrganizationController> partyOrganizeController;
 
@@ -113,6 +117,9 @@ public:
     void OpenUnitMenuAtFiled(const std::shared_ptr<VO::UnitVO>& unitvo);
     void CloseUnitMenu();
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenu() const { return unitMenuController; }
+    void OpenCatalog();
+    void CloseCatalog();
+    std::shared_ptr<Catalog::CatalogSceneController> catalog() const { return catalogController; }
     // The inventory, which starts itself when shown.
     void OpenItemList();
     void CloseItemList();

@@ -22,6 +22,8 @@
 #include "scenes/BlackOutInLayer.h"
 #include "scenes/CanvasLayers.h"
 #include "scenes/SceneLoader.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Canvas.h"
 #include "story/StoryBackgroundManager.h"
 #include "story/StoryCharacterManager.h"
 #include "story/StoryEffectManager.h"
@@ -79,8 +81,21 @@ std::shared_ptr<StoryManager> StoryManager::Build(const std::shared_ptr<Platform
         object->SetSiblingIndex(screens->siblingIndex() + 1);
     object->AddComponent<Platform::CanvasGroup>()->alpha = 0.0f;
     auto manager = object->AddComponent<StoryManager>();
-    object->AddComponent<StoryBackgroundManager>();
+    auto backgrounds = object->AddComponent<StoryBackgroundManager>();
     object->AddComponent<StoryEffectManager>();
+    // The pictures behind the speakers: the previous background under the current one.
+    auto picture = [&](const char* name) {
+        auto o = Platform::SceneObject::Create(name, object);
+        auto rect = o->AddComponent<Platform::RectTransform>();
+        rect->sizeDelta = {1280.0f, 720.0f};
+        o->AddComponent<Platform::CanvasGroup>();
+        auto image = o->AddComponent<Platform::RawImage>();
+        image->raycastTarget = false;
+        o->SetActive(false);
+        return image;
+    };
+    backgrounds->prevBackgroundImage = picture("PrevBackground");
+    backgrounds->backgroundImage = picture("Background");
 
     auto effectCanvas = Platform::SceneObject::Create("ImageEffectCanvas", object);
     effectCanvas->AddComponent<Platform::CanvasGroup>()->alpha = 0.0f;
@@ -90,6 +105,8 @@ std::shared_ptr<StoryManager> StoryManager::Build(const std::shared_ptr<Platform
     auto characters = Platform::SceneObject::Create("StoryCharacterManager", object);
     manager->characterManager = characters->AddComponent<StoryCharacterManager>();
     characters->SetActive(false);
+    // The pop-up over the speakers.
+    backgrounds->popUpImage = picture("PopUp");
 
     // The player's area takes every tap that no control of it takes; the skip button sits
     // above it.

@@ -6,6 +6,8 @@
 #include "core/sound/SESoundAssets.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundTemplate.h"
+#include "core/sound/VoicePlayer.h"
+#include "core/util/SceneObjectExtensions.h"
 #include "core/ui/ShadingButton.h"
 #include "core/util/WaitForAnimation.h"
 #include "model/story/SceneVO.h"
@@ -21,6 +23,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/video/VideoPlayer.h"
+#include "platform/ui/ListScroller.h"
+#include "platform/ui/ScrollRect.h"
+#include "story/LogList.h"
+#include "story/SerifPanel.h"
 #include "story/StoryBackgroundManager.h"
 #include "story/StoryCharacterManager.h"
 #include "story/StoryEffectManager.h"
@@ -88,10 +94,34 @@ std::shared_ptr<StoryPlayer> StoryPlayer::Build(const std::shared_ptr<Platform::
     player->_manager = manager;
     player->_skipButton = skipButton;
 
-    player->serifPanel = Platform::SceneObject::Create("SerifPanel", object);
-    player->serifText = Platform::SceneObject::Create("SerifText", player->serifPanel)->AddComponent<Platform::Text>();
-    player->serifText->raycastTarget = false;
-    player->serifPanel->SetActive(false);
+    // The text panels: a character's with the two name frames and the next mark, an
+    // enemy's with a name, and the two stage directions with text alone.
+    auto panel = [&](const char* name, bool names, bool next) {
+        auto o = Platform::SceneObject::Create(name, object);
+        auto p = o->AddComponent<SerifPanel>();
+        auto text = Platform::SceneObject::Create("SerifText", o)->AddComponent<Platform::Text>();
+        text->raycastTarget = false;
+        p->_textPlayer = o->AddComponent<TextPlayer>();
+        p->_textPlayer->_text = text;
+        if (names) {
+            p->_leftSpeakerRoot = Platform::SceneObject::Create("LeftSpeaker", o);
+            p->_leftSpeakerName = Platform::SceneObject::Create("Name", p->_leftSpeakerRoot)->AddComponent<Platform::Text>();
+            p->_rightSpeakerRoot = Platform::SceneObject::Create("RightSpeaker", o);
+            p->_rightSpeakerName = Platform::SceneObject::Create("Name", p->_rightSpeakerRoot)->AddComponent<Platform::Text>();
+            p->_leftSpeakerRoot->SetActive(false);
+            p->_rightSpeakerRoot->SetActive(false);
+        }
+        if (next) {
+            p->_nextButton = Platform::SceneObject::Create("NextMark", o);
+            p->_nextButton->SetActive(false);
+        }
+        o->SetActive(false);
+        return p;
+    };
+    player->_characterSerifPanel = panel("CharacterSerifPanel", true, true);
+    player->_enemySerifPanel = panel("EnemySerifPanel", true, true);
+    player->_stageDirectionBottomPanel = panel("StageDirectionBottomPanel", false, true);
+    player->_stageDirectionMiddlePanel = panel("StageDirectionMiddlePanel", false, false);
 
     auto video = Platform::SceneObject::Create("VideoPlayer", object);
     player->_videoPlayer = video->AddComponent<Platform::VideoPlayer>();
@@ -125,9 +155,31 @@ std::shared_ptr<StoryPlayer> StoryPlayer::Build(const std::shared_ptr<Platform::
     player->_autoButtonOn->SetActive(false);
     player->_logOpenButton =
         Place("LogOpenButton", object, {560.0f, 160.0f}, {120.0f, 60.0f})->AddComponent<Platform::Button>();
+    // The backlog covers the story screen while it is open.
+    player->_logObject = Place("LogList", object, {0.0f, 0.0f}, {1280.0f, 720.0f});
     player->_logCloseButton =
-        Place("LogCloseButton", object, {560.0f, 160.0f}, {120.0f, 60.0f})->AddComponent<Platform::Button>();
-    player->_logCloseButton->object()->SetActive(false);
+        Place("LogCloseButton", player->_logObject, {560.0f, 160.0f}, {120.0f, 60.0f})->AddComponent<Platform::Button>();
+    auto view = Place("LogView", player->_logObject, {0.0f, -40.0f}, {1000.0f, 560.0f});
+    auto scroll = view->AddComponent<Platform::ScrollRect>();
+    scroll->horizontal = false;
+    auto content = Platform::SceneObject::Create("Content", view);
+    auto contentRect = content->AddComponent<Platform::RectTransform>();
+    contentRect->anchorMin = contentRect->anchorMax = {0.0f, 1.0f};
+    contentRect->pivot = {0.0f, 1.0f};
+    contentRect->sizeDelta = {1000.0f, 0.0f};
+    scroll->content = contentRect;
+    auto scroller = view->AddComponent<Platform::ListScroller>();
+    player->_logList = view->AddComponent<LogList>();
+    player->_logList->scroller = scroller;
+    auto templates = Platform::SceneObject::Create("Templates", player->_logObject);
+    templates->SetActive(false);
+    auto item = Platform::SceneObject::Create("LogItem", templates);
+    item->AddComponent<Platform::RectTransform>()->sizeDelta = {1000.0f, 120.0f};
+    auto logItem = item->AddComponent<LogItem>();
+    logItem->nameText = Platform::SceneObject::Create("NameText", item)->AddComponent<Platform::Text>();
+    logItem->mainText = Platform::SceneObject::Create("MainText", item)->AddComponent<Platform::Text>();
+    player->_logList->logItemPrefab = logItem;
+    player->_logObject->SetActive(false);
     return player;
 }
 
@@ -141,10 +193,18 @@ void StoryPlayer::Awake() {
         _videoPlayer->loopPointReached.AddListener([weak] {
             if (auto self = weak.lock(); self && !self->destroyed()) self->MovieFinish();
         });
-    if (decideButton)
-        decideButton->onClick.AddListener([weak] {
-            if (auto self = weak.lock(); self && !self->destroyed()) self->DecideName();
+    if (_logOpenButton)
+        _logOpenButton->onClick.AddListener([weak] {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->OnClickLogOpen();
         });
+    if (_logCloseButton)
+        _logCloseButton->onClick.AddListener([weak] {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->OnClickLogClose();
+        });
+    if (_inputField)
+        _inputHooks.push_back(_inputField->onValueChanged.Subscribe([weak](const std::string&) {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->DeleteSurrogateText();
+        }));
     EnsureFsm();
 }
 
@@ -172,6 +232,8 @@ void StoryPlayer::EnsureFsm() {
         .OnEnter(State::Animation, bind(&StoryPlayer::Animation_Enter))
         .OnExit(State::Animation, bind(&StoryPlayer::Animation_Exit))
         .OnEnter(State::WaitInput, bind(&StoryPlayer::WaitInput_Enter))
+        .OnEnter(State::IsLogActive, bind(&StoryPlayer::IsLogActive_Enter))
+        .OnExit(State::IsLogActive, bind(&StoryPlayer::IsLogActive_Exit))
         .OnEnter(State::CompleteStory, bind(&StoryPlayer::CompleteStory_Enter));
     fsm->ChangeState(State::None);
 }
@@ -299,8 +361,14 @@ void StoryPlayer::Dispose() {
     _currentSceneIndex = 0;
     _onComplete = nullptr;
     _logTexts.clear();
-    if (serifText) serifText->text.clear();
-    if (serifPanel) serifPanel->SetActive(false);
+    for (const auto& p : {_characterSerifPanel, _enemySerifPanel, _stageDirectionBottomPanel, _stageDirectionMiddlePanel})
+        if (p) {
+            p->Clear();
+            p->Dispose();
+        }
+    _currentSerifPanel.reset();
+    if (_logList) _logList->Dispose();
+    if (_logObject) _logObject->SetActive(false);
     if (auto manager = Manager()) {
         if (auto characters = manager->CharacterManager()) characters->ClearSpeakers();
         if (auto effects = manager->EffectManager()) effects->Dispose();
@@ -352,21 +420,68 @@ void StoryPlayer::Serif_Enter() {
     }
     PlaySE();
     SetBackGroundAndPopUp(_currentSceneIndex == 0);
-    if (!line->content.empty()) _logTexts.push_back(line->content);
-    if (!line->content.empty() && serifText && serifPanel) {
-        const bool hidden = Is(line, Constants::COMMAND_HIDDEN);
-        serifPanel->SetActive(!hidden);
-        serifText->text = hidden ? std::string() : line->content;
-        if (!hidden) {
-            if (auto voice = CurrentVoiceName(); !voice.empty())
+    if (!line->content.empty()) {
+        _logTexts.push_back(line->content);
+        if (_logList) _logList->SetScene(line);
+    }
+    _currentRoutine = StartCoroutine(SpeakRoutine(_stateSerial));
+}
+
+std::shared_ptr<SerifPanel> StoryPlayer::GetSerifPanel(int displayKind) const {
+    using Kind = VO::SceneVO::DisplayKind;
+    switch (static_cast<Kind>(displayKind)) {
+        case Kind::Enemy: return _enemySerifPanel;
+        case Kind::StageDirectionBottom: return _stageDirectionBottomPanel;
+        case Kind::StageDirectionMiddle: return _stageDirectionMiddlePanel;
+        default: return _characterSerifPanel;
+    }
+}
+
+Platform::Routine StoryPlayer::SpeakRoutine(int serial) {
+    auto line = CurrentSceneVO();
+    const std::string voice = CurrentVoiceName();
+    // A line without text leaves the earlier panel as it was.
+    if (line && !line->content.empty()) {
+        if (_currentSerifPanel) _currentSerifPanel->Dispose();
+        _currentSerifPanel = GetSerifPanel(static_cast<int>(line->display_kind));
+        if (Is(line, Constants::COMMAND_HIDDEN)) {
+            Platform::Log::Info("[StoryPlayer] a hidden line: no panel");
+            if (_currentSerifPanel) _currentSerifPanel->Hide();
+        } else {
+            if (!voice.empty())
                 if (auto* sound = Sound()) sound->PlayVoice(voice, -1.0f);
+            if (auto panel = _currentSerifPanel)
+                co_await panel->Speak(line->display_name, line->position_kind, line->content);
         }
     }
+    if (_stateSerial != serial) co_return;
+    auto manager = Manager();
+    if (auto backgrounds = manager ? manager->BackgroundManager() : nullptr) {
+        std::weak_ptr<StoryBackgroundManager> weak = backgrounds;
+        auto fading = Platform::WaitUntil([weak] {
+            auto b = weak.lock();
+            return !b || !b->isFading();
+        });
+        co_await fading;
+    }
+    if (!voice.empty() && line) {
+        std::string playing = line->voice_asset_name;
+        if (auto at = playing.find(replaceString); at != std::string::npos) playing.erase(at, std::string(replaceString).size());
+        auto spoken = Platform::WaitUntil([playing] {
+            auto* sound = Sound();
+            auto voices = sound ? sound->voicePlayer() : nullptr;
+            return !voices || voices->playingVoiceName() != playing;
+        });
+        co_await spoken;
+    }
+    if (_stateSerial != serial || CurrentState() != State::Serif) co_return;
+    _currentRoutine = {};
     ChangeState(State::WaitInput);
 }
 
 void StoryPlayer::Serif_Exit() {
     StopCurrentRoutine();
+    if (_currentSerifPanel) _currentSerifPanel->Finish();
     auto next = NextSceneVO();
     if (next && Is(next, Constants::COMMAND_INPUT) && IsFirstStory()) SetInputAction(next);
 }
@@ -626,17 +741,61 @@ void StoryPlayer::SetInputAction(const std::shared_ptr<VO::SceneVO>& line) {
     if (!line || !_inputGroup) return;
     _inputDecidedAt = -1.0;
     _inputGroup->SetActive(true);
-    if (decideButton) decideButton->object()->SetActive(true);
-    if (_inputField && !_inputField->text().empty()) _inputField->SetTextWithoutNotify("");
-    if (_inputBackText) _inputBackText->object()->SetActive(true);
+    auto decide = SceneObjectExtensions::FindDeep(_inputGroup, "DecideButton", true);
+    if (decide) decide->SetActive(true);
+    if (_inputField && !_inputField->text().empty()) {
+        _inputField->SetTextWithoutNotify("");
+        if (_inputBackText) _inputBackText->object()->SetActive(true);
+        if (decide) decide->SetActive(false);
+    }
+    if (!_inputField) return;
+    // Only this entry's end of edit is listened to.
+    _inputField->onEndEdit.RemoveAllListeners();
+    auto weak = Weak();
+    _inputField->onEndEdit.AddListener([weak](const std::string&) {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->OnInputEndEdit();
+    });
 }
 
-void StoryPlayer::DecideName() {
-    if (!_inputGroup || !_inputGroup->activeSelf() || !_inputField) return;
-    if (auto* se = SE()) se->PlaySEDecide();
+// Characters outside the basic plane (four UTF-8 bytes each, most emoji) cannot be entered.
+void StoryPlayer::DeleteSurrogateText() {
+    if (!_inputField) return;
+    const std::string& text = _inputField->text();
+    std::string kept;
+    for (size_t at = 0; at < text.size();) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        const size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        if (n != 4) kept.append(text, at, std::min(n, text.size() - at));
+        at += n;
+    }
+    if (kept != text) _inputField->SetTextWithoutNotify(kept);
+}
+
+void StoryPlayer::OnInputEndEdit() {
+    if (!_inputField) return;
     const std::string name = _inputField->text();
+    if (name.empty()) {
+        if (_inputBackText) _inputBackText->object()->SetActive(true);
+        return;
+    }
+    if (_inputBackText) _inputBackText->object()->SetActive(false);
+    if (!decideButton) return;
+    decideButton->object()->SetActive(true);
+    decideButton->onClick.RemoveAllListeners();
+    auto weak = Weak();
+    decideButton->onClick.AddListener([weak, name] {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->DecideName(name);
+    });
+}
+
+void StoryPlayer::DecideName(const std::string& name) {
+    if (!_inputGroup || !_inputGroup->activeSelf()) return;
+    if (decideButton) decideButton->object()->SetActive(false);
+    if (auto* se = SE()) se->PlaySEDecide();
+    // The message names both bounds; the upper one holds here too, whatever the layout.
     const size_t n = Length(name);
     if (n < 2 || n > 8) {
+        if (decideButton) decideButton->object()->SetActive(true);
         using namespace Scenes::Shared::Window;
         if (auto w = ConfirmWindow::Build("注意", "名前は２文字以上、８文字以内で入力してください。"))
             WindowManager::OpenWithModal(w, true);
@@ -661,6 +820,32 @@ void StoryPlayer::DecideName() {
         self->ProceedScene(std::nullopt);
         self->ChangeState(State::Serif);
     });
+}
+
+// --- the backlog -------------------------------------------------------------------
+
+void StoryPlayer::OnClickLogOpen() {
+    ChangeState(State::IsLogActive);
+    if (auto* se = SE()) se->PlaySEDecide();
+}
+
+void StoryPlayer::OnClickLogClose() {
+    if (CurrentState() != State::IsLogActive) return;
+    ChangeState(State::WaitInput);
+    if (auto* se = SE()) se->PlaySECancel();
+}
+
+void StoryPlayer::IsLogActive_Enter() {
+    if (_currentSerifPanel) _currentSerifPanel->Hide();
+    StopAutoMode();
+    if (_logOpenButton) _logOpenButton->object()->SetActive(false);
+    if (_logObject) _logObject->SetActive(true);
+}
+
+void StoryPlayer::IsLogActive_Exit() {
+    if (_currentSerifPanel) _currentSerifPanel->Show();
+    if (_logOpenButton) _logOpenButton->object()->SetActive(true);
+    if (_logObject) _logObject->SetActive(false);
 }
 
 // --- taps and auto mode ------------------------------------------------------------

@@ -32,6 +32,8 @@ struct SceneVO;
 struct StoryVO;
 }  // namespace VO
 
+class LogList;
+class SerifPanel;
 class StoryManager;
 
 // Plays the story manager's current story line by line: each line is dispatched to a
@@ -96,6 +98,7 @@ public:
     std::string CurrentVoiceName() const;
 
     int currentSceneIndex() const { return _currentSceneIndex; }
+    std::shared_ptr<SerifPanel> GetSerifPanel(int displayKind) const;
     // The spoken lines of this story with text, in the order they were spoken (the
     // backlog's entries until the backlog screen is built); emptied at each reset.
     const std::vector<std::string>& logTexts() const { return _logTexts; }
@@ -113,9 +116,13 @@ public:
     std::shared_ptr<Platform::SceneObject> _autoButtonOn;
     std::shared_ptr<Platform::Button> _logOpenButton;
     std::shared_ptr<Platform::Button> _logCloseButton;
-    // The one text panel until the spoken lines get their own panels.
-    std::shared_ptr<Platform::SceneObject> serifPanel;
-    std::shared_ptr<Platform::Text> serifText;
+    // The four text panels by the line's display kind, and the one speaking.
+    std::shared_ptr<SerifPanel> _characterSerifPanel, _enemySerifPanel, _stageDirectionBottomPanel,
+        _stageDirectionMiddlePanel;
+    std::shared_ptr<SerifPanel> _currentSerifPanel;
+    // The backlog and its screen.
+    std::shared_ptr<LogList> _logList;
+    std::shared_ptr<Platform::SceneObject> _logObject;
     std::shared_ptr<Platform::VideoPlayer> _videoPlayer;
     std::shared_ptr<Platform::SceneObject> _animationClipRoot;
 
@@ -145,6 +152,10 @@ private:
     void Animation_Enter();
     void Animation_Exit();
     void WaitInput_Enter();
+    void IsLogActive_Enter();
+    void IsLogActive_Exit();
+    void OnClickLogOpen();
+    void OnClickLogClose();
     void CompleteStory_Enter();
 
     void GoNextScene();
@@ -153,7 +164,9 @@ private:
     void SetCaseButtonAction(const std::shared_ptr<VO::SceneVO>& line);
     void DisableAllChoiceButton();
     void SetInputAction(const std::shared_ptr<VO::SceneVO>& line);
-    void DecideName();
+    void DeleteSurrogateText();
+    void OnInputEndEdit();
+    void DecideName(const std::string& name);
     void PlayBGMIfChanged(const std::string& bgmName, bool isFade);
     void PlaySE();
     void SetBackGroundAndPopUp(bool isForce);
@@ -164,6 +177,7 @@ private:
     void AskMovieSkip();
     void StopCurrentRoutine();
 
+    Platform::Routine SpeakRoutine(int serial);
     Platform::Routine SleepRoutine(double seconds, int serial);
     Platform::Routine AnimationRoutine(std::shared_ptr<Platform::Animator> animator, int serial);
     Platform::Routine AutoRoutine();
@@ -175,6 +189,8 @@ private:
     bool _isAuto = false;
     double _autoSince = 0.0;
     double _inputDecidedAt = -1.0;
+    std::vector<Platform::HookHandle> _inputHooks;
+    Platform::HookHandle _decideHook;
     Platform::RoutineHandle _currentRoutine;
     Platform::RoutineHandle _autoCoroutine;
     std::function<void()> _onComplete;

@@ -17,8 +17,11 @@
 #include "net/proxies/CurrentData.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "units/AwakeAbilityController.h"
+#include "units/ChangeHairColorController.h"
 #include "units/EquipmentController.h"
 #include "units/FavoriteContlloer.h"
+#include "units/PossessionController.h"
 #include "units/SelectListController.h"
 #include "units/SkillSetController.h"
 #include "units/SortMainController.h"
@@ -166,8 +169,7 @@ void UnitMenuSceneController::onClickUnitIcon(int frameNum) {
         std::shared_ptr<VO::UnitVO> u;
         if (frameNum > 0 && frameNum - 1 < static_cast<int>(list.size())) u = list[static_cast<size_t>(frameNum - 1)];
         if (frameNum == 0 || u) {
-            if (_possessionController) _possessionController->Record("OnClickUnitList", u);
-            if (_possessionController && !u) _possessionController->unit = nullptr;
+            if (Platform::IsAlive(_possessionController)) _possessionController->OnClickUnitList(u);
             if (!u && Platform::IsAlive(_unitSimpleInfoContoller)) _unitSimpleInfoContoller->HydeName();
         }
         return;
@@ -229,11 +231,6 @@ void UnitMenuSceneController::EachFunctionUpdate() {
             if (self && !self->destroyed()) ((*self).*handler)(frame);
         };
     };
-    auto done = [this](const Stand& panel, const char* call, void (UnitMenuSceneController::*handler)()) {
-        if (!panel) return;
-        panel->Record(call, _unitVO);
-        panel->onDone = Bound([handler](UnitMenuSceneController& self) { (self.*handler)(); });
-    };
     if (Platform::IsAlive(_EquipmentController))
         _EquipmentController->initialize(u, SlotHandler(&UnitMenuSceneController::OnClickEquipmentsSelectButton));
     slots(_AccessoryController, "initialize", &UnitMenuSceneController::OnClickEquipmentsSelectButton);
@@ -260,8 +257,8 @@ void UnitMenuSceneController::EachFunctionUpdate() {
             if (auto s = self(); s && !s->destroyed()) s->LvUpExecute(n);
         };
     }
-    done(_awakeAbilityController, "Initilize", &UnitMenuSceneController::OnClickAwakeAbilityExecute);
-    done(_ChangeHairColorController, "Initilize", &UnitMenuSceneController::HairColorExecute);
+    SetUpAwakeAbility();
+    SetUpHairColor();
     SetLevelButton();
     SetGradeUpButton();
 }
@@ -339,10 +336,9 @@ void UnitMenuSceneController::ChangeStateDisplay(MenuState state) {
         case State::enhancement_up: layout(Layout::None); show({_enhancementDisplay, _normalBG}); break;
         case State::possession_menu:
             layout(Layout::Possession);
-            if (_possessionController) {
-                _possessionController->Record("Initilize", _unitVO);
-                _possessionController->onDone = Bound([](UnitMenuSceneController& self) { self.OnClickReturnButton(); });
-            }
+            if (Platform::IsAlive(_possessionController))
+                _possessionController->Initilize(
+                    _unitVO, Bound([](UnitMenuSceneController& self) { self.OnClickReturnButton(); }));
             show({_possessionDisplay, _prossessionBG, _prossessionModelDisplay});
             break;
         case State::hair_color_menu: layout(Layout::Picker); show({_selectBG, _hairColorDisplay}); break;
@@ -393,7 +389,7 @@ void UnitMenuSceneController::OnClickSkillButton() {
 }
 
 void UnitMenuSceneController::OnClickAbilityButton() {
-    if (_awakeAbilityController) _awakeAbilityController->Record("Initilize", _unitVO);
+    SetUpAwakeAbility();
     setStatus(MenuState::ability_menu);
     Show(_strengthGroup, false);
     Show(_equipmentGroup, false);
@@ -451,7 +447,7 @@ void UnitMenuSceneController::OnClickRuneButton() {
 }
 
 void UnitMenuSceneController::OnClickHairColorButton() {
-    if (_ChangeHairColorController) _ChangeHairColorController->Record("Initilize", _unitVO);
+    SetUpHairColor();
     setStatus(MenuState::hair_color_menu);
     Picture(_equipmentImage, _menuBtnOn);
     Picture(_hairColorImage, _menuSubBtnOn);
@@ -714,7 +710,18 @@ void UnitMenuSceneController::OnClickAfterLvUpButton() {
 void UnitMenuSceneController::OnClickAwakeAbilityExecute() {
     ReloadUnitList();
     SetPossessionButton();
-    if (_awakeAbilityController) _awakeAbilityController->Record("Initilize", _unitVO);
+    SetUpAwakeAbility();
+}
+
+void UnitMenuSceneController::SetUpHairColor() {
+    if (!Platform::IsAlive(_ChangeHairColorController)) return;
+    _ChangeHairColorController->Initilize(_unitVO, Bound([](UnitMenuSceneController& self) { self.HairColorExecute(); }));
+}
+
+void UnitMenuSceneController::SetUpAwakeAbility() {
+    if (!Platform::IsAlive(_awakeAbilityController)) return;
+    _awakeAbilityController->Initilize(
+        _unitVO, Bound([](UnitMenuSceneController& self) { self.OnClickAwakeAbilityExecute(); }));
 }
 
 void UnitMenuSceneController::HairColorExecute() {
@@ -877,7 +884,7 @@ void UnitMenuSceneController::OnClickReturnButton() {
             Title(kDefaultTitle);
             if (Platform::IsAlive(_SortMainController)) _SortMainController->ReturnUnitList();
             Initilize();
-            if (_possessionController) _possessionController->Record("DestroyPossesionModel");
+            if (Platform::IsAlive(_possessionController)) _possessionController->DestroyPossesionModel();
             if (Platform::IsAlive(_unitSimpleInfoContoller)) {
                 _unitSimpleInfoContoller->Initilze(_unitVO);
                 _unitSimpleInfoContoller->ViewName();
@@ -1013,7 +1020,7 @@ std::shared_ptr<UnitMenuSceneController> UnitMenuSceneController::Build(const st
     auto strengthButton = MakeButton("StrengthButton", menu, {0, 180}, {200, 60}, "強化");
     auto equipmentButton = MakeButton("EquipmentButton", menu, {0, 110}, {200, 60}, "装備");
     auto skillButton = MakeButton("SkillButton", menu, {0, 40}, {200, 60}, "スキル");
-    auto abilityButton = MakeButton("AbilityButton", menu, {0, -30}, {200, 60}, "覚醒");
+    auto abilityButton = MakeButton("AbilityButton", menu, {0, -100}, {200, 60}, "覚醒");
     auto strengthGroup = Box("StrengthGroup", menu, {-220, 180}, {200, 300});
     auto menuLvUButton = MakeButton("LevelUpMenuButton", strengthGroup, {0, 100}, {180, 50}, "レベルアップ");
     auto enhanceButton = MakeButton("EnhanceButton", strengthGroup, {0, 40}, {180, 50}, "限界突破");
@@ -1068,8 +1075,8 @@ std::shared_ptr<UnitMenuSceneController> UnitMenuSceneController::Build(const st
     c->_unitParamatorController = StandIn(panels["StatusDisplay"]);
     c->_elementalChartController = c->_unitParamatorController;
     c->_UpDownContoroller = c->_unitParamatorController;
-    c->_possessionController = StandIn(panels["PossessionDisplay"]);
-    c->_awakeAbilityController = StandIn(panels["AbilityDisplay"]);
+    c->_possessionController = PossessionController::Build(panels["PossessionDisplay"], possessionModel);
+    c->_awakeAbilityController = AwakeAbilityController::Build(panels["AbilityDisplay"]);
     c->_levelUpController = StandIn(panels["LvUpDisplay"]);
     c->_EnhanceContoroller = StandIn(panels["EnhancementDisplay"]);
     c->_GradeUpContoroller = StandIn(panels["GradeUpDisplay"]);
@@ -1081,7 +1088,7 @@ std::shared_ptr<UnitMenuSceneController> UnitMenuSceneController::Build(const st
     c->_SelectListController = SelectListController::Build(panels["SelectDisplay"]);
     c->_AccessoryListController = StandIn(panels["SelectAccessoryDisplay"]);
     c->_RuneListController = StandIn(panels["SelectRuneDisplay"]);
-    c->_ChangeHairColorController = StandIn(panels["HairColorDisplay"]);
+    c->_ChangeHairColorController = ChangeHairColorController::Build(panels["HairColorDisplay"]);
     c->_unitSimpleInfoContoller = headerPanel;
     c->_SortMainController = bar;
     c->_UnitMenuModeLoader = stage;

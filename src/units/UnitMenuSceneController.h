@@ -18,8 +18,11 @@
 
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
 
+class AwakeAbilityController;
+class ChangeHairColorController;
 class EquipmentController;
 class FavoriteContlloer;
+class PossessionController;
 class SelectListController;
 class SkillSetController;
 class SortMainController;
@@ -63,9 +66,11 @@ public:
     static void ResetStatics();
 
     // Sub-panels.
-    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _possessionController,
-        _awakeAbilityController, _levelUpController, _EnhanceContoroller, _GradeUpContoroller, _RuneSetContoroller,
-        _AccessoryController, _AccessoryListController, _RuneListController, _ChangeHairColorController;
+    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _levelUpController, _EnhanceContoroller, _GradeUpContoroller, _RuneSetContoroller,
+        _AccessoryController, _AccessoryListController, _RuneListController;
+    std::shared_ptr<ChangeHairColorController> _ChangeHairColorController;
+    std::shared_ptr<AwakeAbilityController> _awakeAbilityController;
+    std::shared_ptr<PossessionController> _possessionController;
     std::shared_ptr<SkillSetController> _SkillSetContoroller;
     std::shared_ptr<EquipmentController> _EquipmentController;
     std::shared_ptr<SelectListController> _SelectListController;
@@ -157,6 +162,8 @@ private:
     void EnhanceUpExecute(std::shared_ptr<VO::UnitVO> newUnitVO);
     void OnClickPresentSelectList(std::shared_ptr<VO::UnitVO> newUnitVO, int gradeDiff);
     void HairColorExecute();
+    void SetUpAwakeAbility();
+    void SetUpHairColor();
 
     // A handler that reaches this controller only while it lives.
     template <class F>

@@ -229,6 +229,8 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
                          "message /battle sync_all",
                          "message /battle start",
                          "message /battle battle_info",
+                         // The own unit's limit break, once; the other player's sends none.
+                         "message /battle finish_unit_pause",
                          // The boss's introduction lets the server go on.
                          "message /battle pause",
                          "http /api/battles/finish.json",
@@ -281,6 +283,14 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     EXPECT_LT(bossShown, introduced);
     EXPECT_LT(introduced, text.find("socket   sent pause"));
     EXPECT_TRUE(Shows({"battle", "enemies left: 0"})) << text;
+    // The limit breaks: each show in turn, the battle standing still meanwhile.
+    EXPECT_TRUE(Shows({"battle", "limit break: CutIn"})) << text;
+    EXPECT_TRUE(Shows({"socket", "sent finish_unit_pause"})) << text;
+    const auto firstShow = text.find("limit break: CutIn");
+    EXPECT_NE(text.find("limit break: CutIn", firstShow + 1), std::string::npos) << "two shows" << text;
+    // The heal of three allies lands in three groups: 颯's shown HP climbs in three steps.
+    for (const char* hp : {"HP 485/500", "HP 490/500", "HP 495/500"})
+        EXPECT_TRUE(Shows({"battle unit 颯#9: ", hp})) << hp << text;
 
     // What a watcher of the run sees: the battle's states, its socket and messages.
     for (const auto& words : std::vector<std::vector<std::string>>{
@@ -481,6 +491,41 @@ TEST_F(PlayScriptsTest, TheUnitMenuFromTheMainMenuTogglesAFavouriteSortsByAKeyAn
     EXPECT_EQ(Count("/api/units/5/change_unit_bookmark.json"), 1);
 }
 
+TEST_F(PlayScriptsTest, TheCatalogReceivesARowAndBothKindsAndTheMenuBadgeFollowsTheServersFlags) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("catalog.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"home", "badges: catalog"},
+             {"request", "GET /api/catalogs.json"},
+             {"catalog", "tab: unit"},
+             {"catalog", "count: 4/4"},
+             {"catalog", "boxes: units 3, enemies 99+"},
+             {"catalog", "tab badges: units, enemies"},
+             {"list", "catalog rewards: 3 rows", "銀ランク到達 ×10 receivable", "碧ランク到達 ×30 receivable",
+              "蒼ランク到達 ×50 locked"},
+             {"request", "POST /api/catalogs/receive_unit_reward.json", R"({"catalog_code":1010,"reward_code":1,)"},
+             {"window", "item got: 霊玉 ×10"},
+             {"list", "catalog rewards: 3 rows", "銀ランク到達 ×10 received"},
+             {"catalog", "boxes: units none, enemies 99+"},
+             {"catalog", "tab: enemy"},
+             {"catalog", "area: すべて"},
+             {"list", "catalog grid: 3 rows", "苔玉 10/10", "？？？？？"},
+             {"catalog", "boxes: units none, enemies none"},
+             {"home", "badges: achievements, presents"},
+             {"catalog", "enemy page: 苔玉 | 霧の谷・？？？？"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // The unit box's count came only with the catalog's reply.
+    const std::string text = shown.str();
+    const auto load = text.find("GET /api/catalogs.json");
+    ASSERT_NE(load, std::string::npos);
+    EXPECT_NE(text.find("catalog  boxes: units 3", load), std::string::npos) << text;
+    EXPECT_EQ(Count("/api/catalogs/receive_unit_reward.json"), 1);
+    EXPECT_EQ(Count("/api/catalogs.json"), 1);
+}
+
 TEST_F(PlayScriptsTest, TheUnitMenuTakesOverAWeaponAfterTheQuestionAndPutsASkillIntoAnEmptySlot) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();
@@ -560,4 +605,37 @@ TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecid
     EXPECT_EQ(json::serialize(parties.at(0).at("party_units")),
               R"([{"unit_id":5,"unit_index":0},{"unit_id":9,"unit_index":1},{"unit_id":12,"unit_index":3}])");
     EXPECT_EQ(json::serialize(parties.at(1).at("party_units")), "[]");
+}
+
+TEST_F(PlayScriptsTest, TheUnitMenuDyesWithTheHeldDyeThenLearnsTheFirstAwakeningRow) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("unit-hair-and-awakening.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"input", "tap HairColorButton"},
+             {"list", "hair colour cells: 2 rows — 紅の髪染め ×0 | 黒 ×2"},
+             {"hair colour", "choice: 黒 [execute]"},
+             {"hair colour", "notice: 黒 ×2"},
+             {"request", "POST /api/units/5/change_hair_color.json", R"({"item_code":85001,)"},
+             {"hair colour", "unit: id 5: colour 1"},
+             {"list", "dyes held: 2 rows — 紅の髪染め ×0 | 黒 ×1"},
+             {"input", "tap AbilityButton"},
+             {"awakening", "tab: not learned, 3 points"},
+             {"list", "awakening rows: 1 row — 特性枠追加 1pt"},
+             {"request", "POST /api/units/5/add_awake_ability.json", R"({"awake_ability_code":1,)"},
+             // The rebuilt tab: the row after it, not learnable at grade 1.
+             {"awakening", "tab: not learned, 2 points"},
+             {"list", "awakening rows: 1 row — 堅牢 2pt (red)"},
+             {"awakening", "tab: learned, 2 points"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // After the dye the menu is back in its default view and its model comes again.
+    const std::string text = shown.str();
+    const auto dyed = text.find("request  POST /api/units/5/change_hair_color.json");
+    ASSERT_NE(dyed, std::string::npos);
+    EXPECT_NE(text.find("unit menu state: default_menu", dyed), std::string::npos) << text;
+    EXPECT_NE(text.find("unit menu model: pc_1010", dyed), std::string::npos) << text;
+    EXPECT_EQ(Count("/api/units/5/change_hair_color.json"), 1);
+    EXPECT_EQ(Count("/api/units/5/add_awake_ability.json"), 1);
 }

@@ -26,6 +26,7 @@
 #include "core/util/SceneObjectExtensions.h"
 #include "story/StoryBackgroundManager.h"
 #include "story/StoryManager.h"
+#include "story/SerifPanel.h"
 #include "story/StoryPlayer.h"
 #include "support/TestEnvironment.h"
 #include "windows/core/WindowBase.h"
@@ -122,8 +123,17 @@ protected:
         return states;
     }
     void ClearStates() { sink = std::make_shared<VoranthTest::CapturingSink>(), sinkHandle = Platform::Log::AddSink(sink); }
-    void TapStory() { EXPECT_EQ(Platform::Tap(player->object()), Platform::PointerResult::Delivered) << "black " << Black(); }
-    std::string Line() const { return player->serifText->text; }
+    // A tap in WaitInput: a line still being typed is let finish first (a tap then would only
+    // complete it).
+    void TapStory() {
+        Settle();
+        EXPECT_EQ(Platform::Tap(player->object()), Platform::PointerResult::Delivered) << "black " << Black();
+    }
+    void Settle() {
+        for (int i = 0; i < 600 && player->CurrentState() == StoryPlayer::State::Serif; ++i) Step();
+    }
+    // The whole text of the line the panel speaks.
+    std::string Line() const { return player->_currentSerifPanel ? player->_currentSerifPanel->lineText() : std::string(); }
     static std::string PlayingBGM() {
         auto bgm = Quillmere::Core::Sound::SoundManager::Instance()->bgmPlayer();
         return bgm ? bgm->playingBGMName() : std::string();

@@ -210,12 +210,12 @@ TEST_F(StoryManagerTest, TheFirstStoryOpensTheNameEntryAndSpeaksTheInputLineWith
     ASSERT_TRUE(player->_inputGroup->activeSelf());
     // The entry covers the screen: a tap on it does nothing.
     EXPECT_NE(Platform::Tap(player->object()), Platform::PointerResult::Delivered);
-    player->_inputField->setText("A");
+    player->_inputField->EnterText("A");
     Platform::Tap(player->decideButton->object());
     Step(2);
     EXPECT_EQ(OpenWindow().second, "名前は２文字以上、８文字以内で入力してください。");
     Answer("CloseButton");
-    player->_inputField->setText("テスター");
+    player->_inputField->EnterText("テスター");
     Platform::Tap(player->decideButton->object());
     Platform::Tap(player->decideButton->object());  // a second decision at once is the same one
     EXPECT_EQ(names, Strings{"テスター"});

@@ -102,7 +102,8 @@ TEST_F(StoryPlayerTest, OneEmptyLineEndsByItselfAndASleepWaitsItsMilliseconds) {
     Advance(1.4);
     EXPECT_EQ(player->CurrentState(), State::Sleep);
     Advance(0.2);
-    // The sleep line has no text of its own, so it moves on by itself.
+    // The sleep line has no text of its own, so it moves on by itself; the next is typed.
+    Settle();
     EXPECT_EQ(player->CurrentState(), State::WaitInput);
     EXPECT_EQ(Line(), "after");
 }
@@ -168,6 +169,7 @@ TEST_F(StoryPlayerTest, AutoModeAdvancesTwoSecondsAfterEachLineAndATapResetsTheW
     TapStory();
     Step(1);
     EXPECT_EQ(Line(), "three");
+    Settle();  // its 2 s count from the end of its typing
     Advance(1.5);
     EXPECT_EQ(Line(), "three");
     Advance(0.6);

@@ -16,6 +16,7 @@
 #include "units/EquipmentController.h"
 #include "units/SelectListController.h"
 #include "units/SkillSetController.h"
+#include "units/PossessionController.h"
 #include "units/UnitMenuPanelStandIn.h"
 #include "units/UnitMenuSceneController.h"
 #include "units/UnitModelStage.h"
@@ -333,17 +334,18 @@ TEST_F(UnitMenuTest, PossessionInTownListsTheOtherUnitsOfTheRoleAndBackRestoresT
     // The leading empty icon is no unit; the next one is the first candidate.
     auto& possession = *menu->_possessionController;
     menu->onClickUnitIcon(1);
-    EXPECT_EQ(possession.unit->id, 4);
+    EXPECT_EQ(possession.fromUnitVO()->id, 4);
     EXPECT_EQ(menu->selectedUnit(), able) << "the menu's own unit stays";
     menu->onClickUnitIcon(0);
-    EXPECT_EQ(possession.unit, nullptr);
+    EXPECT_EQ(possession.fromUnitVO(), nullptr);
+    menu->onClickUnitIcon(1);
 
     Platform::Tap(menu->_backButton->object());
     EXPECT_EQ(UnitMenuSceneController::menuState(), State::default_menu);
     EXPECT_FALSE(menu->possessionMode());
     EXPECT_EQ(menu->TitleText->text, "ルミヴェイン");
     EXPECT_EQ(menu->_SortMainController->SortUnitList().size(), 4u);
-    EXPECT_EQ(possession.calls.back(), "DestroyPossesionModel");
+    EXPECT_EQ(possession._UnitMenuModeLoader->model(), nullptr) << "the source's model went";
     EXPECT_TRUE(Shown(menu->_unitSimpleInfoContoller->object())) << "the header is back";
     EXPECT_EQ(menu->selectedUnit(), able);
     EXPECT_EQ(home->closes, 0);

@@ -11,6 +11,25 @@ const scenario = require('./scenario');
 
 const clone = (v) => JSON.parse(JSON.stringify(v));
 
+// The catalog rewards' master rows, read once.
+let catalogMasters = null;
+function catalogRewardMasters() {
+  if (!catalogMasters) {
+    const m = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'data', 'masters.json'), 'utf8'));
+    catalogMasters = { unit: m.unit_catalog_reward_masters || [], enemy: m.enemy_catalog_reward_masters || [] };
+  }
+  return catalogMasters;
+}
+
+// The two kinds of collection reward: the rows' catalog key and threshold, and where the
+// player's entries and received rewards are kept.
+const CATALOG_KINDS = {
+  unit: { catalog: 'unit_catalog_code', threshold: 'enhancement_grade', entries: 'unit_catalogs',
+    received: 'unit_catalog_rewards', rewardKey: 'unit_catalog_reward_code', flag: 'unit_catalog_can_receive_reward_flg' },
+  enemy: { catalog: 'enemy_catalog_code', threshold: 'defeat_count', entries: 'enemy_catalogs',
+    received: 'enemy_catalog_rewards', rewardKey: 'enemy_catalog_reward_code', flag: 'enemy_catalog_can_receive_reward_flg' },
+};
+
 // The sample set's item rows by code, read once.
 let itemMasterRows;
 function itemMasters() {
@@ -48,6 +67,10 @@ class Resources {
   }
 
   unit(id) { return this.s.units.find((u) => u.id === id); }
+  held(itemCode) {
+    const stack = this.s.items.find((i) => i.item_code === itemCode);
+    return stack ? stack.num : 0;
+  }
   equipment(id) { return this.s.equipments.find((e) => e.id === id); }
   rune(id) { return this.s.runes.find((r) => r.id === id); }
 
@@ -115,6 +138,37 @@ class Resources {
     this.s.rank.rank_exp += 10 * done.length;
     return { item_resource: { results: done.map(() => this.item(2, 5)) }, achievements: clone(done),
       rank: this.s.rank.rank, rank_was: rankWas, rank_exp: this.s.rank.rank_exp, rank_exp_was: expWas };
+  }
+
+  // Whether the player's entry has reached the reward row and it is not received yet.
+  catalogReceivable(kind, row) {
+    const k = CATALOG_KINDS[kind];
+    const c = this.s.catalogs;
+    const entry = c[k.entries].find((e) => e[k.catalog] === row[k.catalog]);
+    if (!entry || entry[k.threshold] < row[k.threshold]) return false;
+    return !c[k.received].some((r) => r[k.rewardKey] === row.code);
+  }
+  // Rewards received, their items credited, and the kind's flag as it now stands.
+  catalogReceive(kind, rows) {
+    const k = CATALOG_KINDS[kind];
+    const c = this.s.catalogs;
+    const results = rows.map((row) => {
+      c[k.received].push({ id: c[k.received].length + 1, [k.rewardKey]: row.code });
+      return this.item(row.item_code, row.item_num);
+    });
+    const left = catalogRewardMasters()[kind].some((row) => this.catalogReceivable(kind, row));
+    this.s.notice_icons[k.flag] = left;
+    return { item_resource: { results }, reward_codes: rows.map((r) => r.code), [k.flag]: left };
+  }
+  // One reward: refused when it is not reached or already received.
+  catalogReceiveOne(kind, request) {
+    const k = CATALOG_KINDS[kind];
+    const row = catalogRewardMasters()[kind].find((r) => r.code === request.reward_code && r[k.catalog] === request.catalog_code);
+    if (!row || !this.catalogReceivable(kind, row)) return new Refusal('この報酬は受け取れません。');
+    return this.catalogReceive(kind, [row]);
+  }
+  catalogReceiveAll(kind) {
+    return this.catalogReceive(kind, catalogRewardMasters()[kind].filter((row) => this.catalogReceivable(kind, row)));
   }
 
   // One draw: a unit soul and the ticket paid.
@@ -256,15 +310,13 @@ class Resources {
       case 'GET /api/catalogs.json':
         return this.s.catalogs;
       case 'POST /api/catalogs/receive_unit_reward.json':
-        return { item_resource: { results: [this.item(2, 10)] }, reward_codes: [request.reward_code],
-          unit_catalog_can_receive_reward_flg: false };
+        return this.catalogReceiveOne('unit', request);
       case 'POST /api/catalogs/receive_enemy_reward.json':
-        return { item_resource: { results: [this.item(2, 5)] }, reward_codes: [request.reward_code],
-          enemy_catalog_can_receive_reward_flg: false };
+        return this.catalogReceiveOne('enemy', request);
       case 'POST /api/catalogs/receive_all_unit_reward.json':
-        return { item_resource: { results: [this.item(2, 40)] }, reward_codes: [1, 2] };
+        return this.catalogReceiveAll('unit');
       case 'POST /api/catalogs/receive_all_enemy_reward.json':
-        return { item_resource: { results: [this.item(2, 5)] }, reward_codes: [1] };
+        return this.catalogReceiveAll('enemy');
       case 'POST /api/catalogs/receive_all.json':
         return { item_resource: { results: [this.item(2, 45)] } };
       case 'GET /api/login_bonuses.json':
@@ -362,6 +414,28 @@ class Resources {
     }
   }
 
+  // An awake ability learned: refused unless its row belongs to the unit's groups, is not
+  // learned yet, its grade is reached, its points are there and its prerequisite is learned.
+  awaken(unit, code) {
+    if (!this.unit(unit.id)) return new Refusal('所持していないルミヴェインです。');
+    const m = masters();
+    const row = m.awake_ability_masters.find((a) => a.code === code);
+    const master = m.unit_masters.find((u) => u.code === unit.unit_code);
+    const learned = unit.all_awake_abilities || [];
+    const has = (c) => learned.some((a) => a.awake_ability_code === c);
+    if (!row || !master || !(master.awake_ability_groups || []).includes(row.ability_group) || has(code)) {
+      return new Refusal('覚醒できません。');
+    }
+    if (unit.grade < row.grade) return new Refusal('グレードが足りません。');
+    if ((unit.awake_point || 0) < row.required_awake_point) return new Refusal('覚醒ポイントが足りません。');
+    if (row.required_awake_ability_code !== 0 && !has(row.required_awake_ability_code)) {
+      return new Refusal('先に解放する覚醒能力があります。');
+    }
+    unit.awake_point -= row.required_awake_point;
+    unit.all_awake_abilities = learned.concat([{ id: unit.id * 100 + code, unit_id: unit.id, awake_ability_code: code }]);
+    return { unit: clone(unit) };
+  }
+
   runePosition(code) { return ((masters().rune_masters || []).find((m) => m.code === code) || {}).rune_position; }
 
   // A unit's abilities keep their slots: setting into an occupied slot, or an ability that
@@ -399,11 +473,16 @@ class Resources {
         unit.exp += 10;
         return { unit, item_resource: { results: [this.item(10001, -1)] } };
       case 'enhancement':
-      case 'add_awake_ability':
         return { unit };
-      case 'change_hair_color':
-        unit.unit_hair_color_code = 1;
-        return { unit, item_resource: { results: [this.item(request.item_code, -1)] } };
+      case 'add_awake_ability':
+        return this.awaken(unit, request.awake_ability_code);
+      case 'change_hair_color': {
+        const dye = masters().item_masters.find((i) => i.code === request.item_code && i.kind === 50);
+        if (!this.unit(id)) return new Refusal('所持していないルミヴェインです。');
+        if (!dye || this.held(dye.code) < 1) return new Refusal('染色剤を所持していません。');
+        unit.unit_hair_color_code = dye.kind_code;
+        return { unit: clone(unit), item_resource: { results: [this.item(dye.code, -1)] } };
+      }
       case 'set_active_ability':
         return this.setAbility(unit, 'all_active_abilities', request.active_ability_id, request.slot_num);
       case 'unset_active_ability':
@@ -442,9 +521,21 @@ class Resources {
         }
         return {};
       }
-      case 'possession':
+      case 'possession': {
+        const source = this.unit(request.from_unit_id);
+        if (!this.unit(id) || !source || source.id === id) return new Refusal('憑依できないルミヴェインです。');
+        if (this.s.units.some((u) => u.possession_unit_id === source.id)) {
+          return new Refusal('このルミヴェインは別のルミヴェインに憑依中です。');
+        }
+        if (source.possession_unit_id !== 0) return new Refusal('このルミヴェインは別のルミヴェインに憑依中されています。');
+        unit.possession_unit_id = source.id;
+        return {};
+      }
       case 'unpossession':
+        if (this.unit(id)) unit.possession_unit_id = 0;
+        return {};
       case 'reset_hair_color':
+        if (this.unit(id)) unit.unit_hair_color_code = 0;
         return {};
       case 'change_unit_bookmark':
         unit.bookmark_flg = !unit.bookmark_flg;

@@ -13,6 +13,33 @@ test('the bookmark of a unit flips on each change and the answer carries the sto
   assert.strictEqual(r.unit(9).bookmark_flg, false, 'other units keep theirs');
 });
 
+test('a catalog reward is received once, only when reached, and the kind\'s flag follows what is left', () => {
+  const { Refusal } = require('../lib/resources');
+  const r = new Resources();
+  const receive = (kind, catalog, reward) =>
+    r.route('POST', `/api/catalogs/receive_${kind}_reward.json`, { catalog_code: catalog, reward_code: reward });
+  const refusedCases = [
+    ['unit', 1010, 3, 'above the recorded grade'],
+    ['unit', 3010, 6, 'no entry for the unit'],
+    ['unit', 2010, 2, 'a reward of another unit'],
+    ['enemy', 503, 300, 'an enemy not met'],
+  ];
+  for (const [kind, catalog, reward, why] of refusedCases) assert.ok(receive(kind, catalog, reward) instanceof Refusal, why);
+  const got = receive('unit', 1010, 2);  // at the threshold
+  assert.deepStrictEqual(got.reward_codes, [2]);
+  assert.strictEqual(got.item_resource.results[0].num, 30);
+  assert.strictEqual(got.unit_catalog_can_receive_reward_flg, true, 'rewards 1 and 4 are still open');
+  assert.ok(receive('unit', 1010, 2) instanceof Refusal, 'already received');
+  const rest = r.route('POST', '/api/catalogs/receive_all_unit_reward.json', {});
+  assert.deepStrictEqual(rest.reward_codes, [1, 4]);
+  assert.strictEqual(r.s.notice_icons.unit_catalog_can_receive_reward_flg, false);
+  assert.deepStrictEqual(r.route('GET', '/api/catalogs.json', {}).unit_catalog_rewards.map((x) => x.unit_catalog_reward_code), [2, 1, 4]);
+  const enemies = r.route('POST', '/api/catalogs/receive_all_enemy_reward.json', {});
+  assert.ok(enemies.reward_codes.length > 100);
+  assert.ok(!enemies.reward_codes.includes(2), 'fifty defeats not reached with twelve');
+  assert.deepStrictEqual(r.route('POST', '/api/catalogs/receive_all_enemy_reward.json', {}).reward_codes, []);
+});
+
 test('abilities keep their slots: an occupied slot or an ability set elsewhere is refused', () => {
   const { Refusal } = require('../lib/resources');
   const r = new Resources();
@@ -75,4 +102,51 @@ test('update_all stores twelve owned ids by slot and refuses any other list, cha
   assert.deepStrictEqual(r.s.parties.map((p) => p.party_units), [
     [{ unit_id: 5, unit_index: 0 }, { unit_id: 9, unit_index: 2 }, { unit_id: 12, unit_index: 3 }],
     [{ unit_id: 14, unit_index: 1 }], []]);
+});
+
+test('an awake ability is learned only when its grade, points and prerequisite are met', () => {
+  const r = new Resources();
+  const { Refusal } = require('../lib/resources');
+  const unit = r.unit(5);
+  Object.assign(unit, { grade: 1, awake_point: 3, all_awake_abilities: [] });
+  const learn = (code) => r.unitAction(5, 'add_awake_ability', { awake_ability_code: code });
+  assert.ok(learn(2) instanceof Refusal, 'grade 2 needed');
+  unit.grade = 3;
+  assert.ok(learn(2) instanceof Refusal, 'its prerequisite 1 first');
+  assert.ok(learn(99) instanceof Refusal, 'no such row');
+  const first = learn(1);
+  assert.deepStrictEqual(first.unit.all_awake_abilities.map((a) => a.awake_ability_code), [1]);
+  assert.strictEqual(unit.awake_point, 2);
+  assert.ok(learn(1) instanceof Refusal, 'learned already');
+  learn(2);
+  assert.strictEqual(unit.awake_point, 0);
+  assert.ok(learn(3) instanceof Refusal, 'three points short');
+  assert.deepStrictEqual(unit.all_awake_abilities.map((a) => a.awake_ability_code), [1, 2]);
+});
+
+test('possession sets and clears the possessor and refuses a source that possesses or is possessed', () => {
+  const r = new Resources();
+  const { Refusal } = require('../lib/resources');
+  assert.strictEqual(r.unit(12).possession_unit_id, 14);
+  assert.ok(r.unitAction(9, 'possession', { from_unit_id: 14 }) instanceof Refusal, '14 possesses 12');
+  assert.ok(r.unitAction(9, 'possession', { from_unit_id: 12 }) instanceof Refusal, '12 is possessed');
+  assert.ok(r.unitAction(9, 'possession', { from_unit_id: 999 }) instanceof Refusal, 'not owned');
+  assert.strictEqual(r.unit(9).possession_unit_id, 0);
+  assert.deepStrictEqual(r.unitAction(12, 'unpossession', {}), {});
+  assert.strictEqual(r.unit(12).possession_unit_id, 0);
+  assert.deepStrictEqual(r.unitAction(9, 'possession', { from_unit_id: 14 }), {});
+  assert.strictEqual(r.unit(9).possession_unit_id, 14);
+});
+
+test('a dye held colours the unit and is used up; one not held is refused; the reset goes back to 0', () => {
+  const r = new Resources();
+  const { Refusal } = require('../lib/resources');
+  assert.ok(r.unitAction(5, 'change_hair_color', { item_code: 80002 }) instanceof Refusal, 'not held');
+  assert.ok(r.unitAction(5, 'change_hair_color', { item_code: 10001 }) instanceof Refusal, 'no dye');
+  assert.strictEqual(r.unit(5).unit_hair_color_code, 0);
+  const dyed = r.unitAction(5, 'change_hair_color', { item_code: 85001 });
+  assert.strictEqual(dyed.unit.unit_hair_color_code, 1);
+  assert.deepStrictEqual(dyed.item_resource.results.map((x) => [x.item_code, x.num, x.result.num]), [[85001, -1, 1]]);
+  assert.deepStrictEqual(r.unitAction(5, 'reset_hair_color', {}), {});
+  assert.strictEqual(r.unit(5).unit_hair_color_code, 0);
 });

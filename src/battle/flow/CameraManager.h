@@ -42,8 +42,12 @@ public:
             std::count_if(groupSlots.begin(), groupSlots.end(), [&](const Slot& s) { return s.group == group; }));
     }
 
+    // A short jolt of the live camera.
+    void Impulse() { ++impulses; }
+
     std::string liveCamera;
     int savedPositions = 0;
+    int impulses = 0;
     std::vector<Slot> groupSlots;
 };
 

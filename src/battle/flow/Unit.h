@@ -72,6 +72,8 @@ struct Effect {
     std::vector<int> barrier_hp_value;
     // Chosen by the action presentation.
     std::string hitEffect;
+    // The acting unit is one of the signed-in player's own (set by the action presentation).
+    bool actionUnitIsSelf = false;
     int64_t unixTime = 0;
     // The target's HP right after this effect.
     int real_hp = 0;

@@ -46,6 +46,7 @@ const char* BattleUnit::StateName(State state) {
 
 BattleUnit::~BattleUnit() {
     *_alive = false;
+    popNumEmitter.Dispose();
     DeleteChargeEffect();
     DeleteModel();
     if (unitObject) Platform::Destroy(unitObject);
@@ -56,7 +57,23 @@ void BattleUnit::AttachObject(std::shared_ptr<Platform::SceneObject> object) {
     if (!unitObject) return;
     objectActive = unitObject->activeSelf();
     if (!objectActive) DeferStateMachine();
+    if (!unitObject->GetComponent<BattleUnitBody>()) unitObject->AddComponent<BattleUnitBody>();
     RefreshName();
+}
+
+bool BattleUnit::StartActionDirection(Platform::Routine routine) {
+    if (!unitObject || !unitObject->activeInHierarchy()) return false;
+    auto body = unitObject->GetComponent<BattleUnitBody>();
+    if (!body) return false;
+    body->StartCoroutine(std::move(routine));
+    return true;
+}
+
+Platform::Promise<void> BattleUnit::Shake() {
+    if (BattleActor)
+        if (auto o = BattleActor->object(); o && o->activeInHierarchy())
+            if (auto shaker = o->GetComponent<Shaker>()) return shaker->StartShake();
+    return Platform::Promise<void>::Resolved();
 }
 
 std::string BattleUnit::NameAndStateName() const {
@@ -286,6 +303,13 @@ void BattleUnit::ToBeAttacked(const Effect& effect, float popDelay) {
         if (_state > State::Leave) {
             for (int v : effect.hp_value) popNumEmitter.Pop("damage " + std::to_string(v));
             for (int v : effect.barrier_hp_value) popNumEmitter.Pop("barrier " + std::to_string(v));
+            // The acting unit of the effect is one of the signed-in player's own.
+            const bool isSelf = effect.actionUnitIsSelf;
+            const bool weak = effect.resistance_type == Effect::ResistanceType::WEAKNESS;
+            for (const auto* values : {&effect.hp_value, &effect.barrier_hp_value})
+                if (!values->empty())
+                    StartNumbers(popNumEmitter.PopDamage(*values, effect.critical, effect.double_attack, effect.counter,
+                                                         weak, isPlayer, isSelf, popDelay));
         }
         DamageEffect();
     }
@@ -296,25 +320,37 @@ void BattleUnit::ToBeAttacked(const Effect& effect, float popDelay) {
         for (int v : effect.mp_value) SetDamageNum(v, effect.ability_kind, isPlayer, popDelay);
 }
 
-void BattleUnit::SetRecoveryHpNum(int value, bool, float) {
-    if (_state > State::Leave) popNumEmitter.Pop("heal " + std::to_string(value));
+void BattleUnit::StartNumbers(Platform::Routine routine) {
+    // Numbers show only once the emitter has its sprites and overlay.
+    if (popNumEmitter.battleNumAsset && popNumEmitter.overlay) StartActionDirection(std::move(routine));
 }
 
-void BattleUnit::SetRecoveryMpNum(int value, bool, float) {
-    if (_state > State::Leave) popNumEmitter.Pop("mp " + std::to_string(value));
+void BattleUnit::SetRecoveryHpNum(int value, bool isPlayer, float popDelay) {
+    if (_state <= State::Leave) return;
+    popNumEmitter.Pop("heal " + std::to_string(value));
+    StartNumbers(popNumEmitter.PopRecoveryHP(value, isPlayer, popDelay));
 }
 
-void BattleUnit::SetDamageNum(int value, int abilityKind, bool, float) {
+void BattleUnit::SetRecoveryMpNum(int value, bool isPlayer, float popDelay) {
+    if (_state <= State::Leave) return;
+    popNumEmitter.Pop("mp " + std::to_string(value));
+    StartNumbers(popNumEmitter.PopRecoveryMP(value, isPlayer, popDelay));
+}
+
+void BattleUnit::SetDamageNum(int value, int abilityKind, bool isPlayer, float popDelay) {
     if (_state <= State::Leave) return;
     constexpr int POISON = 300;
     popNumEmitter.Pop((abilityKind == POISON ? "poison " : "mp damage ") + std::to_string(value));
+    if (abilityKind == POISON) {
+        if (popNumEmitter.battleNumAsset && popNumEmitter.overlay) popNumEmitter.PopPoison(value, isPlayer);
+        return;
+    }
+    StartNumbers(popNumEmitter.PopDamage({value}, false, false, false, false, isPlayer, false, popDelay));
 }
 
 void BattleUnit::DamageEffect() {
     ++shakes;
-    if (BattleActor)
-        if (auto o = BattleActor->object())
-            if (auto shaker = o->GetComponent<Shaker>()) shaker->StartShake();
+    Shake();
     if (_state == State::Ready) {
         ++damageMotions;
         if (BattleActor) BattleActor->PlayAnimation(AnimationDamage(), nullptr);
@@ -399,10 +435,10 @@ void BattleUnit::SetupModelCmn(const std::shared_ptr<Common::UnitActor>& actor) 
     auto alive = _alive;
     auto* self = this;
     actor->AddAnimationEvent("Hit", [alive, self] {
-        if (*alive) self->actionDirection.OnHit();
+        if (*alive) self->actionDirection.OnHitEvent();
     });
     actor->AddAnimationEvent("Damage", [alive, self] {
-        if (*alive) self->actionDirection.OnDamage();
+        if (*alive) self->actionDirection.OnDamageEvent();
     });
     if (!model->GetComponent<Shaker>()) model->AddComponent<Shaker>();
     if (!model->GetComponent<Core::Util::LookAtTarget>()) model->AddComponent<Core::Util::LookAtTarget>();
@@ -420,6 +456,7 @@ void BattleUnit::SetupModelCmn(const std::shared_ptr<Common::UnitActor>& actor) 
         }
     }
     unitInfo = BattleUIManager::Instance().CreateUnitInfo(GetName());
+    popNumEmitter.overlay = unitObject;
     model->SetActive(false);
     modelLoaded = true;
     RefreshName();
@@ -489,8 +526,8 @@ void BattleUnit::Tick(float deltaTime) {
         case State::Action:
             if (_actionPending) {
                 _actionPending = false;
+                actionDirection.MarkStarted();
                 actionDirection.StartAction();
-                actionDirection.Setup(nullptr);
                 if (_state != State::Action) break;
             }
             CheckDead(deltaTime);

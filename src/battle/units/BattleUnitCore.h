@@ -12,10 +12,15 @@
 #include "battle/flow/BattleUnit.h"
 #include "battle/flow/TickInfos.h"
 #include "battle/flow/Unit.h"
-#include "battle/units/Presentation.h"
+#include "battle/direction/ActionDirection.h"
+#include "battle/direction/PopNum.h"
+#include "battle/direction/Presentation.h"
 #include "battle/units/UnitScene.h"
 #include "model/battle/BattleUnitVO.h"
 #include "model/units/UnitConstants.h"
+#include "platform/async/Promise.h"
+#include "platform/loop/Routine.h"
+#include "platform/scene/Component.h"
 
 namespace Platform {
 class SceneObject;
@@ -26,6 +31,9 @@ class UnitActor;
 }
 
 namespace Quillmere::Voranth2::Scenes::Battle::Units {
+
+// What runs the routines of a unit's presentation on its object.
+class BattleUnitBody : public Platform::Component {};
 
 // One participant's mirror of the server: its record, buffs, shown HP and its state, and,
 // once the manager gives it a scene, its object with the model, shadow, plate and gauge.
@@ -110,9 +118,17 @@ public:
     virtual float MasterScale() const { return 1.0f; }
     virtual bool SetupPosition() { return true; }
 
+    // Runs a routine of the presentation on the unit's object (paused while it is hidden);
+    // false when the unit has no object to run it on.
+    bool StartActionDirection(Platform::Routine routine);
+    const std::shared_ptr<bool>& aliveFlag() const { return _alive; }
+    // The model's shake; resolved at once without a model.
+    Platform::Promise<void> Shake();
+
     // One landing effect: its numbers, the shake and the shown HP.
     void ToBeAttacked(const Effect& effect, float popDelay);
     void DamageEffect();
+    void StartNumbers(Platform::Routine routine);
     void SetRecoveryHpNum(int value, bool isPlayer, float popDelay);
     void SetRecoveryMpNum(int value, bool isPlayer, float popDelay);
     void SetDamageNum(int value, int abilityKind, bool isPlayer, float popDelay);

@@ -121,6 +121,7 @@ std::shared_ptr<RegistryUnitManager> RegistryUnitManager::CreateInScene(
     scene->enemyUnitLayer = Platform::SceneObject::Create("EnemyUnitLayer", root);
     scene->effectLayer = Platform::SceneObject::Create("EffectLayer", root);
     scene->shadowTemplate = MakeShadowTemplate(root);
+    scene->battleNumAsset = BattleNumAsset::Named();
     manager->scene = scene;
     auto limitBreak = Platform::SceneObject::Create("LimitBreakController", root)->AddComponent<LimitBreakController>();
     LimitBreakController::SetInstance(limitBreak);
@@ -173,6 +174,7 @@ std::shared_ptr<T> RegistryUnitManager::MakeUnit(const std::shared_ptr<Platform:
     auto unit = std::make_shared<T>();
     if (!scene) return unit;
     unit->scene = scene;
+    unit->popNumEmitter.battleNumAsset = scene->battleNumAsset;
     std::shared_ptr<Platform::SceneObject> object;
     if (templ) {
         object = Platform::Instantiate(templ, layer);

@@ -78,6 +78,7 @@ void PlayerBattleUnit::PlayVoice(const std::string& voiceSuffix) {
 
 void PlayerBattleUnit::PlayStartVoice() { PlayVoice("battle_01"); }
 void PlayerBattleUnit::PlayWinVoice() { PlayVoice("battle_04"); }
+void PlayerBattleUnit::PlayLimitBreakVoice() { PlayVoice("ogi_01"); }
 
 void PlayerBattleUnit::LoadModel() {
     if (!scene || !_vo) return;

@@ -40,6 +40,7 @@ public:
     std::string lastVoice;
     void PlayStartVoice();
     void PlayWinVoice();
+    void PlayLimitBreakVoice();
     void PlayVoice(const std::string& voiceSuffix);
 
     std::shared_ptr<Platform::SceneObject> DirectionModel;

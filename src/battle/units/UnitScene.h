@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/direction/PopNum.h"
+
 namespace Platform {
 class SceneObject;
 }
@@ -25,6 +27,7 @@ struct UnitScene {
     std::vector<std::shared_ptr<Platform::SceneObject>> layoutEnemy;
     // The battle's start presentation has begun: an owner's unit made after it no longer waits for it.
     bool startDirectionBegun = false;
+    BattleNumAsset battleNumAsset;
 
     // Null for a place outside the layouts (logged): such a unit is never placed by it.
     std::shared_ptr<Platform::SceneObject> GetUnitInitializeTransform(int partyPosition, int unitIndex) const;

@@ -1,5 +1,7 @@
 #include "platform/codec/Gzip.h"
 
+#include "platform/codec/Crc32.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -55,7 +57,7 @@ uint32_t LittleEndian32(const Bytef* p) {
 }
 
 // The CRC-32 of each member's output, worked out on a thread of its own as the output is
-// produced (zlib would work it out between its own steps, at a cost close to the inflating).
+// produced (zlib would work it out between its own steps).
 class CheckAside {
 public:
     CheckAside() : worker_([this] { Run(); }) {}
@@ -102,7 +104,7 @@ private:
             const size_t n = end_ - done_;
             uint32_t crc = crc_;
             lock.unlock();
-            crc = static_cast<uint32_t>(crc32_z(crc, reinterpret_cast<const Bytef*>(from), n));
+            crc = Crc32::Update(crc, from, n);
             lock.lock();
             crc_ = crc;
             done_ += n;

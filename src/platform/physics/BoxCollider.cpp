@@ -5,7 +5,7 @@
 namespace Platform {
 
 Shape BoxCollider::WorldShape() const {
-    auto o = object();
+    auto* o = LiveObject();
     const glm::vec3 s = o ? o->transform().lossyScale() : glm::vec3(1.0f);
     const glm::quat r = o ? o->transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     return Shape::Box(WorldCenter(), r, size * s * 0.5f);

@@ -8,7 +8,7 @@
 namespace Platform {
 
 Shape CapsuleCollider::WorldShape() const {
-    auto o = object();
+    auto* o = LiveObject();
     const glm::vec3 s = o ? glm::abs(o->transform().lossyScale()) : glm::vec3(1.0f);
     const int axis = static_cast<int>(direction);
     float across = 0.0f;

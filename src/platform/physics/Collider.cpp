@@ -11,7 +11,7 @@ std::shared_ptr<Rigidbody> Collider::attachedRigidbody() const { return GetCompo
 Bounds Collider::bounds() const { return WorldShape().bounds(); }
 
 glm::vec3 Collider::WorldCenter() const {
-    auto o = object();
+    auto* o = LiveObject();
     return o ? o->transform().TransformPoint(center) : center;
 }
 

@@ -110,7 +110,7 @@ void PhysicsWorld::StepTriggers() {
     std::vector<Item> items;
     items.reserve(live.size());
     for (const auto& c : live) {
-        auto o = c->object();
+        auto* o = c->LiveObject();
         if (!o) continue;
         Shape s = c->WorldShape();
         auto body = c->attachedRigidbody();

@@ -8,7 +8,7 @@
 namespace Platform {
 
 Shape SphereCollider::WorldShape() const {
-    auto o = object();
+    auto* o = LiveObject();
     const glm::vec3 s = o ? glm::abs(o->transform().lossyScale()) : glm::vec3(1.0f);
     const glm::vec3 c = WorldCenter();
     return Shape::Capsule(c, c, radius * std::max({s.x, s.y, s.z}));

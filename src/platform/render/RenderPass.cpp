@@ -37,7 +37,7 @@ void RenderPass::Run() {
         if (!r || r->destroyed()) continue;
         bool visible = false;
         if (r->isActiveAndEnabled())
-            if (auto o = r->object()) {
+            if (auto* o = r->LiveObject()) {
                 const Bounds b = r->bounds();
                 const int layer = o->layer();
                 for (const auto& v : views)

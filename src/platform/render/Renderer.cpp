@@ -44,7 +44,7 @@ const std::shared_ptr<Material>& Renderer::materialInstance() {
 }
 
 Bounds Renderer::bounds() const {
-    auto o = object();
+    auto* o = LiveObject();
     if (!o) return localBounds;
     const glm::mat4 m = o->transform().localToWorldMatrix();
     Bounds b;

@@ -15,15 +15,20 @@ std::shared_ptr<SceneObject> Component::object() const {
     return IsAlive(o) ? o : nullptr;
 }
 
+SceneObject* Component::LiveObject() const {
+    if (_destroyed || _object.expired()) return nullptr;
+    return _objectPointer && !_objectPointer->destroyed() ? _objectPointer : nullptr;
+}
+
 Transform& Component::transform() const {
-    auto o = object();
+    auto* o = LiveObject();
     if (!o) throw std::logic_error("the component's object has been destroyed");
     return o->transform();
 }
 
 const std::string& Component::name() const {
     static const std::string none;
-    auto o = object();
+    auto* o = LiveObject();
     return o ? o->name() : none;
 }
 

@@ -31,6 +31,9 @@ public:
 
     // The object carrying this component; null once either is destroyed.
     std::shared_ptr<SceneObject> object() const;
+    // The same without taking a reference, for the frame loop's walks over many components
+    // on the main thread: use it at once, never keep it.
+    SceneObject* LiveObject() const;
     // Throws std::logic_error when the component has no object any more.
     Transform& transform() const;
     const std::string& name() const;
@@ -123,6 +126,9 @@ private:
     void RaiseStop();
 
     std::weak_ptr<SceneObject> _object;
+    // The same object, for looks on the main thread that need no reference of their own
+    // (transform() runs many times a frame); valid only while _object has not expired.
+    SceneObject* _objectPointer = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _live = false;       // OnEnable called and OnDisable not yet

@@ -189,6 +189,7 @@ bool SceneObject::SendMessageUpwards(const std::string& method, const std::any& 
 
 void SceneObject::AttachComponent(const std::shared_ptr<Component>& component) {
     component->_object = weak_from_this();
+    component->_objectPointer = this;
     _components.push_back(component);
     SceneManager::Instance().RefreshComponent(*component);
 }
@@ -210,6 +211,7 @@ std::shared_ptr<SceneObject> SceneObject::CopyTree(CloneMap& map) const {
             throw std::logic_error(std::string("component cannot be copied: ") + typeid(original).name());
         }
         cc->_object = copy;
+        cc->_objectPointer = copy.get();
         cc->_phases = c->_phases;  // the copy is of the same type
         copy->_components.push_back(cc);
         map._components[c.get()] = cc;

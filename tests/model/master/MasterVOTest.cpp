@@ -288,8 +288,8 @@ TEST_F(MasterStore, FirstAndAllMatchLookUpsWalkTableOrder) {
     EXPECT_EQ(MasterVO::GetQuestMasterVOsByFieldCode(10).size(), 2u);
     EXPECT_EQ(MasterVO::GetQuestMasterVO(1), MasterVO::GetQuestMasterMasterVO(1));
     EXPECT_EQ(MasterVO::GetTutorialAnimationStoryMasterVOs().size(), 1u);
-    EXPECT_EQ(MasterVO::GetUnitCatalogRewardMasterVOs(1010).size(), 2u);
-    EXPECT_EQ(MasterVO::GetEnemyCatalogRewardMasterVOs(501).size(), 1u);
+    EXPECT_EQ(MasterVO::GetUnitCatalogRewardMasterVOs(1010).size(), 3u);
+    EXPECT_EQ(MasterVO::GetEnemyCatalogRewardMasterVOs(501).size(), 3u);
     EXPECT_EQ(MasterVO::GetLoginBonusRewardMasterVOs(1).size(), 7u);
     EXPECT_EQ(MasterVO::GetCurrentRecipeRewardMasterVOs(70001, 1).size(), 1u);
     EXPECT_EQ(MasterVO::GetCurrentRecipeRewardMasterVOs(70001, 2).size(), 0u);

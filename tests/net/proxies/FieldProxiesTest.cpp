@@ -182,7 +182,7 @@ TEST_F(FieldProxiesTest, LoadsAndBoardMissions) {
     MissionProxy().Load([&] { missions = true; });
     ASSERT_TRUE(PumpUntil([&] { return worlds && missions; }));
     ASSERT_TRUE(VO::WorldMapVOs::Current());
-    EXPECT_EQ(VO::WorldMapVOs::Current()->areas.size(), 1u);
+    EXPECT_EQ(VO::WorldMapVOs::Current()->areas.size(), 3u);
     ASSERT_TRUE(VO::CurrentPlayerMissionVO::acceptedVO());
     EXPECT_EQ(VO::CurrentPlayerMissionVO::acceptedVO()->mission_code, 1);
 

@@ -83,7 +83,7 @@ TEST_F(PossessionProxiesTest, BadgeFlagsComeFromTheReply) {
     EXPECT_TRUE(VO::NoticeIconVO::present_box_exist_flg);
     EXPECT_FALSE(VO::NoticeIconVO::guild_invites_flg);
     EXPECT_TRUE(VO::NoticeIconVO::unit_catalog_can_receive_reward_flg);
-    EXPECT_FALSE(VO::NoticeIconVO::enemy_catalog_can_receive_reward_flg);
+    EXPECT_TRUE(VO::NoticeIconVO::enemy_catalog_can_receive_reward_flg);
 
     Envelope({{"path", "/api/notice_icons.json"}, {"body", {{"achievement_exist_flg", false}}}});
     auto task = NoticeIconProxy().LoadAsync();

@@ -115,11 +115,12 @@ TEST_F(RewardProxiesTest, CatalogRewardsSwitchTheBadgeOffOnlyWhenBothSidesAreDon
     bool loaded = false;
     CatalogProxy().Load([&] { loaded = true; });
     ASSERT_TRUE(Wait(loaded));
-    EXPECT_EQ(VO::UnitCatalogVOs::Count(), 1);
+    EXPECT_EQ(VO::UnitCatalogVOs::Count(), 2);
 
     VO::NoticeIconVO::unit_catalog_can_receive_reward_flg = true;
     VO::NoticeIconVO::enemy_catalog_can_receive_reward_flg = true;
     bool done = false;
+    // Rewards 1 and 4 are still open: the server keeps the units' flag.
     CatalogProxy().ReceiveUnitReward(1010, 2, [&] {
         trail.events.push_back("callback");
         done = true;
@@ -127,8 +128,20 @@ TEST_F(RewardProxiesTest, CatalogRewardsSwitchTheBadgeOffOnlyWhenBothSidesAreDon
     ASSERT_TRUE(Wait(done));
     PumpFor(std::chrono::milliseconds(10));
     EXPECT_EQ(trail.events, (std::vector<std::string>{"callback", "dialog 1"}));
-    EXPECT_FALSE(VO::NoticeIconVO::unit_catalog_can_receive_reward_flg);
+    EXPECT_TRUE(VO::NoticeIconVO::unit_catalog_can_receive_reward_flg);
     EXPECT_EQ(VO::UnitCatalogRewardVOs::Count(), 1);
+
+    // The units done, the enemies not: the badge stays.
+    trail.events.clear();
+    done = false;
+    CatalogProxy().ReceiveAllUnitReward([&] {
+        trail.events.push_back("callback");
+        done = true;
+    });
+    ASSERT_TRUE(Wait(done));
+    EXPECT_EQ(trail.events, (std::vector<std::string>{"callback", "dialog 2"}));
+    EXPECT_FALSE(VO::NoticeIconVO::unit_catalog_can_receive_reward_flg);
+    EXPECT_EQ(VO::UnitCatalogRewardVOs::Count(), 3);  // every code recorded
 
     trail.events.clear();
     done = false;
@@ -137,13 +150,9 @@ TEST_F(RewardProxiesTest, CatalogRewardsSwitchTheBadgeOffOnlyWhenBothSidesAreDon
         done = true;
     });
     ASSERT_TRUE(Wait(done));
-    EXPECT_EQ(trail.events, (std::vector<std::string>{"catalog off", "callback", "dialog 1"}));
+    EXPECT_EQ(trail.events, (std::vector<std::string>{"catalog off", "callback", "dialog 111"}));
     EXPECT_FALSE(VO::NoticeIconVO::enemy_catalog_can_receive_reward_flg);
-
-    done = false;
-    CatalogProxy().ReceiveAllUnitReward([&] { done = true; });
-    ASSERT_TRUE(Wait(done));
-    EXPECT_EQ(VO::UnitCatalogRewardVOs::Count(), 3);  // every code recorded
+    EXPECT_EQ(VO::EnemyCatalogRewardVOs::Count(), 111);
 }
 
 TEST_F(RewardProxiesTest, LoginBonusFlag) {

@@ -188,11 +188,11 @@ TEST_F(UnitProxyTest, LocalChangesAndRepliesOntoTheCallersObjects) {
         marked = u;
         ++calls;
     });
-    UnitProxy().Possession(unit, *VO::UnitVOs::FindById(12), [&] { ++calls; });
+    UnitProxy().Possession(unit, *VO::UnitVOs::FindById(9), [&] { ++calls; });
     ASSERT_TRUE(PumpUntil([&] { return calls == 2; }));
     EXPECT_EQ(marked, unit);
     EXPECT_TRUE(unit->bookmark_flg);
-    EXPECT_EQ(unit->possession_unit_id, 12);
+    EXPECT_EQ(unit->possession_unit_id, 9);
     UnitProxy().ChangeUnitBookmark(unit, [&](auto) { ++calls; });
     UnitProxy().Unpossession(unit, [&] { ++calls; });
     ASSERT_TRUE(PumpUntil([&] { return calls == 4; }));
@@ -202,13 +202,13 @@ TEST_F(UnitProxyTest, LocalChangesAndRepliesOntoTheCallersObjects) {
     // The hair colour reply goes onto the object passed, not the registry's unit.
     auto detached = std::make_shared<VO::UnitVO>(*unit);
     VO::ItemVO dye;
-    dye.item_code = 10001;
+    dye.item_code = 85001;  // the sample's black dye, held twice
     bool dyed = false;
     UnitProxy().ChangeHairColor(detached, dye, [&] { dyed = true; });
     ASSERT_TRUE(PumpUntil([&] { return dyed; }));
     EXPECT_EQ(detached->unit_hair_color_code, 1);
     EXPECT_EQ(unit->unit_hair_color_code, 0);
-    EXPECT_EQ(VO::ItemVOs::FindByItemCode(10001)->num, 4);
+    EXPECT_EQ(VO::ItemVOs::FindByItemCode(85001)->num, 1);
 
     auto ability = std::make_shared<VO::ActiveAbilityVO>();
     ability->id = 503;  // unit 5's free skill

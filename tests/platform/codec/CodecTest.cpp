@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <random>
 
 #include <string>
 
 #include "platform/codec/Aes128Cbc.h"
 #include "platform/codec/Base64.h"
+#include "platform/codec/Crc32.h"
 #include "platform/codec/Gzip.h"
 #include "platform/codec/Sha256.h"
 #include "platform/codec/Utf16.h"
@@ -95,6 +99,29 @@ TEST(Base64, StrictDecodingReportsInvalidInput) {
         EXPECT_THROW(Platform::Base64::Decode(bad), CodecError) << bad;
     }
     EXPECT_TRUE(Platform::Base64::Decode("").empty());
+}
+
+TEST(Crc32, AgreesWithZlibAtEveryLengthAlignmentAndStart) {
+    // The folded path takes whole 16-byte blocks from 64 bytes on and leaves the rest to
+    // the table: every length across those edges, unaligned starts, carried-in values.
+    std::mt19937 random(7);
+    std::vector<unsigned char> bytes(3 << 20);
+    for (auto& b : bytes) b = static_cast<unsigned char>(random());
+    for (size_t length = 0; length < 300; ++length) {
+        for (size_t offset : {0, 1, 7, 15}) {
+            for (std::uint32_t start : {0u, 0xffffffffu, 0x1234567u}) {
+                ASSERT_EQ(Platform::Crc32::Update(start, bytes.data() + offset, length),
+                          crc32_z(start, bytes.data() + offset, length))
+                    << length << " bytes at " << offset << " from " << start;
+            }
+        }
+    }
+    EXPECT_EQ(Platform::Crc32::Update(0, bytes.data() + 3, bytes.size() - 3), crc32_z(0, bytes.data() + 3, bytes.size() - 3));
+    // In pieces as the inflater hands them over.
+    std::uint32_t crc = 0;
+    for (size_t at = 0; at < bytes.size(); at += 100003)
+        crc = Platform::Crc32::Update(crc, bytes.data() + at, std::min<size_t>(100003, bytes.size() - at));
+    EXPECT_EQ(crc, crc32_z(0, bytes.data(), bytes.size()));
 }
 
 TEST(Gzip, InflatesWhatTheGzipCommandMakes) {

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/flow/ActionInfo.h"
+#include "battle/flow/Unit.h"
+#include "model/master/AbilityMasterRows.h"
+#include "model/master/EnemyMasterRows.h"
+#include "model/units/UnitConstants.h"
+#include "platform/loop/Routine.h"
+
+namespace Quillmere::Voranth2::Scenes::Battle::Units {
+
+class BattleUnit;
+
+// Stages one action of its unit that the server reported: the actor's motion, its moves,
+// its effects, and when each of the server's effects reaches its target. Every time runs
+// on the scaled game clock. It decides nothing: every number comes from the message.
+class ActionDirection {
+public:
+    enum class Kind {
+        Immediate = 1, Runnig, RunThrough, Jumping, FlyingSpear, Shooting, Ground, TimeLag, Paralyze, LimitBreak
+    };
+    static constexpr float ShootingDuration = 0.4f;
+    static constexpr float GroundDuration = 1.0f;
+    static constexpr float RuningDuration = 0.5f;
+    static constexpr float TurnBackDuration = 0.5f;
+    static constexpr float JumpingDuration = 0.3f;
+    static constexpr float BackJumpDuration = 0.3f;
+    static constexpr float doubleActionDelay = 0.3f;
+    static constexpr const char* EasyLimitBreakPrefix = "e_30100";
+    static constexpr const char* DefaultShootEffect = "e_1070101";
+
+    // One effect of a group with the units it joins.
+    struct GroupedEffect {
+        std::shared_ptr<Effect> effect;
+        std::weak_ptr<BattleUnit> targetBattleUnit;
+        std::string hitEffect;
+    };
+    using Group = std::vector<GroupedEffect>;
+
+    explicit ActionDirection(BattleUnit& owner) : _owner(owner) {}
+
+    std::vector<Group> effectListList;
+    Common::UnitConstants::AnimState attackAnimation = Common::UnitConstants::AnimState::idle;
+    Kind kind = Kind::Immediate;
+    float popDelay = 0.0f;
+    std::string actuateEffect;
+    std::string ability_name;
+    std::shared_ptr<VO::ActiveAbilityMasterVO> activeAbilityMasterVO;
+    std::shared_ptr<VO::Attack> enemyAttack;
+    std::string predeterminedHitEffect;
+    std::weak_ptr<BattleUnit> representTarget;
+    // How many camera impulses the stance attacks fired while they were set up.
+    int impulses = 0;
+
+    const std::string& shootEffect() const { return _shootEffect; }
+    // Null or empty stores the default projectile.
+    void shootEffect(const std::string& name) { _shootEffect = name.empty() ? DefaultShootEffect : name; }
+
+    // An action set up and not yet started.
+    bool HasInfo() const { return _hasAction; }
+    void MarkStarted() { _hasAction = false; }
+    std::string AbilityName() const { return ability_name; }
+    bool IsEffectListListEmpty() const { return effectListList.empty(); }
+    std::string mainHitEffect() const;
+    bool IsEasyLimitBreak() const { return mainHitEffect().rfind(EasyLimitBreakPrefix, 0) == 0; }
+    bool isEnemy() const;
+    BattleUnit& owner() const { return _owner; }
+
+    void Setup(const std::shared_ptr<ActionInfo>& info);
+    // The staging chain; it ends by handing the unit back (Ready, or its death).
+    void StartAction();
+    void OnHitEvent() {}
+    void OnDamageEvent();
+    // Applies the pending groups, one every `doubleActionDelay`.
+    Platform::Routine EffectImmediateRoutine();
+    // The groups as projectiles: each effect lands when its projectile arrives.
+    Platform::Routine EffectProjectileRoutine(float flightSec);
+    static std::string GetActuateEffect(const VO::ActiveAbilityMasterVO& row);
+    // Lands every pending group (one every `doubleActionDelay`), then calls back.
+    void LandThen(std::function<void()> callback);
+
+private:
+    void Reset(const std::shared_ptr<ActionInfo>& info);
+    void MakeEffectListList(const ActionInfo& info);
+    std::string DetermineHitEffect(const Effect& effect);
+    void ChooseRepresentTarget();
+    void Reflection(const GroupedEffect& e);
+    // A step of the chain that waits `seconds` of scaled time, then runs `next`.
+    void After(float seconds, std::function<void()> next);
+    void StartAnimation(std::function<void()> then);
+    void StaySafe(const std::string& why);
+    // On the unit's object; a unit without one lands the pending groups at once.
+    void StartOrApply(Platform::Routine routine);
+    void ApplyAllNow();
+    Platform::Routine LandRoutine(std::function<void()> callback);
+    BattleUnit& _owner;
+    std::string _shootEffect = DefaultShootEffect;
+    bool _hasAction = false;
+    // Tells a step of an earlier chain that a newer action has begun.
+    std::shared_ptr<int> _chain = std::make_shared<int>(0);
+};
+
+}  // namespace Quillmere::Voranth2::Scenes::Battle::Units

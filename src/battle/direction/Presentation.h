@@ -1,0 +1,125 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/flow/BattleAssets.h"
+#include "battle/flow/Unit.h"
+#include "platform/async/Promise.h"
+#include "platform/scene/Component.h"
+
+namespace Quillmere::Voranth2::Scenes::Battle::Units {
+
+class ActionDirection;
+
+// Shakes the model it sits on for a moment when hit or paralysed; a new shake ends the
+// running one first. Runs on the scaled clock.
+class Shaker : public Platform::Cloneable<Shaker> {
+public:
+    static constexpr float ShakeTime = 0.2f;
+    static constexpr float ShakeRange = 0.3f;
+
+    // Resolves when this shake ends (also when a newer one replaces it).
+    Platform::Promise<void> StartShake();
+    void StopShake();
+    bool IsShaking() const { return _remaining > 0.0f; }
+    // Seconds of game time the model has been shaking, in all.
+    float shakenSec = 0.0f;
+    int shakes = 0;
+
+protected:
+    void Update() override;
+    void OnDestroy() override { StopShake(); }
+
+private:
+    float _remaining = 0.0f;
+    glm::vec3 _origin{0.0f};
+    std::optional<Platform::Promise<void>> _running;
+    int _frame = 0;
+};
+
+// The marker under an own unit that dims while a skill is aimed elsewhere.
+class OwnPartyEffect : public Platform::Cloneable<OwnPartyEffect> {
+public:
+    bool masked = false;
+    bool hidden = false;
+    void StartMask() { masked = true; }
+    void StopMask() { masked = false; }
+    void Hide() { hidden = true; }
+};
+
+// The battle's one director of limit-break shows: it plays the queued shows one after
+// another, the battle paused and the HUD hidden while each plays (cut-in, then the
+// sequenced show), then resumes the battle, lands the action's hits and calls back. The
+// show copies of the player units' models live under its object. Its clock is unscaled:
+// the battle's time stands still while a show plays.
+class LimitBreakController : public Platform::Component {
+public:
+    enum class State { None = 0, Init, CutIn, Sequence, Finish };
+    static const char* StateName(State state);
+    static constexpr int LimitBreakDirectionMask = 2097152;
+    // How long the cut-in shows, in real seconds.
+    static constexpr float CutInSec = 1.0f;
+
+    static std::shared_ptr<LimitBreakController> Instance();
+    static void SetInstance(const std::shared_ptr<LimitBreakController>& controller);
+    // Queues a show; without a controller the hits land and the callback runs at once.
+    static void StartDirection(const std::shared_ptr<LimitBreakController>& controller, ActionDirection& direction,
+                               std::function<void()> callback);
+
+    State CurrentState() const { return _state; }
+    bool IsReady() const { return _state == State::None; }
+    size_t queued() const { return _entries.size(); }
+    // The field camera's layer mask while shows play and the one it had before.
+    int cullingMask = -1;
+    int cullingMaskOld = -1;
+    bool paused = false;
+    // The battle indexes "finish_unit_pause" was sent for, in order.
+    std::vector<int> finishUnitPauses;
+    // Which show of the role's set was picked (1 to 3) for the current entry.
+    int skillShow = 0;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct Entry {
+        ActionDirection* direction = nullptr;
+        std::shared_ptr<bool> alive;
+        std::function<void()> callback;
+    };
+    void ChangeState(State next);
+    void ToggleState(bool pause, bool active);
+    Platform::Routine FinishRoutine(Entry entry);
+    State _state = State::None;
+    float _stateTime = 0.0f;
+    int64_t _stateFrame = 0;
+    std::vector<Entry> _entries;
+    std::optional<Entry> _current;
+};
+
+// One icon of a unit's buff row.
+struct BattleBuffIcon {
+    std::string texture;
+    std::string label;
+    EffectType effectType = EffectType::None;
+    bool buff = false;
+};
+
+// The row of buff icons over one unit: an icon per held buff that has one.
+class BattleBuffFrame {
+public:
+    std::vector<BattleBuffIcon> icons;
+    bool iconParentActive = true;
+    void BuffNotify(const std::shared_ptr<Buff>& buff);
+    void ClearIcons() { icons.clear(); }
+    void Update() {}
+};
+
+}  // namespace Quillmere::Voranth2::Scenes::Battle::Units
