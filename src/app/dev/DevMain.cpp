@@ -11,6 +11,8 @@
 #include "devtools/DevelopmentScenes.h"
 #include "Trace.h"
 #include "devtools/DebugMenu.h"
+#include "devtools/SoundChecker.h"
+#include "root/AppMain.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
@@ -28,7 +30,10 @@ constexpr const char* kUsage =
     "          --then battle:CODE[:replay|:record] | raid:ID | story:CODE | town | quest:CODE | quests\n"
     "          after the home, the launcher of that part of the game (the debug menu over the home)\n"
     "  uuid [show | set TEXT | delete]\n"
-    "          the saved device account id: shown, overwritten (saved at once) or deleted\n";
+    "          the saved device account id: shown, overwritten (saved at once) or deleted\n"
+    "  sounds  the sound checker: the music, effects and unit voices of the asset files' folders\n"
+    "  scene NAME\n"
+    "          a test component's scene: LBNum (the gauge as points), Timer (the countdown)\n";
 
 ScriptCommand Command(ScriptCommand::Kind kind, std::string name = {}, std::string text = {}, double seconds = 0) {
     ScriptCommand c;
@@ -89,9 +94,25 @@ int main(int argc, char** argv) {
         Platform::SceneManager::Instance().LoadScene("DebugLogin");
     };
     auto& commands = options.commands;
-    commands.push_back(Command(Kind::WaitObject, "UuidField"));
+    if (tool == "sign-in" || tool == "uuid") commands.push_back(Command(Kind::WaitObject, "UuidField"));
 
-    if (tool == "sign-in") {
+    if (tool == "sounds" || tool == "scene") {
+        std::string scene = "SoundChecker";
+        int i = 2;
+        if (tool == "scene") {
+            if (i >= argc || std::string(argv[i]).rfind("--", 0) == 0) return Fail("scene needs a NAME");
+            scene = argv[i++];
+            if (scene != "LBNum" && scene != "Timer") return Fail("unknown scene " + scene);
+        }
+        for (; i < argc; ++i) rest.push_back(argv[i]);
+        options.firstScene = [scene] {
+            Platform::Log::SetStderrEnabled(false);
+            Quillmere::Voranth2::Development::SoundChecker::assetFolder() =
+                Quillmere::Voranth2::AppMain::assetSystemSettings().assetRoot;
+            Platform::SceneManager::Instance().LoadScene(scene);
+        };
+        commands.push_back(Command(Kind::Wait, {}, {}, 1.0));
+    } else if (tool == "sign-in") {
         std::optional<std::string> host, userId, createName, then;
         bool device = false;
         for (int i = 2; i < argc; ++i) {
