@@ -29,6 +29,8 @@
 #include "platform/ui/Text.h"
 #include "root/AppMain.h"
 #include "home/HeaderManager.h"
+#include "field/ui/CharacterSelectController.h"
+#include "field/ui/MyProfileController.h"
 #include "field/ui/PlayerInfoController.h"
 #include "home/HomeBannerManager.h"
 #include "home/MainMenuScreenController.h"
@@ -129,8 +131,29 @@ void WatchHeader(Trace& t) {
         player = "rank " + TextShown(info->PlayerRank).value_or("") + " " + TextShown(info->PlayerName).value_or("") +
                  " " + TextShown(info->PlayerExpText).value_or("");
     t.Show("header", "player", player);
+    std::optional<std::string> face;
+    if (info && info->PlayerIcon && info->PlayerIcon->texture) face = info->PlayerIcon->texture->name;
+    t.Show("header", "face", face);
     t.Show("header", "own profile",
            info && info->MyProfileTop && Shown(info->MyProfileTop) ? std::optional<std::string>("open") : std::nullopt);
+    auto profile = info ? info->_MyProfileController : nullptr;
+    auto describe = [](const std::shared_ptr<Quillmere::Voranth2::VO::UnitVO>& unit) {
+        auto master = unit ? unit->unit_master() : nullptr;
+        return unit ? (master ? master->name : std::string("?")) + " (id " + std::to_string(unit->id) + ")"
+                    : std::string("no unit");
+    };
+    std::optional<std::string> choice;
+    std::optional<std::vector<std::string>> choiceList;
+    if (profile && profile->UnitChoiceTop && Shown(profile->UnitChoiceTop) && profile->_CharacterSelectController) {
+        const auto& select = profile->_CharacterSelectController;
+        choice = describe(select->selectedUnit());
+        if (select->_SortMainController) {
+            choiceList.emplace();
+            for (const auto& unit : select->_SortMainController->SortUnitList()) choiceList->push_back(describe(unit));
+        }
+    }
+    t.Show("header", "favourite choice", choice);
+    t.ShowList("favourite choice units", choiceList);
 }
 
 // The main menu's buttons whose badge shows, and the banner strip's pages.

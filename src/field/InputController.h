@@ -70,6 +70,9 @@ public:
     void SetDestinationToPosition(const glm::vec3& p);
     // A walk to the ground under (x, z), as the minimap picks it.
     void SetDestinationToPosition2D(float x, float z);
+    // The own avatar follows the current quest's goals; for now only the following is
+    // marked, the walk comes with the field's objects.
+    void SetDestinationToGoals() { IsFollowingQuest = true; }
     // Chasing another player: the avatar walks there, now when it can, else once it can.
     void SetFirstPosToOtherPlayer(float x, float y, float z);
     // The chased player moved: walk there whatever the state.

@@ -44,6 +44,14 @@ public:
     // The header bar of the canvas.
     virtual void HideHeader() = 0;
     virtual void SetHeader() = 0;
+    // The header's stamina area and the canvas's chat buttons, put away while a full-screen
+    // choice stands over them.
+    // The header's values again from the player.
+    virtual void UpdatePlayerHeader() {}
+    virtual void ShowStaminaRootObject() {}
+    virtual void HideStaminaRootObject() {}
+    virtual void ShowChatButtons() {}
+    virtual void HideChatButtons() {}
 };
 
 }  // namespace Quillmere::Voranth2

@@ -29,4 +29,12 @@ std::shared_ptr<Menu::HeaderManager> CanvasManager::headerManager() const {
     return GetComponentInChildren<Menu::HeaderManager>(true);
 }
 
+void CanvasManager::HideChatButtons() {
+    if (Platform::IsAlive(chatButtons)) chatButtons->SetActive(false);
+}
+
+void CanvasManager::ShowChatButtons() {
+    if (Platform::IsAlive(chatButtons)) chatButtons->SetActive(true);
+}
+
 }  // namespace Quillmere::Voranth2::Scenes

@@ -29,6 +29,11 @@ public:
 
     // The ready-content panel once it has been made; null before.
     std::shared_ptr<ReadyContentController> dummy();
+
+    // The chat buttons of the canvas; none until the chat screens stand.
+    std::shared_ptr<Platform::SceneObject> chatButtons;
+    void HideChatButtons();
+    void ShowChatButtons();
 };
 
 }  // namespace Quillmere::Voranth2::Scenes

@@ -1,6 +1,8 @@
 #include "home/HeaderManager.h"
 
 #include "core/sound/SESoundAssets.h"
+#include "field/ui/CharacterSelectController.h"
+#include "field/ui/MyProfileController.h"
 #include "field/ui/PlayerInfoController.h"
 #include "model/master/MasterVO.h"
 #include "model/player/MyPlayerVO.h"
@@ -16,11 +18,70 @@
 #include "home/MenuLayout.h"
 #include "home/MenuServices.h"
 #include "home/RaidListWindow.h"
+#include "units/SortMainController.h"
+#include "units/UnitSimpleInfoController.h"
 #include "windows/core/WindowManager.h"
 
 namespace Quillmere::Voranth2::Menu {
 
 namespace {
+// The unit screens' sort bar and unit header as the favourite choice uses them.
+class SortBarUnitChoice : public Scenes::Field::UnitChoiceList {
+public:
+    SortBarUnitChoice(std::shared_ptr<Scenes::UnitMenu::SortMainController> bar,
+                      std::shared_ptr<Scenes::UnitMenu::UnitSimpleInfoController> info)
+        : _bar(std::move(bar)), _info(std::move(info)) {}
+    void Initialize(std::function<void(int)> action) override {
+        if (auto bar = _bar.lock(); bar && !bar->destroyed()) bar->Initialize(std::move(action));
+    }
+    const UnitList& SortUnitList() const override {
+        static const UnitList none;
+        auto bar = _bar.lock();
+        return bar && !bar->destroyed() ? bar->SortUnitList() : none;
+    }
+    void ChangeCenter(int index) override {
+        if (auto bar = _bar.lock(); bar && !bar->destroyed()) bar->ChangeCenter(index);
+    }
+    void ShowUnitInfo(const std::shared_ptr<VO::UnitVO>& unit) override {
+        if (auto info = _info.lock(); info && !info->destroyed()) info->Initilze(unit);
+    }
+
+private:
+    std::weak_ptr<Scenes::UnitMenu::SortMainController> _bar;
+    std::weak_ptr<Scenes::UnitMenu::UnitSimpleInfoController> _info;
+};
+
+// The own profile on `top`, and the favourite choice on `choiceTop`, both hidden.
+std::shared_ptr<Scenes::Field::MyProfileController> BuildMyProfile(const std::shared_ptr<Platform::SceneObject>& top,
+                                                                   const std::shared_ptr<Platform::SceneObject>& choiceTop) {
+    using Platform::SceneObject;
+    auto profile = top->AddComponent<Scenes::Field::MyProfileController>();
+    profile->_backGround = Layout::MakeButton("MyProfileBackGround", top, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    auto panel = Layout::Element("MyProfilePanel", top, {0.0f, 0.0f}, {700.0f, 400.0f});
+    profile->PlayerIcon = Layout::Element("PlayerIcon", panel, {-250.0f, 80.0f})->AddComponent<Platform::RawImage>();
+    profile->PlayerRank = Layout::Label("PlayerRank", panel, {0.0f, 120.0f});
+    profile->PlayerName = Layout::Label("PlayerName", panel, {0.0f, 60.0f});
+    profile->PlayerIdText = Layout::Label("PlayerIdText", panel, {0.0f, 0.0f});
+    profile->PlayerExpText = Layout::Label("PlayerExpText", panel, {0.0f, -60.0f});
+    profile->PlayerExpBar = Layout::Element("PlayerExpBar", panel, {0.0f, -100.0f})->AddComponent<Platform::Image>();
+    profile->UnitChoiceButton = Layout::MakeButton("UnitChoiceButton", panel, {250.0f, -150.0f});
+    profile->UnitChoiceTop = choiceTop;
+
+    auto choice = choiceTop->AddComponent<Scenes::Field::CharacterSelectController>();
+    choice->_backGround = Layout::MakeButton("UnitChoiceBackGround", choiceTop, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    auto portrait = Layout::Element("UnitChoicePortrait", choiceTop, {0.0f, 120.0f}, {400.0f, 400.0f});
+    choice->_BackGroundCharactor = portrait->AddComponent<Platform::RawImage>();
+    portrait->SetActive(false);
+    auto infoRoot = Layout::Element("UnitSimpleInfo", choiceTop, {-400.0f, 250.0f}, {300.0f, 120.0f});
+    SceneObject::Create("UnitName", infoRoot)->AddComponent<Platform::RawImage>();
+    auto info = infoRoot->AddComponent<Scenes::UnitMenu::UnitSimpleInfoController>();
+    auto bar = Scenes::UnitMenu::BuildSortBar(choiceTop);
+    choice->_SortMainController = std::make_shared<SortBarUnitChoice>(bar, info);
+    choice->UnitDecidedButton = Layout::MakeButton("UnitDecidedButton", choiceTop, {500.0f, 300.0f});
+    profile->_CharacterSelectController = choice;
+    return profile;
+}
+
 int PlayerValue(int (*read)(const VO::MyPlayerVO&)) {
     const auto& player = VO::PlayerState::MyPlayer();
     return player ? read(*player) : 0;
@@ -82,8 +143,11 @@ std::shared_ptr<HeaderManager> HeaderManager::Build(const std::shared_ptr<Platfo
         info->PlayerExpText = SceneObject::Create("PlayerExpText", header->playerInfo)->AddComponent<Platform::Text>();
         info->PlayerExpBar = SceneObject::Create("PlayerExpBar", header->playerInfo)->AddComponent<Platform::Image>();
         info->MyProfileButton = Layout::MakeButton("MyProfileButton", header->playerInfo, {-450.0f, 0.0f});
-        info->MyProfileTop = SceneObject::Create("MyProfileTop", root);
+        info->MyProfileTop = Layout::Element("MyProfileTop", root, {0.0f, 0.0f}, {1280.0f, 720.0f});
         info->MyProfileTop->SetActive(false);
+        auto choiceTop = Layout::Element("UnitChoiceTop", root, {0.0f, 0.0f}, {1280.0f, 720.0f});
+        choiceTop->SetActive(false);
+        info->_MyProfileController = BuildMyProfile(info->MyProfileTop, choiceTop);
     }
     header->staminaRootObject = SceneObject::Create("Stamina", root);
     header->apText = SceneObject::Create("APText", header->staminaRootObject)->AddComponent<Platform::Text>();

@@ -81,4 +81,27 @@ void HomeServices::SetHeader() {
         if (auto header = canvas->headerManager()) header->SetHeader();
 }
 
+void HomeServices::UpdatePlayerHeader() {
+    if (auto canvas = CanvasManager::Instance())
+        if (auto header = canvas->headerManager()) header->UpdatePlayerHeader();
+}
+
+void HomeServices::ShowStaminaRootObject() {
+    if (auto canvas = CanvasManager::Instance())
+        if (auto header = canvas->headerManager()) header->ShowStaminaRootObject();
+}
+
+void HomeServices::HideStaminaRootObject() {
+    if (auto canvas = CanvasManager::Instance())
+        if (auto header = canvas->headerManager()) header->HideStaminaRootObject();
+}
+
+void HomeServices::ShowChatButtons() {
+    if (auto canvas = CanvasManager::Instance()) canvas->ShowChatButtons();
+}
+
+void HomeServices::HideChatButtons() {
+    if (auto canvas = CanvasManager::Instance()) canvas->HideChatButtons();
+}
+
 }  // namespace Quillmere::Voranth2::Scenes

@@ -23,6 +23,11 @@ public:
     void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) override;
     void HideHeader() override;
     void SetHeader() override;
+    void UpdatePlayerHeader() override;
+    void ShowStaminaRootObject() override;
+    void HideStaminaRootObject() override;
+    void ShowChatButtons() override;
+    void HideChatButtons() override;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes

@@ -1,6 +1,7 @@
 #include "home/MainMenuServices.h"
 
 #include "field/FieldUIManager.h"
+#include "field/ui/DailyMissionListController.h"
 #include "model/story/StoryVO.h"
 #include "game/GameEnvironment.h"
 #include "home/MainMenuScreenController.h"
@@ -29,6 +30,10 @@ void MainMenuServices::UpdateHomeBanner(const boost::json::value& info) {
 
 void MainMenuServices::UpdateFieldNotifications(const boost::json::value& info) {
     if (auto hud = Field::FieldUIManager::Instance()) hud->UpdateFieldNotifications(info);
+}
+
+void MainMenuServices::UpdateDailyMissionList() {
+    if (auto panel = Field::DailyMissionListController::Instance()) panel->UpdateDailyMissionList();
 }
 
 namespace {

@@ -13,7 +13,7 @@ public:
     void SetCatalogNoticeIcon(bool on) override;
     void UpdateHomeBanner(const boost::json::value& info) override;
     void UpdateFieldNotifications(const boost::json::value& info) override;
-    void UpdateDailyMissionList() override {}
+    void UpdateDailyMissionList() override;
 };
 
 // The menu screens' home services: the banner list through the home proxy, the bulk-download

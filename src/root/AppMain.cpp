@@ -33,6 +33,8 @@
 #include "platform/content/ComponentReaders.h"
 #include "field/FieldUIManager.h"
 #include "field/ui/AutoBattleController.h"
+#include "field/ui/DailyMissionListController.h"
+#include "field/ui/NoticeController.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -166,6 +168,8 @@ void AppMain::ResetStatics() {
     Common::UnitActor::ResetStatics();
     Scenes::Field::ChaiseController::ResetStatics();
     Scenes::Field::AutoBattleController::ResetStatics();
+    Scenes::Field::DailyMissionListController::ResetStatics();
+    Scenes::Field::NoticeController::ResetStatics();
     Scenes::Field::FieldUIManager::mainMenuState() = false;
 }
 

@@ -82,10 +82,16 @@ std::shared_ptr<StoryManager> StoryManager::Build(const std::shared_ptr<Platform
     object->AddComponent<Platform::CanvasGroup>()->alpha = 0.0f;
     auto manager = object->AddComponent<StoryManager>();
     auto backgrounds = object->AddComponent<StoryBackgroundManager>();
-    object->AddComponent<StoryEffectManager>();
+    auto effects = object->AddComponent<StoryEffectManager>();
     // The pictures behind the speakers: the previous background under the current one.
-    auto picture = [&](const char* name) {
+    auto shaken = [&](const char* name) {
         auto o = Platform::SceneObject::Create(name, object);
+        o->AddComponent<Platform::RectTransform>();
+        return o;
+    };
+    auto content = shaken("ContentShake");
+    auto picture = [&](const char* name, const std::shared_ptr<Platform::SceneObject>& under) {
+        auto o = Platform::SceneObject::Create(name, under);
         auto rect = o->AddComponent<Platform::RectTransform>();
         rect->sizeDelta = {1280.0f, 720.0f};
         o->AddComponent<Platform::CanvasGroup>();
@@ -94,19 +100,28 @@ std::shared_ptr<StoryManager> StoryManager::Build(const std::shared_ptr<Platform
         o->SetActive(false);
         return image;
     };
-    backgrounds->prevBackgroundImage = picture("PrevBackground");
-    backgrounds->backgroundImage = picture("Background");
+    backgrounds->prevBackgroundImage = picture("PrevBackground", content);
+    backgrounds->backgroundImage = picture("Background", content);
+    // The effect image behind the speakers; the content root the shake moves.
+    effects->backMonochrome = picture("BackMonochrome", content);
+    effects->ContentRoot = backgrounds->backgroundImage->object();
+    effects->backMonochrome->color = glm::vec4(0.0f);
+    effects->backMonochrome->object()->SetActive(true);
 
     auto effectCanvas = Platform::SceneObject::Create("ImageEffectCanvas", object);
     effectCanvas->AddComponent<Platform::CanvasGroup>()->alpha = 0.0f;
     effectCanvas->SetActive(false);
     manager->imageEffectCanvasGO = effectCanvas;
 
-    auto characters = Platform::SceneObject::Create("StoryCharacterManager", object);
+    auto characters = Platform::SceneObject::Create("StoryCharacterManager", shaken("CharacterShake"));
+    effects->CharacterRoot = characters;
     manager->characterManager = characters->AddComponent<StoryCharacterManager>();
     characters->SetActive(false);
-    // The pop-up over the speakers.
-    backgrounds->popUpImage = picture("PopUp");
+    // The pop-up over the speakers, and the effect image in front.
+    backgrounds->popUpImage = picture("PopUp", object);
+    effects->frontMonochrome = picture("FrontMonochrome", object);
+    effects->frontMonochrome->color = glm::vec4(0.0f);
+    effects->frontMonochrome->object()->SetActive(true);
 
     // The player's area takes every tap that no control of it takes; the skip button sits
     // above it.

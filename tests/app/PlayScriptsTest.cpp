@@ -639,3 +639,27 @@ TEST_F(PlayScriptsTest, TheUnitMenuDyesWithTheHeldDyeThenLearnsTheFirstAwakening
     EXPECT_EQ(Count("/api/units/5/change_hair_color.json"), 1);
     EXPECT_EQ(Count("/api/units/5/add_awake_ability.json"), 1);
 }
+
+namespace {
+
+TEST_F(PlayScriptsTest, TheHeadersPlayerPanelOpensTheProfileWhoseFavouriteChoiceDecidesAnotherUnit) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("player-panel.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"header", "player: rank 3 Tester 40/"},
+             {"header", "face: ", "IconChara/pc_1010"},
+             {"header", "own profile: open"},
+             // The choice opens on the favourite; the reversed list's first icon is another unit.
+             {"header", "favourite choice: 灯火 (id 5)"},
+             {"list", "favourite choice units: ", "灯火 (id 5)", "颯 (id 9)"},
+             {"header", "favourite choice: 颯 (id 9)"},
+             {"request", "POST /api/players/favorite_unit", "\"unit_code\":2010"},
+             {"header", "face: ", "IconChara/pc_2010"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    EXPECT_EQ(Count("/api/players/favorite_unit"), 1);
+}
+
+}  // namespace

@@ -11,7 +11,14 @@
 #include "battle/direction/Presentation.h"
 #include "battle/units/SideUnits.h"
 #include "model/master/MasterVO.h"
+#include "model/units/AbilityKind.h"
 #include "platform/log/Log.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Ray.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/SceneObject.h"
+#include <cmath>
+#include <glm/geometric.hpp>
 
 namespace Quillmere::Voranth2::Scenes::Battle::Units {
 
@@ -242,8 +249,9 @@ void ActionDirection::After(float seconds, std::function<void()> next) {
 void ActionDirection::StartAction() {
     auto alive = _owner.aliveFlag();
     auto* owner = &_owner;
+    // A chain that ends after its unit has moved on (its victory, its death) leaves it there.
     auto ready = [alive, owner] {
-        if (*alive) owner->ChangeStateReady();
+        if (*alive && owner->CurrentState() == BattleUnit::State::Action) owner->ChangeStateReady();
     };
     if (kind == Kind::Paralyze) {
         _owner.Shake().Then([ready] { ready(); });
@@ -260,12 +268,26 @@ void ActionDirection::StartAction() {
         case Kind::Ground:
             StartAnimation(ready);
             break;
-        case Kind::Runnig:
-            After(RuningDuration, [this, ready] { StartAnimation([this, ready] { After(TurnBackDuration, ready); }); });
+        case Kind::Runnig: {
+            auto* self = this;
+            StartRunning().Then([alive, self, ready] {
+                if (!*alive) return;
+                self->StartAnimation([alive, self, ready] {
+                    if (*alive) self->StartTurnBack().Then([ready] { ready(); });
+                });
+            });
             break;
-        case Kind::Jumping:
-            After(JumpingDuration, [this, ready] { StartAnimation([this, ready] { After(BackJumpDuration, ready); }); });
+        }
+        case Kind::Jumping: {
+            auto* self = this;
+            StartJumping().Then([alive, self, ready] {
+                if (!*alive) return;
+                self->StartAnimation([alive, self, ready] {
+                    if (*alive) self->StartBackJump().Then([ready] { ready(); });
+                });
+            });
             break;
+        }
         case Kind::LimitBreak: {
             auto controller = LimitBreakController::Instance();
             LimitBreakController::StartDirection(controller, *this, ready);
@@ -277,9 +299,7 @@ void ActionDirection::StartAction() {
 }
 
 void ActionDirection::StartAnimation(std::function<void()> then) {
-    if (!actuateEffect.empty() && _owner.BattleActor)
-        if (auto root = _owner.BattleActor->GetJointRoot())
-            Common::SingleUnitFx::Create(actuateEffect, root, actuateEffect, nullptr, nullptr);
+    CreateActuateEffect();
     auto done = std::make_shared<bool>(false);
     auto alive = _owner.aliveFlag();
     auto* self = this;
@@ -320,13 +340,189 @@ void ActionDirection::OnDamageEvent() {
     }
 }
 
+namespace {
+// Cubic ease-in-out.
+float Cubic(float x) { return x < 0.5f ? 4.0f * x * x * x : 1.0f - std::pow(-2.0f * x + 2.0f, 3.0f) / 2.0f; }
+
+glm::vec3 WorldOf(const BattleUnit& unit) {
+    return unit.unitObject ? unit.unitObject->transform().position() : unit.BasePosition;
+}
+
+glm::vec3 CentreOf(const BattleUnit& unit) {
+    if (unit.BattleActor)
+        if (auto hip = unit.BattleActor->GetJointHip()) return hip->transform().position();
+    return WorldOf(unit);
+}
+}  // namespace
+
+glm::vec3 ActionDirection::TargetRayHit(const glm::vec3& from, const BattleUnit& target, bool* met, bool toCentre) const {
+    if (met) *met = false;
+    const glm::vec3 to = toCentre ? CentreOf(target) : WorldOf(target);
+    const glm::vec3 d = to - from;
+    if (glm::length(d) > 0.0f && target.unitObject) {
+        auto hits = Platform::Physics::RaycastAll(Platform::Ray(from, glm::normalize(d)), 100.0f);
+        std::sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+        for (const auto& hit : hits) {
+            auto o = hit.collider ? hit.collider->object() : nullptr;
+            // Other units' colliders and the scenery in between are passed over.
+            for (; o; o = o->parent())
+                if (o == target.unitObject) {
+                    if (met) *met = true;
+                    return hit.point;
+                }
+        }
+    }
+    // No collider met: the target's centre, so that every move and effect still ends.
+    return CentreOf(target);
+}
+
+void ActionDirection::SetMovePosition(const glm::vec3& value) {
+    movePosition = value;
+    jumpY += value.y;
+    if (_owner.unitObject) _owner.unitObject->transform().setPosition({value.x, std::max(jumpY, 0.0f), value.z});
+}
+
+Platform::Routine ActionDirection::Move(glm::vec3 from, glm::vec3 to, float duration, bool cubic,
+                                        Platform::Promise<void> done) {
+    auto alive = _owner.aliveFlag();
+    float t = 0.0f;
+    while (*alive && t < duration) {
+        co_await Platform::NextFrame();
+        if (!*alive) co_return;
+        t += Platform::Time::deltaTime();
+        const float x = std::clamp(t / duration, 0.0f, 1.0f);
+        if (_owner.unitObject) _owner.unitObject->transform().setPosition(from + (to - from) * (cubic ? Cubic(x) : x));
+    }
+    if (*alive) done.Resolve();
+}
+
+Platform::Routine ActionDirection::Jump(float duration, Platform::Promise<void> done) {
+    auto alive = _owner.aliveFlag();
+    const glm::vec3 from = movePosition;
+    float t = 0.0f;
+    while (*alive && t < duration) {
+        co_await Platform::NextFrame();
+        if (!*alive) co_return;
+        t += Platform::Time::deltaTime();
+        const float x = std::clamp(t / duration, 0.0f, 1.0f);
+        SetMovePosition(from + (endPosition - from) * x);
+    }
+    if (*alive) done.Resolve();
+}
+
+Platform::Promise<void> ActionDirection::MoveTo(const glm::vec3& to, float duration, bool cubic) {
+    Platform::Promise<void> done;
+    const glm::vec3 from = WorldOf(_owner);
+    if (!_owner.StartActionDirection(Move(from, to, duration, cubic, done))) {
+        if (_owner.unitObject) _owner.unitObject->transform().setPosition(to);
+        done.Resolve();
+    }
+    return done;
+}
+
+Platform::Promise<void> ActionDirection::JumpTo(const glm::vec3& to, float power, float duration) {
+    const glm::vec3 from = WorldOf(_owner);
+    jumpY = 0.0f;
+    movePosition = {from.x, power, from.z};
+    endPosition = {to.x, -power, to.z};
+    Platform::Promise<void> done;
+    if (!_owner.StartActionDirection(Jump(duration, done))) {
+        if (_owner.unitObject) _owner.unitObject->transform().setPosition({to.x, 0.0f, to.z});
+        done.Resolve();
+    }
+    return done;
+}
+
+Platform::Promise<void> ActionDirection::StartRunning() {
+    auto target = representTarget.lock();
+    if (!target) return Platform::Promise<void>::Resolved();
+    const glm::vec3 from = WorldOf(_owner);
+    const glm::vec3 hit = TargetRayHit(from, *target);
+    return MoveTo(from + (hit - from) * 0.8f, RuningDuration, true);
+}
+
+Platform::Promise<void> ActionDirection::StartJumping() {
+    auto target = representTarget.lock();
+    if (!target) return Platform::Promise<void>::Resolved();
+    const glm::vec3 from = WorldOf(_owner);
+    const glm::vec3 hit = TargetRayHit(from, *target);
+    return JumpTo(from + (hit - from) * 0.8f, 0.2f, JumpingDuration);
+}
+
+Platform::Promise<void> ActionDirection::StartTurnBack() { return MoveTo(BaseWorld(), TurnBackDuration, true); }
+
+Platform::Promise<void> ActionDirection::StartBackJump() { return JumpTo(BaseWorld(), 0.2f, BackJumpDuration); }
+
+glm::vec3 ActionDirection::BaseWorld() const {
+    auto parent = _owner.unitObject ? _owner.unitObject->parent() : nullptr;
+    // The base is a place within the unit's parent.
+    return parent ? parent->transform().TransformPoint(_owner.BasePosition) : _owner.BasePosition;
+}
+
+std::shared_ptr<Platform::SceneObject> ActionDirection::effectParent() const {
+    return _owner.scene ? _owner.scene->effectLayer : nullptr;
+}
+
+void ActionDirection::CreateActuateEffect() {
+    if (actuateEffect.empty() || !_owner.BattleActor) return;
+    if (actuateEffect == "e_1010107") {
+        auto hip = _owner.BattleActor->GetJointHip();
+        if (!hip) return;
+        const float size = _owner.EffectSize(3.0f);
+        Common::SingleUnitFx::Create(actuateEffect, hip, "EmitEffect", [size](const std::shared_ptr<Common::SingleUnitFx>& fx) {
+            if (fx) Common::UnitFx::SetScale(fx, size);
+        }, nullptr);
+        return;
+    }
+    auto parent = effectParent();
+    if (!parent) return;
+    // At the actor's feet, where its shadow lies.
+    const glm::vec3 feet = _owner.shadowObject ? _owner.shadowObject->transform().position() : WorldOf(_owner);
+    const float size = _owner.EffectSize(1.0f);
+    Common::SingleUnitFx::Create(actuateEffect, parent, parent->transform().InverseTransformPoint(feet), actuateEffect,
+                                 [size](const std::shared_ptr<Common::SingleUnitFx>& fx) {
+                                     if (fx) Common::UnitFx::SetScale(fx, size);
+                                 },
+                                 nullptr);
+}
+
+void ActionDirection::CreateImpactEffect(const BattleUnit& target, const GroupedEffect& e) {
+    if (!e.effect || e.effect->miss || IsEasyLimitBreak() || e.hitEffect.empty()) return;
+    auto parent = effectParent();
+    if (!parent) return;
+    const std::string name = ability_name;
+    auto at = [&](const glm::vec3& world) { return parent->transform().InverseTransformPoint(world); };
+    const auto& hit = e.hitEffect;
+    if (hit.size() >= 2 && hit.compare(hit.size() - 2, 2, "_o") == 0) {
+        // At the target's feet, at its size.
+        const float size = target.TargetSize();
+        lastImpact = Placed{name, WorldOf(target)};
+        Common::SingleUnitFx::Create(hit, parent, at(WorldOf(target)), name,
+                                     [size](const std::shared_ptr<Common::SingleUnitFx>& fx) {
+                                         if (fx) Common::UnitFx::SetScale(fx, size);
+                                     },
+                                     nullptr);
+        return;
+    }
+    const int kind = e.effect->ability_kind;
+    if (VO::AbilityKind::IsNeedRaycastKind(kind)) {
+        // Where the ray from the actor's centre meets the target; nothing when it meets none.
+        bool met = false;
+        const glm::vec3 point = TargetRayHit(CentreOf(_owner), target, &met, true);
+        if (!met) return;
+        lastImpact = Placed{name.empty() ? "通常攻撃" : name, point};
+        Common::SingleUnitFx::Create(hit, parent, at(point), lastImpact->name, nullptr, nullptr);
+        return;
+    }
+    lastImpact = Placed{name, WorldOf(target)};
+    Common::SingleUnitFx::Create(hit, parent, at(WorldOf(target)), name, nullptr, nullptr);
+}
+
 void ActionDirection::Reflection(const GroupedEffect& e) {
     auto target = e.targetBattleUnit.lock();
     if (!target || !e.effect) return;
     target->ToBeAttacked(*e.effect, popDelay);
-    if (e.hitEffect.empty() || !target->BattleActor) return;
-    if (auto hip = target->BattleActor->GetJointHip())
-        Common::SingleUnitFx::Create(e.hitEffect, hip, e.hitEffect, nullptr, nullptr);
+    CreateImpactEffect(*target, e);
 }
 
 Platform::Routine ActionDirection::EffectImmediateRoutine() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,12 @@
 #include "model/master/AbilityMasterRows.h"
 #include "model/master/EnemyMasterRows.h"
 #include "model/units/UnitConstants.h"
+#include "platform/async/Promise.h"
 #include "platform/loop/Routine.h"
+
+namespace Platform {
+class SceneObject;
+}
 
 namespace Quillmere::Voranth2::Scenes::Battle::Units {
 
@@ -56,6 +64,32 @@ public:
     std::weak_ptr<BattleUnit> representTarget;
     // How many camera impulses the stance attacks fired while they were set up.
     int impulses = 0;
+    // The jump's driver: each step adds its rise to `jumpY`.
+    glm::vec3 movePosition{0.0f};
+    glm::vec3 endPosition{0.0f};
+    float jumpY = 0.0f;
+    void SetMovePosition(const glm::vec3& value);
+
+    // Where the ray from `from` toward the target meets the target's collider; the target's
+    // centre when it meets none.
+    glm::vec3 TargetRayHit(const glm::vec3& from, const BattleUnit& target, bool* met = nullptr,
+                           bool toCentre = false) const;
+    // The effects of the start and of each hit, under the battle's effect layer.
+    void CreateActuateEffect();
+    void CreateImpactEffect(const BattleUnit& target, const GroupedEffect& e);
+    std::shared_ptr<Platform::SceneObject> effectParent() const;
+    // The last impact effect made: its display name and where (world space).
+    struct Placed {
+        std::string name;
+        glm::vec3 at{0.0f};
+    };
+    std::optional<Placed> lastImpact;
+    // The moves toward the represented target and back; each resolves when it ends.
+    Platform::Promise<void> StartRunning();
+    Platform::Promise<void> StartJumping();
+    Platform::Promise<void> StartTurnBack();
+    Platform::Promise<void> StartBackJump();
+    glm::vec3 BaseWorld() const;
 
     const std::string& shootEffect() const { return _shootEffect; }
     // Null or empty stores the default projectile.
@@ -98,6 +132,10 @@ private:
     void StartOrApply(Platform::Routine routine);
     void ApplyAllNow();
     Platform::Routine LandRoutine(std::function<void()> callback);
+    Platform::Routine Move(glm::vec3 from, glm::vec3 to, float duration, bool cubic, Platform::Promise<void> done);
+    Platform::Routine Jump(float duration, Platform::Promise<void> done);
+    Platform::Promise<void> MoveTo(const glm::vec3& to, float duration, bool cubic);
+    Platform::Promise<void> JumpTo(const glm::vec3& to, float power, float duration);
     BattleUnit& _owner;
     std::string _shootEffect = DefaultShootEffect;
     bool _hasAction = false;

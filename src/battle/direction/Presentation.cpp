@@ -6,6 +6,7 @@
 #include "battle/flow/BattleAlias.h"
 #include "battle/flow/BattleSceneController.h"
 #include "battle/flow/BattleUIManager.h"
+#include "battle/flow/CameraManager.h"
 #include "battle/units/SideUnits.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
@@ -100,11 +101,13 @@ Platform::Routine LimitBreakController::FinishRoutine(Entry entry) {
 }
 
 void LimitBreakController::ToggleState(bool pause, bool active) {
+    // The field camera draws the show's layer alone while it plays.
+    auto& camera = CameraManager::Instance();
     if (pause) {
-        cullingMaskOld = cullingMask;
-        cullingMask = LimitBreakDirectionMask;
+        cullingMaskOld = camera.fieldCameraCullingMask;
+        camera.fieldCameraCullingMask = LimitBreakDirectionMask;
     } else {
-        cullingMask = cullingMaskOld;
+        camera.fieldCameraCullingMask = cullingMaskOld;
     }
     BattleUIManager::Instance().SetVisible(active);
     paused = pause;

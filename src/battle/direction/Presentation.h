@@ -75,8 +75,7 @@ public:
     State CurrentState() const { return _state; }
     bool IsReady() const { return _state == State::None; }
     size_t queued() const { return _entries.size(); }
-    // The field camera's layer mask while shows play and the one it had before.
-    int cullingMask = -1;
+    // The field camera's layer mask before the show.
     int cullingMaskOld = -1;
     bool paused = false;
     // The battle indexes "finish_unit_pause" was sent for, in order.

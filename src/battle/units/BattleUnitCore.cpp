@@ -36,6 +36,18 @@ private:
 constexpr int OtherUnitLayer = 11;
 }  // namespace
 
+bool UnitClipEvents::OnMessage(const std::string& method, const std::any&) {
+    if (method == "Damage") {
+        if (onDamage) onDamage();
+        return true;
+    }
+    if (method == "Hit") {
+        if (onHit) onHit();
+        return true;
+    }
+    return false;
+}
+
 const char* BattleUnit::StateName(State state) {
     static const char* const names[] = {"Init",  "Inited", "StartDirection", "StartDirectionEnd", "Leave",
                                         "Ready", "Action", "Stance",         "Stone",             "BattleDead",
@@ -440,6 +452,15 @@ void BattleUnit::SetupModelCmn(const std::shared_ptr<Common::UnitActor>& actor) 
     actor->AddAnimationEvent("Damage", [alive, self] {
         if (*alive) self->actionDirection.OnDamageEvent();
     });
+    // The clips name "Damage" as a method of their own.
+    auto events = model->GetComponent<UnitClipEvents>();
+    if (!events) events = model->AddComponent<UnitClipEvents>();
+    events->onHit = [alive, self] {
+        if (*alive) self->actionDirection.OnHitEvent();
+    };
+    events->onDamage = [alive, self] {
+        if (*alive) self->actionDirection.OnDamageEvent();
+    };
     if (!model->GetComponent<Shaker>()) model->AddComponent<Shaker>();
     if (!model->GetComponent<Core::Util::LookAtTarget>()) model->AddComponent<Core::Util::LookAtTarget>();
     if (scene) {

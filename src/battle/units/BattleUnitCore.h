@@ -2,7 +2,9 @@
 
 #include <glm/vec3.hpp>
 
+#include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,19 @@ namespace Quillmere::Voranth2::Scenes::Battle::Units {
 
 // What runs the routines of a unit's presentation on its object.
 class BattleUnitBody : public Platform::Component {};
+
+// On the model: hands its motions' clip events "Hit" and "Damage" to the unit. A copy of
+// the model (the limit-break show's) hands nothing on.
+class UnitClipEvents : public Platform::Cloneable<UnitClipEvents> {
+public:
+    UnitClipEvents() = default;
+    UnitClipEvents(const UnitClipEvents& o) : Cloneable(o) {}
+    std::function<void()> onHit;
+    std::function<void()> onDamage;
+
+protected:
+    bool OnMessage(const std::string& method, const std::any& argument) override;
+};
 
 // One participant's mirror of the server: its record, buffs, shown HP and its state, and,
 // once the manager gives it a scene, its object with the model, shadow, plate and gauge.

@@ -1,6 +1,8 @@
 #include "field/ui/MiniMap.h"
 
 #include "core/assets/AssetAddressPaths.h"
+#include "model/master/MasterVO.h"
+#include "model/master/QuestMasterRows.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
 #include "scenes/SceneLoader.h"
@@ -38,6 +40,15 @@ void MiniMap::SetupMap(const std::shared_ptr<Platform::TemplateAsset>& model,
     } catch (const std::exception& e) {
         Platform::Log::Warning(std::string("[MiniMap] the minimap model does not build: ") + e.what());
     }
+}
+
+void MiniMap::SetupFromQuestCode(int questCode) {
+    auto quest = VO::MasterVO::GetQuestMasterMasterVO(questCode);
+    if (!quest) return;
+    isQuestPreview = true;
+    auto field = quest->field_master();
+    if (!field) return;
+    Setup(field->asset_name, field);
 }
 
 void MiniMap::Show() {

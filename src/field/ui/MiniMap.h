@@ -18,6 +18,11 @@ public:
     // map up from it. A model that does not load leaves the minimap empty.
     void Setup(const std::string& assetCode, std::shared_ptr<VO::FieldMasterVO> fieldMasterVO);
 
+    // A preview of the quest field's map (the quest map's panel); nothing for a quest
+    // without a master row.
+    void SetupFromQuestCode(int questCode);
+    void DisableMapZoom() { zoomEnabled = false; }
+
     void Show();
     void Hide();
     bool IsShown() const;
@@ -26,6 +31,8 @@ public:
     std::shared_ptr<Platform::TemplateAsset> loadedModel;
     std::shared_ptr<Platform::SceneObject> mapObject;
     std::shared_ptr<VO::FieldMasterVO> fieldMasterVO;
+    bool isQuestPreview = false;
+    bool zoomEnabled = true;
 
 private:
     void SetupMap(const std::shared_ptr<Platform::TemplateAsset>& model,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/sound/SESoundAssets.h"
+#include "field/ui/MyProfileController.h"
 #include "model/master/PlayerRankMasterVO.h"
 #include "model/master/UnitMasterRows.h"
 #include "model/player/MyPlayerVO.h"
@@ -51,11 +52,19 @@ void PlayerInfoController::SetStatus() {
     ShowExp(player->rank_exp, NextExp());
 }
 
-// The profile's own face follows with the profile panel.
-void PlayerInfoController::UpdatePlayerInfo() { SetStatus(); }
+void PlayerInfoController::UpdatePlayerInfo() {
+    SetStatus();
+    if (Platform::IsAlive(_MyProfileController)) _MyProfileController->SetIcon();
+}
 
 void PlayerInfoController::OnClickPlayerProfileButton() {
     if (MyProfileTop) MyProfileTop->SetActive(true);
+    if (Platform::IsAlive(_MyProfileController)) {
+        std::weak_ptr<PlayerInfoController> weak = std::static_pointer_cast<PlayerInfoController>(shared_from_this());
+        _MyProfileController->SetStatus([weak] {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->UpdatePlayerInfo();
+        });
+    }
     if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySEDecide();
 }
 

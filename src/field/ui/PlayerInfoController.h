@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "field/ui/MyProfileController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -24,7 +25,8 @@ public:
           PlayerExpText(o.PlayerExpText),
           PlayerExpBar(o.PlayerExpBar),
           MyProfileButton(o.MyProfileButton),
-          MyProfileTop(o.MyProfileTop) {}
+          MyProfileTop(o.MyProfileTop),
+          _MyProfileController(o._MyProfileController) {}
 
     std::shared_ptr<Platform::RawImage> PlayerIcon;
     std::shared_ptr<Platform::Text> PlayerRank;
@@ -34,6 +36,7 @@ public:
     std::shared_ptr<Platform::Button> MyProfileButton;
     // The own profile's root.
     std::shared_ptr<Platform::SceneObject> MyProfileTop;
+    std::shared_ptr<MyProfileController> _MyProfileController;
 
     void SetStatus();
     void UpdatePlayerInfo();
@@ -57,6 +60,7 @@ protected:
         map.Remap(PlayerExpBar);
         map.Remap(MyProfileButton);
         map.Remap(MyProfileTop);
+        map.Remap(_MyProfileController);
     }
 
 private:

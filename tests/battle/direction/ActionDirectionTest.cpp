@@ -12,7 +12,10 @@
 #include "model/player/PlayerState.h"
 #include "model/player/PlayerTest.h"
 #include "platform/loop/Loop.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/SceneObject.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -272,7 +275,7 @@ TEST_F(ActionDirectionTest, LimitBreaksPlayInTurnPausedAndLandTheirHitsAfterward
     auto controller = Scenes::Battle::Units::LimitBreakController::Instance();
     ASSERT_TRUE(controller);
     using LB = Scenes::Battle::Units::LimitBreakController;
-    const int maskBefore = controller->cullingMask;
+    const int maskBefore = CameraManager::Instance().fieldCameraCullingMask;
     auto& own = P(1);
     // Another player's unit.
     auto& other = P(2);
@@ -283,7 +286,7 @@ TEST_F(ActionDirectionTest, LimitBreaksPlayInTurnPausedAndLandTheirHitsAfterward
     EXPECT_EQ(controller->CurrentState(), LB::State::Init);
     EXPECT_EQ(controller->queued(), 1u);
     EXPECT_TRUE(controller->paused);
-    EXPECT_EQ(controller->cullingMask, LB::LimitBreakDirectionMask);
+    EXPECT_EQ(CameraManager::Instance().fieldCameraCullingMask, LB::LimitBreakDirectionMask);
     Platform::Loop::Instance().Step();
     EXPECT_EQ(controller->CurrentState(), LB::State::CutIn);
     EXPECT_EQ(controller->object()->name(), "LimitBreakController(CutIn)");
@@ -301,8 +304,63 @@ TEST_F(ActionDirectionTest, LimitBreaksPlayInTurnPausedAndLandTheirHitsAfterward
     EXPECT_EQ(controller->finishUnitPauses, std::vector<int>{1}) << "none for another player's unit";
     EXPECT_EQ(controller->CurrentState(), LB::State::None);
     EXPECT_FALSE(controller->paused);
-    EXPECT_EQ(controller->cullingMask, maskBefore);
+    EXPECT_EQ(CameraManager::Instance().fieldCameraCullingMask, maskBefore);
     EXPECT_EQ(other.CurrentState(), State::Ready);
+}
+
+TEST_F(ActionDirectionTest, ARunStopsShortOfTheTargetsColliderAndAJumpArcsAboveTheGround) {
+    auto& actor = P(1);
+    auto& target = E(1);
+    actor.unitObject->transform().setPosition({0.0f, 0.0f, 0.0f});
+    actor.BasePosition = {0.0f, 0.0f, 0.0f};
+    target.unitObject->transform().setPosition({0.0f, 0.0f, 10.0f});
+    // Its collider's surface faces the actor 9 away.
+    auto body = Platform::SceneObject::Create("Body", target.unitObject);
+    body->AddComponent<Platform::BoxCollider>()->size = {2.0f, 2.0f, 2.0f};
+    Platform::Loop::Instance().Step();
+    auto& d = actor.actionDirection;
+    d.Setup(Action("ability", 1, 2, {1}, 11));
+    ASSERT_EQ(d.kind, Kind::Runnig);
+    d.representTarget = manager->enemyBattleUnitList[0];
+    bool arrived = false;
+    d.StartRunning().Then([&] { arrived = true; });
+    Seconds(0.45);
+    EXPECT_FALSE(arrived);
+    Seconds(0.1);
+    EXPECT_TRUE(arrived);
+    EXPECT_NEAR(actor.unitObject->transform().position().z, 7.2f, 1e-3f);
+    // Without a collider in the way the move ends all the same, toward the target's centre.
+    body->SetActive(false);
+    Platform::Loop::Instance().Step();
+    EXPECT_NEAR(d.TargetRayHit({0.0f, 0.0f, 0.0f}, target).z, 10.0f, 1e-3f);
+
+    // A jump back at 30 frames a second: 9 steps, up and down, never below the ground.
+    Platform::Loop::Instance().setFrameSeconds(1.0 / 30.0);
+    std::vector<float> heights;
+    bool landed = false;
+    d.StartBackJump().Then([&] { landed = true; });
+    for (int i = 0; i < 12 && !landed; ++i) {
+        Platform::Loop::Instance().Step();
+        heights.push_back(actor.unitObject->transform().position().y);
+    }
+    EXPECT_TRUE(landed);
+    EXPECT_EQ(heights.size(), 9u);
+    for (float h : heights) EXPECT_GE(h, 0.0f);
+    EXPECT_GT(*std::max_element(heights.begin(), heights.end()), 0.2f);
+    EXPECT_NEAR(actor.unitObject->transform().position().z, 0.0f, 1e-3f);
+}
+
+TEST_F(ActionDirectionTest, AChainThatEndsAfterTheVictoryLeavesTheUnitThere) {
+    auto& actor = P(1);
+    ASSERT_TRUE(actor.Action(Action("ability", 1, 2, {1}, 11)));  // a run there and back
+    Platform::Loop::Instance().Step();
+    ASSERT_EQ(actor.actionDirection.kind, Kind::Runnig);
+    EXPECT_EQ(actor.CurrentState(), State::Action);
+    actor.WinDirection();
+    EXPECT_EQ(actor.CurrentState(), State::Finish) << "without a model the victory ends at once";
+    Seconds(1.5);
+    EXPECT_EQ(actor.CurrentState(), State::Finish);
+    EXPECT_EQ(E(1).popped.size(), 1u) << "its blow still landed";
 }
 
 }  // namespace

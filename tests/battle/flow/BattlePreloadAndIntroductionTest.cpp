@@ -208,7 +208,7 @@ TEST_F(BossIntroductionTest, ShowsTheNameForItsTimeThenLetsTheServerGoOn) {
     EXPECT_EQ(intro->state, State::Finish);
     EXPECT_FALSE(intro->rootShown);
     EXPECT_EQ(replay->keeping.sent, (std::vector<std::string>{"pause pause=false pause_type=0 battle_index=0"}));
-    EXPECT_EQ(Scenes::Battle::CameraManager::Instance().liveCamera, "current");
+    EXPECT_EQ(Scenes::Battle::CameraManager::Instance().liveCamera, "dolly");
 }
 
 TEST_F(BossIntroductionTest, WithoutItsAssetItFinishesAtOnce) {

@@ -15,6 +15,7 @@
 #include "model/master/MasterVO.h"
 #include "model/player/PlayerState.h"
 #include "platform/content/TemplateAsset.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -63,6 +64,7 @@ protected:
         host = battleObject->AddComponent<Host>();
         // Without a scene loader the manager waits for no templates; they are handed over here.
         manager = RegistryUnitManager::CreateInScene(battleObject);
+        Scenes::Battle::BattleUnitManager::SetInstance(manager);
         auto load = Platform::AssetSystem::Instance().LoadAssetAsync<Platform::TemplateAsset>(
             RegistryUnitManager::TemplatesAddress);
         for (int i = 0; i < 10 && !load.IsDone(); ++i) Step();
@@ -249,6 +251,51 @@ TEST_F(UnitsInSceneTest, TheTemplatesBringTheBuffAssetsAndABuffWithoutOneShowsNo
     EXPECT_FALSE(held->unitFx);
     EXPECT_FALSE(unit.IsAdditionalDamage(0));
     EXPECT_EQ(unit.buffList.size(), 1u);
+}
+
+TEST_F(UnitsInSceneTest, AnAttacksImpactShowsWhereTheRayMeetsTheTargetAndAMissShowsNone) {
+    Player(1, 7, 0, 0);
+    Enemy(1, false);
+    Create();
+    auto& own = *manager->playerBattleUnitList[0];
+    auto& enemy = *manager->enemyBattleUnitList[0];
+    enemy.SyncUnit(Appear(1, 1, 800), true);
+    manager->InitPositionUnitEnemy();
+    ASSERT_TRUE(StepUntil([&] { return enemy.CurrentState() == State::Ready; }));
+    own.SetObjectActive(true);
+    own.ChangeState(State::Ready);
+    // The enemy's body, a box facing the attacker.
+    auto body = Platform::SceneObject::Create("Body", enemy.unitObject);
+    body->transform().setLocalPosition({0.0f, 0.5f, 0.0f});
+    body->AddComponent<Platform::BoxCollider>()->size = {1.0f, 2.0f, 1.0f};
+    Step();
+    auto action = [&](bool miss) {
+        auto info = std::make_shared<Scenes::Battle::ActionInfo>();
+        info->action = std::make_shared<Scenes::Battle::ActionDetail>();
+        info->action->action = "attack";
+        auto t = Appear(1, 1, 700);
+        auto e = std::make_shared<Effect>();
+        e->hp_type = BattleUnit::TYPE_MINUS;
+        e->hp_value = {100};
+        e->ability_kind = 1;
+        e->miss = miss;
+        e->real_hp = 700;
+        e->unixTime = 3;
+        t->effect_infos.push_back(e);
+        info->targets.push_back(t);
+        return info;
+    };
+    ASSERT_TRUE(own.Action(action(true)));
+    ASSERT_TRUE(StepUntil([&] { return !enemy.popped.empty(); }, 120));
+    EXPECT_FALSE(own.actionDirection.lastImpact) << "a missed blow shows no impact";
+    EXPECT_EQ(enemy.popped.size(), 1u) << "but its number";
+
+    ASSERT_TRUE(StepUntil([&] { return own.CurrentState() == State::Ready; }));
+    ASSERT_TRUE(own.Action(action(false)));
+    ASSERT_TRUE(StepUntil([&] { return own.actionDirection.lastImpact.has_value(); }, 120));
+    // An attack without a name: on the face of the box toward the attacker, not at the enemy's middle.
+    EXPECT_EQ(own.actionDirection.lastImpact->name, "通常攻撃");
+    EXPECT_NEAR(own.actionDirection.lastImpact->at.z, enemy.unitObject->transform().position().z - 0.5f, 0.05f);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "model/player/MyPlayerVO.h"
 #include "model/player/PlayerTest.h"
 #include "platform/loop/Loop.h"
+#include "core/util/SceneObjectExtensions.h"
+#include "field/ui/CharacterSelectController.h"
+#include "platform/ui/EventSystem.h"
 
 namespace {
 
@@ -99,6 +102,17 @@ TEST_F(PlayerInfoControllerTest, TheHeaderCarriesThePanelAndOpensTheProfileThrou
     EXPECT_FALSE(info->MyProfileTop->activeSelf());
     header->ShowMyProfile();
     EXPECT_TRUE(info->MyProfileTop->activeSelf());
+    // The profile the header built opens the favourite choice on the owned units.
+    auto profile = info->_MyProfileController;
+    ASSERT_TRUE(profile);
+    Step();
+    Platform::Tap(profile->UnitChoiceButton->object());
+    ASSERT_TRUE(profile->UnitChoiceTop);
+    EXPECT_TRUE(profile->UnitChoiceTop->activeInHierarchy());
+    ASSERT_TRUE(profile->_CharacterSelectController);
+    Step();
+    SceneObjectExtensions::FindDeep<Platform::Button>(profile->UnitChoiceTop, "UnitChoiceBackGround", true)->onClick.Invoke();
+    EXPECT_FALSE(profile->UnitChoiceTop->activeSelf());
 }
 
 }  // namespace
