@@ -166,6 +166,24 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
             _liftedAt = Platform::Loop::Instance().frameCount();
             return true;
         }
+        case Kind::Hold: {
+            auto& events = Platform::EventSystem::Current();
+            const double now = Platform::Loop::Instance().unscaledTime();
+            if (_pressedAt < 0) {
+                auto object = Usable(c.name);
+                if (!object || !Takes(TopAt(object), object)) return false;
+                char text[96];
+                std::snprintf(text, sizeof text, " for %g s", c.seconds);
+                _trace.Line("input", "hold " + c.name + text);
+                events.PointerDown(object);
+                _pressedAt = now;
+                return false;
+            }
+            if (now - _pressedAt < c.seconds) return false;
+            events.PointerUp();
+            _pressedAt = -1;
+            return true;
+        }
         case Kind::Quit:
             _quit = true;
             return true;
@@ -185,7 +203,9 @@ bool ScriptRunner::Step() {
         if (_startedAt < 0) _startedAt = now;
         const double waited = now - _startedAt;
         if (!Run(command, waited)) {
-            if (command.kind != ScriptCommand::Kind::Wait && waited > _timeout) {
+            // A hold whose finger is down only waits out its own time.
+            const bool holding = command.kind == ScriptCommand::Kind::Hold && _pressedAt >= 0;
+            if (command.kind != ScriptCommand::Kind::Wait && !holding && waited > _timeout) {
                 auto why = WhyNot(command);
                 if (why.empty()) why = "it did not happen in time";
                 _trace.Line("error", "line " + std::to_string(command.line) + ": gave up waiting for " +

@@ -17,12 +17,14 @@ class Trace;
 //   wait-scene NAME       wait until that scene is the active one
 //   wait-object NAME      wait until an active object of that name exists
 //   cannot-tap NAME       fail the run when an object of that name would take a tap now
+//   hold NAME SECONDS     press the object of that name (waits until it is there and usable),
+//                         keep the finger down that long, then lift it
 //   stick X Y SECONDS     hold the field's on-screen stick that far off its centre (each of
 //                         X and Y from -1 to 1; Y 1 is up) for that long, by touch
 //   quit                  end the program
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptCommand {
-    enum class Kind { Tap, Type, Wait, WaitScene, WaitObject, CannotTap, Stick, Quit };
+    enum class Kind { Tap, Type, Wait, WaitScene, WaitObject, CannotTap, Stick, Hold, Quit };
     Kind kind = Kind::Quit;
     std::string name;  // object or scene
     std::string text;  // what to type
@@ -65,6 +67,7 @@ private:
     double _timeout;
     bool _goesOn;
     bool _stickHeld = false;
+    double _pressedAt = -1;  // when a hold's press went down
     int64_t _liftedAt = -1;  // the frame a stick's finger was lifted in
     std::vector<ScriptCommand> _commands;
     size_t _next = 0;

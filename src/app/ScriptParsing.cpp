@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace Voranth2App {
@@ -30,6 +31,10 @@ std::optional<ScriptCommand> ParseCommand(const std::string& raw, int number, st
     } else if (word == "wait") {
         c.kind = ScriptCommand::Kind::Wait;
         if (!(in >> c.seconds) || !(c.seconds >= 0)) return fail("wait needs seconds");
+    } else if (word == "hold") {
+        c.kind = ScriptCommand::Kind::Hold;
+        if (!(in >> c.name >> c.seconds) || !(c.seconds > 0) || !std::isfinite(c.seconds))
+            return fail("hold needs an object name and seconds");
     } else if (word == "stick") {
         c.kind = ScriptCommand::Kind::Stick;
         if (!(in >> c.x >> c.y >> c.seconds) || !(c.x >= -1 && c.x <= 1) || !(c.y >= -1 && c.y <= 1) ||

@@ -30,6 +30,8 @@
 #include "root/AppMain.h"
 #include "home/HeaderManager.h"
 #include "field/ui/CharacterSelectController.h"
+#include "field/ui/DailyMissionList.h"
+#include "field/ui/DailyMissionListController.h"
 #include "field/ui/MyProfileController.h"
 #include "field/ui/PlayerInfoController.h"
 #include "home/HomeBannerManager.h"
@@ -57,6 +59,7 @@
 #include "units/AwakeAbilityDetail.h"
 #include "units/AwakeAbilityIcon.h"
 #include "units/ChangeHairColorController.h"
+#include "units/LevelUpController.h"
 #include "windows/icons/HairColorIconController.h"
 #include "units/HairColorNoticeWindow.h"
 #include "units/PartyInfomationController.h"
@@ -70,6 +73,12 @@
 #include "items/inventory/ItemListPropertyController.h"
 #include "items/inventory/SellWindowController.h"
 #include "field/scene/FieldSceneController.h"
+#include "rewards/gacha/GachaAnimation.h"
+#include "rewards/gacha/GachaButtons.h"
+#include "rewards/gacha/GachaResultManager.h"
+#include "rewards/gacha/GachaSceneController.h"
+#include "rewards/gacha/GachaUIManager.h"
+#include "core/save/Settings.h"
 #include "story/SerifPanel.h"
 #include "story/StoryBackgroundManager.h"
 #include "story/StoryManager.h"
@@ -587,6 +596,24 @@ void WatchHairColor(Trace& t) {
     t.Show("hair colour", "notice", notice);
 }
 
+// The unit menu's level-up panel while it shows and no hold is running: the levels before
+// and after, the cap, the experience, the money and the hold button's state.
+void WatchLevelUp(Trace& t) {
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    auto panel = menu ? menu->_levelUpController : nullptr;
+    std::optional<std::string> shown;
+    if (panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy() && !panel->buttonDown() &&
+        !panel->pausing()) {
+        auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); };
+        shown = "level " + text(panel->_beforeLevel) + " -> " + text(panel->_afterLevel) + " " + text(panel->_maxLevel) +
+                ", exp " + text(panel->_currentExpTxt) + "/" + text(panel->_nextExpTxt) + ", money " +
+                text(panel->_haveMoney) +
+                (panel->_executeButton && panel->_executeButton->interactable ? " [hold]" : " [hold: disabled]");
+    }
+    t.Show("level up", "panel", shown);
+}
+
 // The unit menu's possession screen while it shows: the source chosen and the button.
 void WatchPossession(Trace& t) {
     auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
@@ -648,6 +675,24 @@ void WatchPartyOrganize(Trace& t) {
     t.Show("party", "selected", selected);
     t.Show("party", "cost", cost);
     t.ShowList("party strip", strip);
+}
+
+// The field HUD's mission panel: its lines, each with its count and whether it can be received.
+void WatchMissions(Trace& t) {
+    std::optional<std::vector<std::string>> lines;
+    auto panel = Quillmere::Voranth2::Scenes::Field::DailyMissionListController::Instance();
+    if (panel && Shown(panel->object()) && panel->_dailyList && Shown(panel->_dailyList->object())) {
+        lines.emplace();
+        for (const auto& line : panel->_dailyList->lines()) {
+            if (!line) continue;
+            std::string row = TextShown(line->missionName).value_or("?");
+            if (auto count = TextShown(line->missionCount)) row += " " + *count;
+            if (line->receiveButton && Shown(line->receiveButton->object()) && line->receiveButton->interactable)
+                row += " [receive]";
+            lines->push_back(row);
+        }
+    }
+    t.ShowList("mission lines", lines);
 }
 
 // Who is signed in, as the profile would show them, and who walks the field with them.
@@ -830,13 +875,86 @@ void WatchStory(Trace& t, StoryShown& shown) {
     t.Show("story", "buttons", skip);
 }
 
-// The music that plays.
+// The music that plays, and its volume: the saved setting times the player's own factor.
 void WatchMusic(Trace& t) {
     auto* sound = Quillmere::Core::Sound::SoundManager::Instance();
     auto bgm = sound ? sound->bgmPlayer() : nullptr;
-    std::optional<std::string> name;
+    std::optional<std::string> name, volume;
     if (bgm && !bgm->playingBGMName().empty()) name = bgm->playingBGMName();
     t.Show("music", "playing", name);
+    if (bgm) {
+        const float saved = Quillmere::Core::LocalSaveData::Settings::Instance().volumes.bgm;
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f (saved %.2f)", saved * bgm->volumeFactor(), saved);
+        volume = text;
+    }
+    t.Show("music", "volume", volume);
+}
+
+// The summoning screen: the list with the amounts held, the shown gacha and its draw
+// buttons, the draw animation, each revealed result and the summary.
+void WatchGacha(Trace& t) {
+    namespace G = Quillmere::Voranth2::Scenes::Gacha;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto screen = hub ? hub->gacha() : nullptr;
+    const bool on = screen && Shown(screen->object());
+    auto ui = on ? screen->gachaUIManager : nullptr;
+    const bool top = ui && Shown(ui->object());
+    std::optional<std::vector<std::string>> list;
+    std::optional<std::string> gacha, buttons, animation, reveal, summary;
+    if (top) {
+        list.emplace();
+        for (const auto& entry : ui->_buttons) {
+            if (!entry || entry->destroyed() || !entry->_vo || !Shown(entry->object())) continue;
+            std::string row = entry->_vo->title + " | " + (entry->hasGachaPoint ? entry->hasGachaPoint->text : "");
+            if (entry->remainTimeRoot && Shown(entry->remainTimeRoot)) row += " | " + TextOf(entry->remainTimeRoot, "Comment");
+            if (entry->toggle && entry->toggle->isOn()) row += " [selected]";
+            list->push_back(row);
+        }
+        if (ui->_currentVO)
+            gacha = ui->_currentVO->title + " | " + (ui->description ? ui->description->text : std::string());
+        if (ui->gachaButtonRoot && Shown(ui->gachaButtonRoot->object())) {
+            std::string b;
+            for (const auto& slot : ui->gachaButtonRoot->buttons) {
+                if (!slot || !slot->vo || !Shown(slot->object())) continue;
+                if (!b.empty()) b += ", ";
+                b += slot->object()->name() + " " + slot->count->text + " " + slot->cost->text +
+                     (slot->button->interactable ? "" : " (short)");
+            }
+            buttons = b;
+        }
+    }
+    if (on && screen->gachaAnimation && !screen->gachaAnimation->destroyed() && Shown(screen->gachaAnimation->object())) {
+        auto a = screen->gachaAnimation;
+        animation = (a->animator ? a->animator->GetCurrentAnimatorStateInfo(0).name : std::string()) +
+                    (a->tapImage && Shown(a->tapImage) ? " [GachaAnimationTap]" : "");
+    }
+    if (on && screen->gachaIndividualResultManager && Shown(screen->gachaIndividualResultManager->object())) {
+        auto r = screen->gachaIndividualResultManager;
+        const auto count = r->gachaResultVO ? r->gachaResultVO->result_items.size() : 0;
+        std::string what = r->playingState();
+        if (r->isNewCharacter == false && r->unitVO && r->playingState().rfind("GetUnit", 0) == 0 && r->gradeNum)
+            what += " " + r->gradeNum->text;
+        if (r->playingState().rfind("GetItem", 0) == 0 && r->itemName) what += " " + r->itemName->text;
+        reveal = std::to_string(r->index + 1) + "/" + std::to_string(count) + " " + what;
+    }
+    if (on && screen->resultManager && Shown(screen->resultManager->object())) {
+        auto m = screen->resultManager;
+        int popups = 0;
+        for (const auto& p : m->newCharacters)
+            if (p && !p->destroyed() && Shown(p->object())) ++popups;
+        summary = std::to_string(m->gachaResultVO ? m->gachaResultVO->result_items.size() : 0) + " results, " +
+                  std::to_string(m->newCharacterList.size()) + " new, " + std::to_string(popups) + " popups open" +
+                  (m->bonusItemRoot && Shown(m->bonusItemRoot) ? ", a bonus" : "");
+    }
+    // The hub's choice of music, also where the install has no track to play.
+    t.Show("music", "menu", hub && !hub->currentBgmName.empty() ? std::optional<std::string>(hub->currentBgmName) : std::nullopt);
+    t.ShowList("gacha list", list);
+    t.Show("gacha", "shown", gacha);
+    t.Show("gacha", "buttons", buttons);
+    t.Show("gacha", "animation", animation);
+    t.Show("gacha", "reveal", reveal);
+    t.Show("gacha", "summary", summary);
 }
 
 struct State {
@@ -909,10 +1027,12 @@ void ShownTexts::Watch(Trace& trace) {
 
         WatchTitle(t);
         WatchPlayers(t);
+        WatchMissions(t);
         WatchHeader(t);
         WatchHome(t);
         WatchBattle(t);
         WatchUnitMenu(t);
+        WatchGacha(t);
         WatchCatalog(t);
         WatchItemDialog(t);
         WatchSkillSlots(t);
@@ -922,6 +1042,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchPartyOrganize(t);
         WatchAwakeAbility(t);
         WatchHairColor(t);
+        WatchLevelUp(t);
         WatchPossession(t);
         WatchRaidList(t);
         WatchPages(t, state->browserPages);

@@ -41,6 +41,10 @@ void HomeServices::CloseUnitMenu() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseUnitMenu();
 }
 
+void HomeServices::CloseGacha() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->CloseGacha();
+}
+
 void HomeServices::CloseCatalog() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseCatalog();
 }

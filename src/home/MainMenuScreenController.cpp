@@ -25,6 +25,7 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
+#include "rewards/gacha/GachaSceneController.h"
 #include "units/CatalogSceneController.h"
 #include "units/PartyOrganizationController.h"
 #include "units/UnitMenuSceneController.h"
@@ -75,7 +76,10 @@ void MainMenuButtonManager::Awake() {
             if (decide) Decide();
         });
     };
-    bind(gachaButton, false);
+    if (gachaButton)
+        gachaButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenGacha();
+        });
     for (const auto& b : {achievementButton, guildButton, presentboxButton}) bind(b, true);
     if (catalogButton)
         catalogButton->onClick.AddListener([] {
@@ -218,6 +222,8 @@ void MainMenuScreenController::Play(const std::string& state) {
 }
 
 void MainMenuScreenController::AllContentClose() {
+    if (gachaController)
+        if (auto o = gachaController->object()) o->SetActive(false);
     if (unitMenuController)
         if (auto o = unitMenuController->object()) o->SetActive(false);
     if (catalogController)
@@ -418,6 +424,30 @@ void MainMenuScreenController::CloseUnitMenu() {
     PlayHomeVoice();
 }
 
+void MainMenuScreenController::OpenGacha() {
+    auto* sound = Core::Sound::SoundManager::Instance();
+    auto player = sound ? sound->bgmPlayer() : nullptr;
+    if (player && !currentBgmName.empty()) player->Pause(currentBgmName);
+    if (gachaController && gachaController->object()) {
+        gachaController->SetUp();
+        gachaController->object()->SetActive(true);
+    }
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    currentBgmName = gachaBgmName;
+    if (player && player->IsLoaded(currentBgmName))
+        player->Play(currentBgmName);
+    else if (sound)
+        sound->PlayBGM(currentBgmName);
+    StopHomeVoice();
+}
+
+void MainMenuScreenController::CloseGacha() {
+    if (gachaController && gachaController->object()) gachaController->object()->SetActive(false);
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+    PlayReturnBGM();
+    PlayHomeVoice();
+}
+
 void MainMenuScreenController::OpenCatalog() {
     if (!catalogController || !catalogController->object()) return;
     catalogController->object()->SetActive(true);
@@ -529,6 +559,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto setting = SettingController::Build(content);
     auto download = FirstDownloadSceneController::Build(root);
     auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
+    auto gacha = Gacha::GachaSceneController::Build(content);
     auto catalog = Catalog::CatalogSceneController::Build(content);
     auto itemList = Inventory::ItemListController::Build(content);
     auto party = Party::PartyOrganizationController::Build(content);
@@ -544,6 +575,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->downloadSceneController = download;
     hub->settingController = setting;
     hub->unitMenuController = unitMenu;
+    hub->gachaController = gacha;
     hub->catalogController = catalog;
     hub->itemListController = itemList;
     hub->partyOrganizeController = party;

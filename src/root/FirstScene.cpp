@@ -1,5 +1,7 @@
 // The choice of the first scene after a login, and the return to the title.
 #include "battle/flow/BattleSceneController.h"
+#include "core/sound/BGMPlayer.h"
+#include "core/sound/SoundManager.h"
 #include "field/TutorialFieldSceneController.h"
 #include "net/http/AppLoader.h"
 #include "net/proxies/BattleProxy.h"
@@ -84,6 +86,9 @@ void AppMain::ReturnToTitle() {
     FayeProxy().ReturnToTitle();
     Scenes::Shared::Window::WindowManager::CloseAllWindow();
     if (auto story = StoryManager::Instance()) story->ForceStopStory();
+    // A summon cut off here must not leave the music halved.
+    if (auto* sound = Core::Sound::SoundManager::Instance())
+        if (auto bgm = sound->bgmPlayer()) bgm->setVolumeFactor(1.0f);
     if (auto loader = Scenes::SceneLoader::Instance()) loader->CancelLoadOperetions();
     if (auto canvas = Scenes::CanvasManager::Instance()) {
         if (auto menu = canvas->mainMenu())

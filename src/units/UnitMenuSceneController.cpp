@@ -26,6 +26,7 @@
 #include "units/SkillSetController.h"
 #include "units/SortMainController.h"
 #include "units/UnitMenuModelLoader.h"
+#include "units/LevelUpController.h"
 #include "units/UnitMenuPanelStandIn.h"
 #include "units/UnitSimpleInfoController.h"
 #include "windows/core/ConfirmWindow.h"
@@ -251,12 +252,10 @@ void UnitMenuSceneController::EachFunctionUpdate() {
             if (auto s = self(); s && !s->destroyed()) s->EnhanceUpExecute(std::move(v));
         };
     }
-    if (_levelUpController) {
-        _levelUpController->Record("initilize", u);
-        _levelUpController->onLevelUp = [self](int n) {
+    if (Platform::IsAlive(_levelUpController))
+        _levelUpController->initilize(u, [self](int n) {
             if (auto s = self(); s && !s->destroyed()) s->LvUpExecute(n);
-        };
-    }
+        });
     SetUpAwakeAbility();
     SetUpHairColor();
     SetLevelButton();
@@ -398,7 +397,13 @@ void UnitMenuSceneController::OnClickAbilityButton() {
 }
 
 void UnitMenuSceneController::OnClickLevelUpButton() {
-    if (_levelUpController) _levelUpController->Record("initilize", _unitVO);
+    if (Platform::IsAlive(_levelUpController)) {
+        std::weak_ptr<Platform::Component> weak = shared_from_this();
+        _levelUpController->initilize(_unitVO, [weak](int n) {
+            auto s = std::static_pointer_cast<UnitMenuSceneController>(weak.lock());
+            if (s && !s->destroyed()) s->LvUpExecute(n);
+        });
+    }
     setStatus(MenuState::level_up);
     Picture(_strengthImage, _menuBtnOn);
     Picture(_menuLvImage, _menuSubBtnOn);
@@ -1077,7 +1082,7 @@ std::shared_ptr<UnitMenuSceneController> UnitMenuSceneController::Build(const st
     c->_UpDownContoroller = c->_unitParamatorController;
     c->_possessionController = PossessionController::Build(panels["PossessionDisplay"], possessionModel);
     c->_awakeAbilityController = AwakeAbilityController::Build(panels["AbilityDisplay"]);
-    c->_levelUpController = StandIn(panels["LvUpDisplay"]);
+    c->_levelUpController = LevelUpController::Build(panels["LvUpDisplay"]);
     c->_EnhanceContoroller = StandIn(panels["EnhancementDisplay"]);
     c->_GradeUpContoroller = StandIn(panels["GradeUpDisplay"]);
     c->_RuneSetContoroller = StandIn(panels["RuneDisplay"]);

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/InputField.h"
@@ -53,6 +54,8 @@ TEST(ScriptParse, CommandsAndTheirErrors) {
         {"stick 0 1", "line 1: stick needs X and Y from -1 to 1 and seconds"},
         {"stick 2 0 1", "line 1: stick needs X and Y from -1 to 1 and seconds"},
         {"stick 0 1 0", "line 1: stick needs X and Y from -1 to 1 and seconds"},
+        {"hold Button", "line 1: hold needs an object name and seconds"},
+        {"hold Button 0", "line 1: hold needs an object name and seconds"},
     };
     for (auto& c : cases) EXPECT_EQ(ParseScript(c.text).error, c.error) << c.text;
 }
@@ -96,6 +99,34 @@ TEST_F(ScriptRunnerTest, TapsWaitForAUsableObjectAndTypingGoesThroughTheField) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(ended, "灯火");
     EXPECT_NE(out.str().find("input    tap Go"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, AHoldKeepsThePointerDownForItsTimeEvenPastTheTimeOutThenLiftsIt) {
+    std::ostringstream out;
+    Trace trace(out);
+    ScriptRunner runner(trace, 1.0);
+    for (auto& c : ParseScript("hold Go 2\nquit\n").commands) runner.Add(c);
+    auto canvas = Platform::SceneObject::Create("Canvas");
+    canvas->AddComponent<Platform::Canvas>();
+    auto go = Platform::SceneObject::Create("Go", canvas);
+    go->AddComponent<Platform::RectTransform>()->sizeDelta = {100.0f, 50.0f};
+    go->AddComponent<Platform::Image>();
+    go->AddComponent<Platform::Button>();
+    std::vector<std::pair<std::string, double>> events;
+    auto& loop = Platform::Loop::Instance();
+    auto trigger = go->AddComponent<Platform::EventTrigger>();
+    trigger->AddListener(Platform::EventTriggerType::PointerDown, [&](auto&) { events.emplace_back("down", loop.unscaledTime()); });
+    trigger->AddListener(Platform::EventTriggerType::PointerUp, [&](auto&) { events.emplace_back("up", loop.unscaledTime()); });
+    loop.Step(1);
+    for (int i = 0; i < 400 && runner.Step(); ++i) loop.Step(1);
+    EXPECT_TRUE(runner.quit());
+    EXPECT_FALSE(runner.failed()) << out.str();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].first, "down");
+    EXPECT_EQ(events[1].first, "up");
+    EXPECT_GE(events[1].second - events[0].second, 2.0);
+    EXPECT_LT(events[1].second - events[0].second, 2.1);
+    EXPECT_NE(out.str().find("input    hold Go for 2 s"), std::string::npos) << out.str();
 }
 
 TEST_F(ScriptRunnerTest, AWaitLongerThanTheTimeOutFails) {

@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "BuildSettings.h"
+#include "core/sound/BGMPlayer.h"
+#include "core/sound/SoundManager.h"
 #include "model/master/MasterVO.h"
 #include "net/http/AppLoader.h"
 #include "net/http/ServerConfig.h"
@@ -183,6 +185,16 @@ TEST_F(StartupFlowTest, TheReturnToTheTitleAndTheNextLoginReuseThePushConnection
     EXPECT_EQ(AppMain::FayeProxy().clientCount(), 1u);
     EXPECT_TRUE(Quillmere::Voranth2::Scenes::CanvasManager::Instance()->mainUIContentGO()->activeSelf());
     EXPECT_TRUE(menu->menuOpen());
+}
+
+TEST_F(StartupFlowTest, AReturnToTheTitleDuringASummonLeavesTheMusicAtItsSavedVolume) {
+    SavedAccountToHome();
+    auto bgm = Quillmere::Core::Sound::SoundManager::Instance()->bgmPlayer();
+    ASSERT_TRUE(bgm);
+    bgm->setVolumeFactor(0.5f);  // as a draw does until its summary closes
+    AppMain::ReturnToTitle();
+    EXPECT_FLOAT_EQ(bgm->volumeFactor(), 1.0f);
+    ASSERT_TRUE(WaitScene("Title"));
 }
 
 TEST_F(StartupFlowTest, MaintenanceMidChainShowsTheMessageAndReturnsToTheTitle) {

@@ -42,6 +42,7 @@ struct RecordingHome : Quillmere::Voranth2::GameHome {
     void CloseMainMenuWithNaviKo() override {}
     void CloseMoveWorld() override {}
     void CloseUnitMenu() override { ++closes; }
+    void CloseGacha() override {}
     void OpenUnitMenuAtField(const std::shared_ptr<Quillmere::Voranth2::VO::UnitVO>&) override {}
     void ClosePartyOrganize(int) override {}
     void RootSetActive(bool, bool) override {}

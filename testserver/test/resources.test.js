@@ -150,3 +150,19 @@ test('a dye held colours the unit and is used up; one not held is refused; the r
   assert.deepStrictEqual(r.unitAction(5, 'reset_hair_color', {}), {});
   assert.strictEqual(r.unit(5).unit_hair_color_code, 0);
 });
+
+test('money becomes experience through the level rows up to the cap; more than held is refused', () => {
+  const { Refusal } = require('../lib/resources');
+  const r = new Resources();
+  r.s.money = 500;
+  assert.ok(r.unitAction(12, 'level_up_with_money', { money: 501 }) instanceof Refusal, 'more than held');
+  assert.ok(r.unitAction(12, 'level_up_with_money', { money: 0 }) instanceof Refusal, 'nothing');
+  assert.strictEqual(r.unit(12).level, 1);
+  // Level 1 needs 30, level 2 80: 100 is one level and 70 into the next.
+  const one = r.unitAction(12, 'level_up_with_money', { money: 100 });
+  assert.deepStrictEqual([one.unit.level, one.unit.exp, one.money], [2, 70, 400]);
+  // 10 + 150 + 240 reach the cap 5; the rest stays with the player.
+  r.s.money = 1000;
+  const capped = r.unitAction(12, 'level_up_with_money', { money: 500 });
+  assert.deepStrictEqual([capped.unit.level, capped.unit.exp, capped.money], [5, 0, 600]);
+});

@@ -52,6 +52,10 @@ VORANTH2_FUZZ_TARGET(scripts) {
                 VoranthFuzz::Check(c.x >= -1 && c.x <= 1 && c.y >= -1 && c.y <= 1, "a stick pushed beyond its rim");
                 VoranthFuzz::Check(std::isfinite(c.seconds) && c.seconds > 0, "a stick held for no time or for ever");
                 break;
+            case Kind::Hold:
+                VoranthFuzz::Check(!c.name.empty() && !HasBlank(c.name), "a name that is empty or holds a blank");
+                VoranthFuzz::Check(std::isfinite(c.seconds) && c.seconds > 0, "a hold for no time or for ever");
+                break;
             case Kind::Quit:
                 break;
         }

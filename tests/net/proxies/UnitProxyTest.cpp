@@ -134,9 +134,10 @@ TEST_F(UnitProxyTest, SellingComposingAndBreakingReloadOnlyTheHolders) {
 TEST_F(UnitProxyTest, LevelUpWithMoneySetsTheBalanceFromTheReply) {
     VO::PlayerState::MyPlayer()->money = 9999;
     std::shared_ptr<VO::UnitVO> got;
-    UnitProxy().LevelUpWithMoney(*VO::UnitVOs::FindById(5), 120, [&](auto u) { got = u; });
+    // Level 3 needs 150 on the stand-in.
+    UnitProxy().LevelUpWithMoney(*VO::UnitVOs::FindById(5), 150, [&](auto u) { got = u; });
     ASSERT_TRUE(PumpUntil([&] { return got != nullptr; }));
-    EXPECT_EQ(VO::PlayerState::MyPlayer()->money, 380);  // the stand-in's 500 less 120
+    EXPECT_EQ(VO::PlayerState::MyPlayer()->money, 350);  // the stand-in's 500 less 150
     EXPECT_EQ(got, VO::UnitVOs::FindById(5));
     EXPECT_EQ(got->level, 4);
 }
