@@ -146,15 +146,6 @@ public:
     // Counts returns to the title; a chain started under an older count ends quietly.
     static uint64_t chainGeneration();
 
-#ifdef VORANTH2_DEBUG_LOGIN
-    // Development builds only: sign in on the typed server as that user id, then the
-    // normal steps (the short chain stops after the units). No blocker, no failure
-    // handler, and the saved device account stays as it was.
-    static void DebugLoginStart(int user_id, const std::string& host, std::function<void()> onFinish = nullptr);
-    static void BattleDebugLoginStart(int user_id, const std::string& host);
-    static Platform::Task<void> DebugLogin(int user_id);
-#endif
-
     // The steps, each an awaitable task that completes when its operation calls back and
     // fails when its request (or subscription) fails.
     static Platform::Task<void> UuidLogin();

@@ -232,8 +232,15 @@ class Game {
     }
     const headers = [['Content-Type', 'application/json; charset=utf-8'],
       ['Content-Length', String(Buffer.byteLength(text))]];
-    const cookies = scripted && Array.isArray(scripted.setCookie) ? scripted.setCookie
-      : (url.pathname === '/api/users/login' ? [`_session=s${this.nextUuid}; path=/; HttpOnly`] : []);
+    const signInCookie = () => {
+      if (url.pathname === '/api/users/login') return [`_session=s${this.nextUuid}; path=/; HttpOnly`];
+      // The development sign-in: the session is the user id's.
+      if (url.pathname === '/api/users/debug_login' && /^-?[0-9]+$/.test(String(request.user_id || ''))) {
+        return [`_session=u${request.user_id}; path=/; HttpOnly`];
+      }
+      return [];
+    };
+    const cookies = scripted && Array.isArray(scripted.setCookie) ? scripted.setCookie : signInCookie();
     for (const c of cookies) headers.push(['Set-Cookie', c]);
     const send = () => {
       res.writeHead(200, headers.flat());
