@@ -33,6 +33,7 @@ function main() {
 
   const bayeux = push.create(state);
   state.push = bayeux;
+  state.game.social.publish = (channel, data) => bayeux.publishFromServer(channel, data);
   state.gameSockets = new GameSockets(state);
   state.game.events.on('answered', (event) => state.gameSockets.field.answered(event));
   // Pushes scripted to follow a game path (POST /__control/push/after).

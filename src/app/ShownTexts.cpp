@@ -92,6 +92,11 @@
 #include "core/ui/ShadingButton.h"
 #include "core/sound/SoundManager.h"
 #include "windows/core/WindowBase.h"
+#include "social/ChatController.h"
+#include "social/chat/ChatWindow.h"
+#include "social/guild/GuildMainController.h"
+#include "social/guild/GuildMemberListController.h"
+#include "social/guild/GuildSceneController.h"
 
 namespace Voranth2App {
 
@@ -797,6 +802,106 @@ void WatchRaidList(Trace& t) {
     t.ShowList("raids", rows);
 }
 
+// The chat: the rooms subscribed, the badge, and while open the room shown with its
+// messages, the world-room picker and the stamp pages.
+void WatchChat(Trace& t) {
+    using Quillmere::Voranth2::Scenes::ChatController;
+    auto chat = ChatController::Instance();
+    std::optional<std::vector<std::string>> rooms;
+    if (chat) {
+        rooms.emplace();
+        for (const auto& channel : Quillmere::Voranth2::AppMain::FayeProxy().registeredChannels())
+            if (channel.rfind("/chat/", 0) == 0) rooms->push_back(channel);
+    }
+    t.ShowList("chat rooms subscribed", rooms);
+    t.Show("chat", "badge", chat && chat->noticeShown() && Shown(chat->object()) ? std::optional<std::string>("on") : std::nullopt);
+    auto window = chat ? chat->_chatWindow : nullptr;
+    const bool open = window && window->opened() && Shown(window->object());
+    std::optional<std::string> room;
+    std::optional<std::vector<std::string>> messages, picker;
+    if (open) {
+        if (const auto& r = window->currentRoomVO()) {
+            static const char* const kinds[] = {"?", "world", "field", "guild", "personal"};
+            const int k = static_cast<int>(r->kind);
+            room = std::string(k >= 1 && k <= 4 ? kinds[k] : "?") + " room " + std::to_string(r->id) +
+                   (r->name.empty() ? std::string() : " " + r->name);
+        } else {
+            room = "none";
+        }
+        if (window->_messageList) {
+            messages.emplace();
+            for (const auto& row : window->_messageList->items()) {
+                const auto& m = row->messageVO();
+                if (!m) continue;
+                messages->push_back(m->display_name() + ": " +
+                                    (Quillmere::Voranth2::VO::MessageKindExtensions::IsText(m->kind) ? m->content
+                                                                                                      : "[stamp " + m->content + "]"));
+            }
+        }
+        if (auto& switcher = window->_worldRoomSwicher; switcher && switcher->_selector && Shown(switcher->_selector->object())) {
+            picker.emplace();
+            for (const auto& item : switcher->_selector->items())
+                if (item->roomVO())
+                    picker->push_back(item->roomVO()->name + (item->interactable() ? "" : " (current)"));
+        }
+    }
+    t.Show("chat", "window", room);
+    t.ShowList("chat messages", messages);
+    t.ShowList("chat room picker", picker);
+}
+
+// The guild screen: which of its windows shows, with its texts, and the member list.
+void WatchGuild(Trace& t) {
+    namespace G = Quillmere::Voranth2::Scenes::Guild;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto screen = hub ? hub->guild() : nullptr;
+    const bool on = screen && Shown(screen->object());
+    std::optional<std::string> shown, detail, confirm;
+    std::optional<std::vector<std::string>> members;
+    if (on) {
+        auto main = screen->_guildMainWindow;
+        if (screen->_guildCreateDoneWindow && Shown(screen->_guildCreateDoneWindow->object()))
+            shown = "founded: " + OneLine(screen->_guildCreateDoneWindow->guildCreateDoneMsg->text);
+        else if (screen->_guildInputNameWindow && Shown(screen->_guildInputNameWindow->object()))
+            shown = "name input";
+        else if (screen->_guildCreateWindow && Shown(screen->_guildCreateWindow->object()))
+            shown = "found a guild";
+        else if (auto invited = screen->_guildInvitedWindow; invited && Shown(invited->object()))
+            shown = "invitation: " + invited->_guildName->text + " " + invited->_guildMemberNum->text;
+        else if (auto done = invited ? invited->_guildInvitedDoneWindow : nullptr; done && Shown(done->object()))
+            shown = "joined: " + OneLine(done->guildInvitedDoneMsg->text);
+        else if (main && Shown(main->object()) && main->guildDetail) {
+            auto& d = *main->guildDetail;
+            std::string line = "main: " + d._guildName->text + " members " + d._guildMemberNum->text + " level " +
+                               d._guildLevel->text + " exp " + d._guildExp->text;
+            for (const auto& b : {d._editButton, main->leaveGuildButton, main->disbandGuildButton})
+                if (b && Shown(b->object())) line += " [" + b->object()->name() + "]";
+            shown = line;
+        }
+        if (main && Shown(main->object()) && main->_guildMemberList) {
+            members.emplace();
+            for (const auto& panel : main->_guildMemberList->panels()) {
+                if (!panel || panel->destroyed()) continue;
+                std::string kind = panel->inviteVO() ? "waiting" : (panel->_leaderIcon && panel->_leaderIcon->activeSelf() ? "leader" : "member");
+                members->push_back(panel->_playerName->text + " " + panel->_playerRank->text + " " + kind);
+            }
+            auto w = main->_guildMemberList->_detailWindow;
+            if (w && Shown(w->object())) {
+                std::string line = w->_playerName->text;
+                for (const auto& b : {w->_leaderAssignButton, w->_leaderUnassignButton, w->_guildExpelButton,
+                                      w->_cancelInviteButton, w->_chatButton})
+                    if (b && Shown(b->object())) line += " [" + b->object()->name() + "]";
+                detail = line;
+                if (auto c = w->_confirmationWindow; c && Shown(c->object())) confirm = OneLine(c->_description->text);
+            }
+        }
+    }
+    t.Show("guild", "window", shown);
+    t.ShowList("guild members", members);
+    t.Show("guild", "member detail", detail);
+    t.Show("guild", "confirmation", confirm);
+}
+
 // The title's player id and version.
 // Each battle unit once it has its object: its state, its shown HP, and its place; and the
 // count of enemies the HUD shows.
@@ -1113,6 +1218,8 @@ void ShownTexts::Watch(Trace& trace) {
         WatchLevelUp(t);
         WatchPossession(t);
         WatchRaidList(t);
+        WatchChat(t);
+        WatchGuild(t);
         WatchPages(t, state->browserPages);
     });
 }

@@ -37,6 +37,10 @@ void HomeServices::CloseMoveWorld() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseMoveWorld();
 }
 
+void HomeServices::CloseGuild() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->CloseGuild();
+}
+
 void HomeServices::CloseUnitMenu() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseUnitMenu();
 }

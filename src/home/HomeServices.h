@@ -15,6 +15,7 @@ public:
     void CloseMainMenuWithNaviKo() override;
     void CloseMoveWorld() override;
     void CloseUnitMenu() override;
+    void CloseGuild() override;
     void CloseGacha() override;
     void CloseCatalog() override;
     void CloseItemList() override;

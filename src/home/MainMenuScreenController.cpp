@@ -29,6 +29,7 @@
 #include "units/CatalogSceneController.h"
 #include "units/PartyOrganizationController.h"
 #include "units/UnitMenuSceneController.h"
+#include "social/guild/GuildSceneController.h"
 #include "items/inventory/ItemListController.h"
 
 namespace Quillmere::Voranth2::Scenes {
@@ -80,7 +81,12 @@ void MainMenuButtonManager::Awake() {
         gachaButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenGacha();
         });
-    for (const auto& b : {achievementButton, guildButton, presentboxButton}) bind(b, true);
+    for (const auto& b : {achievementButton, presentboxButton}) bind(b, true);
+    if (guildButton)
+        guildButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenGuild();
+            Decide();
+        });
     if (catalogButton)
         catalogButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenCatalog();
@@ -226,6 +232,8 @@ void MainMenuScreenController::AllContentClose() {
         if (auto o = gachaController->object()) o->SetActive(false);
     if (unitMenuController)
         if (auto o = unitMenuController->object()) o->SetActive(false);
+    if (guildController)
+        if (auto o = guildController->object()) o->SetActive(false);
     if (catalogController)
         if (auto o = catalogController->object()) o->SetActive(false);
     if (itemListController)
@@ -424,6 +432,14 @@ void MainMenuScreenController::CloseUnitMenu() {
     PlayHomeVoice();
 }
 
+void MainMenuScreenController::OpenGuild() {
+    if (!guildController || !guildController->object()) return;
+    guildController->SetUp();
+    guildController->object()->SetActive(true);
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    StopHomeVoice();
+}
+
 void MainMenuScreenController::OpenGacha() {
     auto* sound = Core::Sound::SoundManager::Instance();
     auto player = sound ? sound->bgmPlayer() : nullptr;
@@ -484,6 +500,13 @@ void MainMenuScreenController::OpenPartyOrganize(int questCode) {
     partyOrganizeController->Initilize();
     if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
     StopHomeVoice();
+}
+
+void MainMenuScreenController::CloseGuild() {
+    if (guildController && guildController->object()) guildController->object()->SetActive(false);
+    if (auto canvas = CanvasManager::Instance()) canvas->ShowChatButtons();
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+    PlayHomeVoice();
 }
 
 void MainMenuScreenController::CloseCatalog() {
@@ -559,6 +582,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto setting = SettingController::Build(content);
     auto download = FirstDownloadSceneController::Build(root);
     auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
+    auto guild = Guild::GuildSceneController::Build(content);
     auto gacha = Gacha::GachaSceneController::Build(content);
     auto catalog = Catalog::CatalogSceneController::Build(content);
     auto itemList = Inventory::ItemListController::Build(content);
@@ -575,6 +599,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->downloadSceneController = download;
     hub->settingController = setting;
     hub->unitMenuController = unitMenu;
+    hub->guildController = guild;
     hub->gachaController = gacha;
     hub->catalogController = catalog;
     hub->itemListController = itemList;

@@ -9,6 +9,7 @@
 #include "model/master/TutorialMasterVO.h"
 #include "platform/log/Log.h"
 #include "root/AppMain.h"
+#include "social/ChatController.h"
 #include "home/HeaderManager.h"
 #include "home/HomeSceneController.h"
 #include "home/MainMenuScreenController.h"
@@ -96,6 +97,8 @@ void AppMain::ReturnToTitle() {
         if (auto content = canvas->mainUIContentGO()) content->SetActive(false);
         // The header is a sibling of the content layer, not inside it.
         if (auto header = canvas->headerManager()) header->HideHeader();
+        // The chat comes back with the rooms of the next sign-in.
+        if (auto chat = canvas->chat()) chat->ReturnToTitle();
     }
     if (IsFieldJoined()) FieldWSProxy().SendSyncStopCommand();
     Scenes::TitleSceneController::Load();

@@ -306,8 +306,9 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
 
-    // The push connection of the sign-in is the real Bayeux server's.
-    EXPECT_EQ(AppMain::FayeProxy().clientCount(), 1u);
+    // The push connections of the sign-in (the player's and the world room's) are the real
+    // Bayeux server's.
+    EXPECT_EQ(AppMain::FayeProxy().clientCount(), 2u);
     bool handshake = false;
     for (const auto& r : server->Requests())
         handshake = handshake || (r.kind == "bayeux" && r.body.find("/meta/handshake") != std::string::npos);
@@ -539,6 +540,30 @@ TEST_F(PlayScriptsTest, TheUnitMenuFromTheMainMenuTogglesAFavouriteSortsByAKeyAn
     ASSERT_NE(unit, std::string::npos) << text;
     EXPECT_EQ(text.substr(unit, text.find('\n', unit) - unit), "unit menu unit: 灯火 (id 5, level 3)") << text;
     EXPECT_EQ(Count("/api/units/5/change_unit_bookmark.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, ChatAndGuildSendATextThroughTheWorldRoomFoundAGuildAndShowItsRoomOnTheGuildTab) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    SavedAccount();
+    ASSERT_TRUE(Play("chat-and-guild.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"list", "chat rooms subscribed: 1 row — /chat/world/2"},
+             {"input", "tap ChatButton"},
+             {"chat", "window: world room 2 ワールドB"},
+             {"request", "POST /api/chats/2/create_text_message.json"},
+             {"list", "chat messages: 1 row — Tester: こんにちは"},
+             {"guild", "window: found a guild"},
+             {"request", "POST /api/guilds.json"},
+             {"guild", "window: founded: 暁の同盟 / を設立しました。"},
+             {"guild", "window: main: 暁の同盟 members 1/15 level 1/1 exp 0/1000 [GuildEditButton] [GuildDisbandButton]"},
+             {"list", "guild members: 1 row — Tester (3) leader"},
+             {"list", "chat rooms subscribed: 2 rows — /chat/guild/50 | /chat/world/2"},
+             {"chat", "window: guild room 1050 同盟"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // The text came back once by push: the list never showed it twice.
+    EXPECT_EQ(shown.str().find("chat messages: 2 rows"), std::string::npos) << shown.str();
+    EXPECT_EQ(Count("/api/chats/2/create_text_message.json"), 1);
 }
 
 TEST_F(PlayScriptsTest, TheCatalogReceivesARowAndBothKindsAndTheMenuBadgeFollowsTheServersFlags) {

@@ -48,6 +48,7 @@ struct RecordingHome : Quillmere::Voranth2::GameHome {
     void CloseMainMenuWithNaviKo() override {}
     void CloseMoveWorld() override {}
     void CloseUnitMenu() override { ++closes; }
+    void CloseGuild() override {}
     void CloseGacha() override {}
     void OpenUnitMenuAtField(const std::shared_ptr<Quillmere::Voranth2::VO::UnitVO>&) override {}
     void ClosePartyOrganize(int) override {}

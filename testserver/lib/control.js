@@ -10,6 +10,7 @@
 //   POST /__control/push      {channel, data}: the Bayeux server publishes it itself
 //   POST /__control/push/forget {clientId}: the Bayeux server forgets that client
 //   POST /__control/push/stopped {stopped}: the Bayeux endpoint down while true
+//   POST /__control/guild, POST /__control/chat/personal, POST /__control/chat/messages: see social.js
 //   POST /__control/push/after {method, path, delayMs, channel, data}: once the game has
 //     answered that path (POST unless told), the Bayeux server publishes it delayMs later
 //     (once); the channel is the player's own ("/player/<id>") unless told
@@ -88,6 +89,17 @@ function handle(state, req, res, url, body) {
       case 'POST push/forget':
         // The server forgets a client, as when its session expires.
         state.push.forgetClient(JSON.parse(body.toString('utf8')).clientId);
+        send(res, 200, { ok: true });
+        return;
+      case 'POST guild':
+        state.game.social.configure(JSON.parse(body.toString('utf8')));
+        send(res, 200, { ok: true });
+        return;
+      case 'POST chat/personal':
+        send(res, 200, state.game.social.sendPersonal(JSON.parse(body.toString('utf8'))));
+        return;
+      case 'POST chat/messages':
+        state.game.social.configure(JSON.parse(body.toString('utf8')));
         send(res, 200, { ok: true });
         return;
       case 'GET requests':
