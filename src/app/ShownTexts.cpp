@@ -363,6 +363,15 @@ void WatchCatalog(Trace& t) {
     t.Show("catalog", "enemy page", enemyPage);
 }
 
+// A component shown this frame: it, its object, and the object active in the hierarchy
+// (a screen's object can be gone while the hub still holds the screen).
+template <class T>
+bool ShownNow(const std::shared_ptr<T>& c) {
+    if (!c) return false;
+    auto o = c->object();
+    return o && o->activeInHierarchy();
+}
+
 // The unit menu's awakening panel while it is shown: the tab, the unit's points and the rows
 // listed with their price (red: not learnable yet), and the detail window.
 void WatchAwakeAbility(Trace& t) {
@@ -370,7 +379,7 @@ void WatchAwakeAbility(Trace& t) {
     auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
     auto menu = hub ? hub->unitMenu() : nullptr;
     auto panel = menu ? menu->_awakeAbilityController : nullptr;
-    const bool on = panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy();
+    const bool on = ShownNow(menu) && ShownNow(panel);
     std::optional<std::string> tab, detail;
     std::optional<std::vector<std::string>> rows;
     if (on) {
@@ -674,7 +683,7 @@ void WatchLevelUp(Trace& t) {
     auto menu = hub ? hub->unitMenu() : nullptr;
     auto panel = menu ? menu->_levelUpController : nullptr;
     std::optional<std::string> shown;
-    if (panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy() && !panel->buttonDown() &&
+    if (ShownNow(menu) && ShownNow(panel) && !panel->buttonDown() &&
         !panel->pausing()) {
         auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); };
         shown = "level " + text(panel->_beforeLevel) + " -> " + text(panel->_afterLevel) + " " + text(panel->_maxLevel) +
@@ -691,7 +700,7 @@ void WatchPossession(Trace& t) {
     auto menu = hub ? hub->unitMenu() : nullptr;
     auto panel = menu ? menu->_possessionController : nullptr;
     std::optional<std::string> source;
-    if (panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy()) {
+    if (ShownNow(menu) && ShownNow(panel)) {
         const auto& from = panel->fromUnitVO();
         source = (from ? "id " + std::to_string(from->id) : std::string("none")) + " [" +
                  (panel->_executeText ? panel->_executeText->text : std::string()) +
