@@ -11,10 +11,11 @@
 
 #include "Trace.h"
 #include "battle/flow/BattleSceneController.h"
-#include "battle/flow/BattleUIManager.h"
 #include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/ResultUIManager.h"
 #include "battle/units/BattleUnitCore.h"
+#include "battle/ui/BattleUIManager.h"
+#include "battle/ui/SkillPropertyRoot.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "field/players/FieldPlayer.h"
 #include "field/players/FieldPlayers.h"
@@ -939,7 +940,8 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
             t.Show("battle unit", key, shown);
         }
         if (!units.empty())
-            t.Show("battle", "enemies left", std::to_string(Battle::BattleUIManager::Instance().restEnemyNum));
+            if (auto hud = Battle::BattleUIManager::Instance())
+                t.Show("battle", "enemies left", std::to_string(hud->restEnemyNum()));
     }
     std::optional<std::string> show;
     if (auto lb = Battle::Units::LimitBreakController::Instance(); inBattle && lb && !lb->IsReady())
@@ -949,6 +951,66 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
         if (!now.count(key)) t.Show("battle unit", key, std::nullopt);
     if (!inBattle) t.Show("battle", "enemies left", std::nullopt);
     seen = std::move(now);
+}
+
+// The battle HUD while it shows: its usable buttons (a highlight reads "on"), the limit
+// gauge's digits, each main gauge with its open limit breaks, both log panels, the stamps
+// and the skill panel.
+void WatchBattleHud(Trace& t) {
+    namespace Battle = Quillmere::Voranth2::Scenes::Battle;
+    std::optional<std::string> buttons, limit, stamps, skills;
+    std::optional<std::vector<std::string>> log4, log8, gauges;
+    auto hud = Battle::BattleUIManager::Instance();
+    if (hud && hud->object() && hud->object()->activeInHierarchy()) {
+        buttons = std::string();
+        const std::pair<std::shared_ptr<Platform::Button>, std::shared_ptr<Platform::SceneObject>> all[] = {
+            {hud->helpButton, hud->helpButtonShine},         {hud->surrenderButton, nullptr},
+            {hud->speedButton, hud->speedButtonShine},       {hud->strategyButton, hud->strategyButtonShine},
+            {hud->cameraButton, nullptr},                    {hud->reconnectButton, nullptr}};
+        for (const auto& [button, shine] : all) {
+            if (!button || !button->object() || !button->object()->activeInHierarchy() || !button->IsInteractable())
+                continue;
+            *buttons += (buttons->empty() ? "[" : " [") + button->object()->name() +
+                        (shine && shine->activeSelf() ? " on" : "") + "]";
+        }
+        if (hud->limitGaugeRoot && hud->limitGaugeRoot->activeInHierarchy() && hud->limitGauge)
+            limit = hud->limitGauge->shownNumber();
+        gauges = std::vector<std::string>();
+        for (const auto& gauge : hud->entriedPlayerGauges) {
+            if (!gauge || gauge->destroyed() || !gauge->object()->activeInHierarchy() || !gauge->playerBattleUnitVO) continue;
+            std::string row = gauge->playerBattleUnitVO->name() + " HP " + (gauge->hpText ? gauge->hpText->text : "");
+            if (gauge->CanLimitBreak) row += ", limit break ready";
+            if (gauge->limitBreakRootOpen())
+                for (const auto& b : gauge->limitBreakButtons)
+                    if (b && b->object()->activeInHierarchy() && b->skillName)
+                        row += " [" + b->object()->name() + " " + b->skillName->text + "]";
+            gauges->push_back(row);
+        }
+        if (hud->battleLog && hud->battleLog->object()->activeInHierarchy()) log4 = hud->battleLog->lines();
+        if (hud->battleLog8 && hud->battleLog8->object()->activeInHierarchy()) log8 = hud->battleLog8->lines();
+        std::string shownStamps;
+        for (const auto& brush : {hud->playerStampWithBrash, hud->subPlayerStampWithBrashA, hud->subPlayerStampWithBrashB})
+            if (brush && !brush->shownStamp.empty())
+                shownStamps += (shownStamps.empty() ? "" : ", ") + brush->object()->name() + " " + brush->shownStamp + " #" +
+                               std::to_string(brush->animationStarts);
+        if (!shownStamps.empty()) stamps = shownStamps;
+        if (auto panel = hud->skillPropertyRoot; panel && panel->IsVisible) {
+            std::string shown = panel->playerGauge && panel->playerGauge->playerBattleUnitVO
+                                    ? panel->playerGauge->playerBattleUnitVO->name() : std::string();
+            for (const auto& b : panel->skillButtons)
+                if (b && b->object()->activeInHierarchy() && b->skillName)
+                    shown += ", " + b->skillName->text + " MP " + (b->useMp ? b->useMp->text : "") + " " +
+                             (b->recastTime ? b->recastTime->text : "");
+            skills = shown;
+        }
+    }
+    t.Show("battle hud", "buttons", buttons);
+    t.Show("battle hud", "limit points", limit);
+    t.ShowList("battle gauges", gauges);
+    t.ShowList("battle log", log4);
+    t.ShowList("battle log 8", log8);
+    t.Show("battle hud", "stamps", stamps);
+    t.Show("battle hud", "skill panel", skills);
 }
 
 // The battle's remaining time while the loop runs, and a boss's introduction while it shows.
@@ -973,6 +1035,7 @@ void WatchBattle(Trace& t) {
     t.Show("battle", "time left", left);
     t.Show("battle", "boss introduction", intro);
     WatchBattleUnits(t, battle && battle->object() && battle->object()->activeInHierarchy());
+    WatchBattleHud(t);
 }
 
 void WatchTitle(Trace& t) {

@@ -5,7 +5,7 @@
 #include "battle/direction/ActionDirection.h"
 #include "battle/flow/BattleAlias.h"
 #include "battle/flow/BattleSceneController.h"
-#include "battle/flow/BattleUIManager.h"
+#include "battle/ui/BattleUIManager.h"
 #include "battle/flow/CameraManager.h"
 #include "battle/units/SideUnits.h"
 #include "platform/log/Log.h"
@@ -109,7 +109,7 @@ void LimitBreakController::ToggleState(bool pause, bool active) {
     } else {
         camera.fieldCameraCullingMask = cullingMaskOld;
     }
-    BattleUIManager::Instance().SetVisible(active);
+    if (auto hud = BattleUIManager::Instance()) hud->SetVisible(active);
     paused = pause;
     if (auto scene = BattleAlias::currentBattle()) scene->SetPause(pause);
     if (pause || !_current || !*_current->alive) return;

@@ -51,6 +51,8 @@ public:
     static const char* StateName(State state);
 
     static constexpr float TimeOutSec = 10.0f;
+    // The HUD's canvas draws below the shared canvas, so its windows come over the HUD.
+    static constexpr int HudSortingOrder = -10;
     // Unscaled seconds that loading or unit creation may take before the battle gives up.
     static constexpr float LoadTimeOutSec = 60.0f;
     // Unscaled seconds that the won flow waits for "battle_finished" before it fetches the
