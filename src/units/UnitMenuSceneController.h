@@ -22,6 +22,7 @@ class AwakeAbilityController;
 class ChangeHairColorController;
 class EquipmentController;
 class FavoriteContlloer;
+class GradeUpControlloer;
 class LevelUpController;
 class PossessionController;
 class SelectListController;
@@ -67,10 +68,11 @@ public:
     static void ResetStatics();
 
     // Sub-panels.
-    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _EnhanceContoroller, _GradeUpContoroller, _RuneSetContoroller,
+    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _EnhanceContoroller, _RuneSetContoroller,
         _AccessoryController, _AccessoryListController, _RuneListController;
     std::shared_ptr<ChangeHairColorController> _ChangeHairColorController;
     std::shared_ptr<LevelUpController> _levelUpController;
+    std::shared_ptr<GradeUpControlloer> _GradeUpContoroller;
     std::shared_ptr<AwakeAbilityController> _awakeAbilityController;
     std::shared_ptr<PossessionController> _possessionController;
     std::shared_ptr<SkillSetController> _SkillSetContoroller;
