@@ -33,8 +33,25 @@ function main() {
 
   const bayeux = push.create(state);
   state.push = bayeux;
+  state.game.social.publish = (channel, data) => bayeux.publishFromServer(channel, data);
   state.gameSockets = new GameSockets(state);
   state.game.events.on('answered', (event) => state.gameSockets.field.answered(event));
+  // Pushes scripted to follow a game path (POST /__control/push/after).
+  state.pushesAfter = [];
+  state.pushTimers = new Set();
+  state.game.events.on('answered', (event) => {
+    const due = state.pushesAfter.filter((p) => p.method === event.method && p.path === event.path);
+    if (due.length === 0) return;
+    state.pushesAfter = state.pushesAfter.filter((p) => !due.includes(p));
+    for (const p of due) {
+      const timer = setTimeout(() => {
+        state.pushTimers.delete(timer);
+        bayeux.publishFromServer(p.channel || `/player/${event.playerId}`, p.data);
+      }, p.delayMs);
+      timer.unref();
+      state.pushTimers.add(timer);
+    }
+  });
   state.bayeuxPeer = new BayeuxPeer(state);
   const wsRoutes = sockets.create(state);
 

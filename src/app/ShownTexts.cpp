@@ -30,6 +30,8 @@
 #include "root/AppMain.h"
 #include "home/HeaderManager.h"
 #include "field/ui/CharacterSelectController.h"
+#include "field/ui/DailyMissionList.h"
+#include "field/ui/DailyMissionListController.h"
 #include "field/ui/MyProfileController.h"
 #include "field/ui/PlayerInfoController.h"
 #include "home/HomeBannerManager.h"
@@ -40,6 +42,9 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "startup/TitleSceneController.h"
+#include "units/AccessoryController.h"
+#include "units/AccessoryListController.h"
+#include "units/AccessoryPropertyController.h"
 #include "windows/dialogs/GetItemDialogs.h"
 #include "units/CatalogRewardListManager.h"
 #include "units/CatalogSceneController.h"
@@ -48,6 +53,8 @@
 #include "units/UnitCatalogController.h"
 #include "units/UnitCatalogDetailController.h"
 #include "units/EquipmentController.h"
+#include "units/RuneListController.h"
+#include "units/RuneSetController.h"
 #include "units/FavoriteContlloer.h"
 #include "units/SelectListController.h"
 #include "units/SkillSetController.h"
@@ -71,6 +78,12 @@
 #include "items/inventory/ItemListPropertyController.h"
 #include "items/inventory/SellWindowController.h"
 #include "field/scene/FieldSceneController.h"
+#include "rewards/gacha/GachaAnimation.h"
+#include "rewards/gacha/GachaButtons.h"
+#include "rewards/gacha/GachaResultManager.h"
+#include "rewards/gacha/GachaSceneController.h"
+#include "rewards/gacha/GachaUIManager.h"
+#include "core/save/Settings.h"
 #include "story/SerifPanel.h"
 #include "story/StoryBackgroundManager.h"
 #include "story/StoryManager.h"
@@ -79,6 +92,11 @@
 #include "core/ui/ShadingButton.h"
 #include "core/sound/SoundManager.h"
 #include "windows/core/WindowBase.h"
+#include "social/ChatController.h"
+#include "social/chat/ChatWindow.h"
+#include "social/guild/GuildMainController.h"
+#include "social/guild/GuildMemberListController.h"
+#include "social/guild/GuildSceneController.h"
 
 namespace Voranth2App {
 
@@ -345,6 +363,15 @@ void WatchCatalog(Trace& t) {
     t.Show("catalog", "enemy page", enemyPage);
 }
 
+// A component shown this frame: it, its object, and the object active in the hierarchy
+// (a screen's object can be gone while the hub still holds the screen).
+template <class T>
+bool ShownNow(const std::shared_ptr<T>& c) {
+    if (!c) return false;
+    auto o = c->object();
+    return o && o->activeInHierarchy();
+}
+
 // The unit menu's awakening panel while it is shown: the tab, the unit's points and the rows
 // listed with their price (red: not learnable yet), and the detail window.
 void WatchAwakeAbility(Trace& t) {
@@ -352,7 +379,7 @@ void WatchAwakeAbility(Trace& t) {
     auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
     auto menu = hub ? hub->unitMenu() : nullptr;
     auto panel = menu ? menu->_awakeAbilityController : nullptr;
-    const bool on = panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy();
+    const bool on = ShownNow(menu) && ShownNow(panel);
     std::optional<std::string> tab, detail;
     std::optional<std::vector<std::string>> rows;
     if (on) {
@@ -544,6 +571,67 @@ void WatchInventory(Trace& t) {
     t.ShowList("inventory grid", grid);
 }
 
+namespace {
+std::string PieceLabel(const auto& piece) {
+    if (!piece) return "empty";
+    try {
+        return piece->name() + " (id " + std::to_string(piece->id) + ")";
+    } catch (const std::exception&) {
+        return "? (id " + std::to_string(piece->id) + ")";
+    }
+}
+}  // namespace
+
+// The accessory page: each of the six slots as shown (worn, empty or locked), and the
+// accessory picker's candidates and chosen one.
+void WatchAccessories(Trace& t) {
+    auto menu = OpenUnitMenu();
+    auto panel = menu ? menu->_AccessoryController : nullptr;
+    std::optional<std::vector<std::string>> slots, candidates;
+    std::optional<std::string> chosen;
+    if (panel && Shown(panel->object()) && panel->unit()) {
+        slots.emplace();
+        for (int s = 0; s < 6 && s < static_cast<int>(panel->_keyRingUnitVOs.size()); ++s) {
+            auto slot = SceneObjectExtensions::FindDeep(panel->_accessaryInfo, "IconAccessory" + std::to_string(s + 1), true);
+            auto lock = slot ? SceneObjectExtensions::FindDeep(slot, "LockText", true) : nullptr;
+            const bool locked = lock && lock->activeSelf();
+            slots->push_back("slot " + std::to_string(s + 1) + ": " +
+                             (locked ? std::string("locked") : PieceLabel(panel->_keyRingUnitVOs[static_cast<size_t>(s)])));
+        }
+    }
+    auto picker = menu ? menu->_AccessoryListController : nullptr;
+    if (picker && Shown(picker->object())) {
+        candidates.emplace();
+        candidates->push_back("position " + std::to_string(picker->frameNum()));
+        for (const auto& piece : picker->list()) candidates->push_back(PieceLabel(piece));
+        if (auto detail = picker->_property; detail && detail->_name)
+            chosen = detail->_name->text + (detail->_setButton && !detail->_setButton->interactable ? " (cannot be set)" : "");
+    }
+    t.ShowList("accessory slots", slots);
+    t.ShowList("accessory picker", candidates);
+    t.Show("accessory picker", "chosen", chosen);
+}
+
+// The rune page: the rune at each position, and the rune picker's free runes.
+void WatchRunes(Trace& t) {
+    auto menu = OpenUnitMenu();
+    auto panel = menu ? menu->_RuneSetContoroller : nullptr;
+    std::optional<std::vector<std::string>> slots, candidates;
+    if (panel && Shown(panel->object()) && panel->unit()) {
+        slots.emplace();
+        for (size_t p = 0; p < panel->shown().size(); ++p)
+            slots->push_back("position " + std::to_string(p + 1) + ": " + PieceLabel(panel->shown()[p]));
+    }
+    auto picker = menu ? menu->_RuneListController : nullptr;
+    if (picker && Shown(picker->object())) {
+        candidates.emplace();
+        candidates->push_back("worn " + std::to_string(picker->wornId()));
+        for (const auto& rune : picker->runes()) candidates->push_back(PieceLabel(rune));
+    }
+    t.ShowList("rune slots", slots);
+    t.ShowList("rune picker", candidates);
+}
+
 // While the unit menu is open: the selected unit's hair colour and the dyes held; while its
 // hair-colour panel shows: the dye cells, the choice with the execute button's state and
 // the notice window.
@@ -595,7 +683,7 @@ void WatchLevelUp(Trace& t) {
     auto menu = hub ? hub->unitMenu() : nullptr;
     auto panel = menu ? menu->_levelUpController : nullptr;
     std::optional<std::string> shown;
-    if (panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy() && !panel->buttonDown() &&
+    if (ShownNow(menu) && ShownNow(panel) && !panel->buttonDown() &&
         !panel->pausing()) {
         auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); };
         shown = "level " + text(panel->_beforeLevel) + " -> " + text(panel->_afterLevel) + " " + text(panel->_maxLevel) +
@@ -612,7 +700,7 @@ void WatchPossession(Trace& t) {
     auto menu = hub ? hub->unitMenu() : nullptr;
     auto panel = menu ? menu->_possessionController : nullptr;
     std::optional<std::string> source;
-    if (panel && menu->object()->activeInHierarchy() && panel->object()->activeInHierarchy()) {
+    if (ShownNow(menu) && ShownNow(panel)) {
         const auto& from = panel->fromUnitVO();
         source = (from ? "id " + std::to_string(from->id) : std::string("none")) + " [" +
                  (panel->_executeText ? panel->_executeText->text : std::string()) +
@@ -669,6 +757,24 @@ void WatchPartyOrganize(Trace& t) {
     t.ShowList("party strip", strip);
 }
 
+// The field HUD's mission panel: its lines, each with its count and whether it can be received.
+void WatchMissions(Trace& t) {
+    std::optional<std::vector<std::string>> lines;
+    auto panel = Quillmere::Voranth2::Scenes::Field::DailyMissionListController::Instance();
+    if (panel && Shown(panel->object()) && panel->_dailyList && Shown(panel->_dailyList->object())) {
+        lines.emplace();
+        for (const auto& line : panel->_dailyList->lines()) {
+            if (!line) continue;
+            std::string row = TextShown(line->missionName).value_or("?");
+            if (auto count = TextShown(line->missionCount)) row += " " + *count;
+            if (line->receiveButton && Shown(line->receiveButton->object()) && line->receiveButton->interactable)
+                row += " [receive]";
+            lines->push_back(row);
+        }
+    }
+    t.ShowList("mission lines", lines);
+}
+
 // Who is signed in, as the profile would show them, and who walks the field with them.
 void WatchPlayers(Trace& t) {
     std::optional<std::string> me;
@@ -703,6 +809,106 @@ void WatchRaidList(Trace& t) {
         break;
     }
     t.ShowList("raids", rows);
+}
+
+// The chat: the rooms subscribed, the badge, and while open the room shown with its
+// messages, the world-room picker and the stamp pages.
+void WatchChat(Trace& t) {
+    using Quillmere::Voranth2::Scenes::ChatController;
+    auto chat = ChatController::Instance();
+    std::optional<std::vector<std::string>> rooms;
+    if (chat) {
+        rooms.emplace();
+        for (const auto& channel : Quillmere::Voranth2::AppMain::FayeProxy().registeredChannels())
+            if (channel.rfind("/chat/", 0) == 0) rooms->push_back(channel);
+    }
+    t.ShowList("chat rooms subscribed", rooms);
+    t.Show("chat", "badge", chat && chat->noticeShown() && Shown(chat->object()) ? std::optional<std::string>("on") : std::nullopt);
+    auto window = chat ? chat->_chatWindow : nullptr;
+    const bool open = window && window->opened() && Shown(window->object());
+    std::optional<std::string> room;
+    std::optional<std::vector<std::string>> messages, picker;
+    if (open) {
+        if (const auto& r = window->currentRoomVO()) {
+            static const char* const kinds[] = {"?", "world", "field", "guild", "personal"};
+            const int k = static_cast<int>(r->kind);
+            room = std::string(k >= 1 && k <= 4 ? kinds[k] : "?") + " room " + std::to_string(r->id) +
+                   (r->name.empty() ? std::string() : " " + r->name);
+        } else {
+            room = "none";
+        }
+        if (window->_messageList) {
+            messages.emplace();
+            for (const auto& row : window->_messageList->items()) {
+                const auto& m = row->messageVO();
+                if (!m) continue;
+                messages->push_back(m->display_name() + ": " +
+                                    (Quillmere::Voranth2::VO::MessageKindExtensions::IsText(m->kind) ? m->content
+                                                                                                      : "[stamp " + m->content + "]"));
+            }
+        }
+        if (auto& switcher = window->_worldRoomSwicher; switcher && switcher->_selector && Shown(switcher->_selector->object())) {
+            picker.emplace();
+            for (const auto& item : switcher->_selector->items())
+                if (item->roomVO())
+                    picker->push_back(item->roomVO()->name + (item->interactable() ? "" : " (current)"));
+        }
+    }
+    t.Show("chat", "window", room);
+    t.ShowList("chat messages", messages);
+    t.ShowList("chat room picker", picker);
+}
+
+// The guild screen: which of its windows shows, with its texts, and the member list.
+void WatchGuild(Trace& t) {
+    namespace G = Quillmere::Voranth2::Scenes::Guild;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto screen = hub ? hub->guild() : nullptr;
+    const bool on = screen && Shown(screen->object());
+    std::optional<std::string> shown, detail, confirm;
+    std::optional<std::vector<std::string>> members;
+    if (on) {
+        auto main = screen->_guildMainWindow;
+        if (screen->_guildCreateDoneWindow && Shown(screen->_guildCreateDoneWindow->object()))
+            shown = "founded: " + OneLine(screen->_guildCreateDoneWindow->guildCreateDoneMsg->text);
+        else if (screen->_guildInputNameWindow && Shown(screen->_guildInputNameWindow->object()))
+            shown = "name input";
+        else if (screen->_guildCreateWindow && Shown(screen->_guildCreateWindow->object()))
+            shown = "found a guild";
+        else if (auto invited = screen->_guildInvitedWindow; invited && Shown(invited->object()))
+            shown = "invitation: " + invited->_guildName->text + " " + invited->_guildMemberNum->text;
+        else if (auto done = invited ? invited->_guildInvitedDoneWindow : nullptr; done && Shown(done->object()))
+            shown = "joined: " + OneLine(done->guildInvitedDoneMsg->text);
+        else if (main && Shown(main->object()) && main->guildDetail) {
+            auto& d = *main->guildDetail;
+            std::string line = "main: " + d._guildName->text + " members " + d._guildMemberNum->text + " level " +
+                               d._guildLevel->text + " exp " + d._guildExp->text;
+            for (const auto& b : {d._editButton, main->leaveGuildButton, main->disbandGuildButton})
+                if (b && Shown(b->object())) line += " [" + b->object()->name() + "]";
+            shown = line;
+        }
+        if (main && Shown(main->object()) && main->_guildMemberList) {
+            members.emplace();
+            for (const auto& panel : main->_guildMemberList->panels()) {
+                if (!panel || panel->destroyed()) continue;
+                std::string kind = panel->inviteVO() ? "waiting" : (panel->_leaderIcon && panel->_leaderIcon->activeSelf() ? "leader" : "member");
+                members->push_back(panel->_playerName->text + " " + panel->_playerRank->text + " " + kind);
+            }
+            auto w = main->_guildMemberList->_detailWindow;
+            if (w && Shown(w->object())) {
+                std::string line = w->_playerName->text;
+                for (const auto& b : {w->_leaderAssignButton, w->_leaderUnassignButton, w->_guildExpelButton,
+                                      w->_cancelInviteButton, w->_chatButton})
+                    if (b && Shown(b->object())) line += " [" + b->object()->name() + "]";
+                detail = line;
+                if (auto c = w->_confirmationWindow; c && Shown(c->object())) confirm = OneLine(c->_description->text);
+            }
+        }
+    }
+    t.Show("guild", "window", shown);
+    t.ShowList("guild members", members);
+    t.Show("guild", "member detail", detail);
+    t.Show("guild", "confirmation", confirm);
 }
 
 // The title's player id and version.
@@ -849,13 +1055,86 @@ void WatchStory(Trace& t, StoryShown& shown) {
     t.Show("story", "buttons", skip);
 }
 
-// The music that plays.
+// The music that plays, and its volume: the saved setting times the player's own factor.
 void WatchMusic(Trace& t) {
     auto* sound = Quillmere::Core::Sound::SoundManager::Instance();
     auto bgm = sound ? sound->bgmPlayer() : nullptr;
-    std::optional<std::string> name;
+    std::optional<std::string> name, volume;
     if (bgm && !bgm->playingBGMName().empty()) name = bgm->playingBGMName();
     t.Show("music", "playing", name);
+    if (bgm) {
+        const float saved = Quillmere::Core::LocalSaveData::Settings::Instance().volumes.bgm;
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f (saved %.2f)", saved * bgm->volumeFactor(), saved);
+        volume = text;
+    }
+    t.Show("music", "volume", volume);
+}
+
+// The summoning screen: the list with the amounts held, the shown gacha and its draw
+// buttons, the draw animation, each revealed result and the summary.
+void WatchGacha(Trace& t) {
+    namespace G = Quillmere::Voranth2::Scenes::Gacha;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto screen = hub ? hub->gacha() : nullptr;
+    const bool on = screen && Shown(screen->object());
+    auto ui = on ? screen->gachaUIManager : nullptr;
+    const bool top = ui && Shown(ui->object());
+    std::optional<std::vector<std::string>> list;
+    std::optional<std::string> gacha, buttons, animation, reveal, summary;
+    if (top) {
+        list.emplace();
+        for (const auto& entry : ui->_buttons) {
+            if (!entry || entry->destroyed() || !entry->_vo || !Shown(entry->object())) continue;
+            std::string row = entry->_vo->title + " | " + (entry->hasGachaPoint ? entry->hasGachaPoint->text : "");
+            if (entry->remainTimeRoot && Shown(entry->remainTimeRoot)) row += " | " + TextOf(entry->remainTimeRoot, "Comment");
+            if (entry->toggle && entry->toggle->isOn()) row += " [selected]";
+            list->push_back(row);
+        }
+        if (ui->_currentVO)
+            gacha = ui->_currentVO->title + " | " + (ui->description ? ui->description->text : std::string());
+        if (ui->gachaButtonRoot && Shown(ui->gachaButtonRoot->object())) {
+            std::string b;
+            for (const auto& slot : ui->gachaButtonRoot->buttons) {
+                if (!slot || !slot->vo || !Shown(slot->object())) continue;
+                if (!b.empty()) b += ", ";
+                b += slot->object()->name() + " " + slot->count->text + " " + slot->cost->text +
+                     (slot->button->interactable ? "" : " (short)");
+            }
+            buttons = b;
+        }
+    }
+    if (on && screen->gachaAnimation && !screen->gachaAnimation->destroyed() && Shown(screen->gachaAnimation->object())) {
+        auto a = screen->gachaAnimation;
+        animation = (a->animator ? a->animator->GetCurrentAnimatorStateInfo(0).name : std::string()) +
+                    (a->tapImage && Shown(a->tapImage) ? " [GachaAnimationTap]" : "");
+    }
+    if (on && screen->gachaIndividualResultManager && Shown(screen->gachaIndividualResultManager->object())) {
+        auto r = screen->gachaIndividualResultManager;
+        const auto count = r->gachaResultVO ? r->gachaResultVO->result_items.size() : 0;
+        std::string what = r->playingState();
+        if (r->isNewCharacter == false && r->unitVO && r->playingState().rfind("GetUnit", 0) == 0 && r->gradeNum)
+            what += " " + r->gradeNum->text;
+        if (r->playingState().rfind("GetItem", 0) == 0 && r->itemName) what += " " + r->itemName->text;
+        reveal = std::to_string(r->index + 1) + "/" + std::to_string(count) + " " + what;
+    }
+    if (on && screen->resultManager && Shown(screen->resultManager->object())) {
+        auto m = screen->resultManager;
+        int popups = 0;
+        for (const auto& p : m->newCharacters)
+            if (p && !p->destroyed() && Shown(p->object())) ++popups;
+        summary = std::to_string(m->gachaResultVO ? m->gachaResultVO->result_items.size() : 0) + " results, " +
+                  std::to_string(m->newCharacterList.size()) + " new, " + std::to_string(popups) + " popups open" +
+                  (m->bonusItemRoot && Shown(m->bonusItemRoot) ? ", a bonus" : "");
+    }
+    // The hub's choice of music, also where the install has no track to play.
+    t.Show("music", "menu", hub && !hub->currentBgmName.empty() ? std::optional<std::string>(hub->currentBgmName) : std::nullopt);
+    t.ShowList("gacha list", list);
+    t.Show("gacha", "shown", gacha);
+    t.Show("gacha", "buttons", buttons);
+    t.Show("gacha", "animation", animation);
+    t.Show("gacha", "reveal", reveal);
+    t.Show("gacha", "summary", summary);
 }
 
 struct State {
@@ -928,15 +1207,19 @@ void ShownTexts::Watch(Trace& trace) {
 
         WatchTitle(t);
         WatchPlayers(t);
+        WatchMissions(t);
         WatchHeader(t);
         WatchHome(t);
         WatchBattle(t);
         WatchUnitMenu(t);
+        WatchGacha(t);
         WatchCatalog(t);
         WatchItemDialog(t);
         WatchSkillSlots(t);
         WatchSelectList(t);
         WatchEquipmentSlots(t);
+        WatchAccessories(t);
+        WatchRunes(t);
         WatchInventory(t);
         WatchPartyOrganize(t);
         WatchAwakeAbility(t);
@@ -944,6 +1227,8 @@ void ShownTexts::Watch(Trace& trace) {
         WatchLevelUp(t);
         WatchPossession(t);
         WatchRaidList(t);
+        WatchChat(t);
+        WatchGuild(t);
         WatchPages(t, state->browserPages);
     });
 }

@@ -5,6 +5,7 @@
 #include "field/players/FieldPlayer.h"
 #include "field/scene/FieldAlias.h"
 #include "field/ui/AutoBattleController.h"
+#include "field/ui/DailyMissionListController.h"
 #include "field/ui/FieldEmotionWindow.h"
 #include "field/ui/QuestResultUIManager.h"
 #include "model/field/FieldNotificationVO.h"
@@ -109,6 +110,8 @@ void FieldUIManager::Setup() {
     } else if (Platform::IsAlive(_chaiseCancelButton) && _chaiseCancelButton->object()) {
         _chaiseCancelButton->object()->SetActive(false);
     }
+    // The mission panel follows the player's achievements as the field opens.
+    if (auto panel = DailyMissionListController::Instance()) panel->UpdateDailyMissionList();
 }
 
 void FieldUIManager::UpdateFieldNotifications(const boost::json::value& json) {

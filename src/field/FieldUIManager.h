@@ -55,7 +55,7 @@ public:
 
     // Sets the HUD up for the current field. For now: the channel, auto-battle, battle-skip
     // and raid-recruitment buttons by the field, the main-menu state and button, the field's
-    // name, the main menu closed, and the chase-cancel button; notices and panels
+    // name, the main menu closed, the chase-cancel button and the mission panel's list; notices and panels
     // come later.
     virtual void Setup();
 

@@ -27,6 +27,10 @@ public:
     virtual void CloseMoveWorld() = 0;
     // The unit menu hidden; the header's player info and the home voice back.
     virtual void CloseUnitMenu() = 0;
+    // The guild screen hidden; the chat buttons, the header's player info and the home voice back.
+    virtual void CloseGuild() {}
+    // The gacha screen hidden; the header's player info, the return music and the home voice back.
+    virtual void CloseGacha() {}
     // The catalog hidden; the header's player info and the home voice back.
     virtual void CloseCatalog() {}
     // The main menu shown over the locked field, open on the unit screen of that unit.

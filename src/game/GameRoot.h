@@ -21,6 +21,9 @@
 namespace Quillmere::Voranth2 {
 
 class Tips;
+namespace Proxy {
+class FayeProxy;
+}
 
 // What the screens ask of the application root: its process-wide proxies, sockets and
 // records, its object, and the login chains it runs. The root implements it.
@@ -34,6 +37,8 @@ public:
     virtual Proxy::HomeProxy& HomeProxy() = 0;
     virtual Proxy::StoryProxy& StoryProxy() = 0;
     virtual Proxy::UnitProxy& UnitProxy() = 0;
+    // The push channel manager (the chat subscribes its rooms through it).
+    virtual Proxy::FayeProxy& FayeProxy() = 0;
     virtual Proxy::PartyProxy& PartyProxy() = 0;
     virtual Proxy::WebSocket::BattleWSProxy& BattleWSProxy() = 0;
     virtual Proxy::WebSocket::FieldWSProxy& FieldWSProxy() = 0;

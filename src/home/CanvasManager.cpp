@@ -2,6 +2,7 @@
 
 #include "home/HeaderManager.h"
 #include "home/MainMenuScreenController.h"
+#include "social/ChatController.h"
 #include "windows/core/ReadyContentController.h"
 
 namespace Quillmere::Voranth2::Scenes {
@@ -29,12 +30,38 @@ std::shared_ptr<Menu::HeaderManager> CanvasManager::headerManager() const {
     return GetComponentInChildren<Menu::HeaderManager>(true);
 }
 
-void CanvasManager::HideChatButtons() {
-    if (Platform::IsAlive(chatButtons)) chatButtons->SetActive(false);
+std::shared_ptr<ChatController> CanvasManager::chat() const { return GetComponentInChildren<ChatController>(true); }
+
+namespace {
+void SetChatButtons(const std::shared_ptr<ChatController>& chat, bool shown) {
+    auto root = chat ? chat->object() : nullptr;
+    if (!root) return;
+    for (const char* name : {"ChatButton", "StampButton"})
+        if (auto button = root->FindChild(name)) button->SetActive(shown);
+}
+}  // namespace
+
+void CanvasManager::ShowChatButtons() { SetChatButtons(chat(), true); }
+void CanvasManager::HideChatButtons() { SetChatButtons(chat(), false); }
+
+void CanvasManager::EnterBattle() {
+    QuitUIContent();
+    if (auto header = headerManager())
+        if (auto o = header->object()) o->SetActive(false);
+    if (auto c = chat()) {
+        c->SetBattleMode(true);
+        if (auto o = c->object()) o->SetActive(false);
+    }
 }
 
-void CanvasManager::ShowChatButtons() {
-    if (Platform::IsAlive(chatButtons)) chatButtons->SetActive(true);
+void CanvasManager::ExitBattle() {
+    EnterUIContent();
+    if (auto header = headerManager())
+        if (auto o = header->object()) o->SetActive(true);
+    if (auto c = chat()) {
+        c->SetBattleMode(false);
+        if (auto o = c->object()) o->SetActive(true);
+    }
 }
 
 }  // namespace Quillmere::Voranth2::Scenes

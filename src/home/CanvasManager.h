@@ -15,6 +15,7 @@ class HeaderManager;
 namespace Quillmere::Voranth2::Scenes {
 
 class MainMenuScreenController;
+class ChatController;
 
 // The persistent canvas with the home's menus on it.
 class CanvasManager : public Platform::Cloneable<CanvasManager, CanvasLayers> {
@@ -27,13 +28,19 @@ public:
     // The header bar on this canvas; null when the layout has none.
     std::shared_ptr<Menu::HeaderManager> headerManager() const;
 
+    // The chat on this canvas; null when the layout has none.
+    std::shared_ptr<ChatController> chat() const;
+    // The chat's buttons "ChatButton" and "StampButton" shown or hidden.
+    void ShowChatButtons();
+    void HideChatButtons();
+    // Into a battle: the UI content and the header away, the chat in battle mode and hidden;
+    // out of it, the reverse.
+    void EnterBattle();
+    void ExitBattle();
+
     // The ready-content panel once it has been made; null before.
     std::shared_ptr<ReadyContentController> dummy();
 
-    // The chat buttons of the canvas; none until the chat screens stand.
-    std::shared_ptr<Platform::SceneObject> chatButtons;
-    void HideChatButtons();
-    void ShowChatButtons();
 };
 
 }  // namespace Quillmere::Voranth2::Scenes

@@ -37,8 +37,16 @@ void HomeServices::CloseMoveWorld() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseMoveWorld();
 }
 
+void HomeServices::CloseGuild() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->CloseGuild();
+}
+
 void HomeServices::CloseUnitMenu() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseUnitMenu();
+}
+
+void HomeServices::CloseGacha() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->CloseGacha();
 }
 
 void HomeServices::CloseCatalog() {

@@ -15,6 +15,8 @@ public:
     void CloseMainMenuWithNaviKo() override;
     void CloseMoveWorld() override;
     void CloseUnitMenu() override;
+    void CloseGuild() override;
+    void CloseGacha() override;
     void CloseCatalog() override;
     void CloseItemList() override;
     void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) override;

@@ -25,9 +25,11 @@
 #include "home/CanvasManager.h"
 #include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
+#include "rewards/gacha/GachaSceneController.h"
 #include "units/CatalogSceneController.h"
 #include "units/PartyOrganizationController.h"
 #include "units/UnitMenuSceneController.h"
+#include "social/guild/GuildSceneController.h"
 #include "items/inventory/ItemListController.h"
 
 namespace Quillmere::Voranth2::Scenes {
@@ -75,8 +77,16 @@ void MainMenuButtonManager::Awake() {
             if (decide) Decide();
         });
     };
-    bind(gachaButton, false);
-    for (const auto& b : {achievementButton, guildButton, presentboxButton}) bind(b, true);
+    if (gachaButton)
+        gachaButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenGacha();
+        });
+    for (const auto& b : {achievementButton, presentboxButton}) bind(b, true);
+    if (guildButton)
+        guildButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenGuild();
+            Decide();
+        });
     if (catalogButton)
         catalogButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenCatalog();
@@ -218,8 +228,12 @@ void MainMenuScreenController::Play(const std::string& state) {
 }
 
 void MainMenuScreenController::AllContentClose() {
+    if (gachaController)
+        if (auto o = gachaController->object()) o->SetActive(false);
     if (unitMenuController)
         if (auto o = unitMenuController->object()) o->SetActive(false);
+    if (guildController)
+        if (auto o = guildController->object()) o->SetActive(false);
     if (catalogController)
         if (auto o = catalogController->object()) o->SetActive(false);
     if (itemListController)
@@ -418,6 +432,38 @@ void MainMenuScreenController::CloseUnitMenu() {
     PlayHomeVoice();
 }
 
+void MainMenuScreenController::OpenGuild() {
+    if (!guildController || !guildController->object()) return;
+    guildController->SetUp();
+    guildController->object()->SetActive(true);
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    StopHomeVoice();
+}
+
+void MainMenuScreenController::OpenGacha() {
+    auto* sound = Core::Sound::SoundManager::Instance();
+    auto player = sound ? sound->bgmPlayer() : nullptr;
+    if (player && !currentBgmName.empty()) player->Pause(currentBgmName);
+    if (gachaController && gachaController->object()) {
+        gachaController->SetUp();
+        gachaController->object()->SetActive(true);
+    }
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    currentBgmName = gachaBgmName;
+    if (player && player->IsLoaded(currentBgmName))
+        player->Play(currentBgmName);
+    else if (sound)
+        sound->PlayBGM(currentBgmName);
+    StopHomeVoice();
+}
+
+void MainMenuScreenController::CloseGacha() {
+    if (gachaController && gachaController->object()) gachaController->object()->SetActive(false);
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+    PlayReturnBGM();
+    PlayHomeVoice();
+}
+
 void MainMenuScreenController::OpenCatalog() {
     if (!catalogController || !catalogController->object()) return;
     catalogController->object()->SetActive(true);
@@ -454,6 +500,13 @@ void MainMenuScreenController::OpenPartyOrganize(int questCode) {
     partyOrganizeController->Initilize();
     if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
     StopHomeVoice();
+}
+
+void MainMenuScreenController::CloseGuild() {
+    if (guildController && guildController->object()) guildController->object()->SetActive(false);
+    if (auto canvas = CanvasManager::Instance()) canvas->ShowChatButtons();
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+    PlayHomeVoice();
 }
 
 void MainMenuScreenController::CloseCatalog() {
@@ -529,6 +582,8 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto setting = SettingController::Build(content);
     auto download = FirstDownloadSceneController::Build(root);
     auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
+    auto guild = Guild::GuildSceneController::Build(content);
+    auto gacha = Gacha::GachaSceneController::Build(content);
     auto catalog = Catalog::CatalogSceneController::Build(content);
     auto itemList = Inventory::ItemListController::Build(content);
     auto party = Party::PartyOrganizationController::Build(content);
@@ -544,6 +599,8 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->downloadSceneController = download;
     hub->settingController = setting;
     hub->unitMenuController = unitMenu;
+    hub->guildController = guild;
+    hub->gachaController = gacha;
     hub->catalogController = catalog;
     hub->itemListController = itemList;
     hub->partyOrganizeController = party;

@@ -22,6 +22,12 @@ class SettingController;
 namespace UnitMenu {
 class UnitMenuSceneController;
 }
+namespace Guild {
+class GuildSceneController;
+}
+namespace Gacha {
+class GachaSceneController;
+}
 namespace Catalog {
 class CatalogSceneController;
 }
@@ -81,6 +87,8 @@ public:
     std::shared_ptr<FirstDownloadSceneController> downloadSceneController;
     std::shared_ptr<SettingController> settingController;
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenuController;
+    std::shared_ptr<Guild::GuildSceneController> guildController;
+    std::shared_ptr<Gacha::GachaSceneController> gachaController;
     std::shared_ptr<Catalog::CatalogSceneController> catalogController;
     std::shared_ptr<Inventory::ItemListController> itemListController;
     std::shared_ptr<Party::PartyOrganizationController> partyOrganizeController;
@@ -117,6 +125,13 @@ public:
     void OpenUnitMenuAtFiled(const std::shared_ptr<VO::UnitVO>& unitvo);
     void CloseUnitMenu();
     std::shared_ptr<UnitMenu::UnitMenuSceneController> unitMenu() const { return unitMenuController; }
+    // The guild screen set up and shown; closing it brings the chat buttons back.
+    void OpenGuild();
+    void CloseGuild();
+    std::shared_ptr<Guild::GuildSceneController> guild() const { return guildController; }
+    void OpenGacha();
+    void CloseGacha();
+    std::shared_ptr<Gacha::GachaSceneController> gacha() const { return gachaController; }
     void OpenCatalog();
     void CloseCatalog();
     std::shared_ptr<Catalog::CatalogSceneController> catalog() const { return catalogController; }

@@ -38,6 +38,7 @@
 #include "platform/async/Promise.h"
 #include "platform/scene/Component.h"
 #include "scenes/Tips.h"
+#include "social/chat/ChatProxy.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -78,6 +79,7 @@ public:
     static Proxy::LoginBonusProxy& LoginBonusProxy();
     static Proxy::StoryProxy& StoryProxy();
     static Proxy::GuildProxy& GuildProxy();
+    static Proxy::ChatProxy& ChatProxy() { return Proxy::ChatProxy::Instance(); }
     static Proxy::FayeEndpointProxy& FayeEndpointProxy();
     static Proxy::FayeProxy& FayeProxy();
     // One socket of each kind for the whole run, reused for every battle and field.
@@ -143,15 +145,6 @@ public:
     static void ReturnToTitle();
     // Counts returns to the title; a chain started under an older count ends quietly.
     static uint64_t chainGeneration();
-
-#ifdef VORANTH2_DEBUG_LOGIN
-    // Development builds only: sign in on the typed server as that user id, then the
-    // normal steps (the short chain stops after the units). No blocker, no failure
-    // handler, and the saved device account stays as it was.
-    static void DebugLoginStart(int user_id, const std::string& host, std::function<void()> onFinish = nullptr);
-    static void BattleDebugLoginStart(int user_id, const std::string& host);
-    static Platform::Task<void> DebugLogin(int user_id);
-#endif
 
     // The steps, each an awaitable task that completes when its operation calls back and
     // fails when its request (or subscription) fails.

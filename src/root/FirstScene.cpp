@@ -1,5 +1,7 @@
 // The choice of the first scene after a login, and the return to the title.
 #include "battle/flow/BattleSceneController.h"
+#include "core/sound/BGMPlayer.h"
+#include "core/sound/SoundManager.h"
 #include "field/TutorialFieldSceneController.h"
 #include "net/http/AppLoader.h"
 #include "net/proxies/BattleProxy.h"
@@ -7,6 +9,7 @@
 #include "model/master/TutorialMasterVO.h"
 #include "platform/log/Log.h"
 #include "root/AppMain.h"
+#include "social/ChatController.h"
 #include "home/HeaderManager.h"
 #include "home/HomeSceneController.h"
 #include "home/MainMenuScreenController.h"
@@ -84,6 +87,9 @@ void AppMain::ReturnToTitle() {
     FayeProxy().ReturnToTitle();
     Scenes::Shared::Window::WindowManager::CloseAllWindow();
     if (auto story = StoryManager::Instance()) story->ForceStopStory();
+    // A summon cut off here must not leave the music halved.
+    if (auto* sound = Core::Sound::SoundManager::Instance())
+        if (auto bgm = sound->bgmPlayer()) bgm->setVolumeFactor(1.0f);
     if (auto loader = Scenes::SceneLoader::Instance()) loader->CancelLoadOperetions();
     if (auto canvas = Scenes::CanvasManager::Instance()) {
         if (auto menu = canvas->mainMenu())
@@ -91,6 +97,8 @@ void AppMain::ReturnToTitle() {
         if (auto content = canvas->mainUIContentGO()) content->SetActive(false);
         // The header is a sibling of the content layer, not inside it.
         if (auto header = canvas->headerManager()) header->HideHeader();
+        // The chat comes back with the rooms of the next sign-in.
+        if (auto chat = canvas->chat()) chat->ReturnToTitle();
     }
     if (IsFieldJoined()) FieldWSProxy().SendSyncStopCommand();
     Scenes::TitleSceneController::Load();

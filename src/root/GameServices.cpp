@@ -25,6 +25,7 @@ public:
     Proxy::WebSocket::BattleWSProxy& BattleWSProxy() override { return AppMain::BattleWSProxy(); }
     Proxy::WebSocket::FieldWSProxy& FieldWSProxy() override { return AppMain::FieldWSProxy(); }
     Proxy::UnitProxy& UnitProxy() override { return AppMain::UnitProxy(); }
+    Proxy::FayeProxy& FayeProxy() override { return AppMain::FayeProxy(); }
     Proxy::PartyProxy& PartyProxy() override { return AppMain::PartyProxy(); }
     Proxy::WebSocket::HomeWSProxy& HomeWSProxy() override { return AppMain::HomeWSProxy(); }
     Core::AssetLoader& AssetLoader() override { return AppMain::AssetLoader(); }

@@ -15,6 +15,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "core/util/UtilsDelay.h"
 #include "root/AppMain.h"
+#include "social/ChatController.h"
 #include "actors/UnitActor.h"
 #include "root/PlayerNotFoundException.h"
 
@@ -305,7 +306,7 @@ Platform::Task<void> AppMain::FirstDownload() {
 
 namespace Quillmere::Voranth2 {
 
-// The chat rooms come with the chat screens; until then the step completes at once.
+// A step with nothing to load completes at once.
 namespace {
 Platform::Task<void> NotYetLoaded(const char* what) {
     Platform::Log::Info(std::string("[AppMain] ") + what + ": nothing to load yet");
@@ -337,7 +338,36 @@ Platform::Task<void> AppMain::LoadNoticeIcon() {
 Platform::Task<void> AppMain::LoadLoginBonusFlg() {
     return Step("LoadLoginBonusFlg", [](auto done) { LoginBonusProxy().Load(done); });
 }
-Platform::Task<void> AppMain::InitializeChat() { return NotYetLoaded("ChatController.Initialize"); }
+Platform::Task<void> AppMain::InitializeChat() {
+    auto chat = Scenes::ChatController::Instance();
+    // A layout without the chat (some tests) has no rooms to load.
+    if (!chat) return NotYetLoaded("ChatController.Initialize");
+    return FallibleStep("ChatController.Initialize", [chat](auto done, auto failStep) {
+        // A failed room load has shown the sender's window; a refused room channel has
+        // shown nothing, so the player is told here.
+        auto told = std::make_shared<bool>(false);
+        auto watch = loader().WatchFailures([failStep, told] {
+            *told = true;
+            failStep();
+        });
+        chat->Initialize().AsPromise().Done([done] { done(); },
+                                           [failStep, told](std::exception_ptr error) {
+                                               try {
+                                                   if (error) std::rethrow_exception(error);
+                                               } catch (const std::exception& e) {
+                                                   Platform::Log::Warning(
+                                                       std::string("[AppMain] chat rooms not subscribed: ") + e.what());
+                                               } catch (...) {
+                                               }
+                                               if (std::exchange(*told, true)) return;
+                                               if (auto& windows = NetEnvironment::Instance().windows)
+                                                   windows->OpenConfirm(
+                                                       "エラー", "通信エラーが発生しました。\n通信状況の良い所でお試し下さい。",
+                                                       nullptr);
+                                               failStep();
+                                           });
+    });
+}
 
 }  // namespace Quillmere::Voranth2
 

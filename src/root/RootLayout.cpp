@@ -19,6 +19,7 @@
 #include "scenes/BlackOutInLayer.h"
 #include "home/HeaderManager.h"
 #include "home/CanvasManager.h"
+#include "social/ChatController.h"
 #include "scenes/CanvasModal.h"
 #include "scenes/CanvasOverlay.h"
 #include "scenes/SceneLoader.h"
@@ -84,6 +85,8 @@ void BuildCanvas(const std::shared_ptr<SceneObject>& root) {
     for (const char* layer : {"MainContent", "MainUIContent", "MainOverlay"}) SceneObject::Create(layer, mainCanvas);
     // Above the screens, hidden until a field or the home sets it.
     Menu::HeaderManager::Build(mainCanvas);
+    // The chat's buttons and window above the screens and the header, below the windows.
+    ChatController::Build(mainCanvas);
 
     MakeOverlay<LoadingScene>("LoadingScene", canvasObject);
     MakeOverlay<HTTPConnectionModal>("HTTPConnectionModal", canvasObject);

@@ -6,6 +6,7 @@
 #include "field/FieldUIManager.h"
 #include "field/InputController.h"
 #include "field/TutorialFieldSceneController.h"
+#include "field/ui/DailyMissionListController.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -151,7 +152,10 @@ void StartupScenes::Register() {
     scenes.Register("Field", [](Platform::Scene&) {
         BuildField<Field::FieldSceneController>("Field");
         Platform::SceneObject::Create("InputController")->AddComponent<Field::InputController>();
-        Platform::SceneObject::Create("FieldUIManager")->AddComponent<Field::FieldUIManager>();
+        auto hud = Platform::SceneObject::Create("FieldUIManager");
+        hud->AddComponent<Field::FieldUIManager>();
+        // No HUD template yet: its mission panel is made here.
+        Field::DailyMissionListController::Build(hud);
     });
 }
 

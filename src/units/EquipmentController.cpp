@@ -60,7 +60,7 @@ void EquipmentController::SetSlot(const ObjectPtr& area, const char* pictureName
     auto viewport = Find(area, "Viewport");
     auto master = piece ? piece->master() : nullptr;
     if (piece && master) {
-        if (name) name->text = piece->name();
+        if (name) name->text = NameOf(*piece);
         Show(viewport, true);
         for (const auto& r : StatRows()) FillPanelRow(Find(viewport, r.panelRow), piece->getTotalStatus(r.key), r.ratio);
         const std::string address = master->EquipmentIconAssetAddress();

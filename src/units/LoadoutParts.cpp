@@ -1,6 +1,9 @@
 #include "units/LoadoutParts.h"
 
 #include <cstdlib>
+#include <exception>
+
+#include "platform/log/Log.h"
 
 #include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
@@ -38,6 +41,15 @@ std::string SignedStat(int value, bool ratio) {
     const std::string sign = value > 0 ? "+" : "-";
     if (ratio) return sign + TenthsText(value) + "%";
     return sign + std::to_string(std::llabs(static_cast<long long>(value)));
+}
+
+std::string NameOf(const VO::EquipmentVO& piece) {
+    try {
+        return piece.name();
+    } catch (const std::exception& e) {
+        Platform::Log::Warning(std::string("[UnitMenu] a piece without its name: ") + e.what());
+        return {};
+    }
 }
 
 void FillPickerRow(const ObjectPtr& row, int value, bool ratio) {

@@ -45,6 +45,9 @@ std::string TenthsText(int tenths);
 // "+3", "-3", "+1.5%": the sign, then the magnitude, a ratio in percent.
 std::string SignedStat(int value, bool ratio);
 
+// The name of a piece as its item row gives it; empty (and logged) without that row.
+std::string NameOf(const VO::EquipmentVO& piece);
+
 // One picker stat row: hidden at 0, else shown with its mark and "Num".
 void FillPickerRow(const ObjectPtr& row, int value, bool ratio);
 // The eleven picker rows under `root` from a piece's or a rune's totals.

@@ -315,7 +315,7 @@ void SelectListController::SetProperty(const VO::EquipmentVO& piece) {
         wearable = roleOk && levelOk;
     }
     if (auto name = FindPart<Platform::Text>(_property, "UniqueName")) {
-        name->text = master ? piece.name() : std::string();
+        name->text = master ? NameOf(piece) : std::string();
         name->color = wearable ? kWhite : kRed;
     }
     auto status = Find(_property, "StatusViewport");

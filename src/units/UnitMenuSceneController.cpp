@@ -17,9 +17,13 @@
 #include "net/proxies/CurrentData.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "units/AccessoryController.h"
+#include "units/AccessoryListController.h"
 #include "units/AwakeAbilityController.h"
 #include "units/ChangeHairColorController.h"
 #include "units/EquipmentController.h"
+#include "units/RuneListController.h"
+#include "units/RuneSetController.h"
 #include "units/FavoriteContlloer.h"
 #include "units/PossessionController.h"
 #include "units/SelectListController.h"
@@ -67,12 +71,6 @@ void Play(const std::shared_ptr<Platform::Animator>& animator, const char* state
 bool InTownOrHome() {
     const auto& field = Proxy::CurrentData::CurrentFieldVO();
     return field && (field->IsTown() || field->IsHome());
-}
-
-std::vector<int> IdsOf(const std::vector<std::shared_ptr<VO::EquipmentVO>>& list) {
-    std::vector<int> ids;
-    for (const auto& e : list) ids.push_back(e ? e->id : 0);
-    return ids;
 }
 }  // namespace
 
@@ -224,21 +222,14 @@ void UnitMenuSceneController::EachFunctionUpdate() {
     if (_unitParamatorController) _unitParamatorController->Record("SetParamator", u);
     if (_elementalChartController) _elementalChartController->Record("SetElemental", u);
     if (_UpDownContoroller) _UpDownContoroller->Record("AllDiffuseNoDisplay", u);
-    auto slots = [this](const Stand& panel, const char* call, void (UnitMenuSceneController::*handler)(int)) {
-        if (!panel) return;
-        panel->Record(call, _unitVO);
-        std::weak_ptr<Platform::Component> weak = shared_from_this();
-        panel->onSlot = [weak, handler](int frame) {
-            auto self = std::static_pointer_cast<UnitMenuSceneController>(weak.lock());
-            if (self && !self->destroyed()) ((*self).*handler)(frame);
-        };
-    };
     if (Platform::IsAlive(_EquipmentController))
         _EquipmentController->initialize(u, SlotHandler(&UnitMenuSceneController::OnClickEquipmentsSelectButton));
-    slots(_AccessoryController, "initialize", &UnitMenuSceneController::OnClickEquipmentsSelectButton);
+    if (Platform::IsAlive(_AccessoryController))
+        _AccessoryController->initialize(u, SlotHandler(&UnitMenuSceneController::OnClickEquipmentsSelectButton));
     if (Platform::IsAlive(_SkillSetContoroller))
         _SkillSetContoroller->initialize(u, SlotHandler(&UnitMenuSceneController::OnClickSkillSelectButton));
-    slots(_RuneSetContoroller, "initialize", &UnitMenuSceneController::OnClickRuneSelectButton);
+    if (Platform::IsAlive(_RuneSetContoroller))
+        _RuneSetContoroller->initialize(u, SlotHandler(&UnitMenuSceneController::OnClickRuneSelectButton));
     std::weak_ptr<Platform::Component> weak = shared_from_this();
     auto self = [weak] { return std::static_pointer_cast<UnitMenuSceneController>(weak.lock()); };
     if (Platform::IsAlive(_GradeUpContoroller))
@@ -441,7 +432,8 @@ void UnitMenuSceneController::OnClickWeaponButton() {
 }
 
 void UnitMenuSceneController::OnClickAccessoryButton() {
-    if (_AccessoryController) _AccessoryController->Record("initialize", _unitVO);
+    if (Platform::IsAlive(_AccessoryController))
+        _AccessoryController->initialize(_unitVO, SlotHandler(&UnitMenuSceneController::OnClickEquipmentsSelectButton));
     setStatus(MenuState::equipment_acc_menu);
     Picture(_equipmentImage, _menuBtnOn);
     Picture(_accessoryImage, _menuSubBtnOn);
@@ -449,7 +441,8 @@ void UnitMenuSceneController::OnClickAccessoryButton() {
 }
 
 void UnitMenuSceneController::OnClickRuneButton() {
-    if (_RuneSetContoroller) _RuneSetContoroller->Record("initialize", _unitVO);
+    if (Platform::IsAlive(_RuneSetContoroller))
+        _RuneSetContoroller->initialize(_unitVO, SlotHandler(&UnitMenuSceneController::OnClickRuneSelectButton));
     setStatus(MenuState::rune_menu);
     Picture(_equipmentImage, _menuBtnOn);
     Picture(_runeImage, _menuSubBtnOn);
@@ -569,13 +562,13 @@ void UnitMenuSceneController::OnClickEquipmentsSelectButton(int frameNum) {
     }
     wearable.insert(wearable.end(), others.begin(), others.end());
     if (type == Type::accessory) {
-        if (auto picker = _AccessoryListController) {
-            picker->candidates = IdsOf(wearable);
-            picker->slot = _slot;
-            picker->currentId = _currentID;
-            picker->Record("Initilize", _unitVO);
-            picker->onDone = Bound([](UnitMenuSceneController& self) { self.OnClickAccessoryExecute(); });
-        }
+        if (Platform::IsAlive(_AccessoryController) && _slot >= 0 &&
+            _slot < static_cast<int>(_AccessoryController->_keyRingUnitVOs.size()))
+            if (const auto& worn = _AccessoryController->_keyRingUnitVOs[static_cast<size_t>(_slot)]) _currentID = worn->id;
+        if (Platform::IsAlive(_AccessoryListController))
+            _AccessoryListController->Initilize(
+                wearable, _unitVO, Bound([](UnitMenuSceneController& self) { self.OnClickAccessoryExecute(); }), _slot,
+                _currentID);
     } else if (Platform::IsAlive(_SelectListController)) {
         if (Platform::IsAlive(_EquipmentController)) {
             const auto& worn = frameNum == 0 ? _EquipmentController->_weaponUnitVO : _EquipmentController->_armorUnitVO;
@@ -592,18 +585,15 @@ void UnitMenuSceneController::OnClickRuneSelectButton(int frameNum) {
     if (!_unitVO) return;
     auto runes = VO::RuneVOs::FindByPosition(static_cast<VO::RuneMasterVO::RUNE_POSITION>(frameNum));
     int currentID = 0;
-    std::vector<int> candidates;
+    std::vector<std::shared_ptr<VO::RuneVO>> candidates;
     for (const auto& rune : runes) {
         if (!rune) continue;
-        if (rune->unit_id == 0) candidates.push_back(rune->id);
+        if (rune->unit_id == 0) candidates.push_back(rune);
         if (currentID == 0 && rune->unit_id == _unitVO->id) currentID = rune->id;
     }
-    if (_RuneListController) {
-        _RuneListController->candidates = candidates;
-        _RuneListController->currentId = currentID;
-        _RuneListController->Record("Initilize", _unitVO);
-        _RuneListController->onDone = Bound([](UnitMenuSceneController& self) { self.OnClickRuneExecute(); });
-    }
+    if (Platform::IsAlive(_RuneListController))
+        _RuneListController->Initilize(candidates, _unitVO,
+                                       Bound([](UnitMenuSceneController& self) { self.OnClickRuneExecute(); }), currentID);
     setStatus(MenuState::rune_select);
 }
 
@@ -634,7 +624,8 @@ void UnitMenuSceneController::OnClickEquipmentExecute() {
 
 void UnitMenuSceneController::OnClickAccessoryExecute() {
     ReloadUnitList();
-    if (_AccessoryController) _AccessoryController->Record("initialize", _unitVO);
+    if (Platform::IsAlive(_AccessoryController))
+        _AccessoryController->initialize(_unitVO, SlotHandler(&UnitMenuSceneController::OnClickEquipmentsSelectButton));
     if (Platform::IsAlive(_SortMainController)) _SortMainController->UpdateSortUnitList();
     Title(kDefaultTitle);
     setStatus(MenuState::equipment_acc_menu);
@@ -642,7 +633,8 @@ void UnitMenuSceneController::OnClickAccessoryExecute() {
 
 void UnitMenuSceneController::OnClickRuneExecute() {
     ReloadUnitList();
-    if (_RuneSetContoroller) _RuneSetContoroller->Record("initialize", _unitVO);
+    if (Platform::IsAlive(_RuneSetContoroller))
+        _RuneSetContoroller->initialize(_unitVO, SlotHandler(&UnitMenuSceneController::OnClickRuneSelectButton));
     if (Platform::IsAlive(_SortMainController)) _SortMainController->UpdateSortUnitList();
     Title(kDefaultTitle);
     setStatus(MenuState::rune_menu);
@@ -1090,14 +1082,14 @@ std::shared_ptr<UnitMenuSceneController> UnitMenuSceneController::Build(const st
     c->_levelUpController = LevelUpController::Build(panels["LvUpDisplay"]);
     c->_EnhanceContoroller = StandIn(panels["EnhancementDisplay"]);
     c->_GradeUpContoroller = GradeUpControlloer::Build(panels["GradeUpDisplay"]);
-    c->_RuneSetContoroller = StandIn(panels["RuneDisplay"]);
+    c->_RuneSetContoroller = RuneSetController::Build(panels["RuneDisplay"]);
     c->_SkillSetContoroller = SkillSetController::Build(panels["SkillDisplay"]);
     c->_SkillSetContoroller->_skillDetail = SkillDetail(root);
     c->_EquipmentController = EquipmentController::Build(panels["EquipmentDisplay"]);
-    c->_AccessoryController = StandIn(panels["AccessoryDisplay"]);
+    c->_AccessoryController = AccessoryController::Build(panels["AccessoryDisplay"]);
     c->_SelectListController = SelectListController::Build(panels["SelectDisplay"]);
-    c->_AccessoryListController = StandIn(panels["SelectAccessoryDisplay"]);
-    c->_RuneListController = StandIn(panels["SelectRuneDisplay"]);
+    c->_AccessoryListController = AccessoryListController::Build(panels["SelectAccessoryDisplay"]);
+    c->_RuneListController = RuneListController::Build(panels["SelectRuneDisplay"]);
     c->_ChangeHairColorController = ChangeHairColorController::Build(panels["HairColorDisplay"]);
     c->_unitSimpleInfoContoller = headerPanel;
     c->_SortMainController = bar;

@@ -18,9 +18,13 @@
 
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
 
+class AccessoryController;
+class AccessoryListController;
 class AwakeAbilityController;
 class ChangeHairColorController;
 class EquipmentController;
+class RuneListController;
+class RuneSetController;
 class FavoriteContlloer;
 class GradeUpControlloer;
 class LevelUpController;
@@ -68,13 +72,16 @@ public:
     static void ResetStatics();
 
     // Sub-panels.
-    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _EnhanceContoroller, _RuneSetContoroller,
-        _AccessoryController, _AccessoryListController, _RuneListController;
+    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _EnhanceContoroller;
     std::shared_ptr<ChangeHairColorController> _ChangeHairColorController;
     std::shared_ptr<LevelUpController> _levelUpController;
     std::shared_ptr<GradeUpControlloer> _GradeUpContoroller;
     std::shared_ptr<AwakeAbilityController> _awakeAbilityController;
     std::shared_ptr<PossessionController> _possessionController;
+    std::shared_ptr<RuneSetController> _RuneSetContoroller;
+    std::shared_ptr<AccessoryController> _AccessoryController;
+    std::shared_ptr<AccessoryListController> _AccessoryListController;
+    std::shared_ptr<RuneListController> _RuneListController;
     std::shared_ptr<SkillSetController> _SkillSetContoroller;
     std::shared_ptr<EquipmentController> _EquipmentController;
     std::shared_ptr<SelectListController> _SelectListController;

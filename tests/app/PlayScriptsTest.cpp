@@ -306,8 +306,9 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
 
-    // The push connection of the sign-in is the real Bayeux server's.
-    EXPECT_EQ(AppMain::FayeProxy().clientCount(), 1u);
+    // The push connections of the sign-in (the player's and the world room's) are the real
+    // Bayeux server's.
+    EXPECT_EQ(AppMain::FayeProxy().clientCount(), 2u);
     bool handshake = false;
     for (const auto& r : server->Requests())
         handshake = handshake || (r.kind == "bayeux" && r.body.find("/meta/handshake") != std::string::npos);
@@ -346,6 +347,56 @@ TEST_F(PlayScriptsTest, ASavedAccountGoesFromTheHomeToTheTownMeetsItsPlayersAndW
     // The stand-in heard the walk.
     const auto log = ServerLog();
     EXPECT_GE(std::count(log.begin(), log.end(), "message /field move"), 3) << ::testing::PrintToString(log);
+}
+
+TEST_F(PlayScriptsTest, TheTownsMissionPanelListsTheDailyLinesFollowsTheirPushedUpdateAndReceivesOne) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"resources", "achievements"}});
+    PackageContent();
+    // The town's first sync carries the player's own row.
+    server->Control("POST", "field",
+                    json::serialize(json::object{
+                        {"players", json::array{json::object{
+                                        {"id", 7}, {"name", "Tester"}, {"rank", 1}, {"asset_name", "pc_1010"},
+                                        {"weapon_asset_name", "wp_1010"}, {"pos_x", 0}, {"pos_y", 0}, {"pos_z", 0},
+                                        {"direction", 0}, {"battle_id", 0}, {"join_condition", 1}, {"motion", 0}}}}}));
+    auto line = [](int id, int code, int status, int count) {
+        return json::object{{"id", id}, {"achievement_code", code}, {"status", status}, {"kind_count", count}};
+    };
+    // Two seconds after the town's join, the fourth line achieved on the player's channel.
+    server->Control("POST", "push/after",
+                    json::serialize(json::object{
+                        {"path", "/api/fields/join_town.json"},
+                        {"delayMs", 2000},
+                        {"data", {{"command_type", "update_daily_achievements"},
+                                  {"info", json::array{line(1, 1, 2, 1), line(2, 2, 3, 1), line(3, 3, 2, 3),
+                                                       line(4, 4, 2, 2), line(5, 5, 1, 0), line(6, 6, 1, 0)}}}}}));
+    SavedAccount();
+    ASSERT_TRUE(Play("town-missions.txt")) << shown.str();
+
+    const std::string text = shown.str();
+    // In order: the scenario's lines (achieved first, a master count of 0 shows none), the
+    // pushed ones, the receive of the first line and, on its reply, the list without it.
+    const std::vector<std::string> steps{
+        "mission lines: 5 rows — ログインする 1/1 [receive] | クエストに3回出発する 3/3 [receive] | "
+        "素材を2回採取する 1/2 | 街を訪れる | ユニットを強化する 0/1\n",
+        "mission lines: 5 rows — ログインする 1/1 [receive] | クエストに3回出発する 3/3 [receive] | "
+        "素材を2回採取する 2/2 [receive] | 街を訪れる | ユニットを強化する 0/1\n",
+        "tap ReceiveButton",
+        "POST /api/achievements/1/complete.json",
+        "mission lines: 4 rows — クエストに3回出発する 3/3 [receive] | 素材を2回採取する 2/2 [receive] | 街を訪れる | "
+        "ユニットを強化する 0/1\n",
+    };
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << text;
+        at = found + step.size();
+    }
+    // The reply's items in their dialog.
+    EXPECT_NE(text.find("item got: 霊玉 ×5", text.find("POST /api/achievements/1/complete.json")), std::string::npos)
+        << text;
+    EXPECT_EQ(Count("/api/achievements/1/complete.json"), 1);
+    EXPECT_EQ(Count("/api/achievements/4/complete.json"), 0);
 }
 
 TEST_F(PlayScriptsTest, TheSettingsTutorialStoryListReplaysAStoryThroughEveryCommandToItsEnd) {
@@ -491,13 +542,37 @@ TEST_F(PlayScriptsTest, TheUnitMenuFromTheMainMenuTogglesAFavouriteSortsByAKeyAn
     EXPECT_EQ(Count("/api/units/5/change_unit_bookmark.json"), 1);
 }
 
+TEST_F(PlayScriptsTest, ChatAndGuildSendATextThroughTheWorldRoomFoundAGuildAndShowItsRoomOnTheGuildTab) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    SavedAccount();
+    ASSERT_TRUE(Play("chat-and-guild.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"list", "chat rooms subscribed: 1 row — /chat/world/2"},
+             {"input", "tap ChatButton"},
+             {"chat", "window: world room 2 ワールドB"},
+             {"request", "POST /api/chats/2/create_text_message.json"},
+             {"list", "chat messages: 1 row — Tester: こんにちは"},
+             {"guild", "window: found a guild"},
+             {"request", "POST /api/guilds.json"},
+             {"guild", "window: founded: 暁の同盟 / を設立しました。"},
+             {"guild", "window: main: 暁の同盟 members 1/15 level 1/1 exp 0/1000 [GuildEditButton] [GuildDisbandButton]"},
+             {"list", "guild members: 1 row — Tester (3) leader"},
+             {"list", "chat rooms subscribed: 2 rows — /chat/guild/50 | /chat/world/2"},
+             {"chat", "window: guild room 1050 同盟"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // The text came back once by push: the list never showed it twice.
+    EXPECT_EQ(shown.str().find("chat messages: 2 rows"), std::string::npos) << shown.str();
+    EXPECT_EQ(Count("/api/chats/2/create_text_message.json"), 1);
+}
+
 TEST_F(PlayScriptsTest, TheCatalogReceivesARowAndBothKindsAndTheMenuBadgeFollowsTheServersFlags) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();
     SavedAccount();
     ASSERT_TRUE(Play("catalog.txt")) << shown.str();
     for (const auto& words : std::vector<std::vector<std::string>>{
-             {"home", "badges: catalog"},
+             {"home", "badges: gacha, catalog"},  // the stand-in's gachas can be drawn
              {"request", "GET /api/catalogs.json"},
              {"catalog", "tab: unit"},
              {"catalog", "count: 4/4"},
@@ -513,7 +588,7 @@ TEST_F(PlayScriptsTest, TheCatalogReceivesARowAndBothKindsAndTheMenuBadgeFollows
              {"catalog", "area: すべて"},
              {"list", "catalog grid: 3 rows", "苔玉 10/10", "？？？？？"},
              {"catalog", "boxes: units none, enemies none"},
-             {"home", "badges: achievements, presents"},
+             {"home", "badges: gacha, achievements, presents"},
              {"catalog", "enemy page: 苔玉 | 霧の谷・？？？？"},
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
@@ -656,6 +731,39 @@ TEST_F(PlayScriptsTest, TheUnitMenuDyesWithTheHeldDyeThenLearnsTheFirstAwakening
     EXPECT_NE(text.find("unit menu model: pc_1010", dyed), std::string::npos) << text;
     EXPECT_EQ(Count("/api/units/5/change_hair_color.json"), 1);
     EXPECT_EQ(Count("/api/units/5/add_awake_ability.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, ASummonFromTheMainMenuRevealsTenResultsShowsTheSummaryAndReturnsHomeAtTheSavedVolume) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("gacha.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"input", "tap GachaButton"},
+             {"music", "menu: bgm_summon"},
+             {"list", "gacha list: 3 rows", "霊珠召喚 | 500 [selected]", "灯火召喚", "装備召喚"},
+             {"gacha", "buttons: GachaButton0 1回召喚 5, GachaButton1 10回召喚 100"},
+             {"request", "POST /api/gachas/draw_gacha.json"},
+             {"music", "volume: 0.50 (saved 1.00)"},
+             {"gacha", "animation: GachaAnimation [GachaAnimationTap]"},
+             {"gacha", "reveal: 1/10 GetUnit_SR_new"},
+             {"gacha", "reveal: 2/10 GetUnit_SR_grade +3"},
+             {"gacha", "reveal: 4/10 GetUnit_C_new"},
+             {"gacha", "reveal: 7/10 GetUnit_SSR_grade"},
+             {"gacha", "reveal: 10/10 GetUnit_SR_grade"},
+             {"gacha", "summary: 10 results, 2 new, 2 popups open, a bonus"},
+             {"window", "確認", "覚醒レベルが上限のルミヴェインを入手したため / 魂の欠片を3個受け取りました。"},
+             {"list", "gacha list: 3 rows", "霊珠召喚 | 400 [selected]"},
+             {"input", "tap BackspaceButton"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // Home again: its music at the saved volume, after the summon's.
+    const std::string text = shown.str();
+    const auto back = text.find("tap BackspaceButton");
+    ASSERT_NE(back, std::string::npos);
+    EXPECT_NE(text.find("menu: bgm_home_01", back), std::string::npos) << text;
+    EXPECT_NE(text.find("volume: 1.00 (saved 1.00)", text.find("volume: 0.50")), std::string::npos) << text;
+    EXPECT_EQ(Count("/api/gachas/draw_gacha.json"), 1);
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "BuildSettings.h"
+#include "core/sound/BGMPlayer.h"
+#include "core/sound/SoundManager.h"
 #include "model/master/MasterVO.h"
 #include "net/http/AppLoader.h"
 #include "net/http/ServerConfig.h"
@@ -51,7 +53,7 @@ TEST_F(StartupFlowTest, ASavedAccountReachesTheHomeWithTheRequestsInTheChainsOrd
                            "/api/player_creations/check_player_created.json", "/api/games/masters.json",
                            "/api/players/login.json", "/api/parties.json", "/api/units.json", "/api/inventories.json", "/api/world_maps.json",
                            "/api/quests.json", "/api/missions.json", "/api/guilds.json", "/api/notice_icons.json",
-                           "/api/login_bonuses.json", "/api/faye_endpoint.json",
+                           "/api/login_bonuses.json", "/api/faye_endpoint.json", "/api/chats.json",
                            "/api/homes/enter.json", "/api/homes/banners.json"}));
     auto menu = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->mainMenu();
     ASSERT_TRUE(menu);
@@ -163,7 +165,8 @@ TEST_F(StartupFlowTest, APlayerNeverReportedCreatedEndsAfterTenChecksWithTheFail
 
 TEST_F(StartupFlowTest, TheReturnToTheTitleAndTheNextLoginReuseThePushConnection) {
     SavedAccountToHome();
-    ASSERT_EQ(AppMain::FayeProxy().clientCount(), 1u);
+    // The player's client and the chosen world room's.
+    ASSERT_EQ(AppMain::FayeProxy().clientCount(), 2u);
     auto header = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->headerManager();
     ASSERT_TRUE(header);
     ASSERT_TRUE(header->object()->activeSelf());
@@ -180,9 +183,20 @@ TEST_F(StartupFlowTest, TheReturnToTheTitleAndTheNextLoginReuseThePushConnection
     EXPECT_TRUE(header->object()->activeSelf());
     EXPECT_EQ(Count("/api/players/login.json"), 2);
     EXPECT_EQ(Count("/api/faye_endpoint.json"), 1);  // the player's connection is used again
-    EXPECT_EQ(AppMain::FayeProxy().clientCount(), 1u);
+    // The world room's client went with the return and the new sign-in's room has its own.
+    EXPECT_EQ(AppMain::FayeProxy().clientCount(), 2u);
     EXPECT_TRUE(Quillmere::Voranth2::Scenes::CanvasManager::Instance()->mainUIContentGO()->activeSelf());
     EXPECT_TRUE(menu->menuOpen());
+}
+
+TEST_F(StartupFlowTest, AReturnToTheTitleDuringASummonLeavesTheMusicAtItsSavedVolume) {
+    SavedAccountToHome();
+    auto bgm = Quillmere::Core::Sound::SoundManager::Instance()->bgmPlayer();
+    ASSERT_TRUE(bgm);
+    bgm->setVolumeFactor(0.5f);  // as a draw does until its summary closes
+    AppMain::ReturnToTitle();
+    EXPECT_FLOAT_EQ(bgm->volumeFactor(), 1.0f);
+    ASSERT_TRUE(WaitScene("Title"));
 }
 
 TEST_F(StartupFlowTest, MaintenanceMidChainShowsTheMessageAndReturnsToTheTitle) {

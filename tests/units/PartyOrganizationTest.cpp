@@ -64,6 +64,7 @@ struct RecordingHome : Quillmere::Voranth2::GameHome {
     void CloseMainMenuWithNaviKo() override {}
     void CloseMoveWorld() override {}
     void CloseUnitMenu() override {}
+    void CloseGuild() override {}
     void OpenUnitMenuAtField(const UnitPtr&) override {}
     void ClosePartyOrganize(int questCode) override {
         closes.push_back(questCode);

@@ -3,6 +3,7 @@
 #include "game/GameEnvironment.h"
 #include "model/field/FieldVO.h"
 #include "model/player/EquipmentVOs.h"
+#include "model/player/RuneVOs.h"
 #include "model/player/PlayerState.h"
 #include "model/units/UnitTestData.h"
 #include "net/proxies/CurrentData.h"
@@ -13,7 +14,12 @@
 #include "units/SortMainController.h"
 #include "units/UnitMenuModelLoader.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "units/AccessoryController.h"
+#include "units/AccessoryListController.h"
+#include "units/AccessoryPropertyController.h"
 #include "units/EquipmentController.h"
+#include "units/RuneListController.h"
+#include "units/RuneSetController.h"
 #include "units/SelectListController.h"
 #include "units/SkillSetController.h"
 #include "units/PossessionController.h"
@@ -42,6 +48,8 @@ struct RecordingHome : Quillmere::Voranth2::GameHome {
     void CloseMainMenuWithNaviKo() override {}
     void CloseMoveWorld() override {}
     void CloseUnitMenu() override { ++closes; }
+    void CloseGuild() override {}
+    void CloseGacha() override {}
     void OpenUnitMenuAtField(const std::shared_ptr<Quillmere::Voranth2::VO::UnitVO>&) override {}
     void ClosePartyOrganize(int) override {}
     void RootSetActive(bool, bool) override {}
@@ -372,6 +380,7 @@ TEST_F(UnitMenuTest, ASlotTapOpensItsPickerWithTheWearablePiecesFirst) {
     piece(12, 5001);
     piece(13, 5002);
     piece(14, 5003);
+    Quillmere::Voranth2::VO::UnitVOs::FindById(1)->unit_enhancement_code = 3;  // three accessory slots
     auto menu = Open();
     struct Case {
         int frame;
@@ -391,7 +400,9 @@ TEST_F(UnitMenuTest, ASlotTapOpensItsPickerWithTheWearablePiecesFirst) {
         if (c.frame < 2) {
             WeaponSlot(*menu, c.frame == 0 ? "IconWeapon" : "IconArmor")->onClick.Invoke();
         } else {
-            menu->_AccessoryController->onSlot(c.frame);
+            SceneObjectExtensions::FindDeep<Platform::Button>(menu->_AccessoryController->_accessaryInfo,
+                                                              "IconAccessory" + std::to_string(c.frame - 1), true)
+                ->onClick.Invoke();
         }
         EXPECT_EQ(menu->TitleText->text, c.title);
         EXPECT_EQ(UnitMenuSceneController::menuState(), c.state);
@@ -401,13 +412,15 @@ TEST_F(UnitMenuTest, ASlotTapOpensItsPickerWithTheWearablePiecesFirst) {
             EXPECT_EQ(ids, c.candidates);
             EXPECT_EQ(menu->_SelectListController->frameNum(), c.slot);
         } else {
-            EXPECT_EQ(menu->_AccessoryListController->candidates, c.candidates);
-            EXPECT_EQ(menu->_AccessoryListController->slot, c.slot);
+            std::vector<int> ids;
+            for (const auto& e : menu->_AccessoryListController->list()) ids.push_back(e->id);
+            EXPECT_EQ(ids, c.candidates);
+            EXPECT_EQ(menu->_AccessoryListController->frameNum(), c.slot);
         }
         EXPECT_FALSE(Shown(menu->_menuButtonsDisplay)) << "a picker hides the menu";
     }
     // A finished picker returns to its panel with the title of the menu.
-    menu->_AccessoryListController->onDone();
+    menu->_AccessoryListController->_property->onClickSet();  // the remove entry on an empty slot
     EXPECT_EQ(UnitMenuSceneController::menuState(), State::equipment_acc_menu);
     EXPECT_EQ(menu->TitleText->text, "ルミヴェイン");
 }
@@ -472,6 +485,45 @@ TEST_F(UnitMenuTest, ASkillSlotTapOpensThePickerForTheSlotThePanelEncoded) {
     }
     EXPECT_EQ(menu->_SkillSetContoroller->_passiveList.at(1)->id, 10);
     EXPECT_EQ(menu->_SkillSetContoroller->_skillList.at(3)->id, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// The rune picker of a position never offers a rune that some unit wears; the one this unit
+// wears there is the one "remove" would break.
+TEST_F(UnitMenuTest, ARuneSlotOpensThePickerWithTheFreeRunesOfItsPosition) {
+    masters["rune_masters"] = json::array{json::object{{"code", 61}, {"rune_position", 2}, {"level_group", 1},
+                                                       {"break_item_code", 0}, {"break_item_num", 0}},
+                                          json::object{{"code", 62}, {"rune_position", 3}, {"level_group", 1},
+                                                       {"break_item_code", 0}, {"break_item_num", 0}}};
+    const int runeKind = Quillmere::Voranth2::VO::ItemMasterVO::ITEM_KIND::RUNE;
+    masters["item_masters"].as_array().push_back(VoranthTest::ItemMaster(9061, runeKind, 61));
+    Load();
+    Own(1, 1);
+    Own(2, 2);
+    auto rune = [](int id, int code, int unit) {
+        Quillmere::Voranth2::VO::RuneVOs::Add(Quillmere::Voranth2::VO::RuneVO::CreateAndUpdate(
+            json::object{{"id", id}, {"rune_code", code}, {"level", 1}, {"unit_id", unit}}, nullptr));
+    };
+    auto menu = Open();
+    const int shown = menu->selectedUnit()->id, other = shown == 1 ? 2 : 1;
+    rune(71, 61, other);
+    rune(72, 61, 0);
+    rune(73, 61, shown);
+    rune(74, 62, 0);
+    rune(75, 61, 0);
+    Platform::Tap(menu->_equipmentButton->object());
+    Platform::Tap(menu->_runeButton->object());
+    ASSERT_EQ(UnitMenuSceneController::menuState(), State::rune_menu);
+    auto slot = SceneObjectExtensions::FindDeep(menu->_RuneSetContoroller->_runeObjectRoot, "IconRune2", true);
+    ASSERT_EQ(Platform::Tap(SceneObjectExtensions::FindDeep(slot, "Icon", true)), Platform::PointerResult::Delivered);
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::rune_select);
+    std::vector<int> offered;
+    for (const auto& r : menu->_RuneListController->runes()) offered.push_back(r->id);
+    EXPECT_EQ(offered, (std::vector<int>{72, 75}));
+    EXPECT_EQ(menu->_RuneListController->wornId(), 73);
 }
 
 }  // namespace

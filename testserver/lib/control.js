@@ -10,6 +10,10 @@
 //   POST /__control/push      {channel, data}: the Bayeux server publishes it itself
 //   POST /__control/push/forget {clientId}: the Bayeux server forgets that client
 //   POST /__control/push/stopped {stopped}: the Bayeux endpoint down while true
+//   POST /__control/guild, POST /__control/chat/personal, POST /__control/chat/messages: see social.js
+//   POST /__control/push/after {method, path, delayMs, channel, data}: once the game has
+//     answered that path (POST unless told), the Bayeux server publishes it delayMs later
+//     (once); the channel is the player's own ("/player/<id>") unless told
 
 const PREFIX = '/__control/';
 
@@ -65,6 +69,18 @@ function handle(state, req, res, url, body) {
         send(res, 200, { ok: true });
         return;
       }
+      case 'POST push/after': {
+        const scripted = JSON.parse(body.toString('utf8'));
+        if (typeof scripted.path !== 'string') throw new Error('a later push needs "path"');
+        if (scripted.delayMs !== undefined && !(Number.isInteger(scripted.delayMs) && scripted.delayMs >= 0)) {
+          throw new Error('"delayMs" is a whole number');
+        }
+        if (scripted.channel !== undefined && typeof scripted.channel !== 'string') throw new Error('"channel" is a text');
+        state.pushesAfter.push({ method: scripted.method || 'POST', path: scripted.path, delayMs: scripted.delayMs || 0,
+          channel: scripted.channel, data: scripted.data });
+        send(res, 200, { ok: true });
+        return;
+      }
       case 'POST push/stopped':
         // The Bayeux endpoint down, as when the push server is stopped.
         state.pushStopped = !!JSON.parse(body.toString('utf8')).stopped;
@@ -73,6 +89,17 @@ function handle(state, req, res, url, body) {
       case 'POST push/forget':
         // The server forgets a client, as when its session expires.
         state.push.forgetClient(JSON.parse(body.toString('utf8')).clientId);
+        send(res, 200, { ok: true });
+        return;
+      case 'POST guild':
+        state.game.social.configure(JSON.parse(body.toString('utf8')));
+        send(res, 200, { ok: true });
+        return;
+      case 'POST chat/personal':
+        send(res, 200, state.game.social.sendPersonal(JSON.parse(body.toString('utf8'))));
+        return;
+      case 'POST chat/messages':
+        state.game.social.configure(JSON.parse(body.toString('utf8')));
         send(res, 200, { ok: true });
         return;
       case 'GET requests':
@@ -86,6 +113,9 @@ function handle(state, req, res, url, body) {
         state.gameSockets.field.reset();
         state.bayeuxPeer.reset();
         state.pushStopped = false;
+        state.pushesAfter.length = 0;
+        for (const timer of state.pushTimers) clearTimeout(timer);
+        state.pushTimers.clear();
         send(res, 200, { ok: true });
         return;
       default:

@@ -30,6 +30,7 @@ const path = require('path');
 
 const { Startup, player: scenarioPlayer } = require('./startup');
 const { Resources, Refusal } = require('./resources');
+const { Social } = require('./social');
 
 const MASTERS = path.join(__dirname, '..', 'data', 'masters.json');
 
@@ -71,6 +72,8 @@ class Game {
   constructor() {
     this.startup = new Startup();
     this.events = new EventEmitter();
+    // Chat and guilds; the server gives it the Bayeux publisher.
+    this.social = new Social();
     this.reset();
   }
 
@@ -87,6 +90,7 @@ class Game {
     // What the player login reports: 1 on a map, 2 or 4 inside a battle.
     this.currentState = 1;
     this.resources = new Resources();
+    this.social.reset();
   }
 
   configure(scripted) {
@@ -135,12 +139,15 @@ class Game {
     const player = scenarioPlayer();
     const startup = this.startup.route(req.method, p, request, this.resources.s.units);
     if (startup !== undefined) return startup;
-    // Another player's profile: 8 is in a guild, 9 has a null guild list, others none.
+    const social = this.social.route(req.method, p, request, url, origin);
+    if (social !== undefined) return social;
+    // A player's profile: 8 is in a guild, 9 has a null guild list, others none.
     const other = req.method === 'GET' && /^\/api\/players\/(\d+)\.json$/.exec(p);
     if (other) {
       const id = Number(other[1]);
-      const body = { player: { id, name: `Player ${id}`, display_id: String(100000000 + id), rank: 5,
-        favorite_unit_code: 1001, player_ch: `/player/${id}` } };
+      // The signed-in player's own profile is the scenario's player.
+      const body = { player: id === player.id ? Object.assign({}, player) : { id, name: `Player ${id}`,
+        display_id: String(100000000 + id), rank: 5, favorite_unit_code: 1001, player_ch: `/player/${id}` } };
       if (id === 8) {
         body.guilds = [{ id: 3, name: 'Northwind', level: 2, exp: 40, comment: 'hello', description: 'a guild',
           guild_members: [{ id: 1, role: 1, player_id: 8, name: 'Player 8', rank: 5 }] }];
@@ -225,8 +232,15 @@ class Game {
     }
     const headers = [['Content-Type', 'application/json; charset=utf-8'],
       ['Content-Length', String(Buffer.byteLength(text))]];
-    const cookies = scripted && Array.isArray(scripted.setCookie) ? scripted.setCookie
-      : (url.pathname === '/api/users/login' ? [`_session=s${this.nextUuid}; path=/; HttpOnly`] : []);
+    const signInCookie = () => {
+      if (url.pathname === '/api/users/login') return [`_session=s${this.nextUuid}; path=/; HttpOnly`];
+      // The development sign-in: the session is the user id's.
+      if (url.pathname === '/api/users/debug_login' && /^-?[0-9]+$/.test(String(request.user_id || ''))) {
+        return [`_session=u${request.user_id}; path=/; HttpOnly`];
+      }
+      return [];
+    };
+    const cookies = scripted && Array.isArray(scripted.setCookie) ? scripted.setCookie : signInCookie();
     for (const c of cookies) headers.push(['Set-Cookie', c]);
     const send = () => {
       res.writeHead(200, headers.flat());

@@ -171,14 +171,39 @@ class Resources {
     return this.catalogReceive(kind, catalogRewardMasters()[kind].filter((row) => this.catalogReceivable(kind, row)));
   }
 
-  // One draw: a unit soul and the ticket paid.
+  // One draw. The money gacha's ten-draw gives ten units (new and owned, every rarity) with a
+  // bonus and a conversion; the equipment gacha's ten equipment pieces all go to the present
+  // box (the player is at the limit); any other draw gives one unit soul for the ticket.
   draw(gachaCode, drawKind) {
     const state = this.s.player_gachas.find((g) => g.gacha_code === gachaCode && g.draw_kind === drawKind);
     if (state) state.count += 1;
-    return { result_items: [{ gacha_code: gachaCode, gacha_item_code: 40001, new_flg: true }],
-      bonus_items: [], player_gacha: state ? clone(state) : null, convert_item_flg: false,
-      convert_item_name: '', convert_item_num: 0,
-      item_resource: { results: [Resources.row(40001, 1, { id: 20, unit_code: 1010, level: 1 }), this.money(-50)] } };
+    const reply = (items, resources, extra = {}) => ({ result_items: items, bonus_items: [],
+      player_gacha: state ? clone(state) : null, convert_item_flg: false, convert_item_name: '', convert_item_num: 0,
+      item_resource: { results: resources }, ...extra });
+    if (gachaCode === 2 && drawKind === 2) {
+      const souls = [[40004, 5010, true], [40001, 1010, false], [40002, 2010, false], [40003, 3010, true],
+        [40001, 1010, false], [40002, 2010, false], [40004, 5010, false], [40003, 3010, false], [40002, 2010, false],
+        [40001, 1010, false]];
+      const rows = souls.map(([soul, unitCode, isNew], i) => {
+        let unit = this.s.units.find((u) => u.unit_code === unitCode);
+        if (!unit) {
+          unit = { id: 100 + i, unit_code: unitCode, level: 1, exp: 0, grade: 1, unit_grade_code: 1,
+            unit_hair_color_code: 0, bookmark_flg: false, possession_unit_id: 0 };
+          this.s.units.push(unit);
+        }
+        return { item: { gacha_code: 2, gacha_item_code: soul, new_flg: isNew }, row: Resources.row(soul, 1, clone(unit)) };
+      });
+      return reply(rows.map((r) => r.item), [...rows.map((r) => r.row), this.money(-100), this.item(10004, 1)],
+        { bonus_items: [{ item_code: 10004, item_num: 1 }], convert_item_flg: true, convert_item_name: '魂の欠片',
+          convert_item_num: 3 });
+    }
+    if (gachaCode === 3 && drawKind === 2) {
+      const pieces = [20001, 20002, 20001, 20003, 20001, 20002, 20001, 20002, 20001, 20001];
+      return reply(pieces.map((code) => ({ gacha_code: 3, gacha_item_code: code, new_flg: false })),
+        [this.item(60002, -10)]);
+    }
+    return reply([{ gacha_code: gachaCode, gacha_item_code: 40001, new_flg: true }],
+      [Resources.row(40001, 1, { id: 20, unit_code: 1010, level: 1 }), this.money(-50)]);
   }
 
   fieldAction(action, request) {

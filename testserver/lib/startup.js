@@ -1,8 +1,7 @@
 'use strict';
 // The start-up scenario: the scenario's one player on this server, whose favourite unit, home
 // field and world map are rows of data/masters.json, and the paths the sign-in chain and the home
-// ask for beyond the account ones: the home, its banners, the two opening stories and the
-// guilds.
+// ask for beyond the account ones: the home, its banners and the two opening stories.
 //
 // Control (through POST /__control/game):
 //   {scenario: {playerCreated: bool, checksBeforeCreated: n}}
@@ -52,8 +51,6 @@ class Startup {
           { content: '/input\nあなたの名前を教えてください。' }, { content: 'よろしく、(player)。' }]);
       case 'GET /api/stories/prologue_story.json':
         return story(2, 2, 'プロローグ', [{ content: 'こうして旅が始まった。', movie_asset_name: 'prologue' }]);
-      case 'GET /api/guilds.json':
-        return { guilds: [], guild_invites: [] };
       default: {
         // Any other story by its code (a fixture story of stories.js or one line), reported watched.
         const code = /^GET \/api\/stories\/(\d+)\.json$/.exec(`${method} ${pathname}`);

@@ -24,9 +24,6 @@ class ProxyPort : public BattleProxyPort {
 public:
     explicit ProxyPort(Proxy::BattleProxy& proxy) : _proxy(proxy) {}
     void Finish(std::function<void()> callback) override { _proxy.Finish(std::move(callback)); }
-    Platform::Promise<void> DebugEncount(int enemy_group_code) override {
-        return _proxy.DebugEncount(enemy_group_code);
-    }
 
 private:
     Proxy::BattleProxy& _proxy;

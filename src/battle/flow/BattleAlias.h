@@ -25,7 +25,6 @@ public:
     // Posts the finish request; `callback` runs once the result is stored. On a failure the
     // player is returned to the title and `callback` is not called.
     virtual void Finish(std::function<void()> callback) = 0;
-    virtual Platform::Promise<void> DebugEncount(int enemy_group_code) = 0;
 };
 
 // The recorded tutorial battle as the battle sees it while it is loaded.

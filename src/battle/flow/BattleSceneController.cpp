@@ -95,15 +95,6 @@ void BattleSceneController::LoadScene() {
     if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync("Battle", false);
 }
 
-void BattleSceneController::LoadDebug(int enemy_group_code) {
-    BattleAlias::battleProxy().DebugEncount(enemy_group_code).Done(
-        [] {
-            debugBattle() = true;
-            LoadScene();
-        },
-        [](std::exception_ptr) { Warn("the debug encounter failed"); });
-}
-
 void BattleSceneController::RegisterScene() {
     Platform::SceneManager::Instance().Register("Battle", [](Platform::Scene&) {
         Platform::SceneObject::Create("Battle")->AddComponent<BattleSceneController>();

@@ -64,7 +64,6 @@ public:
 
     // Starts the battle that the proxy has made current.
     static void LoadScene();
-    static void LoadDebug(int enemy_group_code);
     // The scene "Battle": one object with this controller and its result screens.
     static void RegisterScene();
 

@@ -53,7 +53,8 @@ float BGM::volume() {
         volumeBGM = s;
     }
     if (volumes.isMuteBGM) return 0.0f;
-    return Sound::volume() * volumeBGM;
+    auto l = lists();
+    return Sound::volume() * volumeBGM * (l ? l->volumeFactor : 1.0f);
 }
 
 void BGM::FindSourceAndPlay(float fromSec) {

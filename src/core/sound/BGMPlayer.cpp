@@ -26,4 +26,9 @@ std::string BGMPlayer::playingBGMName() const {
     return first->Outfading() ? "" : first->name();
 }
 
+void BGMPlayer::setVolumeFactor(float factor) {
+    _lists->volumeFactor = factor;
+    ApplyVolumes();
+}
+
 }  // namespace Quillmere::Core::Sound

@@ -16,6 +16,9 @@ public:
     void UnPauseAll() override;
     // The first playing music; empty when none plays or it fades out.
     std::string playingBGMName() const;
+    // A factor on the music's volume, applied at once; the saved setting is left alone.
+    void setVolumeFactor(float factor);
+    float volumeFactor() const { return _lists->volumeFactor; }
 };
 
 }  // namespace Quillmere::Core::Sound

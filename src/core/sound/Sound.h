@@ -21,6 +21,9 @@ struct SoundChannelLists {
     AudioSourceList audioSources;
     SoundList playing;
     SoundList paused;
+    // The channel's own factor on every sound's volume (the music player halves it while a
+    // summon plays); never written to the saved settings.
+    float volumeFactor = 1.0f;
 };
 
 // One playing or paused use of sound data on a source of a channel's pool.

@@ -8,6 +8,7 @@
 #include "model/master/AchievementMasterVO.h"
 #include "net/proxies/AchievementProxy.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 #include "windows/dialogs/GetItemDialogs.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
@@ -70,6 +71,9 @@ void DailyMissionList::CreateLines(const std::vector<std::shared_ptr<VO::Achieve
     for (const auto& achievement : achievements) {
         auto made = Platform::Instantiate(dailyMissionLineTemplate, content, false);
         if (!made) continue;
+        if (lineStep != 0.0f)
+            if (auto rect = made->GetComponent<Platform::RectTransform>())
+                rect->anchoredPosition.y -= lineStep * static_cast<float>(_lines.size());
         made->SetActive(true);
         auto line = made->GetComponent<DailyMissionLine>();
         if (!line) continue;

@@ -62,6 +62,9 @@ class DailyMissionList : public Platform::Component {
 public:
     std::shared_ptr<Platform::SceneObject> dailyMissionLineTemplate;
     std::shared_ptr<Platform::ScrollRect> scrollRect;
+    // Each line this much below the one before it, from the template's place; 0 leaves the
+    // lines where the template stands (a layout of the content places them).
+    float lineStep = 0.0f;
 
     void SetUp(const std::vector<std::shared_ptr<VO::AchievementVO>>& achievements);
     void OnClickReceiveButton(DailyMissionLine& line);

@@ -12,6 +12,9 @@
 #include "net/proxies/AchievementProxy.h"
 #include "net/proxies/GameProxy.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/LoginMenuTimeManager.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
@@ -52,6 +55,97 @@ void Show(const std::shared_ptr<Platform::Toggle>& toggle, bool shown) {
     if (Platform::IsAlive(toggle)) toggle->object()->SetActive(shown);
 }
 }  // namespace
+
+namespace {
+using Platform::SceneObject;
+
+std::shared_ptr<SceneObject> Placed(const std::string& name, const std::shared_ptr<SceneObject>& parent,
+                                    glm::vec2 position, glm::vec2 size) {
+    auto o = SceneObject::Create(name, parent);
+    auto rect = o->AddComponent<Platform::RectTransform>();
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return o;
+}
+
+std::shared_ptr<Platform::Text> Label(const std::string& name, const std::shared_ptr<SceneObject>& parent,
+                                      const std::string& text, glm::vec2 position) {
+    auto label = Placed(name, parent, position, {240.0f, 40.0f})->AddComponent<Platform::Text>();
+    label->text = text;
+    label->raycastTarget = false;
+    return label;
+}
+
+std::shared_ptr<Platform::Button> MakeButton(const std::string& name, const std::shared_ptr<SceneObject>& parent,
+                                             glm::vec2 position, glm::vec2 size) {
+    auto o = Placed(name, parent, position, size);
+    o->AddComponent<Platform::Image>();
+    return o->AddComponent<Platform::Button>();
+}
+
+std::shared_ptr<Platform::Toggle> MakeToggle(const std::string& name, const std::shared_ptr<SceneObject>& parent,
+                                             glm::vec2 position) {
+    auto o = Placed(name, parent, position, {110.0f, 40.0f});
+    o->AddComponent<Platform::Image>();
+    auto toggle = o->AddComponent<Platform::Toggle>();
+    toggle->SetIsOnWithoutNotify(false);
+    return toggle;
+}
+}  // namespace
+
+std::shared_ptr<DailyMissionListController> DailyMissionListController::Build(
+    const std::shared_ptr<Platform::SceneObject>& parent) {
+    // Its own canvas, so that its buttons take taps wherever the HUD is.
+    auto canvas = SceneObject::Create("DailyMissionCanvas", parent);
+    canvas->AddComponent<Platform::Canvas>();
+    auto root = Placed("DailyMission", canvas, {-480.0f, 60.0f}, {320.0f, 360.0f});
+    root->SetActive(false);
+    auto panel = root->AddComponent<DailyMissionListController>();
+    panel->anime = root->AddComponent<Platform::Animator>();
+    panel->_opencloseButton = MakeButton("DailyMissionOpenClose", root, {0.0f, 200.0f}, {320.0f, 30.0f});
+    panel->_tutorialToggle = MakeToggle("TutorialToggle", root, {-110.0f, 160.0f});
+    panel->_dailyToggle = MakeToggle("DailyToggle", root, {0.0f, 160.0f});
+    panel->_questBoardToggle = MakeToggle("QuestBoardToggle", root, {110.0f, 160.0f});
+    panel->_tutorialTitle = Label("TutorialTitle", panel->_tutorialToggle->object(), "チュートリアル", {});
+    panel->_dailyTitle = Label("DailyTitle", panel->_dailyToggle->object(), "デイリー", {});
+    panel->_questBoardTitle = Label("QuestBoardTitle", panel->_questBoardToggle->object(), "瓦版", {});
+
+    auto listObject = Placed("DailyMissionList", root, {0.0f, 0.0f}, {320.0f, 300.0f});
+    auto list = listObject->AddComponent<DailyMissionList>();
+    list->lineStep = 50.0f;
+    auto line = Placed("DailyMissionLine", listObject, {0.0f, 110.0f}, {320.0f, 46.0f});
+    line->SetActive(false);
+    auto lineC = line->AddComponent<DailyMissionLine>();
+    lineC->missionName = Label("MissionName", line, "", {-60.0f, 8.0f});
+    lineC->missionCount = Label("MissionCount", line, "", {-60.0f, -12.0f});
+    lineC->missionGauge = Placed("MissionGauge", line, {-60.0f, -20.0f}, {200.0f, 6.0f})->AddComponent<Platform::Image>();
+    lineC->missionGauge->raycastTarget = false;
+    lineC->receiveButtonRoot = Placed("ReceiveButtonRoot", line, {110.0f, 0.0f}, {90.0f, 40.0f});
+    lineC->receiveButton = MakeButton("ReceiveButton", lineC->receiveButtonRoot, {}, {90.0f, 40.0f});
+    Label("Text", lineC->receiveButton->object(), "受け取る", {});
+    list->dailyMissionLineTemplate = line;
+    panel->_dailyList = list;
+
+    auto boardObject = Placed("QuestBoardList", root, {0.0f, 0.0f}, {320.0f, 300.0f});
+    auto board = boardObject->AddComponent<QuestBoardList>();
+    board->_listItemContent = Placed("QuestBoardRows", boardObject, {0.0f, 40.0f}, {320.0f, 200.0f});
+    auto item = Placed("QuestBoardRow", boardObject, {0.0f, 40.0f}, {320.0f, 40.0f});
+    item->SetActive(false);
+    auto itemC = item->AddComponent<QuestBoardListItem>();
+    itemC->_enemyName = Label("EnemyName", item, "", {-60.0f, 0.0f});
+    itemC->_progressText = Label("Progress", item, "", {100.0f, 0.0f});
+    itemC->_progressGauge = Placed("ProgressGauge", item, {0.0f, -16.0f}, {300.0f, 6.0f})->AddComponent<Platform::Image>();
+    itemC->_progressGauge->raycastTarget = false;
+    board->_listItemTemplate = item;
+    board->_timeLimitText = Label("TimeLimit", boardObject, "", {0.0f, 110.0f});
+    board->_noOrderText = Label("NoOrder", boardObject, "", {0.0f, 0.0f});
+    board->_clearText = Label("ClearText", boardObject, "", {0.0f, -60.0f});
+    board->_timeUpText = Label("TimeUp", boardObject, "", {0.0f, -100.0f});
+    board->_completeOverlay = Placed("CompleteOverlay", boardObject, {}, {320.0f, 300.0f});
+    panel->_questBoardList = board;
+    root->SetActive(true);
+    return panel;
+}
 
 std::shared_ptr<DailyMissionListController> DailyMissionListController::Instance() {
     auto panel = Current().lock();

@@ -33,6 +33,8 @@ public:
     static TabKind& _CurrentTabKind();
     static bool& _IsOpen();
     static void ResetStatics();
+    // The panel made in code under `parent` (with its own canvas), as the field HUD has it.
+    static std::shared_ptr<DailyMissionListController> Build(const std::shared_ptr<Platform::SceneObject>& parent);
 
     std::shared_ptr<Platform::Button> _opencloseButton;
     std::shared_ptr<Platform::Toggle> _tutorialToggle, _dailyToggle, _questBoardToggle;

@@ -95,10 +95,6 @@ Platform::Promise<void> BattleProxy::TutorialEncount(int) {
     return Start("/api/battles/tutorial_encount.json", {{"tutorial_code", VO::TutorialVO().current_tutorial_code()}});
 }
 
-Platform::Promise<void> BattleProxy::DebugEncount(int enemy_group_code) {
-    return Start("/api/battles/debug_encount.json", {{"enemy_group_code", enemy_group_code}});
-}
-
 Platform::Promise<void> BattleProxy::BattleSkip(int battle_count, std::function<void(SkipResults)> callback) {
     return PostPromise("/api/battles/battle_skip.json", Body({{"battle_count", battle_count}}),
                        [callback](const boost::json::value& body) {

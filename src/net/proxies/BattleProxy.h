@@ -24,7 +24,6 @@ public:
     // Sends the current tutorial step; the enemy group is not sent.
     virtual Platform::Promise<void> TutorialEncount(int enemy_group_code);
     Platform::Promise<void> BattleSkip(int battle_count, std::function<void(SkipResults)> callback = nullptr);
-    virtual Platform::Promise<void> DebugEncount(int enemy_group_code);
     // On a failure that reaches the error callback, every push channel is unsubscribed and
     // `callback` is not called. A result that cannot be read is stored nowhere and opens the
     // error window that returns to the title.

@@ -303,7 +303,16 @@ void UnitProxy::EquipRune(int unit_id, int rune_id, Callback callback, AppLoader
         UnitPath(unit_id, "/equip_rune.json"), Body({{"rune_id", rune_id}}),
         [=](const boost::json::value&) {
             ReloadThen({unit_id}, [=] {
-                if (auto rune = VO::RuneVOs::FindByID(rune_id)) rune->unit_id = unit_id;
+                if (auto rune = VO::RuneVOs::FindByID(rune_id)) {
+                    // A unit wears one rune per position: the one it wore there comes off.
+                    const auto master = rune->master();
+                    if (master)
+                        for (const auto& worn : VO::RuneVOs::FindByUnitID(unit_id)) {
+                            const auto other = worn ? worn->master() : nullptr;
+                            if (worn != rune && other && other->rune_position == master->rune_position) worn->unit_id = 0;
+                        }
+                    rune->unit_id = unit_id;
+                }
                 Call(callback);
             });
         },

@@ -69,6 +69,7 @@ public:
     void AccessoryEquip(int position, int unit_id, int equipment_id, Callback callback,
                         AppLoader::ErrorCallback errorCallBack = nullptr);
     void Unequip(int unit_id, int equipment_id, Callback callback, AppLoader::ErrorCallback errorCallBack = nullptr);
+    // Reloads the unit, then seats the rune, taking off the unit's earlier rune of its position.
     void EquipRune(int unit_id, int rune_id, Callback callback, AppLoader::ErrorCallback errorCallBack = nullptr);
 
     // Reloads `ids` (when any) through the application's unit proxy, then calls back.

@@ -67,13 +67,6 @@ void UserProxy::OnLoginError(const std::string& error) {
         windows->OpenConfirm("確認", error, toTitle);
 }
 
-#ifdef VORANTH2_DEBUG_LOGIN
-void UserProxy::DebugLogin(int user_id, std::function<void()> callback) {
-    if (!Platform::Device::Facts().isDevelopmentBuild) return;
-    Post("/api/users/debug_login", Body({{"user_id", std::to_string(user_id)}}), std::move(callback));
-}
-#endif
-
 void UserProxy::CheckLinkage(int provider, const std::string& loginKey, const std::string& email,
                              const std::string& password,
                              std::function<void(std::shared_ptr<VO::LinkageVO>)> callback,

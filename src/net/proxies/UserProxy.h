@@ -14,11 +14,6 @@ public:
     // The device login; on a failure that reaches the error callback it shows its own
     // window and loads the title.
     void Login(std::function<void()> callback = nullptr);
-#ifdef VORANTH2_DEBUG_LOGIN
-    // Signs in on the API base as the user with that id; development builds only,
-    // elsewhere nothing is sent. The user id goes as decimal text.
-    void DebugLogin(int user_id, std::function<void()> callback = nullptr);
-#endif
     // The account-transfer check; `provider` goes as decimal text.
     void CheckLinkage(int provider, const std::string& loginKey, const std::string& email, const std::string& password,
                       std::function<void(std::shared_ptr<VO::LinkageVO> linkage)> callback,

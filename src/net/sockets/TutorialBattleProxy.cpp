@@ -35,10 +35,6 @@ Platform::Promise<void> TutorialBattleProxy::TutorialEncount(int enemy_group_cod
     return StartFromRecording(enemy_group_code);
 }
 
-Platform::Promise<void> TutorialBattleProxy::DebugEncount(int enemy_group_code) {
-    return StartFromRecording(enemy_group_code);
-}
-
 void TutorialBattleProxy::Finish(std::function<void()> callback) {
     auto data = TutorialBattleServer::CurrentBattleData();
     if (!data) return;

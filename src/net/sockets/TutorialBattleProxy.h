@@ -16,7 +16,6 @@ public:
 
     // Rejects with "NoBattleData" when no recording has the enemy group.
     Platform::Promise<void> TutorialEncount(int enemy_group_code) override;
-    Platform::Promise<void> DebugEncount(int enemy_group_code) override;
     void Finish(std::function<void()> callback) override;
 };
 

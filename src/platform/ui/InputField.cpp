@@ -59,7 +59,32 @@ void InputField::DeactivateInputField() {
 void InputField::EnterText(const std::string& text) {
     ActivateInputField();
     if (!_focused) return;
-    setText(text);
+    if (!onValidateInput) {
+        setText(text);
+    } else {
+        std::string valid;
+        utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
+        std::u16string units = utf8::utf8to16(valid);
+        std::u16string kept;
+        std::string sofar;
+        for (char16_t unit : units) {
+            try {
+                sofar = utf8::utf16to8(kept);
+            } catch (const utf8::exception&) {
+            }
+            const char16_t added = onValidateInput(sofar, static_cast<int>(kept.size()), unit);
+            if (added == 0) continue;
+            kept.push_back(added);
+        }
+        // A lone half of a pair that a filter let through leaves the text as it was.
+        std::string typed;
+        try {
+            typed = utf8::utf16to8(kept);
+        } catch (const utf8::exception&) {
+            typed = _text;
+        }
+        setText(typed);
+    }
     DeactivateInputField();
 }
 

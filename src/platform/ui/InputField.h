@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include <string>
 
 #include "platform/scene/CloneMap.h"
@@ -20,6 +23,10 @@ public:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
     // A password field shows one '*' per character.
+    // Asked for each UTF-16 unit a user types (the text so far, where it goes, the unit);
+    // the null character refuses it. Text set by code is not filtered.
+    std::function<char16_t(std::string_view text, int charIndex, char16_t addedChar)> onValidateInput;
+
     enum class ContentType { Standard, Password };
     ContentType contentType = ContentType::Standard;
 

@@ -80,7 +80,6 @@ public:
         }
         callback();
     }
-    Platform::Promise<void> DebugEncount(int) override { return Platform::Promise<void>::Resolved(); }
 };
 
 class RecordingApp : public NetApplication {

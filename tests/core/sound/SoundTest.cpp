@@ -280,3 +280,24 @@ TEST_F(SoundInstanceTest, AnEffectResumedWithoutAFreeSourceEndsStoppedInsteadOfS
 }
 
 }  // namespace
+
+TEST_F(SoundInstanceTest, TheMusicPlayersFactorScalesThePlayingMusicAtOnceAndLeavesTheSettingAlone) {
+    volumes().bgm = 0.8f;
+    auto bgm = manager->bgmPlayer();
+    bgm->AddSoundData(MakeData<BGMData>("song"));
+    auto music = std::dynamic_pointer_cast<BGM>(bgm->Play("song"));
+    Step();
+    EXPECT_FLOAT_EQ(music->source()->volume(), 0.8f);
+    bgm->setVolumeFactor(0.5f);
+    EXPECT_FLOAT_EQ(music->source()->volume(), 0.4f) << "at once, not on the next step";
+    Step(3);
+    EXPECT_FLOAT_EQ(music->source()->volume(), 0.4f);
+    EXPECT_FLOAT_EQ(volumes().bgm, 0.8f);
+    // A track started while the factor holds plays at it too.
+    bgm->AddSoundData(MakeData<BGMData>("other"));
+    auto other = std::dynamic_pointer_cast<BGM>(bgm->Play("other"));
+    Step();
+    EXPECT_FLOAT_EQ(other->source()->volume(), 0.4f);
+    bgm->setVolumeFactor(1.0f);
+    EXPECT_FLOAT_EQ(other->source()->volume(), 0.8f);
+}

@@ -508,10 +508,18 @@ TEST_P(FieldQuestAchieveTest, AnAchievedQuestPlaysItsStoryReportsItAndLeavesByTh
     auto achieve = std::find_if(requests.begin(), requests.end(),
                                 [](const auto& r) { return r.path == "/api/quests/1/achieve.json"; });
     EXPECT_LT(story - requests.begin(), achieve - requests.begin());
-    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/fields/leave.json").empty(); }));
-    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
-    EXPECT_EQ(field->object()->name(), "Field(Ready)");
-    EXPECT_FALSE(input->IsLocked());
+    // The field is ready again, with the input given back, until the leave's reply ends it;
+    // that reply can be in before the stand-in's record of the request is read.
+    ASSERT_TRUE(PumpUntil([&] {
+        if (FieldSceneController::Instance() == field && field->CurrentState() == State::Ready) {
+            EXPECT_FALSE(input->IsLocked());
+        }
+        return !RequestsTo("/api/fields/leave.json").empty();
+    }));
+    const auto states = Trace();
+    const auto achieving = std::find(states.begin(), states.end(), "Field(QuestAchieve)");
+    ASSERT_NE(achieving, states.end());
+    EXPECT_NE(std::find(achieving, states.end(), "Field(Ready)"), states.end());
     EXPECT_EQ(RequestsTo("/api/quests/1/achieve.json").size(), 1u);
     EXPECT_TRUE(PumpUntil([&] { return RequestsTo(c.nextJoin).size() > joinsBefore; }));
     EXPECT_TRUE(PumpUntil([&] { return FieldSceneController::Instance() && FieldSceneController::Instance() != field; }));

@@ -27,6 +27,8 @@ struct RecordingHome : Quillmere::Voranth2::GameHome {
     void CloseMainMenuWithNaviKo() override {}
     void CloseMoveWorld() override {}
     void CloseUnitMenu() override {}
+    void CloseGuild() override {}
+    void CloseGacha() override {}
     void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) override {
         opened.push_back(unit ? unit->id : -1);
     }

@@ -48,6 +48,7 @@ struct RecordingHome : Quillmere::Voranth2::GameHome {
     void CloseMainMenuWithNaviKo() override {}
     void CloseMoveWorld() override {}
     void CloseUnitMenu() override {}
+    void CloseGuild() override {}
     void CloseItemList() override { ++itemListCloses; }
     void ClosePartyOrganize(int) override {}
     void RootSetActive(bool, bool) override {}

@@ -135,7 +135,7 @@ TEST_F(MasterStore, DuplicateCodesFailOnlyWhereADictionaryIsKeyedByThem) {
     twin.as_object()["name"] = "二人目";
     units.push_back(twin);
     MasterVO::Instance()->BuildMasters(sample);
-    ASSERT_EQ(MasterVO::Instance()->UnitMasterVOs->size(), 5u);
+    ASSERT_EQ(MasterVO::Instance()->UnitMasterVOs->size(), units.size());
     EXPECT_EQ(MasterVO::GetUnitMasterVO(1010)->name, "灯火");
 
     auto& items = sample["item_masters"].as_array();
@@ -312,14 +312,15 @@ TEST_F(MasterStore, DerivedNumbersNeedTheirRows) {
 TEST_F(MasterStore, GachaListsAreAbsentWhenTheRowHasNone) {
     auto sample = VoranthTest::SampleMasters();
     auto& gachas = sample["gacha_masters"].as_array();
-    json::object bare = {{"id", 2}, {"code", 2}, {"title", "無印"}, {"button_masters", nullptr}};
+    json::object bare = {{"id", 9}, {"code", 9}, {"title", "無印"}, {"button_masters", nullptr}};
     gachas.push_back(bare);
     MasterVO::Instance()->BuildMasters(sample);
-    EXPECT_EQ(MasterVO::GetGachaItemMasterVOsByGachaCode(2), nullptr);
-    EXPECT_EQ(MasterVO::GetGachaButtonMasterVOsByGachaCode(2), nullptr);
-    EXPECT_EQ(MasterVO::GetGachaItemMasterVOsByGachaCode(3), nullptr);
+    EXPECT_EQ(MasterVO::GetGachaItemMasterVOsByGachaCode(9), nullptr);
+    EXPECT_EQ(MasterVO::GetGachaButtonMasterVOsByGachaCode(9), nullptr);
+    EXPECT_EQ(MasterVO::GetGachaItemMasterVOsByGachaCode(10), nullptr);
     ASSERT_TRUE(MasterVO::GetGachaButtonMasterVOsByGachaCode(1));
-    EXPECT_EQ(MasterVO::GetGachaButtonMasterVOsByGachaCode(1)->size(), 2u);
+    EXPECT_EQ(MasterVO::GetGachaButtonMasterVOsByGachaCode(1)->size(),
+              gachas[0].as_object()["button_masters"].as_array().size());
 }
 
 TEST_F(MasterStore, PackagedAssetAddress) {

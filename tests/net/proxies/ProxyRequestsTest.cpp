@@ -177,8 +177,6 @@ TEST_F(ProxyRequestsTest, EachOperationSendsItsMethodPathAndBodyKeys) {
          "", {{"tutorial_code", "int"}}},
         {"BattleSkip", [] { BattleProxy().BattleSkip(3); }, "POST", "/api/battles/battle_skip.json", "",
          {{"battle_count", "int"}}},
-        {"DebugEncount", [] { BattleProxy().DebugEncount(1001); }, "POST", "/api/battles/debug_encount.json", "",
-         {{"enemy_group_code", "int"}}},
         {"Finish", [] { BattleProxy().Finish(nullptr); }, "POST", "/api/battles/finish.json", "", {}},
         {"Matching Load", [] { MatchingProxy().Load(); }, "GET", "/api/matchings.json", "", {}},
         {"LoadInventory", [] { InventoryProxy().LoadInventory(); }, "GET", "/api/inventories.json", "", {}},

@@ -1,16 +1,17 @@
-// Built only with the development sign-in.
-#ifdef VORANTH2_DEBUG_LOGIN
-
 #include <gtest/gtest.h>
 
 #include "model/master/MasterVO.h"
 #include "net/support/NetFixture.h"
 #include "platform/device/Device.h"
+#include "devtools/DebugLoginChains.h"
+#include "devtools/DevelopmentProxies.h"
 #include "root/AppMain.h"
 
 using namespace VoranthTest;
 using Quillmere::Voranth2::AppMain;
 using Quillmere::Voranth2::ServerConfig;
+using Quillmere::Voranth2::Development::DebugLoginChains;
+using Quillmere::Voranth2::Development::DevelopmentProxy;
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(DebugLoginTest, SignsInAsTheTypedUserAndThenRunsTheSteps) {
     Platform::Device::Mutable().isDevelopmentBuild = true;
     ServerConfig::Instance().aaProfile = "android-2";
     bool finished = false;
-    AppMain::DebugLoginStart(42, server->HttpUrl(""), [&] { finished = true; });
+    DebugLoginChains::DebugLoginStart(42, server->HttpUrl(""), [&] { finished = true; });
     EXPECT_EQ(ServerConfig::Instance().aaProfile.value_or(""), "default");
     ASSERT_TRUE(PumpUntil([&] { return finished; }));
     auto paths = server->HttpPaths();
@@ -56,10 +57,10 @@ TEST_F(DebugLoginTest, OutsideADevelopmentBuildNothingHappens) {
     Platform::Device::Mutable().isDevelopmentBuild = false;
     ServerConfig::Instance().apiUrl = "http://kept.test";
     bool finished = false;
-    AppMain::DebugLoginStart(42, server->HttpUrl(""), [&] { finished = true; });
-    AppMain::BattleDebugLoginStart(42, server->HttpUrl(""));
+    DebugLoginChains::DebugLoginStart(42, server->HttpUrl(""), [&] { finished = true; });
+    DebugLoginChains::BattleDebugLoginStart(42, server->HttpUrl(""));
     int called = 0;
-    AppMain::UserProxy().DebugLogin(42, [&] { ++called; });
+    DevelopmentProxy::DebugLogin(42, [&] { ++called; });
     PumpFor(std::chrono::milliseconds(100));
     EXPECT_FALSE(finished);
     EXPECT_EQ(called, 0);
@@ -71,7 +72,7 @@ TEST_F(DebugLoginTest, AUserWithoutAPlayerStopsAtTheCheckWithoutPlayerCreation) 
     Platform::Device::Mutable().isDevelopmentBuild = true;
     Game({{"scenario", {{"playerCreated", false}}}});
     bool finished = false;
-    AppMain::DebugLoginStart(7, server->HttpUrl(""), [&] { finished = true; });
+    DebugLoginChains::DebugLoginStart(7, server->HttpUrl(""), [&] { finished = true; });
     ASSERT_TRUE(PumpUntil([&] {
         auto p = server->HttpPaths();
         return std::find(p.begin(), p.end(), "/api/player_creations/check_player_created.json") != p.end();
@@ -84,5 +85,3 @@ TEST_F(DebugLoginTest, AUserWithoutAPlayerStopsAtTheCheckWithoutPlayerCreation) 
 }
 
 }  // namespace
-
-#endif

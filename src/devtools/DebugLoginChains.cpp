@@ -1,12 +1,12 @@
-// The development sign-in: built only with the development sign-in option.
-#ifdef VORANTH2_DEBUG_LOGIN
+#include "devtools/DebugLoginChains.h"
 
 #include <vector>
 
+#include "devtools/DevelopmentProxies.h"
 #include "platform/log/Log.h"
 #include "root/AppMain.h"
 
-namespace Quillmere::Voranth2 {
+namespace Quillmere::Voranth2::Development {
 
 namespace {
 
@@ -21,14 +21,14 @@ Platform::Task<void> RunDebugLogin(int user_id, std::function<void()> onFinish, 
                                    &AppMain::LoadLoginBonusFlg});
     steps.insert(steps.end(), {&AppMain::InitializePush, &AppMain::InitializeChat});
     try {
-        Platform::Task<void> signIn = AppMain::DebugLogin(user_id);
+        Platform::Task<void> signIn = DebugLoginChains::DebugLogin(user_id);
         co_await signIn;
         for (StepFn fn : steps) {
             Platform::Task<void> step = fn();
             co_await step;
         }
     } catch (const std::exception& e) {
-        Platform::Log::Error(std::string("[AppMain] development sign-in ended: ") + e.what());
+        Platform::Log::Error(std::string("[DebugLogin] development sign-in ended: ") + e.what());
         co_return;
     }
     if (onFinish) onFinish();
@@ -38,22 +38,20 @@ bool Allowed() { return AppMain::Instance()->IsDevelopmentBuild(); }
 
 }  // namespace
 
-Platform::Task<void> AppMain::DebugLogin(int user_id) {
-    return Step("DebugLogin", [user_id](auto done) { UserProxy().DebugLogin(user_id, done); });
+Platform::Task<void> DebugLoginChains::DebugLogin(int user_id) {
+    return AppMain::Step("DebugLogin", [user_id](auto done) { DevelopmentProxy::DebugLogin(user_id, done); });
 }
 
-void AppMain::DebugLoginStart(int user_id, const std::string& host, std::function<void()> onFinish) {
+void DebugLoginChains::DebugLoginStart(int user_id, const std::string& host, std::function<void()> onFinish) {
     if (!Allowed()) return;
-    serverConfig().SetConfigFromDebugInput(host);
+    AppMain::serverConfig().SetConfigFromDebugInput(host);
     RunDebugLogin(user_id, std::move(onFinish), true).Forget();
 }
 
-void AppMain::BattleDebugLoginStart(int user_id, const std::string& host) {
+void DebugLoginChains::BattleDebugLoginStart(int user_id, const std::string& host) {
     if (!Allowed()) return;
-    serverConfig().SetConfigFromDebugInput(host);
+    AppMain::serverConfig().SetConfigFromDebugInput(host);
     RunDebugLogin(user_id, nullptr, false).Forget();
 }
 
-}  // namespace Quillmere::Voranth2
-
-#endif
+}  // namespace Quillmere::Voranth2::Development

@@ -1,0 +1,203 @@
+// voranth2-dev: the client's own run with the development tools. Each tool is a command;
+// the client's options (--site, --data-dir, --script, ...) follow as in voranth2.
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ClientRun.h"
+#include "DevShownTexts.h"
+#include "devtools/DebugLoginScreen.h"
+#include "devtools/DevelopmentScenes.h"
+#include "Trace.h"
+#include "devtools/DebugMenu.h"
+#include "devtools/SoundChecker.h"
+#include "root/AppMain.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Loop.h"
+#include "platform/scene/SceneManager.h"
+
+namespace {
+
+using Voranth2App::ScriptCommand;
+
+constexpr const char* kUsage =
+    "usage: voranth2-dev TOOL [tool options] [client options, as voranth2 --help lists]\n"
+    "tools:\n"
+    "  sign-in --host URL (--user-id N | --device | --create-player NAME)\n"
+    "          the developer sign-in on the API base URL: as user id N (then the home), with the\n"
+    "          saved device account (then the home), or through player creation as NAME\n"
+    "          --then battle:CODE[:replay|:record] | raid:ID | story:CODE | town | quest:CODE | quests\n"
+    "          after the home, the launcher of that part of the game (the debug menu over the home)\n"
+    "  uuid [show | set TEXT | delete]\n"
+    "          the saved device account id: shown, overwritten (saved at once) or deleted\n"
+    "  sounds  the sound checker: the music, effects and unit voices of the asset files' folders\n"
+    "  scene NAME\n"
+    "          a test component's scene: LBNum (the gauge as points), Timer (the countdown)\n";
+
+ScriptCommand Command(ScriptCommand::Kind kind, std::string name = {}, std::string text = {}, double seconds = 0) {
+    ScriptCommand c;
+    c.kind = kind;
+    c.name = std::move(name);
+    c.text = std::move(text);
+    c.seconds = seconds;
+    return c;
+}
+
+// After the home has settled: the debug menu over it, then the launcher of the target.
+struct ThenDriver {
+    Quillmere::Voranth2::Development::DebugMenu::Target target;
+    int step = 0;
+    double homeAt = -1;
+
+    void operator()(Voranth2App::Trace& trace) {
+        auto& scenes = Platform::SceneManager::Instance();
+        const double now = Platform::Loop::Instance().unscaledTime();
+        if (step == 0) {
+            if (scenes.activeSceneName() != "Home") return;
+            if (homeAt < 0) homeAt = now;
+            if (now - homeAt < 2.0) return;
+            trace.Line("dev", "debug menu");
+            scenes.LoadScene("DebugMenu", Platform::LoadSceneMode::Additive);
+            step = 1;
+        } else if (step == 1) {
+            step = 2;
+            const bool launched = Quillmere::Voranth2::Development::DebugMenu::Launch(target);
+            trace.Line("dev", std::string(launched ? "launched " : "no launcher for ") + target.kind +
+                                  (target.text.empty() ? "" : " " + target.text));
+        }
+    }
+};
+
+int Fail(const std::string& message) {
+    std::cerr << "voranth2-dev: " << message << "\n" << kUsage;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using Kind = ScriptCommand::Kind;
+    if (argc < 2) return Fail("no tool given");
+    const std::string tool = argv[1];
+    if (tool == "--help" || tool == "-h") {
+        std::cout << kUsage;
+        return 0;
+    }
+    std::vector<char*> rest{argv[0]};
+    Voranth2App::ClientRunOptions options;
+    options.program = "voranth2-dev";
+    options.registerScenes = [] { Quillmere::Voranth2::Development::DevelopmentScenes::Register(); };
+    options.watch = [](Voranth2App::Trace& trace) { Voranth2App::DevShownTexts::Watch(trace); };
+    options.firstScene = [] {
+        Platform::Log::SetStderrEnabled(false);
+        Platform::SceneManager::Instance().LoadScene("DebugLogin");
+    };
+    auto& commands = options.commands;
+    if (tool == "sign-in" || tool == "uuid") commands.push_back(Command(Kind::WaitObject, "UuidField"));
+
+    if (tool == "sounds" || tool == "scene") {
+        std::string scene = "SoundChecker";
+        int i = 2;
+        if (tool == "scene") {
+            if (i >= argc || std::string(argv[i]).rfind("--", 0) == 0) return Fail("scene needs a NAME");
+            scene = argv[i++];
+            if (scene != "LBNum" && scene != "Timer") return Fail("unknown scene " + scene);
+        }
+        for (; i < argc; ++i) rest.push_back(argv[i]);
+        options.firstScene = [scene] {
+            Platform::Log::SetStderrEnabled(false);
+            Quillmere::Voranth2::Development::SoundChecker::assetFolder() =
+                Quillmere::Voranth2::AppMain::assetSystemSettings().assetRoot;
+            Platform::SceneManager::Instance().LoadScene(scene);
+        };
+        commands.push_back(Command(Kind::Wait, {}, {}, 1.0));
+    } else if (tool == "sign-in") {
+        std::optional<std::string> host, userId, createName, then;
+        bool device = false;
+        for (int i = 2; i < argc; ++i) {
+            const std::string arg = argv[i];
+            auto value = [&](std::optional<std::string>& into) {
+                if (i + 1 >= argc) return false;
+                into = argv[++i];
+                return true;
+            };
+            if (arg == "--host") {
+                if (!value(host)) return Fail("--host needs a URL");
+            } else if (arg == "--user-id") {
+                if (!value(userId)) return Fail("--user-id needs a number");
+            } else if (arg == "--create-player") {
+                if (!value(createName)) return Fail("--create-player needs a name");
+            } else if (arg == "--then") {
+                if (!value(then)) return Fail("--then needs a target");
+            } else if (arg == "--device") {
+                device = true;
+            } else {
+                rest.push_back(argv[i]);
+            }
+        }
+        if (!host) return Fail("sign-in needs --host URL");
+        if ((userId ? 1 : 0) + (device ? 1 : 0) + (createName ? 1 : 0) != 1)
+            return Fail("sign-in needs one of --user-id N, --device, --create-player NAME");
+        if (then) {
+            auto target = Quillmere::Voranth2::Development::DebugMenu::Parse(*then);
+            if (!target) return Fail("unknown --then target " + *then);
+            auto driver = std::make_shared<ThenDriver>();
+            driver->target = *target;
+            options.watch = [driver](Voranth2App::Trace& trace) {
+                Voranth2App::DevShownTexts::Watch(trace);
+                trace.AddWatcher([driver](Voranth2App::Trace& t) { (*driver)(t); });
+            };
+        }
+        commands.push_back(Command(Kind::Type, "IpAddrInputField", *host));
+        if (userId) {
+            // The screen itself refuses what is not a whole number: nothing is sent then.
+            commands.push_back(Command(Kind::Type, "InputField", *userId));
+            commands.push_back(Command(Kind::Tap, "UserIdLoginButton"));
+            if (Quillmere::Voranth2::Development::DebugLogin::ParseUserId(*userId))
+                commands.push_back(Command(Kind::WaitScene, "Home"));
+            else
+                commands.push_back(Command(Kind::Wait, {}, {}, 1.0));
+        } else if (device) {
+            commands.push_back(Command(Kind::Tap, "UuidLoginButton"));
+            commands.push_back(Command(Kind::WaitScene, "Home"));
+        }
+        if (then && (userId || device)) {
+            // The launcher's road: the scene it leads to, or a while for what stays over the home.
+            const std::string kind = then->substr(0, then->find(':'));
+            commands.push_back(Command(Kind::WaitObject, "DebugMenu"));
+            if (kind == "battle")
+                commands.push_back(Command(Kind::WaitScene, "Battle"));
+            else if (kind == "town" || kind == "raid" || kind == "quest")
+                commands.push_back(Command(Kind::WaitScene, "Field"));
+            commands.push_back(Command(Kind::Wait, {}, {}, 2.0));
+        } else {
+            commands.push_back(Command(Kind::Tap, "CreatePlayerButton"));
+            commands.push_back(Command(Kind::WaitObject, "NameInputField"));
+            commands.push_back(Command(Kind::Type, "NameInputField", *createName));
+            commands.push_back(Command(Kind::Tap, "DecideButton"));
+        }
+    } else if (tool == "uuid") {
+        std::string action = "show";
+        std::string text;
+        int i = 2;
+        if (i < argc && std::string(argv[i]).rfind("--", 0) != 0) action = argv[i++];
+        if (action == "set") {
+            if (i >= argc) return Fail("uuid set needs the text");
+            text = argv[i++];
+        } else if (action != "show" && action != "delete") {
+            return Fail("unknown uuid action " + action);
+        }
+        for (; i < argc; ++i) rest.push_back(argv[i]);
+        if (action == "set") {
+            commands.push_back(Command(Kind::Type, "UuidField", text));
+            commands.push_back(Command(Kind::Tap, "UuidOverwriteButton"));
+        } else if (action == "delete") {
+            commands.push_back(Command(Kind::Tap, "UuidDeleteButton"));
+        }
+        commands.push_back(Command(Kind::Wait, {}, {}, 0.1));
+    } else {
+        return Fail("unknown tool " + tool);
+    }
+    return Voranth2App::RunClient(static_cast<int>(rest.size()), rest.data(), options);
+}

@@ -1,0 +1,17 @@
+#include "devtools/DevelopmentScenes.h"
+
+#include "devtools/DebugLoginScreen.h"
+#include "devtools/DebugMenu.h"
+#include "devtools/SoundChecker.h"
+#include "devtools/TestComponents.h"
+
+namespace Quillmere::Voranth2::Development {
+
+void DevelopmentScenes::Register() {
+    DebugLogin::RegisterScene();
+    DebugMenu::RegisterScene();
+    SoundChecker::RegisterScene();
+    RegisterTestComponentScenes();
+}
+
+}  // namespace Quillmere::Voranth2::Development
