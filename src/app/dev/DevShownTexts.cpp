@@ -7,6 +7,7 @@
 #include "devtools/DebugLoginScreen.h"
 #include "devtools/SoundChecker.h"
 #include "devtools/TestComponents.h"
+#include "platform/log/Redaction.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
@@ -20,7 +21,8 @@ void WatchDebugLogin(Trace& t) {
     std::optional<std::string> uuid, usable;
     if (on) {
         const std::string text = screen->_uuidField ? screen->_uuidField->text() : std::string();
-        uuid = text.empty() ? "(none)" : text;
+        // The saved device id signs in as its account: never shown in the clear.
+        uuid = text.empty() ? "(none)" : Platform::Redaction::kMask;
         std::string names;
         auto add = [&](const std::shared_ptr<Platform::Button>& button, const char* name) {
             if (button && button->IsInteractable()) names += (names.empty() ? "" : ", ") + std::string(name);
@@ -70,6 +72,7 @@ void WatchTestComponents(Trace& t) {
 }  // namespace
 
 void DevShownTexts::Watch(Trace& trace) {
+    trace.MaskTypedText("UuidField");
     trace.AddWatcher(WatchDebugLogin);
     trace.AddWatcher(WatchSoundChecker);
     trace.AddWatcher(WatchTestComponents);
