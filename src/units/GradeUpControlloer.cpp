@@ -17,6 +17,8 @@
 #include "units/DragObject.h"
 #include "units/GradeUpResultController.h"
 #include "units/LoadoutParts.h"
+#include "windows/icons/IconLoaders.h"
+#include "windows/icons/IconTextures.h"
 #include "windows/icons/ProductionItemDetail.h"
 
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
@@ -189,6 +191,20 @@ void GradeUpControlloer::SetPresentItemIcon() {
         auto drag = picture ? picture->GetComponent<DragObject>() : nullptr;
         auto image = picture ? picture->GetComponent<Platform::RawImage>() : nullptr;
         auto shine = Child(icons[i], "GradeItemShine");
+        if (item && image) {
+            const int build = _build;
+            std::weak_ptr<Platform::RawImage> target = image;
+            Shared::IconTextures::Load(Shared::IconLoaders::SceneLoader(), item->IconAssetAddress(), false,
+                                       [weak, target, build](std::shared_ptr<const Platform::Texture> texture) {
+                                           auto self = std::static_pointer_cast<GradeUpControlloer>(weak.lock());
+                                           auto picture = target.lock();
+                                           // A picture of an earlier set-up lands nowhere.
+                                           if (!self || self->destroyed() || self->_build != build || !texture ||
+                                               !picture)
+                                               return;
+                                           picture->texture = std::move(texture);
+                                       });
+        }
         if (owned > 0 && _unitVO->todays_present_count < cap) {
             Show(shine, true);
             if (image) image->color = kWhite;

@@ -31,6 +31,7 @@
 #include "units/SortMainController.h"
 #include "units/UnitMenuModelLoader.h"
 #include "units/GradeUpControlloer.h"
+#include "units/GradeUpListController.h"
 #include "units/LevelUpController.h"
 #include "units/UnitMenuPanelStandIn.h"
 #include "units/UnitSimpleInfoController.h"
@@ -1082,6 +1083,7 @@ std::shared_ptr<UnitMenuSceneController> UnitMenuSceneController::Build(const st
     c->_levelUpController = LevelUpController::Build(panels["LvUpDisplay"]);
     c->_EnhanceContoroller = StandIn(panels["EnhancementDisplay"]);
     c->_GradeUpContoroller = GradeUpControlloer::Build(panels["GradeUpDisplay"]);
+    c->_GradeUpListController = GradeUpListController::Build(panels["SelectGradeUpDisplay"]);
     c->_RuneSetContoroller = RuneSetController::Build(panels["RuneDisplay"]);
     c->_SkillSetContoroller = SkillSetController::Build(panels["SkillDisplay"]);
     c->_SkillSetContoroller->_skillDetail = SkillDetail(root);

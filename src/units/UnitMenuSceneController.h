@@ -27,6 +27,7 @@ class RuneListController;
 class RuneSetController;
 class FavoriteContlloer;
 class GradeUpControlloer;
+class GradeUpListController;
 class LevelUpController;
 class PossessionController;
 class SelectListController;
@@ -76,6 +77,8 @@ public:
     std::shared_ptr<ChangeHairColorController> _ChangeHairColorController;
     std::shared_ptr<LevelUpController> _levelUpController;
     std::shared_ptr<GradeUpControlloer> _GradeUpContoroller;
+    // Held, not set up by the menu.
+    std::shared_ptr<GradeUpListController> _GradeUpListController;
     std::shared_ptr<AwakeAbilityController> _awakeAbilityController;
     std::shared_ptr<PossessionController> _possessionController;
     std::shared_ptr<RuneSetController> _RuneSetContoroller;
