@@ -337,7 +337,7 @@ void GradeUpControlloer::SetOffsetTime() {
     _diffSeconds = std::chrono::duration<float>(_offsetTime - now).count();
 }
 
-std::shared_ptr<GradeUpControlloer> GradeUpControlloer::Build(const ObjectPtr& parent) {
+std::shared_ptr<GradeUpControlloer> GradeUpControlloer::Build(const ObjectPtr& parent, const ObjectPtr& resultParent) {
     using namespace Loadout;
     auto root = Box("GradeUp", parent, {0, 0}, {600, 500});
     root->SetActive(false);  // wired before it awakes
@@ -387,7 +387,8 @@ std::shared_ptr<GradeUpControlloer> GradeUpControlloer::Build(const ObjectPtr& p
     c->_presentItemDescription = Box("GradeUpItemDetail", root, {0, 0}, {500, 300});
     c->_presentItemDescription->AddComponent<Production::ProductionItemDetail>();
     c->_presentItemDescription->SetActive(false);
-    auto result = Box("GradeUpResult", root, {0, 0}, {1280, 720});
+    auto result = Box("GradeUpResult", resultParent ? resultParent : root, {0, 0}, {1280, 720});
+    result->SetActive(false);  // closed; wired before it awakes
     auto back = TapArea("GradeUpResultBackGround", result, {0, 0}, {1280, 720});
     auto panel = result->AddComponent<GradeUpResultController>();
     panel->_backGround = back;

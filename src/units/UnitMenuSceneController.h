@@ -26,6 +26,7 @@ class EquipmentController;
 class RuneListController;
 class RuneSetController;
 class FavoriteContlloer;
+class EnhanceController;
 class GradeUpControlloer;
 class GradeUpListController;
 class LevelUpController;
@@ -73,7 +74,8 @@ public:
     static void ResetStatics();
 
     // Sub-panels.
-    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _EnhanceContoroller;
+    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller;
+    std::shared_ptr<EnhanceController> _EnhanceContoroller;
     std::shared_ptr<ChangeHairColorController> _ChangeHairColorController;
     std::shared_ptr<LevelUpController> _levelUpController;
     std::shared_ptr<GradeUpControlloer> _GradeUpContoroller;
