@@ -14,7 +14,7 @@
 #include "battle/flow/BattleSceneController.h"
 #include "battle/flow/CameraManager.h"
 #include "battle/flow/BattleUnitManager.h"
-#include "battle/flow/ResultUIManager.h"
+#include "battle/ui/ResultUIManager.h"
 #include "battle/units/BattleUnitCore.h"
 #include "battle/ui/BattleUIManager.h"
 #include "battle/ui/SkillPropertyRoot.h"
@@ -1132,6 +1132,55 @@ void WatchBattleHud(Trace& t) {
     t.Show("battle hud", "skill panel", skills);
 }
 
+// The result screen while it shows: which root, its duration, the items gained, each unit's
+// level and count-up, and the battle report while it is open.
+void WatchBattleResult(Trace& t) {
+    namespace Battle = Quillmere::Voranth2::Scenes::Battle;
+    std::optional<std::string> screen, time;
+    std::optional<std::vector<std::string>> items, units, report;
+    auto battle = Battle::BattleSceneController::Instance();
+    auto result = battle ? battle->resultUIManager : nullptr;
+    if (result && result->object() && result->object()->activeInHierarchy() && result->opened) {
+        auto root = result->shownRoot();
+        if (root && root->object()->activeInHierarchy()) {
+            using Mode = Battle::ResultUIManager::StartMode;
+            const char* names[] = {"won", "lost", "time out", "retreat"};
+            screen = std::string(names[static_cast<int>(result->startMode)]);
+            for (const auto& b : {root->tapArea, root->battleReportButton, root->battleLogButton})
+                if (b && b->object()->activeInHierarchy() && b->IsInteractable()) *screen += " [" + b->object()->name() + "]";
+            if (root->timeText) time = root->timeText->text;
+            if (result->startMode == Mode::ResultWin && result->resultWinRoot) {
+                auto& win = *result->resultWinRoot;
+                items = std::vector<std::string>();
+                for (const auto& [code, num] : win.shownItems()) items->push_back("item " + std::to_string(code) + " ×" + std::to_string(num));
+                units = std::vector<std::string>();
+                for (const auto* row : {&win.mainUnitIcons, &win.sub1UnitIcons, &win.sub2UnitIcons})
+                    for (const auto& icon : *row) {
+                        if (!icon || !icon->object()->activeSelf() || !icon->nameText) continue;
+                        std::string line = icon->nameText->text + " " + (icon->levelText ? icon->levelText->text : "") + " " +
+                                           (icon->expText ? icon->expText->text : "");
+                        if (icon->rankUps > 0) line += ", " + std::to_string(icon->rankUps) + " level-up" + (icon->rankUps > 1 ? "s" : "");
+                        if (icon->gainExp <= 0.0f) line += ", done";
+                        units->push_back(line);
+                    }
+            }
+        }
+        if (auto r = result->battleReportRoot; r && r->object()->activeInHierarchy()) {
+            report = std::vector<std::string>();
+            for (const auto* row : {&r->mainUnitIcons, &r->sub1UnitIcons, &r->sub2UnitIcons})
+                for (const auto& icon : *row)
+                    if (icon && icon->object()->activeSelf() && !icon->counting() && icon->nameText)
+                        report->push_back(icon->nameText->text + " take " + std::to_string(icon->takeDamageValue()) + " give " +
+                                          std::to_string(icon->giveDamageValue()) + " heal " + std::to_string(icon->healValue()));
+        }
+    }
+    t.Show("result", "screen", screen);
+    t.Show("result", "time", time);
+    t.ShowList("result items", items);
+    t.ShowList("result units", units);
+    t.ShowList("battle report", report);
+}
+
 // The battle's remaining time while the loop runs, and a boss's introduction while it shows.
 void WatchBattle(Trace& t) {
     using Quillmere::Voranth2::Scenes::Battle::BattleSceneController;
@@ -1328,7 +1377,6 @@ struct State {
     StoryShown story;
     std::string progress;
     bool menuOpen = false;
-    Quillmere::Voranth2::Scenes::Battle::ResultUIManager::Shown result{};
 };
 }  // namespace
 
@@ -1365,14 +1413,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchStory(t, state->story);
         WatchMusic(t);
 
-        using Quillmere::Voranth2::Scenes::Battle::ResultUIManager;
-        auto result = ResultUIManager::Shown::None;
-        if (auto battle = Quillmere::Voranth2::Scenes::Battle::BattleSceneController::Instance();
-            battle && battle->resultUIManager)
-            result = battle->resultUIManager->shown;
-        if (result != state->result && result != ResultUIManager::Shown::None)
-            t.Line("result", std::string(result == ResultUIManager::Shown::Win ? "won" : "lost") + " [ResultClose]");
-        state->result = result;
+        WatchBattleResult(t);
 
         if (auto menu = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance()) {
             const bool open = menu->object()->activeInHierarchy() && menu->menuOpen();

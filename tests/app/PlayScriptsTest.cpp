@@ -282,8 +282,8 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
                                                         "TutorialStory", "BattleLoop", "BattleEndWait", "WinDirection",
                                                         "BattleFinishedWait", "LoadResult", "WonResult", "Exit"}));
     const auto finishShown = shown.str().find("request  POST /api/battles/finish.json");
-    const auto resultShown = shown.str().find("result   won [ResultClose]");
-    const auto tapShown = shown.str().find("input    tap ResultClose");
+    const auto resultShown = shown.str().find("result   screen: won [ResultTap] [BattleReportButton] [BattleLogButton]");
+    const auto tapShown = shown.str().find("input    tap ResultTap");
     ASSERT_NE(resultShown, std::string::npos) << shown.str();
     EXPECT_LT(finishShown, resultShown);
     EXPECT_LT(resultShown, tapShown);

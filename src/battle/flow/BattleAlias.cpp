@@ -4,7 +4,7 @@
 #include "battle/ui/BattleUIManager.h"
 #include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/CameraManager.h"
-#include "battle/flow/ResultUIManager.h"
+#include "battle/ui/ResultUIManager.h"
 #include "game/GameEnvironment.h"
 #include "model/player/PlayerState.h"
 #include "net/proxies/BattleProxy.h"

@@ -112,10 +112,7 @@ std::weak_ptr<BattleSceneController> BattleSceneController::Weak() {
 void BattleSceneController::Awake() {
     SceneController::Awake();
     InstanceSlot() = Weak();
-    if (!resultUIManager) {
-        auto o = Platform::SceneObject::Create("ResultUIManager", object());
-        resultUIManager = o->AddComponent<Battle::ResultUIManager>();
-    }
+    if (!resultUIManager) resultUIManager = Battle::ResultUIManager::Build(object());
     {
         // The HUD's own canvas.
         auto ui = Platform::SceneObject::Create("BattleUI", object());

@@ -13,7 +13,7 @@
 #include "battle/flow/BattleTimer.h"
 #include "battle/flow/BossIntroduction.h"
 #include "battle/flow/PlayerDetail.h"
-#include "battle/flow/ResultUIManager.h"
+#include "battle/ui/ResultUIManager.h"
 #include "battle/flow/TickInfos.h"
 #include "battle/flow/Unit.h"
 #include "model/field/FieldPlayerVO.h"

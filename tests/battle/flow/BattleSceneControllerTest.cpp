@@ -180,6 +180,13 @@ protected:
     }
 
     static std::shared_ptr<BattleSceneController> Battle() { return BattleSceneController::Instance(); }
+    // The tap area of the result screen that shows, once it takes taps (after its first frame).
+    static std::shared_ptr<Platform::SceneObject> ResultTap() {
+        auto root = Battle() && Battle()->resultUIManager ? Battle()->resultUIManager->shownRoot() : nullptr;
+        if (!root || !root->tapArea) return nullptr;
+        VoranthTest::PumpUntil([&] { return root->tapArea->IsInteractable(); }, std::chrono::seconds(3));
+        return root->tapArea->object();
+    }
     static State Now() { return Battle() ? Battle()->CurrentState() : State::Finish; }
 
     // Steps frames until `done`, writing each new name of the battle object to the trace.
@@ -298,11 +305,12 @@ TEST_F(BattleSceneControllerTest, TheOwnersBattleRunsFromLoadingToTheHome) {
     ASSERT_TRUE(PumpTo(State::WonResult));
     EXPECT_EQ(proxy->finishes, 1);
     auto result = Battle()->resultUIManager;
-    ASSERT_EQ(result->shown, Scenes::Battle::ResultUIManager::Shown::Win);
+    ASSERT_TRUE(result->opened);
+    ASSERT_EQ(result->startMode, Scenes::Battle::ResultUIManager::StartMode::ResultWin);
     // The exit steps ran with the result screen: the socket is finished.
     EXPECT_FALSE(AppMain::BattleWSProxy().IsOpen());
     Sample();
-    EXPECT_EQ(Platform::Tap(result->closeButton()->object()), Platform::PointerResult::Delivered);
+    EXPECT_EQ(Platform::Tap(ResultTap()), Platform::PointerResult::Delivered);
     ASSERT_TRUE(Pump([&] { return !exits->calls.empty(); }));
     EXPECT_EQ(exits->calls, std::vector<std::string>{"home"});
     EXPECT_EQ(Names(), (std::vector<std::string>{"Battle(Init)", "Battle(CreateUnit)", "Battle(SyncAll)",
@@ -352,7 +360,7 @@ TEST_F(BattleSceneControllerTest, TheFinishRequestGoesOutOnceAndItsResultDecides
           Message("battle_finished", json::object{})});
     ASSERT_TRUE(PumpTo(State::WonResult));
     Battle()->BattleResult(false, false, false);
-    Platform::Tap(Battle()->resultUIManager->closeButton()->object());
+    Platform::Tap(ResultTap());
     ASSERT_TRUE(Pump([&] { return !exits->calls.empty(); }));
     int finishes = 0;
     for (const auto& r : server->Requests()) finishes += r.kind == "http" && r.path == "/api/battles/finish.json";
@@ -378,7 +386,7 @@ TEST_P(BattleTutorialTest, TheTutorialStepsDecideTheWayOut) {
     Battle()->BattleResult(true, false, false);
     Battle()->BattleFinished();
     ASSERT_TRUE(PumpTo(State::WonResult));
-    Platform::Tap(Battle()->resultUIManager->closeButton()->object());
+    Platform::Tap(ResultTap());
     ASSERT_TRUE(Pump([&] { return exits->calls.size() >= t.expected.size(); }));
     EXPECT_EQ(exits->calls, t.expected);
     EXPECT_EQ(VO::TutorialVO().current_tutorial_code(), t.codeAfter);
@@ -657,7 +665,8 @@ TEST_P(BattleFinishedWaitTest, AWonResultWithoutBattleFinishedReachesTheResult) 
     ASSERT_TRUE(PumpTo(State::WonResult));
     EXPECT_TRUE(sink->Any(c.logged));
     EXPECT_EQ(proxy->finishes, 1);
-    EXPECT_EQ(Battle()->resultUIManager->shown, Scenes::Battle::ResultUIManager::Shown::Win);
+    EXPECT_TRUE(Battle()->resultUIManager->opened);
+    EXPECT_EQ(Battle()->resultUIManager->startMode, Scenes::Battle::ResultUIManager::StartMode::ResultWin);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -736,7 +745,7 @@ TEST_P(BattleReturnTest, GoesWhereTheResultSays) {
     Battle()->BattleFinished();
     if (!r.noResult) {
         ASSERT_TRUE(PumpTo(State::WonResult));
-        Platform::Tap(Battle()->resultUIManager->closeButton()->object());
+        Platform::Tap(ResultTap());
     }
     ASSERT_TRUE(Pump([&] { return !exits->calls.empty(); }));
     EXPECT_EQ(exits->calls, std::vector<std::string>{r.expected});
@@ -769,7 +778,7 @@ TEST_P(BattleMapReturnTest, LoadsTheFieldSceneInTheStateTheResultAsksFor) {
     Battle()->BattleResult(true, false, false);
     Battle()->BattleFinished();
     ASSERT_TRUE(PumpTo(State::WonResult));
-    Platform::Tap(Battle()->resultUIManager->closeButton()->object());
+    Platform::Tap(ResultTap());
     ASSERT_TRUE(Pump([&] { return Loader()->currentSceneName == "Field"; }));
     EXPECT_EQ(FieldSceneController::_initState(), r.start);
     EXPECT_EQ(FieldSceneController::_quest_id(), r.questId);
