@@ -255,6 +255,18 @@ TEST_F(StoryCharactersTest, AModelThatFailsOrIsMissingShowsNoneAndTheStoryGoesOn
     EXPECT_TRUE(logged);
 }
 
+TEST_F(StoryCharactersTest, AModelArrivingAfterAForcedStopIsThrownAway) {
+    manager->storyPlay(Story(5, "[" + Says("a", 1, "pc_1010", 1) + "," + Says("b", 2, "np_story", 2) + "]"),
+                       [this] { ++ended; });
+    manager->ForceStopStory();
+    Advance(1.0);
+    EXPECT_FALSE(manager->played);
+    EXPECT_TRUE(characters->loadActors.empty());
+    EXPECT_FALSE(characters->isDone());
+    EXPECT_TRUE(Platform::SceneManager::Instance().FindObjectsOfType<Quillmere::Voranth2::Common::UnitActor>(true).empty());
+    EXPECT_EQ(ended, 0);
+}
+
 TEST_F(StoryCharactersTest, TheCardShowsItsPicturesStartsItsVoiceAndWaitsOnlyForItsEntrance) {
     Play(Story(5, R"([{"content": "灯火、見参。", "display_kind": 4, "speaker_asset_name": "pc_1010",
                        "voice_asset_name": "vo_long"}, {"content": "next"}])"),
