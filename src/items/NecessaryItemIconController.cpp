@@ -116,8 +116,13 @@ void NecessaryItemIconController::InitializeGridLayout(
     _itemIndices = itemIndices;
     _pieces.clear();
     std::vector<std::shared_ptr<VO::EquipmentVO>> candidates;
-    auto item = _row.empty() ? nullptr : ProductionListMaker::NecessaryItemData(*_row[0]);
-    auto equipment = ProductionListMaker::isEquipmentItem(item);
+    std::shared_ptr<VO::EquipmentMasterVO> equipment;
+    try {
+        auto item = _row.empty() ? nullptr : ProductionListMaker::NecessaryItemData(*_row[0]);
+        equipment = ProductionListMaker::isEquipmentItem(item);
+    } catch (const std::exception&) {
+        // Without master data the row shows its entries bare.
+    }
     if (equipment)
         for (const auto& piece : VO::EquipmentVOs::List())
             if (piece && piece->equipment_code == equipment->code) candidates.push_back(piece);

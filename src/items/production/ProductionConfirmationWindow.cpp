@@ -168,9 +168,11 @@ void ProductionConfirmationWindow::SetMainProductInfo() {
 
 void ProductionConfirmationWindow::SetPreconditionRecipe() {
     if (!preRecipeTemplate || !preRecipeRoot) return;
+    int n = 0;
     for (const auto& p : ProductionListMaker::MakePreconditionRecipeList(*_recipeVO)) {
         if (!p) continue;
         auto row = Platform::Instantiate(preRecipeTemplate->object(), preRecipeRoot);
+        Ui::Place(row, n++, {0.0f, -110.0f});
         if (auto cell = row ? row->GetComponent<ProductionRecipeController>() : nullptr)
             cell->InitializePreRecipe(*p, ProductionListMaker::HasPreList(*p));
         if (row) row->SetActive(true);
@@ -185,12 +187,14 @@ void ProductionConfirmationWindow::SetProductProbabilityRecipe() {
     if (tables.empty() || !tables.front()) return;
     std::weak_ptr<ProductionConfirmationWindow> weak =
         std::static_pointer_cast<ProductionConfirmationWindow>(shared_from_this());
+    int n = 0;
     for (const auto& reward : tables.front()->recipe_reward_item_masters) {
         if (!reward) continue;
         auto item = ProductionListMaker::ProbabilityItemData(*reward);
         const bool equipment = ProductionListMaker::isEquipmentItem(item) != nullptr;
         auto row = Platform::Instantiate(probabilityTemplate->object(), probabilitylistRoot);
         if (!row) continue;
+        Ui::Place(row, n++, {0.0f, -90.0f});
         row->transform().setLocalScale({0.62f, 0.62f, 1.0f});
         if (auto cell = row->GetComponent<ProbabilityController>())
             cell->Initialize(item, *reward, [weak, equipment](std::shared_ptr<VO::ItemMasterVO> vo) {
@@ -209,6 +213,7 @@ void ProductionConfirmationWindow::SetProductNecessaryItemRecipe() {
     if (!necessaryItemTemplate || !necessaryItemlistRoot) return;
     std::weak_ptr<ProductionConfirmationWindow> weak =
         std::static_pointer_cast<ProductionConfirmationWindow>(shared_from_this());
+    int n = 0;
     for (const auto& material : ProductionListMaker::MakeNecessaryItemList(*_recipeVO->master())) {
         if (!material) continue;
         auto item = ProductionListMaker::NecessaryItemData(*material);
@@ -216,6 +221,7 @@ void ProductionConfirmationWindow::SetProductNecessaryItemRecipe() {
         auto equipment = ProductionListMaker::isEquipmentItem(item);
         auto row = Platform::Instantiate(necessaryItemTemplate->object(), necessaryItemlistRoot);
         if (!row) continue;
+        Ui::Place(row, n++, {130.0f, 0.0f});
         row->transform().setLocalScale({0.8f, 0.8f, 1.0f});
         row->SetActive(true);
         auto cell = row->GetComponent<NecessaryItemIconController>();

@@ -1,6 +1,7 @@
 #include "items/production/ProductionUi.h"
 
 #include "core/sound/SESoundAssets.h"
+#include "platform/ui/RectTransform.h"
 #include "windows/icons/IconLoaders.h"
 #include "windows/icons/IconTextures.h"
 
@@ -26,6 +27,11 @@ void ClearClones(const std::shared_ptr<Platform::SceneObject>& root) {
         child->SetParent(nullptr, false);
         Platform::Destroy(child);
     }
+}
+
+void Place(const std::shared_ptr<Platform::SceneObject>& row, int n, glm::vec2 step) {
+    if (!row) return;
+    if (auto rect = row->GetComponent<Platform::RectTransform>()) rect->anchoredPosition = step * static_cast<float>(n);
 }
 
 void PlayDecide() {

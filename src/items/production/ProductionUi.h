@@ -7,6 +7,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RawImage.h"
 
+#include <glm/glm.hpp>
+
 // Small steps the crafting windows share.
 namespace Quillmere::Voranth2::Scenes::Production::Ui {
 
@@ -26,6 +28,8 @@ void Tint(const std::shared_ptr<G>& g, const Platform::Color& color) {
 void LoadIcon(const std::shared_ptr<Platform::RawImage>& image, const std::string& address);
 // Destroys the children made from templates ("Clone" in the name) and detaches the rest.
 void ClearClones(const std::shared_ptr<Platform::SceneObject>& root);
+// Puts the n-th row of a list at n steps from the list's origin.
+void Place(const std::shared_ptr<Platform::SceneObject>& row, int n, glm::vec2 step);
 void PlayDecide();
 void PlayCancel();
 

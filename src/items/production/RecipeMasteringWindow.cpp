@@ -59,6 +59,7 @@ void ProductRecipeResult::Initialize(std::shared_ptr<VO::RecipeVO> recipeVOs,
         if (!rowTemplate || !listRoot) continue;
         auto row = Platform::Instantiate(rowTemplate->object(), listRoot);
         if (!row) continue;
+        Ui::Place(row, static_cast<int>(_rows.size()) - 1, {0.0f, -100.0f});
         row->transform().setLocalScale({0.68f, 0.68f, 1.0f});
         if (auto cell = row->GetComponent<ProbabilityController>()) cell->InitializeProductResult(first, count);
         row->SetActive(true);
