@@ -26,6 +26,7 @@ class EquipmentController;
 class RuneListController;
 class RuneSetController;
 class FavoriteContlloer;
+class GradeUpControlloer;
 class LevelUpController;
 class PossessionController;
 class SelectListController;
@@ -71,10 +72,10 @@ public:
     static void ResetStatics();
 
     // Sub-panels.
-    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _EnhanceContoroller,
-        _GradeUpContoroller;
+    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _EnhanceContoroller;
     std::shared_ptr<ChangeHairColorController> _ChangeHairColorController;
     std::shared_ptr<LevelUpController> _levelUpController;
+    std::shared_ptr<GradeUpControlloer> _GradeUpContoroller;
     std::shared_ptr<AwakeAbilityController> _awakeAbilityController;
     std::shared_ptr<PossessionController> _possessionController;
     std::shared_ptr<RuneSetController> _RuneSetContoroller;
