@@ -673,6 +673,45 @@ TEST_F(PlayScriptsTest, TheInventoryFromTheMainMenuCountsEquipmentSellsAnItemAnd
     EXPECT_EQ(text.find("inventory state:", back), std::string::npos) << text;
 }
 
+TEST_F(PlayScriptsTest, TheTownsProductionPotForgesTheMostItCanAndShowsTheResultsAndTheNewCounts) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    server->Control("POST", "field",
+                    json::serialize(json::object{
+                        {"players", json::array{json::object{
+                                        {"id", 7}, {"name", "Tester"}, {"rank", 1}, {"asset_name", "pc_1010"},
+                                        {"weapon_asset_name", "wp_1010"}, {"pos_x", 0}, {"pos_y", 0}, {"pos_z", 0},
+                                        {"direction", 0}, {"battle_id", 0}, {"join_condition", 1}, {"motion", 0}}}}}));
+    SavedAccount();
+    ASSERT_TRUE(Play("crafting.txt")) << shown.str();
+    const std::string text = shown.str();
+    // In order: the ore list, the confirmation at one of two, the forge of two, each product
+    // counted, the result list, the confirmation again short of dumplings, the way back.
+    const std::vector<std::string> steps{
+        "production hub: 1 | 鉱石",
+        "recipe list: 2 rows — 銅鉱石の精錬 Lv.1 | 銅の刀の打ち直し Lv.1",
+        "production confirmation: 銅鉱石の精錬 Lv.1 [生産] quantity 01 of 2",
+        "production materials: 1 row — 5/2",
+        "POST /api/recipes/forge.json {\"recipe_code\":70001,\"count\":2,\"target_ids\":\"\"",
+        "production hub: 15 | 鉱石 [close: disabled]",
+        "production completion: 銅鉱石 Exp.1 /100",
+        "production completion: 銅鉱石 Exp.2 /100",
+        "production results: 1 row — 銅鉱石 ×2",
+        "production hub: 7 | 鉱石",
+        "production confirmation: 銅鉱石の精錬 Lv.1 [素材不足: disabled] quantity 00 of 0",
+        "production materials: 1 row — 1/2 素材不足",
+        "production hub: 1 | 鉱石",
+        "production hub: 0 | 生産",
+    };
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << text;
+        at = found + step.size();
+    }
+    EXPECT_EQ(Count("/api/recipes/forge.json"), 1);
+}
+
 TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecidedSlots) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();
