@@ -12,6 +12,7 @@
 #include "Trace.h"
 #include "battle/direction/CutIn.h"
 #include "battle/flow/BattleSceneController.h"
+#include "battle/flow/CameraManager.h"
 #include "battle/flow/BattleUIManager.h"
 #include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/ResultUIManager.h"
@@ -21,6 +22,7 @@
 #include "field/players/FieldPlayers.h"
 #include "model/player/HomeBannerVOs.h"
 #include "model/player/MyPlayerVO.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/device/Application.h"
 #include "platform/log/Redaction.h"
 #include "platform/scene/SceneManager.h"
@@ -1056,6 +1058,12 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
         if (lb->CurrentState() == LB::State::Sequence && !lb->showName.empty()) *show += ", show " + lb->showName;
     }
     t.Show("battle", "limit break", show);
+    // The rig's live camera, as the real camera's brain follows it.
+    std::optional<std::string> live;
+    if (inBattle)
+        if (auto vcam = Battle::CameraManager::Instance().LiveVirtualCamera(); vcam && vcam->object())
+            live = vcam->object()->name();
+    t.Show("battle", "camera", live);
     for (const auto& key : seen)
         if (!now.count(key)) t.Show("battle unit", key, std::nullopt);
     if (!inBattle) t.Show("battle", "enemies left", std::nullopt);

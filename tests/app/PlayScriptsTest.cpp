@@ -293,6 +293,15 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     EXPECT_TRUE(Shows({"socket", "sent finish_unit_pause"})) << text;
     const auto firstShow = text.find("limit break: CutIn");
     EXPECT_NE(text.find("limit break: CutIn", firstShow + 1), std::string::npos) << "two shows" << text;
+    // The battle camera: the enemies' at set-up, the dolly from the start show, the player's for the win.
+    const auto enemyCamera = text.find("camera: EnemyCamera");
+    const auto dollyCamera = text.find("camera: DollyCamera");
+    const auto playerCamera = text.find("camera: PlayerCamera");
+    ASSERT_NE(enemyCamera, std::string::npos) << text;
+    ASSERT_NE(dollyCamera, std::string::npos) << text;
+    ASSERT_NE(playerCamera, std::string::npos) << text;
+    EXPECT_LT(enemyCamera, dollyCamera);
+    EXPECT_LT(dollyCamera, playerCamera);
     // Each with its unit's picture (the default one for a unit without its own) and its role's show.
     for (const char* shownPart : {"limit break: CutIn, picture pc_1010", "limit break: Sequence, show lb_sword_1",
                                   "limit break: CutIn, picture default", "limit break: Sequence, show lb_ring_1"})
