@@ -1,8 +1,11 @@
 #include "devtools/DevelopmentScenes.h"
 
 #include "devtools/DebugLoginScreen.h"
+#include "devtools/BattleTest.h"
 #include "devtools/DebugMenu.h"
 #include "devtools/ModelChecker.h"
+#include "devtools/ScreensRecoder.h"
+#include "devtools/SmallTestComponents.h"
 #include "devtools/SoundChecker.h"
 #include "devtools/TestComponents.h"
 
@@ -13,7 +16,10 @@ void DevelopmentScenes::Register() {
     DebugMenu::RegisterScene();
     SoundChecker::RegisterScene();
     ModelChecker::RegisterScene();
+    BattleTest::RegisterScene();
+    RegisterRecorderScene();
     RegisterTestComponentScenes();
+    RegisterSmallTestComponentScenes();
 }
 
 }  // namespace Quillmere::Voranth2::Development
