@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Trace.h"
+#include "battle/direction/CutIn.h"
 #include "battle/flow/BattleSceneController.h"
 #include "battle/flow/BattleUIManager.h"
 #include "battle/flow/BattleUnitManager.h"
@@ -942,8 +943,16 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
             t.Show("battle", "enemies left", std::to_string(Battle::BattleUIManager::Instance().restEnemyNum));
     }
     std::optional<std::string> show;
-    if (auto lb = Battle::Units::LimitBreakController::Instance(); inBattle && lb && !lb->IsReady())
-        show = Battle::Units::LimitBreakController::StateName(lb->CurrentState());
+    if (auto lb = Battle::Units::LimitBreakController::Instance(); inBattle && lb && !lb->IsReady()) {
+        using LB = Battle::Units::LimitBreakController;
+        show = LB::StateName(lb->CurrentState());
+        // The cut-in's picture once it shows, and the show that plays.
+        if (auto cutIn = lb->cutIn.get(); lb->CurrentState() == LB::State::CutIn && cutIn && cutIn->IsReady()) {
+            const auto picture = cutIn->shownTexture();
+            *show += ", picture " + picture.substr(picture.rfind('/') + 1);
+        }
+        if (lb->CurrentState() == LB::State::Sequence && !lb->showName.empty()) *show += ", show " + lb->showName;
+    }
     t.Show("battle", "limit break", show);
     for (const auto& key : seen)
         if (!now.count(key)) t.Show("battle unit", key, std::nullopt);

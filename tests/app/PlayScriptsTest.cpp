@@ -244,6 +244,11 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     for (const auto& r : server->Requests())
         if (r.kind == "close") closeCodes.push_back(r.body);
     EXPECT_EQ(closeCodes, std::vector<std::string>{"1000"}) << "the client closes the socket itself";
+    // The one "finish_unit_pause" names the own unit that broke its limit.
+    for (const auto& r : server->Requests())
+        if (r.kind == "message" && CommandType(r.body) == "finish_unit_pause") {
+            EXPECT_EQ(json::parse(r.body).at("battle_index"), 5) << r.body;
+        }
 
     // The server's result was a win, and the scripted tap closed its screen.
     EXPECT_EQ(BattleStates(), (std::vector<std::string>{"Init", "CreateUnit", "SyncAll", "StartDirection",
@@ -288,6 +293,10 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     EXPECT_TRUE(Shows({"socket", "sent finish_unit_pause"})) << text;
     const auto firstShow = text.find("limit break: CutIn");
     EXPECT_NE(text.find("limit break: CutIn", firstShow + 1), std::string::npos) << "two shows" << text;
+    // Each with its unit's picture (the default one for a unit without its own) and its role's show.
+    for (const char* shownPart : {"limit break: CutIn, picture pc_1010", "limit break: Sequence, show lb_sword_1",
+                                  "limit break: CutIn, picture default", "limit break: Sequence, show lb_ring_1"})
+        EXPECT_NE(text.find(shownPart), std::string::npos) << shownPart << text;
     // The heal of three allies lands in three groups: 颯's shown HP climbs in three steps.
     for (const char* hp : {"HP 485/500", "HP 490/500", "HP 495/500"})
         EXPECT_TRUE(Shows({"battle unit 颯#9: ", hp})) << hp << text;

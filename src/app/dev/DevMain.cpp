@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
             else if (kind == "town" || kind == "raid" || kind == "quest")
                 commands.push_back(Command(Kind::WaitScene, "Field"));
             commands.push_back(Command(Kind::Wait, {}, {}, 2.0));
-        } else {
+        } else if (createName) {
             commands.push_back(Command(Kind::Tap, "CreatePlayerButton"));
             commands.push_back(Command(Kind::WaitObject, "NameInputField"));
             commands.push_back(Command(Kind::Type, "NameInputField", *createName));

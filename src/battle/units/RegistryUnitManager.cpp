@@ -125,6 +125,7 @@ std::shared_ptr<RegistryUnitManager> RegistryUnitManager::CreateInScene(
     manager->scene = scene;
     auto limitBreak = Platform::SceneObject::Create("LimitBreakController", root)->AddComponent<LimitBreakController>();
     LimitBreakController::SetInstance(limitBreak);
+    limitBreak->LoadTemplate();
     root->AddComponent<UnitManagerHost>()->manager = manager;
     manager->_templatesReady = false;
     auto loader = SceneLoader::Instance();

@@ -12,6 +12,7 @@
 #include "battle/flow/BattleUIManager.h"
 #include "battle/flow/CameraManager.h"
 #include "battle/flow/EffectConstants.h"
+#include "core/sound/SoundConstants.h"
 #include "core/util/SceneObjectExtension.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Rigidbody.h"
@@ -78,7 +79,9 @@ void PlayerBattleUnit::PlayVoice(const std::string& voiceSuffix) {
 
 void PlayerBattleUnit::PlayStartVoice() { PlayVoice("battle_01"); }
 void PlayerBattleUnit::PlayWinVoice() { PlayVoice("battle_04"); }
-void PlayerBattleUnit::PlayLimitBreakVoice() { PlayVoice("ogi_01"); }
+void PlayerBattleUnit::PlayLimitBreakVoice() {
+    PlayVoice(Core::Sound::SoundConstants::GetRandom({"ogi_01", "ogi_02", "ogi_03"}));
+}
 
 void PlayerBattleUnit::LoadModel() {
     if (!scene || !_vo) return;

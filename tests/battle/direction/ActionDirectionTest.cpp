@@ -291,15 +291,14 @@ TEST_F(ActionDirectionTest, LimitBreaksPlayInTurnPausedAndLandTheirHitsAfterward
     EXPECT_EQ(controller->CurrentState(), LB::State::CutIn);
     EXPECT_EQ(controller->object()->name(), "LimitBreakController(CutIn)");
     EXPECT_TRUE(Popped().empty()) << "no hit before the show is over";
-    Seconds(LB::CutInSec + 0.05);
-    // The first show is over: resumed, its hit landed, then paused again for the second.
+    Seconds(0.05);
+    // Without the show template the cut-in and the show are skipped: resumed, its hit landed.
     EXPECT_EQ(Popped(), (std::vector<std::string>{"1:damage 11"}));
     EXPECT_EQ(controller->finishUnitPauses, std::vector<int>{1});
     EXPECT_EQ(controller->skillShow, 3) << "motion 13";
     Seconds(0.4);
     EXPECT_EQ(own.CurrentState(), State::Ready);
-    EXPECT_TRUE(controller->paused);
-    Seconds(LB::CutInSec + 0.4);
+    Seconds(0.4);
     EXPECT_EQ(Popped(), (std::vector<std::string>{"1:damage 11", "2:damage 21"}));
     EXPECT_EQ(controller->finishUnitPauses, std::vector<int>{1}) << "none for another player's unit";
     EXPECT_EQ(controller->CurrentState(), LB::State::None);
