@@ -2,6 +2,7 @@
 
 #include "devtools/DebugLoginScreen.h"
 #include "devtools/DebugMenu.h"
+#include "devtools/ModelChecker.h"
 #include "devtools/SoundChecker.h"
 #include "devtools/TestComponents.h"
 
@@ -11,6 +12,7 @@ void DevelopmentScenes::Register() {
     DebugLogin::RegisterScene();
     DebugMenu::RegisterScene();
     SoundChecker::RegisterScene();
+    ModelChecker::RegisterScene();
     RegisterTestComponentScenes();
 }
 

@@ -11,6 +11,7 @@
 #include "devtools/DevelopmentScenes.h"
 #include "Trace.h"
 #include "devtools/DebugMenu.h"
+#include "devtools/ModelChecker.h"
 #include "devtools/SoundChecker.h"
 #include "root/AppMain.h"
 #include "platform/log/Log.h"
@@ -32,6 +33,7 @@ constexpr const char* kUsage =
     "  uuid [show | set TEXT | delete]\n"
     "          the saved device account id: shown, overwritten (saved at once) or deleted\n"
     "  sounds  the sound checker: the music, effects and unit voices of the asset files' folders\n"
+    "  models  the model checker: every unit, enemy-side unit, enemy and NPC model of the model table\n"
     "  scene NAME\n"
     "          a test component's scene: LBNum (the gauge as points), Timer (the countdown)\n";
 
@@ -96,8 +98,8 @@ int main(int argc, char** argv) {
     auto& commands = options.commands;
     if (tool == "sign-in" || tool == "uuid") commands.push_back(Command(Kind::WaitObject, "UuidField"));
 
-    if (tool == "sounds" || tool == "scene") {
-        std::string scene = "SoundChecker";
+    if (tool == "sounds" || tool == "models" || tool == "scene") {
+        std::string scene = tool == "models" ? "ModelChecker" : "SoundChecker";
         int i = 2;
         if (tool == "scene") {
             if (i >= argc || std::string(argv[i]).rfind("--", 0) == 0) return Fail("scene needs a NAME");
@@ -107,8 +109,9 @@ int main(int argc, char** argv) {
         for (; i < argc; ++i) rest.push_back(argv[i]);
         options.firstScene = [scene] {
             Platform::Log::SetStderrEnabled(false);
-            Quillmere::Voranth2::Development::SoundChecker::assetFolder() =
-                Quillmere::Voranth2::AppMain::assetSystemSettings().assetRoot;
+            const auto assets = Quillmere::Voranth2::AppMain::assetSystemSettings().assetRoot;
+            Quillmere::Voranth2::Development::SoundChecker::assetFolder() = assets;
+            Quillmere::Voranth2::Development::ModelChecker::assetFolder() = assets;
             Platform::SceneManager::Instance().LoadScene(scene);
         };
         commands.push_back(Command(Kind::Wait, {}, {}, 1.0));

@@ -1,12 +1,16 @@
 #include "DevShownTexts.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "Trace.h"
 #include "devtools/DebugLoginScreen.h"
+#include "devtools/ModelChecker.h"
 #include "devtools/SoundChecker.h"
 #include "devtools/TestComponents.h"
+#include "platform/anim/Animator.h"
+#include "platform/log/Redaction.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
@@ -20,7 +24,8 @@ void WatchDebugLogin(Trace& t) {
     std::optional<std::string> uuid, usable;
     if (on) {
         const std::string text = screen->_uuidField ? screen->_uuidField->text() : std::string();
-        uuid = text.empty() ? "(none)" : text;
+        // The saved device id signs in as its account: never shown in the clear.
+        uuid = text.empty() ? "(none)" : Platform::Redaction::kMask;
         std::string names;
         auto add = [&](const std::shared_ptr<Platform::Button>& button, const char* name) {
             if (button && button->IsInteractable()) names += (names.empty() ? "" : ", ") + std::string(name);
@@ -58,6 +63,58 @@ void WatchSoundChecker(Trace& t) {
     show("voices", checker->VoiceList, checker->VoiceDropdown);
 }
 
+// The model checker's category with its camera, its choosers' lists and choices, and the
+// model shown.
+void WatchModelChecker(Trace& t) {
+    using Quillmere::Voranth2::Development::ModelChecker;
+    auto checker = ModelChecker::Instance();
+    const bool on = checker && checker->object() && checker->object()->activeInHierarchy();
+    auto labels = [](const std::shared_ptr<Platform::Dropdown>& d) {
+        std::vector<std::string> list;
+        if (d)
+            for (const auto& o : d->options()) list.push_back(o.text);
+        return list;
+    };
+    auto chosen = [&](const std::shared_ptr<Platform::Dropdown>& d) -> std::optional<std::string> {
+        if (!on || !d || d->options().empty() || !d->object() || !d->object()->activeInHierarchy()) return std::nullopt;
+        return d->options()[static_cast<size_t>(d->value())].text;
+    };
+    std::optional<std::string> category;
+    if (on && !checker->currentCategory.empty()) {
+        category = checker->currentCategory;
+        if (auto camera = checker->cameraControl) {
+            char text[64];
+            std::snprintf(text, sizeof text, ", camera (%g, %g)", camera->distance, camera->pitch);
+            *category += text;
+        }
+    }
+    t.Show("model checker", "category", category);
+    const std::pair<const char*, std::shared_ptr<Platform::Dropdown>> choosers[] = {
+        {"models", on ? checker->dropdown : nullptr},
+        {"weapons", on ? checker->dropdownWeapon : nullptr},
+        {"effects", on ? checker->dropdownEffect : nullptr},
+        {"hair colours", on ? checker->dropdownHairColor : nullptr},
+        {"expressions", on ? checker->dropdownFacial : nullptr},
+        {"NPC expressions", on ? checker->dropdownFacialNpc : nullptr},
+    };
+    for (const auto& [key, d] : choosers) {
+        t.ShowList(std::string("model checker ") + key,
+                   on && d && d->object() && d->object()->activeInHierarchy() ? std::optional(labels(d)) : std::nullopt);
+        t.Show("model checker", std::string(key) + " chosen", chosen(d));
+    }
+    std::optional<std::string> model, motion, effect;
+    if (on && !checker->shownAssetName().empty()) {
+        model = checker->shownAssetName();
+        if (auto actor = checker->unitActor.get())
+            if (auto animator = actor->animator()) motion = animator->GetCurrentAnimatorStateInfo(actor->currentLayer).name;
+    }
+    if (on)
+        if (auto fx = checker->unitFx.get()) effect = fx->fxName;
+    t.Show("model checker", "model shown", model);
+    t.Show("model checker", "motion", motion);
+    t.Show("model checker", "effect playing", effect);
+}
+
 // The test components' texts.
 void WatchTestComponents(Trace& t) {
     auto& scenes = Platform::SceneManager::Instance();
@@ -70,8 +127,10 @@ void WatchTestComponents(Trace& t) {
 }  // namespace
 
 void DevShownTexts::Watch(Trace& trace) {
+    trace.MaskTypedText("UuidField");
     trace.AddWatcher(WatchDebugLogin);
     trace.AddWatcher(WatchSoundChecker);
+    trace.AddWatcher(WatchModelChecker);
     trace.AddWatcher(WatchTestComponents);
 }
 

@@ -24,7 +24,12 @@
 #include "platform/content/TemplateJson.h"
 #include "platform/director/PlayableDirector.h"
 #include "platform/log/Log.h"
+#include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
+#include <glm/gtc/quaternion.hpp>
 #include "scenes/SceneLoader.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/Ref.h"
@@ -87,6 +92,13 @@ void LimitBreakController::RegisterReaders() {
                     set.skill3 = ReadShow(so, "skill3");
                     list->sets.push_back(std::move(set));
                 }
+            });
+        Platform::ComponentReaders::Register(
+            "OwnPartyEffect", [](Platform::SceneObject& obj, const boost::json::object& o, const Platform::TemplateContext&) {
+                // The content brings the marker's shader with it.
+                Platform::Shader::Declare(OwnPartyEffect::ShaderName);
+                auto marker = obj.AddComponent<OwnPartyEffect>();
+                if (const auto texture = Text(o, "texture"); !texture.empty()) marker->Init(texture);
             });
         Platform::ComponentReaders::Register(
             "CutIn", [](Platform::SceneObject& obj, const boost::json::object& o, const Platform::TemplateContext& context) {
@@ -351,6 +363,65 @@ void LimitBreakController::OnDestroy() {
     _entries.clear();
     _current.reset();
     if (LimitBreakSlot().get().get() == this) LimitBreakSlot() = Platform::Ref<LimitBreakController>();
+}
+
+void OwnPartyEffect::Init(const std::string& texture) {
+    auto self = object();
+    if (!self) return;
+    if (go) Platform::Destroy(go);
+    go = Platform::SceneObject::Create("OwnPartyEffect", self);
+    go->transform().setLocalEulerAngles({60.0f, 0.0f, 0.0f});
+    auto renderer = go->AddComponent<Platform::MeshRenderer>();
+    renderer->sortingLayerName = "Character";
+    renderer->sortingOrder = 0;
+    auto shader = Platform::Shader::Find(ShaderName);
+    if (!shader) Platform::Log::Error("[OwnPartyEffect] shader == null");
+    auto material = shader ? std::make_shared<Platform::Material>(shader) : std::make_shared<Platform::Material>(ShaderName);
+    material->SetTexture("_MainTex", std::make_shared<Platform::Texture>(Platform::Texture{texture}));
+    material->SetColor("_Color", glm::vec4(1.0f));
+    renderer->setMaterial(material);
+    if (hidden) go->SetActive(false);
+}
+
+void OwnPartyEffect::Show() {
+    hidden = false;
+    setEnabled(true);
+    if (go) go->SetActive(true);
+}
+
+void OwnPartyEffect::Hide() {
+    hidden = true;
+    if (go) go->SetActive(false);
+    setEnabled(false);
+}
+
+void OwnPartyEffect::StartMask() {
+    masked = true;
+    SetColor(MaskColor);
+}
+
+void OwnPartyEffect::StopMask() {
+    masked = false;
+    SetColor(glm::vec4(1.0f));
+}
+
+void OwnPartyEffect::SetColor(const glm::vec4& c) {
+    if (!go) return;
+    if (auto r = go->GetComponent<Platform::MeshRenderer>(); r && r->material()) r->material()->SetColor("_Color", c);
+}
+
+glm::vec4 OwnPartyEffect::color() const {
+    if (!go) return glm::vec4(1.0f);
+    auto r = go->GetComponent<Platform::MeshRenderer>();
+    auto c = r && r->material() ? r->material()->GetColor("_Color") : std::nullopt;
+    return c ? *c : glm::vec4(1.0f);
+}
+
+void OwnPartyEffect::Update() {
+    // A fixed step each frame, whatever the frame's length.
+    if (!go || go->destroyed()) return;
+    auto& t = go->transform();
+    t.setLocalRotation(t.localRotation() * glm::angleAxis(glm::radians(TurnPerFrame), glm::vec3(0.0f, 0.0f, 1.0f)));
 }
 
 Platform::Promise<void> Shaker::StartShake() {

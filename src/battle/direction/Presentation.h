@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "battle/flow/Unit.h"
 #include "model/master/UnitMasterRows.h"
 #include "platform/async/Promise.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/UiEvent.h"
@@ -66,14 +68,33 @@ private:
     int _frame = 0;
 };
 
-// The marker under an own unit that dims while a skill is aimed elsewhere.
+// The marker under an own unit that dims while a skill is aimed elsewhere: a quad that
+// turns a little every frame. Its texture is the template's; without `Init` there is no
+// quad and the operations change only the flags.
 class OwnPartyEffect : public Platform::Cloneable<OwnPartyEffect> {
 public:
+    static constexpr const char* ShaderName = "Sprites/ZTestOff/Additive";
+    static constexpr float TurnPerFrame = -2.0f;
+    static constexpr glm::vec4 MaskColor{0.5f, 0.5f, 0.5f, 0.5f};
+
     bool masked = false;
     bool hidden = false;
-    void StartMask() { masked = true; }
-    void StopMask() { masked = false; }
-    void Hide() { hidden = true; }
+    std::shared_ptr<Platform::SceneObject> go;
+
+    void Init(const std::string& texture);
+    void Show();
+    void Hide();
+    void StartMask();
+    void StopMask();
+    // The quad's "_Color", white when there is no quad.
+    glm::vec4 color() const;
+
+protected:
+    void Update() override;
+    void OnCloned(const Platform::CloneMap& map) override { map.Remap(go); }
+
+private:
+    void SetColor(const glm::vec4& c);
 };
 
 // The battle's one director of limit-break shows: it plays the queued shows one after

@@ -294,6 +294,13 @@ TEST_F(ActionDirectionTest, LimitBreaksPlayInTurnPausedAndLandTheirHitsAfterward
     Seconds(0.05);
     // Without the show template the cut-in and the show are skipped: resumed, its hit landed.
     EXPECT_EQ(Popped(), (std::vector<std::string>{"1:damage 11"}));
+    // Its main hit effect ("e_3010001") is an easy one: shown once at the enemies' centre,
+    // with a jolt of the camera, and no impact of its own at the target.
+    ASSERT_TRUE(own.actionDirection.lastImpact);
+    EXPECT_EQ(own.actionDirection.lastImpact->name, "技");
+    const auto centre = manager->GetEnemiesCenterPosition();
+    EXPECT_NEAR(glm::distance(own.actionDirection.lastImpact->at, centre), 0.0f, 1e-4f);
+    EXPECT_EQ(own.actionDirection.impulses, 1);
     EXPECT_EQ(controller->finishUnitPauses, std::vector<int>{1});
     EXPECT_EQ(controller->skillShow, 3) << "motion 13";
     Seconds(0.4);
