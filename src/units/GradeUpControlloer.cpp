@@ -17,6 +17,8 @@
 #include "units/DragObject.h"
 #include "units/GradeUpResultController.h"
 #include "units/LoadoutParts.h"
+#include "windows/icons/IconLoaders.h"
+#include "windows/icons/IconTextures.h"
 #include "windows/icons/ProductionItemDetail.h"
 
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
@@ -189,6 +191,20 @@ void GradeUpControlloer::SetPresentItemIcon() {
         auto drag = picture ? picture->GetComponent<DragObject>() : nullptr;
         auto image = picture ? picture->GetComponent<Platform::RawImage>() : nullptr;
         auto shine = Child(icons[i], "GradeItemShine");
+        if (item && image) {
+            const int build = _build;
+            std::weak_ptr<Platform::RawImage> target = image;
+            Shared::IconTextures::Load(Shared::IconLoaders::SceneLoader(), item->IconAssetAddress(), false,
+                                       [weak, target, build](std::shared_ptr<const Platform::Texture> texture) {
+                                           auto self = std::static_pointer_cast<GradeUpControlloer>(weak.lock());
+                                           auto picture = target.lock();
+                                           // A picture of an earlier set-up lands nowhere.
+                                           if (!self || self->destroyed() || self->_build != build || !texture ||
+                                               !picture)
+                                               return;
+                                           picture->texture = std::move(texture);
+                                       });
+        }
         if (owned > 0 && _unitVO->todays_present_count < cap) {
             Show(shine, true);
             if (image) image->color = kWhite;
@@ -321,7 +337,7 @@ void GradeUpControlloer::SetOffsetTime() {
     _diffSeconds = std::chrono::duration<float>(_offsetTime - now).count();
 }
 
-std::shared_ptr<GradeUpControlloer> GradeUpControlloer::Build(const ObjectPtr& parent) {
+std::shared_ptr<GradeUpControlloer> GradeUpControlloer::Build(const ObjectPtr& parent, const ObjectPtr& resultParent) {
     using namespace Loadout;
     auto root = Box("GradeUp", parent, {0, 0}, {600, 500});
     root->SetActive(false);  // wired before it awakes
@@ -371,7 +387,8 @@ std::shared_ptr<GradeUpControlloer> GradeUpControlloer::Build(const ObjectPtr& p
     c->_presentItemDescription = Box("GradeUpItemDetail", root, {0, 0}, {500, 300});
     c->_presentItemDescription->AddComponent<Production::ProductionItemDetail>();
     c->_presentItemDescription->SetActive(false);
-    auto result = Box("GradeUpResult", root, {0, 0}, {1280, 720});
+    auto result = Box("GradeUpResult", resultParent ? resultParent : root, {0, 0}, {1280, 720});
+    result->SetActive(false);  // closed; wired before it awakes
     auto back = TapArea("GradeUpResultBackGround", result, {0, 0}, {1280, 720});
     auto panel = result->AddComponent<GradeUpResultController>();
     panel->_backGround = back;

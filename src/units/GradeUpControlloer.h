@@ -77,8 +77,9 @@ public:
 
     // The panel under `parent`: slots "GradeItem1".."GradeItem3" with their pictures
     // "GradeItemIcon", the drop zone "DropTarget", "DedicationButton", "GradeUpExeButton"
-    // and the result panel "GradeUpResult" with its background "GradeUpResultBackGround".
-    static std::shared_ptr<GradeUpControlloer> Build(const ObjectPtr& parent);
+    // and the result panel "GradeUpResult" with its background "GradeUpResultBackGround",
+    // under `resultParent` when given (it also shows after an enhancement, over other pages).
+    static std::shared_ptr<GradeUpControlloer> Build(const ObjectPtr& parent, const ObjectPtr& resultParent = nullptr);
 
 protected:
     void Awake() override;

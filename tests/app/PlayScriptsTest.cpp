@@ -691,8 +691,8 @@ TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecid
     EXPECT_EQ(json::serialize(parties.at(1).at("party_units")), "[]");
 }
 
-TEST_F(PlayScriptsTest, TheLevelUpButtonHeldPaysForTheLevelsToTheCapInOneRequest) {
-    Game({{"scenario", {{"playerCreated", true}}}});
+TEST_F(PlayScriptsTest, TheLevelUpButtonHeldPaysForTheLevelsToTheCapAndTheHeldMaterialsEnhanceTheUnit) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"resources", "growth"}});
     PackageContent();
     SavedAccount();
     ASSERT_TRUE(Play("unit-growth.txt")) << shown.str();
@@ -704,9 +704,23 @@ TEST_F(PlayScriptsTest, TheLevelUpButtonHeldPaysForTheLevelsToTheCapInOneRequest
              {"request", "POST /api/units/5/level_up_with_money.json", R"({"money":390,)"},
              {"level up", "panel: level 5 -> 5 /5, exp 0/0, money 110 [hold: disabled]"},
              {"unit menu", "unit: ", "(id 5, level 5)"},
+             // The growth resources hold level 0's 10004 ×2 and 10005 ×1 and more.
+             {"input", "tap EnhanceButton"},
+             {"enhancement", "panel: 銅級 0/1, level 0 [enhance]"},
+             {"list", "enhancement materials: 2 rows — 魂の欠片 7/2 | 鬼の角 3/1"},
+             {"request", "POST /api/units/5/enhancement.json"},
+             {"enhancement", "panel: 銀級 0/1, level 1 [enhance]"},
+             {"list", "enhancement materials: 2 rows — 魂の欠片 5/5 | 鬼の角 2/2"},
+             {"grade up", "result: 能力ポイント獲得 | points +1"},
+             {"input", "tap Enemy#1"},
+             {"list", "where to get: 1 row — 苔玉退治 500 (roaming)"},
+             {"window", "確認 | 自動戦闘を行いますか？"},
+             {"input", "tap NoButton"},
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
     EXPECT_EQ(Count("/api/units/5/level_up_with_money.json"), 1);
+    EXPECT_EQ(Count("/api/units/5/enhancement.json"), 1);
+    EXPECT_EQ(Count("/api/parties/update_all.json"), 0) << "the offer was declined";
 }
 
 TEST_F(PlayScriptsTest, TheUnitMenuDyesWithTheHeldDyeThenLearnsTheFirstAwakeningRow) {

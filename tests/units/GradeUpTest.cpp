@@ -17,6 +17,7 @@
 #include "support/TestServer.h"
 #include "units/DragObject.h"
 #include "units/GradeUpControlloer.h"
+#include "units/GradeUpListController.h"
 #include "units/GradeUpResultController.h"
 
 namespace {
@@ -26,6 +27,7 @@ namespace VO = Quillmere::Voranth2::VO;
 using Quillmere::Voranth2::Scenes::UnitMenu::DragObject;
 using Quillmere::Voranth2::Scenes::UnitMenu::DropObject;
 using Quillmere::Voranth2::Scenes::UnitMenu::GradeUpControlloer;
+using Quillmere::Voranth2::Scenes::UnitMenu::GradeUpListController;
 using Platform::SceneObject;
 
 json::object StandInScenario() {
@@ -167,6 +169,73 @@ TEST_F(GradeUpTest, AUnitWithoutPresentRowsOrGradeRowSendsNothingAndOffersNoGrad
     Platform::Tap(dedication);
     VoranthTest::PumpFor(std::chrono::milliseconds(100));
     EXPECT_EQ(server->CountHttp("/api/units/5/present_item.json"), 0);
+}
+
+TEST_F(GradeUpTest, TheServerTimeTheStandInGivesSetsTheNextReset) {
+    struct Case {
+        const char* serverTime;
+        const char* reset;
+        float seconds;
+    } cases[] = {
+        {"2026-01-02T03:59:00+09:00", "2026-01-02 04:00:00", 60.0f},
+        {"2026-01-02T04:00:00+09:00", "2026-01-03 04:00:00", 86400.0f},
+    };
+    for (const auto& c : cases) {
+        server->Control("POST", "game", std::string(R"({"config": {"server_time": ")") + c.serverTime + "\"}}");
+        const int before = server->CountHttp("/api/games/sync_server_time.json");
+        Init();
+        ASSERT_TRUE(VoranthTest::PumpUntil(
+            [&] { return server->CountHttp("/api/games/sync_server_time.json") > before && panel->diffSeconds() != 0.0f; }))
+            << c.serverTime;
+        VoranthTest::PumpFor(std::chrono::milliseconds(50));
+        EXPECT_EQ(panel->offsetTime(), VO::ServerDate::Parse(c.reset)) << c.serverTime;
+        EXPECT_FLOAT_EQ(panel->diffSeconds(), c.seconds) << c.serverTime;
+    }
+}
+
+// The list form of the picker: only the held present items, nothing chosen until a cell is
+// tapped, and the offer sends the chosen row.
+TEST_F(GradeUpTest, TheListPickerOffersOnlyHeldItemsAndSendsTheChosenOne) {
+    auto list = GradeUpListController::Build(canvas);
+    Step();
+    std::vector<std::shared_ptr<VO::UnitVO>> done;
+    list->Initilize(unit, [&](std::shared_ptr<VO::UnitVO> u) { done.push_back(std::move(u)); });
+    Step();
+    ASSERT_EQ(list->items().size(), 1u) << "10003 is not held";
+    EXPECT_EQ(list->items()[0]->item_code, 10001);
+    auto description = SceneObjectExtensions::FindDeep<Platform::Text>(list->_property, "Description", true);
+    auto name = SceneObjectExtensions::FindDeep<Platform::Text>(list->_property, "Text", true);
+    EXPECT_EQ(description->text, "ルミヴェインへ奉納するアイテムを選択してください。");
+    EXPECT_EQ(name->text, "無し");
+    EXPECT_FALSE(list->_exeButton->interactable);
+    const float grey = 128.0f / 255.0f;
+    EXPECT_EQ(list->_buttonText->color, (Platform::Color{grey, grey, grey, 1}));
+    Platform::Tap(list->_exeButton->object());
+    VoranthTest::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(server->CountHttp("/api/units/5/present_item.json"), 0) << "nothing chosen";
+
+    const auto cells = list->Cells();
+    ASSERT_EQ(cells.size(), 1u);
+    Platform::Tap(SceneObjectExtensions::FindDeep(cells[0], "SelectingBase", true));
+    EXPECT_NE(name->text, "無し");
+    EXPECT_TRUE(list->_exeButton->interactable);
+    EXPECT_EQ(list->_buttonText->color, (Platform::Color{1, 1, 1, 1}));
+    EXPECT_TRUE(SceneObjectExtensions::FindDeep(cells[0], "SelectFrame", true)->activeSelf());
+    Platform::Tap(list->_exeButton->object());
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !done.empty(); }));
+    const auto sent = server->Requests();
+    auto it = std::find_if(sent.begin(), sent.end(), [](const auto& r) { return r.path == "/api/units/5/present_item.json"; });
+    ASSERT_NE(it, sent.end());
+    EXPECT_EQ(json::parse(it->body).at("unit_present_item_code"), 1);
+    EXPECT_EQ(done[0]->grade_exp, 100);
+
+    // Nothing held: an empty list, the detail cleared.
+    VO::ItemVOs::Update(json::parse(R"([{"id":1,"item_code":10001,"num":0}])"));
+    list->Initilize(unit, nullptr);
+    Step();
+    EXPECT_TRUE(list->items().empty());
+    EXPECT_TRUE(list->Cells().empty());
+    EXPECT_EQ(name->text, "無し");
 }
 
 TEST(GradeUpReset, TheNextDailyResetIsTodayBeforeTheHourAndTomorrowFromIt) {

@@ -540,6 +540,27 @@ class Resources {
     return { unit: clone(unit) };
   }
 
+  // One enhancement step: the materials the unit's rows list for its current level, summed
+  // by item, are consumed; the level, its row and its awake points follow the next row.
+  enhance(unit) {
+    if (!this.unit(unit.id)) return refuse('所持していないルミヴェインです。');
+    const group = this.unitMaster(unit).enhancement_group;
+    const rows = (masters().unit_enhancement_masters || []).filter((r) => r.enhancement_group === group);
+    const level = unit.enhancement_level || 0;
+    const next = rows.filter((r) => r.level > level).sort((a, b) => a.level - b.level)[0];
+    if (!next) return refuse('これ以上強化できません。');
+    const need = new Map();
+    for (const row of rows.filter((r) => r.level === level)) {
+      for (const m of row.required_item_masters || []) need.set(m.item_code, (need.get(m.item_code) || 0) + m.quantity);
+    }
+    for (const [code, num] of need) if (this.held(code) < num) return refuse('素材が足りません。');
+    const results = [...need].map(([code, num]) => this.item(code, -num));
+    unit.enhancement_level = next.level;
+    unit.unit_enhancement_code = next.code;
+    unit.awake_point = (unit.awake_point || 0) + (next.awake_point || 0);
+    return { unit: clone(unit), item_resource: { results } };
+  }
+
   unitAction(id, action, request) {
     const unit = this.unit(id) || { id };
     switch (action) {
@@ -550,7 +571,7 @@ class Resources {
       case 'present_item':
         return this.presentItem(unit, request.unit_present_item_code);
       case 'enhancement':
-        return { unit };
+        return this.enhance(unit);
       case 'add_awake_ability':
         return this.awaken(unit, request.awake_ability_code);
       case 'change_hair_color': {
