@@ -12,6 +12,7 @@
 #include "Trace.h"
 #include "battle/direction/CutIn.h"
 #include "battle/flow/BattleSceneController.h"
+#include "battle/flow/CameraManager.h"
 #include "battle/flow/BattleUIManager.h"
 #include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/ResultUIManager.h"
@@ -21,6 +22,7 @@
 #include "field/players/FieldPlayers.h"
 #include "model/player/HomeBannerVOs.h"
 #include "model/player/MyPlayerVO.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/device/Application.h"
 #include "platform/log/Redaction.h"
 #include "platform/scene/SceneManager.h"
@@ -99,7 +101,15 @@
 #include "core/ui/ShadingButton.h"
 #include "core/sound/SoundManager.h"
 #include "windows/core/WindowBase.h"
+#include "field/ui/ProductionController.h"
+#include "items/NecessaryItemIconController.h"
+#include "items/production/ProductCompletionWindow.h"
+#include "items/production/ProductionConfirmationWindow.h"
+#include "items/production/ProductionOreRecipeWindow.h"
+#include "items/production/ProductionSelectMaterial.h"
+#include "items/production/RecipeMasteringWindow.h"
 #include "social/ChatController.h"
+#include "windows/icons/ProductionItemDetail.h"
 #include "social/chat/ChatWindow.h"
 #include "social/guild/GuildMainController.h"
 #include "social/guild/GuildMemberListController.h"
@@ -576,6 +586,77 @@ void WatchInventory(Trace& t) {
     t.Show("inventory", "sell window", sell);
     t.Show("inventory", "strengthening", strengthen);
     t.ShowList("inventory grid", grid);
+}
+
+// The production hub while it stands: its status and title, the recipe list, the
+// confirmation (recipe, button, quantity, materials), the item popup, the chooser, the
+// completion, the mastering announcement and the result list.
+void WatchProduction(Trace& t) {
+    namespace P = Quillmere::Voranth2::Scenes::Production;
+    using Quillmere::Voranth2::Scenes::ProductionController;
+    auto hub = ProductionController::instance();
+    const bool on = hub && Shown(hub->object());
+    std::optional<std::string> status, confirmation, detail, chooser, completion, mastering;
+    std::optional<std::vector<std::string>> recipes, materials, results;
+    auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); };
+    if (on) {
+        status = std::to_string(static_cast<int>(hub->ProductionStatus())) + " | " + text(hub->titleText) +
+                 (hub->closeButton && !hub->closeButton->interactable ? " [close: disabled]" : "");
+        auto list = std::dynamic_pointer_cast<P::ProductionOreRecipeWindow>(hub->productionOreRecipeWindow);
+        if (list && Shown(list->object())) {
+            recipes.emplace();
+            for (const auto& r : list->RecipeList()) {
+                std::string row = "?";
+                try {
+                    row = r->name() + " Lv." + std::to_string(r->level);
+                } catch (const std::exception&) {
+                }
+                recipes->push_back(row);
+            }
+        }
+        auto window = list ? list->_productionConfirmationWindow : nullptr;
+        if (window && Shown(window->object()) && window->GetRecipeVO()) {
+            std::string name = "?";
+            try {
+                name = window->GetRecipeVO()->name();
+            } catch (const std::exception&) {
+            }
+            confirmation = name + " Lv." + std::to_string(window->GetRecipeVO()->level) + " [" +
+                           text(window->productionButtonText) +
+                           (window->productionButton && !window->productionButton->interactable ? ": disabled" : "") +
+                           "] quantity " + text(window->materialCount) + " of " + std::to_string(window->materialMaxCount());
+            materials.emplace();
+            if (window->necessaryItemlistRoot)
+                for (const auto& cell :
+                     window->necessaryItemlistRoot->GetComponentsInChildren<Quillmere::Voranth2::Scenes::NecessaryItemIconController>(false)) {
+                    auto item = cell->row().empty() ? nullptr : cell->row()[0];
+                    (void)item;
+                    materials->push_back(text(cell->getItemNum) + (Shown(cell->shortageTextObj) ? " 素材不足" : ""));
+                }
+        }
+        if (auto popup = hub->productionItemDetail; popup && Shown(popup->object()))
+            detail = Shown(popup->itemDetailObject) ? text(popup->probabilityRecipeName) + " " + text(popup->noneRequiredRoles)
+                                                    : text(popup->itemName);
+        auto select = std::dynamic_pointer_cast<P::ProductionSelectMaterial>(hub->productionSelectMaterial);
+        if (select && Shown(select->object()))
+            chooser = text(select->titleText) + " " + std::to_string(select->EquipmentMaterialList().size()) + "/" +
+                      std::to_string(select->limit()) + " chosen";
+        auto done = window ? window->productAnimation : nullptr;
+        if (done && Shown(done->object()))
+            completion = text(done->productName) + " " + text(done->currentLevelNum) + " " + text(done->requiredNum);
+        if (auto m = done ? done->recipeMasteringWindow : nullptr; m && Shown(m->object()))
+            mastering = text(m->productRecipeName);
+        if (auto r = window ? window->productRecipeResult : nullptr; r && Shown(r->object())) results = r->rows();
+    }
+    t.Show("production", "hub", status);
+    t.ShowList("recipe list", recipes);
+    t.Show("production", "confirmation", confirmation);
+    t.ShowList("production materials", materials);
+    t.Show("production", "item detail", detail);
+    t.Show("production", "chooser", chooser);
+    t.Show("production", "completion", completion);
+    t.Show("production", "mastering", mastering);
+    t.ShowList("production results", results);
 }
 
 namespace {
@@ -1056,6 +1137,12 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
         if (lb->CurrentState() == LB::State::Sequence && !lb->showName.empty()) *show += ", show " + lb->showName;
     }
     t.Show("battle", "limit break", show);
+    // The rig's live camera, as the real camera's brain follows it.
+    std::optional<std::string> live;
+    if (inBattle)
+        if (auto vcam = Battle::CameraManager::Instance().LiveVirtualCamera(); vcam && vcam->object())
+            live = vcam->object()->name();
+    t.Show("battle", "camera", live);
     for (const auto& key : seen)
         if (!now.count(key)) t.Show("battle unit", key, std::nullopt);
     if (!inBattle) t.Show("battle", "enemies left", std::nullopt);
@@ -1332,6 +1419,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchAccessories(t);
         WatchRunes(t);
         WatchInventory(t);
+        WatchProduction(t);
         WatchPartyOrganize(t);
         WatchAwakeAbility(t);
         WatchHairColor(t);

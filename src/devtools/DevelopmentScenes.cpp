@@ -1,8 +1,10 @@
 #include "devtools/DevelopmentScenes.h"
 
 #include "devtools/DebugLoginScreen.h"
+#include "devtools/BattleTest.h"
 #include "devtools/DebugMenu.h"
 #include "devtools/ModelChecker.h"
+#include "devtools/ScreensRecoder.h"
 #include "devtools/SoundChecker.h"
 #include "devtools/TestComponents.h"
 
@@ -13,6 +15,8 @@ void DevelopmentScenes::Register() {
     DebugMenu::RegisterScene();
     SoundChecker::RegisterScene();
     ModelChecker::RegisterScene();
+    BattleTest::RegisterScene();
+    RegisterRecorderScene();
     RegisterTestComponentScenes();
 }
 

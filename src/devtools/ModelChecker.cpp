@@ -8,13 +8,11 @@
 #include "actors/ModelInfo.h"
 #include "actors/UnitInfo.h"
 #include "core/assets/AssetAddressPaths.h"
+#include "devtools/DevelopmentAssets.h"
 #include "model/master/MasterDataLoader.h"
 #include "model/master/MasterVO.h"
 #include "model/units/UnitConstants.h"
-#include "root/AppMain.h"
 #include "platform/anim/Animator.h"
-#include "platform/assets/AssetSystem.h"
-#include "platform/content/TemplateAsset.h"
 #include "platform/loop/Loop.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
@@ -244,15 +242,7 @@ void ModelChecker::Awake() {
 }
 
 void ModelChecker::Start() {
-    // No sign-in came first: the asset catalogue is read here, as the start-up would.
-    auto& assets = Platform::AssetSystem::Instance();
-    if (!assets.initialized()) {
-        auto settings = AppMain::assetSystemSettings();
-        settings.profile = "default";
-        std::string error;
-        if (!assets.Initialize(settings, &error)) Platform::Log::Warning("[ModelChecker] asset catalogue not read: " + error);
-        Platform::TemplateAsset::RegisterImporter(assets);
-    }
+    EnsureAssetSystem();
     std::weak_ptr<ModelChecker> weak = std::static_pointer_cast<ModelChecker>(shared_from_this());
     VO::MasterDataLoader::LoadMasterFromAsset(_loader, [weak] {
         if (auto s = weak.lock(); s && !s->destroyed()) s->FillChoosers();

@@ -3,6 +3,7 @@
 #include "core/sound/SESoundAssets.h"
 #include "field/ChaiseController.h"
 #include "field/players/FieldPlayer.h"
+#include "field/ui/ProductionController.h"
 #include "field/scene/FieldAlias.h"
 #include "field/ui/AutoBattleController.h"
 #include "field/ui/DailyMissionListController.h"
@@ -56,7 +57,8 @@ FieldUIManager::FieldUIManager(const FieldUIManager& o)
       battleSkipButtonObject(o.battleSkipButtonObject),
       RaidRecruitButton(o.RaidRecruitButton),
       skillInfoObject(o.skillInfoObject),
-      fieldNoticeObject(o.fieldNoticeObject) {}
+      fieldNoticeObject(o.fieldNoticeObject),
+      ProductionControllerTemplate(o.ProductionControllerTemplate) {}
 
 void FieldUIManager::OnCloned(const Platform::CloneMap& map) {
     map.Remap(_chaiseCancelButton);
@@ -71,6 +73,21 @@ void FieldUIManager::OnCloned(const Platform::CloneMap& map) {
     map.Remap(RaidRecruitButton);
     map.Remap(skillInfoObject);
     map.Remap(fieldNoticeObject);
+    map.Remap(ProductionControllerTemplate);
+}
+
+void FieldUIManager::OpenProductionWindow(std::function<void()> callback) {
+    if (!ProductionControllerTemplate) return;
+    auto copy = Platform::Instantiate(ProductionControllerTemplate->object(), object(), false);
+    auto hub = copy ? copy->GetComponent<ProductionController>() : nullptr;
+    if (!hub) return;
+    std::weak_ptr<Platform::SceneObject> weak = copy;
+    hub->ShowProduction([callback, weak] {
+        if (callback) callback();
+        if (auto o = weak.lock()) Platform::Destroy(o);
+    });
+    copy->SetActive(true);
+    if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySETap();
 }
 
 void FieldUIManager::Awake() { Current() = std::static_pointer_cast<FieldUIManager>(shared_from_this()); }

@@ -19,6 +19,13 @@ class FieldPlayer;
 namespace Quillmere::Voranth2::Scenes::Field {
 
 class QuestResultUIManager;
+}  // namespace Quillmere::Voranth2::Scenes::Field
+
+namespace Quillmere::Voranth2::Scenes {
+class ProductionController;
+}
+
+namespace Quillmere::Voranth2::Scenes::Field {
 
 // The field's HUD, and the one place through which the field code opens its in-field
 // windows and makes the avatars' overlays.
@@ -49,6 +56,8 @@ public:
     std::shared_ptr<Platform::SceneObject> fieldNoticeObject;
     // The emote window now open, or null.
     std::shared_ptr<Platform::SceneObject> emotionWindowGO;
+    // Copied under the HUD each time a production pot is worked.
+    std::shared_ptr<ProductionController> ProductionControllerTemplate;
 
     FieldUIManager() = default;
     FieldUIManager(const FieldUIManager& o);
@@ -73,6 +82,9 @@ public:
     // Opens the quest result; `onClosed` runs once when it is closed by a tap.
     void OpenQuestResult(std::shared_ptr<VO::QuestAchieveVO> vo, std::function<void()> onClosed);
     void CloseMainMenu();
+    // The production hub over the field; its close runs `callback` (when given), then
+    // destroys the copy.
+    void OpenProductionWindow(std::function<void()> callback);
     // Toggles auto battle of the running field.
     void OnClickAutoBattle();
     static bool autoWhistleCheck();

@@ -7,6 +7,7 @@
 #include "field/InputController.h"
 #include "field/TutorialFieldSceneController.h"
 #include "field/ui/DailyMissionListController.h"
+#include "items/production/ProductionHub.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -153,7 +154,8 @@ void StartupScenes::Register() {
         BuildField<Field::FieldSceneController>("Field");
         Platform::SceneObject::Create("InputController")->AddComponent<Field::InputController>();
         auto hud = Platform::SceneObject::Create("FieldUIManager");
-        hud->AddComponent<Field::FieldUIManager>();
+        auto ui = hud->AddComponent<Field::FieldUIManager>();
+        ui->ProductionControllerTemplate = Production::BuildProductionHub(hud);
         // No HUD template yet: its mission panel is made here.
         Field::DailyMissionListController::Build(hud);
     });

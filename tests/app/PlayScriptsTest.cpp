@@ -293,6 +293,15 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     EXPECT_TRUE(Shows({"socket", "sent finish_unit_pause"})) << text;
     const auto firstShow = text.find("limit break: CutIn");
     EXPECT_NE(text.find("limit break: CutIn", firstShow + 1), std::string::npos) << "two shows" << text;
+    // The battle camera: the enemies' at set-up, the dolly from the start show, the player's for the win.
+    const auto enemyCamera = text.find("camera: EnemyCamera");
+    const auto dollyCamera = text.find("camera: DollyCamera");
+    const auto playerCamera = text.find("camera: PlayerCamera");
+    ASSERT_NE(enemyCamera, std::string::npos) << text;
+    ASSERT_NE(dollyCamera, std::string::npos) << text;
+    ASSERT_NE(playerCamera, std::string::npos) << text;
+    EXPECT_LT(enemyCamera, dollyCamera);
+    EXPECT_LT(dollyCamera, playerCamera);
     // Each with its unit's picture (the default one for a unit without its own) and its role's show.
     for (const char* shownPart : {"limit break: CutIn, picture pc_1010", "limit break: Sequence, show lb_sword_1",
                                   "limit break: CutIn, picture default", "limit break: Sequence, show lb_ring_1"})
@@ -662,6 +671,45 @@ TEST_F(PlayScriptsTest, TheInventoryFromTheMainMenuCountsEquipmentSellsAnItemAnd
     const auto back = text.find("tap ItemListBackButton");
     ASSERT_NE(back, std::string::npos);
     EXPECT_EQ(text.find("inventory state:", back), std::string::npos) << text;
+}
+
+TEST_F(PlayScriptsTest, TheTownsProductionPotForgesTheMostItCanAndShowsTheResultsAndTheNewCounts) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    server->Control("POST", "field",
+                    json::serialize(json::object{
+                        {"players", json::array{json::object{
+                                        {"id", 7}, {"name", "Tester"}, {"rank", 1}, {"asset_name", "pc_1010"},
+                                        {"weapon_asset_name", "wp_1010"}, {"pos_x", 0}, {"pos_y", 0}, {"pos_z", 0},
+                                        {"direction", 0}, {"battle_id", 0}, {"join_condition", 1}, {"motion", 0}}}}}));
+    SavedAccount();
+    ASSERT_TRUE(Play("crafting.txt")) << shown.str();
+    const std::string text = shown.str();
+    // In order: the ore list, the confirmation at one of two, the forge of two, each product
+    // counted, the result list, the confirmation again short of dumplings, the way back.
+    const std::vector<std::string> steps{
+        "production hub: 1 | 鉱石",
+        "recipe list: 2 rows — 銅鉱石の精錬 Lv.1 | 銅の刀の打ち直し Lv.1",
+        "production confirmation: 銅鉱石の精錬 Lv.1 [生産] quantity 01 of 2",
+        "production materials: 1 row — 5/2",
+        "POST /api/recipes/forge.json {\"recipe_code\":70001,\"count\":2,\"target_ids\":\"\"",
+        "production hub: 15 | 鉱石 [close: disabled]",
+        "production completion: 銅鉱石 Exp.1 /100",
+        "production completion: 銅鉱石 Exp.2 /100",
+        "production results: 1 row — 銅鉱石 ×2",
+        "production hub: 7 | 鉱石",
+        "production confirmation: 銅鉱石の精錬 Lv.1 [素材不足: disabled] quantity 00 of 0",
+        "production materials: 1 row — 1/2 素材不足",
+        "production hub: 1 | 鉱石",
+        "production hub: 0 | 生産",
+    };
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << text;
+        at = found + step.size();
+    }
+    EXPECT_EQ(Count("/api/recipes/forge.json"), 1);
 }
 
 TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecidedSlots) {

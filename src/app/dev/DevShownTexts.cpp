@@ -1,12 +1,17 @@
 #include "DevShownTexts.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Trace.h"
+#include "devtools/BattleTest.h"
 #include "devtools/DebugLoginScreen.h"
 #include "devtools/ModelChecker.h"
+#include "devtools/ScreensRecoder.h"
 #include "devtools/SoundChecker.h"
 #include "devtools/TestComponents.h"
 #include "platform/anim/Animator.h"
@@ -115,6 +120,76 @@ void WatchModelChecker(Trace& t) {
     t.Show("model checker", "effect playing", effect);
 }
 
+// The motion sandbox: the kind chosen, the attacker's place (while it stands), motion and
+// animator values, the target's motion, and the effects shown.
+void WatchSandbox(Trace& t) {
+    namespace Sandbox = Quillmere::Voranth2::Development::BattleTest;
+    auto sandbox = Sandbox::BattleTest::Instance();
+    const bool on = sandbox && sandbox->object() && sandbox->object()->activeInHierarchy();
+    auto attacker = on ? sandbox->playerActor.get() : nullptr;
+    auto target = on ? sandbox->enemyActor.get() : nullptr;
+    auto motion = [](const std::shared_ptr<Quillmere::Voranth2::Common::Actor>& a) -> std::optional<std::string> {
+        auto animator = a ? a->animator() : nullptr;
+        if (!animator) return std::nullopt;
+        return animator->GetCurrentAnimatorStateInfo(a->currentLayer).name;
+    };
+    t.Show("sandbox", "kind", on ? std::optional(std::to_string(DropdownCallback::directionKind)) : std::nullopt);
+    std::optional<std::string> at, values;
+    if (attacker && attacker->object()) {
+        const auto& tween = sandbox->moveTween();
+        if (tween && tween->IsActive() && !tween->IsComplete()) {
+            at = "(moving)";
+        } else {
+            const glm::vec3 p = attacker->object()->transform().localPosition();
+            char text[96];
+            std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+            at = text;
+        }
+        if (auto animator = attacker->animator()) {
+            char text[64];
+            std::snprintf(text, sizeof text, "moving %s, Speed %g", animator->GetBool("moving") ? "true" : "false",
+                          animator->GetFloat("Speed"));
+            values = text;
+        }
+    }
+    t.Show("sandbox", "attacker at", at);
+    t.Show("sandbox", "attacker animator", values);
+    t.Show("sandbox", "attacker motion", on ? motion(attacker) : std::nullopt);
+    t.Show("sandbox", "target motion", on ? motion(target) : std::nullopt);
+    std::optional<std::vector<std::string>> effects;
+    if (on) {
+        effects.emplace();
+        for (const auto& fx : sandbox->object()->GetComponentsInChildren<Quillmere::Voranth2::Common::UnitFx>())
+            if (fx && !fx->destroyed()) effects->push_back(fx->fxName);
+    }
+    t.ShowList("sandbox effects", effects);
+}
+
+// The recorder: recording or not, and each file it writes.
+void WatchRecorder(Trace& t, int& written) {
+    auto recorder = Platform::SceneManager::Instance().FindObjectOfType<ScreensRecoder>();
+    t.Show("recorder", "recording", recorder ? std::optional<std::string>(recorder->isRecording ? "on" : "off") : std::nullopt);
+    if (!recorder) return;
+    for (; written < recorder->frameno; ++written) {
+        const int number = written + 1;
+        const auto file = recorder->FileFor(number);
+        std::string size;
+        // The size the file's header gives.
+        std::string head(24, '\0');
+        std::ifstream in(file, std::ios::binary);
+        if (in.read(head.data(), 24) && head.compare(12, 4, "IHDR") == 0) {
+            auto be = [&](size_t at) {
+                return (static_cast<uint32_t>(static_cast<uint8_t>(head[at])) << 24) |
+                       (static_cast<uint32_t>(static_cast<uint8_t>(head[at + 1])) << 16) |
+                       (static_cast<uint32_t>(static_cast<uint8_t>(head[at + 2])) << 8) |
+                       static_cast<uint32_t>(static_cast<uint8_t>(head[at + 3]));
+            };
+            size = " (" + std::to_string(be(16)) + " x " + std::to_string(be(20)) + ")";
+        }
+        t.Line("file", "written " + file.filename().string() + size);
+    }
+}
+
 // The test components' texts.
 void WatchTestComponents(Trace& t) {
     auto& scenes = Platform::SceneManager::Instance();
@@ -131,6 +206,9 @@ void DevShownTexts::Watch(Trace& trace) {
     trace.AddWatcher(WatchDebugLogin);
     trace.AddWatcher(WatchSoundChecker);
     trace.AddWatcher(WatchModelChecker);
+    trace.AddWatcher(WatchSandbox);
+    auto written = std::make_shared<int>(-1);
+    trace.AddWatcher([written](Trace& t) { WatchRecorder(t, *written); });
     trace.AddWatcher(WatchTestComponents);
 }
 

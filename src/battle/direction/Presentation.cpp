@@ -317,10 +317,10 @@ void LimitBreakController::ToggleState(bool pause, bool active) {
     // The field camera draws the show's layer alone while it plays.
     auto& camera = CameraManager::Instance();
     if (pause) {
-        cullingMaskOld = camera.fieldCameraCullingMask;
-        camera.fieldCameraCullingMask = LimitBreakDirectionMask;
+        cullingMaskOld = camera.FieldCameraCullingMask();
+        camera.SetFieldCameraCullingMask(LimitBreakDirectionMask);
     } else {
-        camera.fieldCameraCullingMask = cullingMaskOld;
+        camera.SetFieldCameraCullingMask(cullingMaskOld);
     }
     BattleUIManager::Instance().SetVisible(active);
     paused = pause;

@@ -250,7 +250,7 @@ void RegistryUnitManager::ClearUnit() {
     myPlayerBattleUnitList.clear();
     enemyBattleUnitList.clear();
     BattleUIManager::Instance().ClearUnits();
-    CameraManager::Instance().groupSlots.clear();
+    CameraManager::Instance().ClearGroups();
 }
 
 void RegistryUnitManager::OnSceneEnd() {

@@ -212,10 +212,10 @@ void PlayerBattleUnit::OnEnterState(State state) {
                     glm::vec3(0.0f, BattleActor->GroupTargetCenter * MasterScale(), 0.0f));
                 auto& camera = CameraManager::Instance();
                 if (_vo && _vo->IsMainParty()) {
-                    camera.AddGroupTarget(Group::Player, GroupTarget->name(), TargetSize());
-                    camera.AddGroupTarget(Group::Enemy, GroupTarget->name(), TargetSize());
+                    camera.AddGroupTarget(Group::Player, GroupTarget, TargetSize());
+                    camera.AddGroupTarget(Group::Enemy, GroupTarget, TargetSize());
                 }
-                camera.AddGroupTarget(Group::AllUnits, GroupTarget->name(), TargetSize());
+                camera.AddGroupTarget(Group::AllUnits, GroupTarget, TargetSize());
             }
             break;
         case State::Leave:
@@ -227,7 +227,7 @@ void PlayerBattleUnit::OnEnterState(State state) {
             RemoveBuffFrame();
             if (unitObject)
                 if (auto own = unitObject->GetComponentInParent<OwnPartyEffect>(true)) own->Hide();
-            if (GroupTarget) CameraManager::Instance().RemoveGroupTarget(GroupTarget->name());
+            if (GroupTarget) CameraManager::Instance().RemoveGroupTarget(GroupTarget);
             return;
         default:
             break;
@@ -391,8 +391,8 @@ void EnemyBattleUnit::OnEnterState(State state) {
                     BattleActor->transform().position() +
                     glm::vec3(0.0f, BattleActor->GroupTargetCenter * MasterScale(), 0.0f));
                 auto& camera = CameraManager::Instance();
-                camera.AddGroupTarget(Group::Enemy, GroupTarget->name(), TargetSize());
-                camera.AddGroupTarget(Group::AllUnits, GroupTarget->name(), TargetSize());
+                camera.AddGroupTarget(Group::Enemy, GroupTarget, TargetSize());
+                camera.AddGroupTarget(Group::AllUnits, GroupTarget, TargetSize());
                 if (auto root = BattleActor->GetJointRoot()) {
                     const float size = EffectSize(1.5f);
                     Common::SingleUnitFx::Create(
@@ -411,7 +411,7 @@ void EnemyBattleUnit::OnEnterState(State state) {
             break;
         case State::BattleDeadEnd:
             BattleUnit::OnEnterState(state);
-            if (GroupTarget) CameraManager::Instance().RemoveGroupTarget(GroupTarget->name());
+            if (GroupTarget) CameraManager::Instance().RemoveGroupTarget(GroupTarget);
             // A dead enemy leaves nothing on screen.
             SetObjectActive(false);
             DeleteModel();

@@ -275,7 +275,7 @@ TEST_F(ActionDirectionTest, LimitBreaksPlayInTurnPausedAndLandTheirHitsAfterward
     auto controller = Scenes::Battle::Units::LimitBreakController::Instance();
     ASSERT_TRUE(controller);
     using LB = Scenes::Battle::Units::LimitBreakController;
-    const int maskBefore = CameraManager::Instance().fieldCameraCullingMask;
+    const int maskBefore = CameraManager::Instance().FieldCameraCullingMask();
     auto& own = P(1);
     // Another player's unit.
     auto& other = P(2);
@@ -286,7 +286,7 @@ TEST_F(ActionDirectionTest, LimitBreaksPlayInTurnPausedAndLandTheirHitsAfterward
     EXPECT_EQ(controller->CurrentState(), LB::State::Init);
     EXPECT_EQ(controller->queued(), 1u);
     EXPECT_TRUE(controller->paused);
-    EXPECT_EQ(CameraManager::Instance().fieldCameraCullingMask, LB::LimitBreakDirectionMask);
+    EXPECT_EQ(CameraManager::Instance().FieldCameraCullingMask(), LB::LimitBreakDirectionMask);
     Platform::Loop::Instance().Step();
     EXPECT_EQ(controller->CurrentState(), LB::State::CutIn);
     EXPECT_EQ(controller->object()->name(), "LimitBreakController(CutIn)");
@@ -310,7 +310,7 @@ TEST_F(ActionDirectionTest, LimitBreaksPlayInTurnPausedAndLandTheirHitsAfterward
     EXPECT_EQ(controller->finishUnitPauses, std::vector<int>{1}) << "none for another player's unit";
     EXPECT_EQ(controller->CurrentState(), LB::State::None);
     EXPECT_FALSE(controller->paused);
-    EXPECT_EQ(CameraManager::Instance().fieldCameraCullingMask, maskBefore);
+    EXPECT_EQ(CameraManager::Instance().FieldCameraCullingMask(), maskBefore);
     EXPECT_EQ(other.CurrentState(), State::Ready);
 }
 

@@ -157,14 +157,14 @@ protected:
 };
 
 TEST_F(LimitBreakControllerTest, TwoShowsPlayInTurnEachACutInThenTheRolesShowAndTheBattleStandsStillMeanwhile) {
-    const int maskBefore = CameraManager::Instance().fieldCameraCullingMask;
+    const int maskBefore = CameraManager::Instance().FieldCameraCullingMask();
     ASSERT_TRUE(P(1).Action(LimitBreak(4, 11)));
     ASSERT_TRUE(P(2).Action(LimitBreak(6, 21)));
     Platform::Loop::Instance().Step();
     EXPECT_EQ(controller->CurrentState(), LB::State::Init);
     EXPECT_EQ(controller->queued(), 1u) << "the second waits";
     EXPECT_TRUE(controller->paused);
-    EXPECT_EQ(CameraManager::Instance().fieldCameraCullingMask, LB::LimitBreakDirectionMask);
+    EXPECT_EQ(CameraManager::Instance().FieldCameraCullingMask(), LB::LimitBreakDirectionMask);
 
     // The cut-in: made from the template, hidden until the unit's picture arrives.
     Platform::Loop::Instance().Step();
@@ -203,7 +203,7 @@ TEST_F(LimitBreakControllerTest, TwoShowsPlayInTurnEachACutInThenTheRolesShowAnd
     EXPECT_EQ(controller->cutInPictures, (std::vector<std::string>{"Assets/Quillmere/Lumivane3D/ui/Character/Talk/pc_1010",
                                                                      "Assets/Quillmere/Lumivane3D/ui/Character/Talk/default"}));
     EXPECT_FALSE(controller->paused);
-    EXPECT_EQ(CameraManager::Instance().fieldCameraCullingMask, maskBefore);
+    EXPECT_EQ(CameraManager::Instance().FieldCameraCullingMask(), maskBefore);
     EXPECT_EQ(P(1).CurrentState(), State::Ready);
     EXPECT_EQ(P(2).CurrentState(), State::Ready);
 }

@@ -371,6 +371,25 @@ TEST_F(UnitsInSceneTest, ProjectilesFlyToTheirTargetsAndTheOwnUnitsMarkerDims) {
     Step();
     EXPECT_TRUE(shot->destroyed());
 
+    // An impact whose name ends in "_o" sits at the target's feet; a ray kind's meets the
+    // enemy model's capsule on its near side, named for a normal attack without a name.
+    auto feet = blow(30);
+    feet.hitEffect = "e_hit_o";
+    d.ability_name = "足元";
+    d.CreateImpactEffect(enemy, feet);
+    ASSERT_TRUE(d.lastImpact);
+    EXPECT_EQ(d.lastImpact->name, "足元");
+    EXPECT_EQ(d.lastImpact->at, enemy.unitObject->transform().position());
+    auto normal = blow(40);
+    normal.hitEffect = "e_1050104";
+    d.ability_name.clear();
+    d.CreateImpactEffect(enemy, normal);
+    EXPECT_EQ(d.lastImpact->name, "通常攻撃");
+    const auto axis = enemy.unitObject->transform().position();
+    const float off = glm::length(glm::vec2(d.lastImpact->at.x - axis.x, d.lastImpact->at.z - axis.z));
+    EXPECT_LT(d.lastImpact->at.z, axis.z) << "on the side facing the actor";
+    EXPECT_GT(off, 0.3f) << "on the model's collider, not at the enemy's middle";
+
     // The own unit's template carries the marker: dimmed while a skill aims elsewhere, turning.
     auto marker = own.unitObject->GetComponent<Scenes::Battle::Units::OwnPartyEffect>();
     ASSERT_TRUE(marker);
