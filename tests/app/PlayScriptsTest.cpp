@@ -417,6 +417,35 @@ TEST_F(PlayScriptsTest, TheTownsMissionPanelListsTheDailyLinesFollowsTheirPushed
     EXPECT_EQ(Count("/api/achievements/4/complete.json"), 0);
 }
 
+TEST_F(PlayScriptsTest, AFreshInstallsGameStartStoryShowsItsSpeakersEffectsAndCardAndTakesTheNameHome) {
+    PackageContent();
+    ASSERT_TRUE(Play("first-start.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"story", "ようこそ、灯の国へ。"},
+             {"story", "speakers: left pc_1010 up"},
+             {"story", "emotion: left EmotionGlad"},
+             {"story", "background: ", "bg_story_01"},
+             {"story", "effect: flash"},
+             {"story", "speakers: left pc_1010 down, right np_02_002 up"},
+             {"story", "emotion: right EmotionSurprise"},
+             {"story", "background: ", "bg_story_02"},
+             {"story", "effect: shake"},
+             {"story", "card: picture Talk/pc_1010, name CatalogName/pc_1010, \"灯火 ― 灯の国を守る者\""},
+             {"story", "image effects: sepia on, noise on"},
+             {"story", "effect: fade_in"},
+             {"story", "image effects: sepia off, noise off"},
+             {"story", "name entry"},
+             {"window", "注意 | 名前は２文字以上、８文字以内で入力してください。"},
+             {"request", "POST /api/player_creations.json"},
+             {"story", "あなたの名前を教えてください。"},
+             {"story", "よろしく、テスター。"},
+             {"scene", "Home"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    EXPECT_EQ(shown.str().find("(player)"), std::string::npos) << shown.str();
+    EXPECT_EQ(Scene(), "Home");
+}
+
 TEST_F(PlayScriptsTest, TheSettingsTutorialStoryListReplaysAStoryThroughEveryCommandToItsEnd) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();
