@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "devtools/ScreensRecoder.h"
 #include "devtools/SoundChecker.h"
 #include "devtools/TestComponents.h"
+#include "net/sockets/TutorialBattleServer.h"
 #include "platform/anim/Animator.h"
 #include "platform/log/Redaction.h"
 #include "platform/scene/SceneManager.h"
@@ -190,6 +192,15 @@ void WatchRecorder(Trace& t, int& written) {
     }
 }
 
+// A battle recorded for replay: while it is kept, and the file it went to.
+void WatchRecordedBattle(Trace& t) {
+    using Quillmere::Voranth2::Proxy::TutorialBattleServer;
+    t.Show("debug battle", "recording", TutorialBattleServer::IsRecording() ? std::optional<std::string>("on") : std::nullopt);
+    const auto written = TutorialBattleServer::LastRecording();
+    t.Show("debug battle", "recording written",
+           written.empty() ? std::nullopt : std::optional(std::filesystem::path(written).filename().string()));
+}
+
 // The test components' texts.
 void WatchTestComponents(Trace& t) {
     auto& scenes = Platform::SceneManager::Instance();
@@ -207,6 +218,7 @@ void DevShownTexts::Watch(Trace& trace) {
     trace.AddWatcher(WatchSoundChecker);
     trace.AddWatcher(WatchModelChecker);
     trace.AddWatcher(WatchSandbox);
+    trace.AddWatcher(WatchRecordedBattle);
     auto written = std::make_shared<int>(-1);
     trace.AddWatcher([written](Trace& t) { WatchRecorder(t, *written); });
     trace.AddWatcher(WatchTestComponents);
