@@ -13,6 +13,7 @@
 #include "devtools/DebugLoginScreen.h"
 #include "devtools/ModelChecker.h"
 #include "devtools/ScreensRecoder.h"
+#include "devtools/SmallTestComponents.h"
 #include "devtools/SoundChecker.h"
 #include "devtools/TestComponents.h"
 #include "net/sockets/TutorialBattleServer.h"
@@ -206,6 +207,21 @@ void WatchTestComponents(Trace& t) {
     auto& scenes = Platform::SceneManager::Instance();
     auto lb = scenes.FindObjectOfType<LBNum>();
     t.Show("test", "LBNum", lb && lb->content ? std::optional(lb->content->text) : std::nullopt);
+    auto atb = scenes.FindObjectOfType<pc_ATB>();
+    std::optional<std::string> gauge;
+    if (atb && atb->UIobj) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%.1f %s", atb->UIobj->fillAmount(), atb->loop ? "emptying" : "filling");
+        gauge = text;
+    }
+    t.Show("test", "ATB", gauge);
+    auto scroll = scenes.FindObjectOfType<ScrollController>();
+    std::optional<std::vector<std::string>> items;
+    if (scroll && scroll->object()) {
+        items.emplace();
+        for (const auto& text : scroll->object()->GetComponentsInChildren<Platform::Text>()) items->push_back(text->text);
+    }
+    t.ShowList("scroll items", items);
     auto timer = scenes.FindObjectOfType<Timer>();
     t.Show("test", "Timer", timer && timer->timerText ? std::optional(timer->timerText->text) : std::nullopt);
 }
