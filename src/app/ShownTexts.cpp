@@ -93,7 +93,12 @@
 #include "rewards/gacha/GachaSceneController.h"
 #include "rewards/gacha/GachaUIManager.h"
 #include "core/save/Settings.h"
+#include "story/CharacterIntroduce.h"
 #include "story/SerifPanel.h"
+#include "story/StoryCharacterManager.h"
+#include "story/StoryEffectManager.h"
+#include "story/StoryEmotionManager.h"
+#include "story/StoryModels.h"
 #include "story/StoryBackgroundManager.h"
 #include "story/StoryManager.h"
 #include "story/StoryPlayer.h"
@@ -1278,6 +1283,54 @@ void WatchStory(Trace& t, StoryShown& shown) {
                                                 b->backgroundImage->texture && !b->isFading())
             background = b->backgroundImage->texture->name + (b->Alpha(b->backgroundImage) > 0.5f ? "" : " (hidden)");
     t.Show("story", "background", background);
+    // The speakers on their stands, each side up or down, and the emotion marks.
+    std::optional<std::string> speakers, emotions;
+    if (auto c = on ? story->CharacterManager() : nullptr) {
+        auto side = [](const char* name, const std::shared_ptr<Quillmere::Voranth2::StoryModel>& model, bool up) {
+            auto o = model ? model->object() : nullptr;
+            if (!o || !o->activeSelf()) return std::string();
+            return std::string(name) + " " + o->name() + (up ? " up" : " down");
+        };
+        std::string both = side("left", c->leftActor(), c->leftUp());
+        const std::string right = side("right", c->rightActor(), c->rightUp());
+        if (!both.empty() && !right.empty()) both += ", ";
+        both += right;
+        if (!both.empty()) speakers = both;
+        using Side = Quillmere::Voranth2::StoryEmotionManager::PositionKind;
+        if (auto e = c->emotionManager) {
+            std::string marks;
+            for (auto [name, at] : {std::pair{"left", Side::Left}, std::pair{"right", Side::Right}})
+                if (auto mark = e->ShownMark(at)) marks += (marks.empty() ? "" : ", ") + std::string(name) + " " + mark->name();
+            if (!marks.empty()) emotions = marks;
+        }
+    }
+    t.Show("story", "speakers", speakers);
+    t.Show("story", "emotion", emotions);
+    // The running screen effect, and the camera's image effects.
+    std::optional<std::string> effect, imageEffects;
+    if (auto e = on ? story->EffectManager() : nullptr) {
+        if (e->running()) effect = e->lastEffect;
+        if (e->postEffect && e->postEffectNoise)
+            imageEffects = std::string("sepia ") + (e->postEffect->enabled() ? "on" : "off") + ", noise " +
+                           (e->postEffectNoise->enabled() ? "on" : "off");
+    }
+    t.Show("story", "effect", effect);
+    t.Show("story", "image effects", imageEffects);
+    // The character introduction card: its picture, its name picture and its text.
+    std::optional<std::string> card;
+    if (auto c = on ? player->_characterIntroduce : nullptr; c && Shown(c->object())) {
+        auto last = [](const std::shared_ptr<Platform::RawImage>& image) {
+            if (!image || !image->texture) return std::string("(none)");
+            // The folder and the name: "Talk/pc_1010".
+            const auto& name = image->texture->name;
+            const auto slash = name.find_last_of('/');
+            const auto folder = slash == std::string::npos || slash == 0 ? std::string::npos : name.find_last_of('/', slash - 1);
+            return folder == std::string::npos ? name : name.substr(folder + 1);
+        };
+        card = "picture " + last(c->_characterImage) + ", name " + last(c->_nameImage) + ", \"" +
+               OneLine(c->_mainText ? c->_mainText->text : std::string()) + "\"";
+    }
+    t.Show("story", "card", card);
     const bool entry = on && player->_inputGroup && Shown(player->_inputGroup);
     if (entry && !shown.nameEntry) t.Line("story", "name entry (NameInputField, DecideButton)");
     shown.nameEntry = entry;

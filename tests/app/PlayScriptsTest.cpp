@@ -417,6 +417,35 @@ TEST_F(PlayScriptsTest, TheTownsMissionPanelListsTheDailyLinesFollowsTheirPushed
     EXPECT_EQ(Count("/api/achievements/4/complete.json"), 0);
 }
 
+TEST_F(PlayScriptsTest, AFreshInstallsGameStartStoryShowsItsSpeakersEffectsAndCardAndTakesTheNameHome) {
+    PackageContent();
+    ASSERT_TRUE(Play("first-start.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"story", "ようこそ、灯の国へ。"},
+             {"story", "speakers: left pc_1010 up"},
+             {"story", "emotion: left EmotionGlad"},
+             {"story", "background: ", "bg_story_01"},
+             {"story", "effect: flash"},
+             {"story", "speakers: left pc_1010 down, right np_02_002 up"},
+             {"story", "emotion: right EmotionSurprise"},
+             {"story", "background: ", "bg_story_02"},
+             {"story", "effect: shake"},
+             {"story", "card: picture Talk/pc_1010, name CatalogName/pc_1010, \"灯火 ― 灯の国を守る者\""},
+             {"story", "image effects: sepia on, noise on"},
+             {"story", "effect: fade_in"},
+             {"story", "image effects: sepia off, noise off"},
+             {"story", "name entry"},
+             {"window", "注意 | 名前は２文字以上、８文字以内で入力してください。"},
+             {"request", "POST /api/player_creations.json"},
+             {"story", "あなたの名前を教えてください。"},
+             {"story", "よろしく、テスター。"},
+             {"scene", "Home"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    EXPECT_EQ(shown.str().find("(player)"), std::string::npos) << shown.str();
+    EXPECT_EQ(Scene(), "Home");
+}
+
 TEST_F(PlayScriptsTest, TheSettingsTutorialStoryListReplaysAStoryThroughEveryCommandToItsEnd) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();
@@ -767,7 +796,7 @@ TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecid
     EXPECT_EQ(json::serialize(parties.at(1).at("party_units")), "[]");
 }
 
-TEST_F(PlayScriptsTest, TheLevelUpButtonHeldPaysForTheLevelsToTheCapAndTheHeldMaterialsEnhanceTheUnit) {
+TEST_F(PlayScriptsTest, TheUnitGrowsByHeldMoneyHeldMaterialsAndADedicatedPresent) {
     Game({{"scenario", {{"playerCreated", true}}}, {"resources", "growth"}});
     PackageContent();
     SavedAccount();
@@ -792,10 +821,21 @@ TEST_F(PlayScriptsTest, TheLevelUpButtonHeldPaysForTheLevelsToTheCapAndTheHeldMa
              {"list", "where to get: 1 row — 苔玉退治 500 (roaming)"},
              {"window", "確認 | 自動戦闘を行いますか？"},
              {"input", "tap NoButton"},
+             // The dedication button sends the first present row; its result, then the grade up.
+             {"grade up", "panel: grade 1, exp 0/10, points 4"},
+             {"list", "present slots: 2 rows — 団子 ×5 | お守り (grey)"},
+             {"request", "POST /api/units/5/present_item.json", R"({"unit_present_item_code":1,)"},
+             {"grade up", "result: 奉納結果 | points +1 | grade exp +100"},
+             {"grade up", "panel: grade 1, exp 100/10, points 5 [grade up]"},
+             {"request", "POST /api/units/5/grade_up.json"},
+             {"grade up", "panel: grade 2, exp 90/20, points 6"},
+             {"grade up", "result: 奉納結果 | points +1"},
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
     EXPECT_EQ(Count("/api/units/5/level_up_with_money.json"), 1);
     EXPECT_EQ(Count("/api/units/5/enhancement.json"), 1);
+    EXPECT_EQ(Count("/api/units/5/present_item.json"), 1);
+    EXPECT_EQ(Count("/api/units/5/grade_up.json"), 1);
     EXPECT_EQ(Count("/api/parties/update_all.json"), 0) << "the offer was declined";
 }
 
