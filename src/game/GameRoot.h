@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/assets/AssetLoader.h"
 #include "model/story/TutorialVO.h"
@@ -16,9 +17,15 @@
 #include "net/sockets/BattleWSProxy.h"
 #include "net/sockets/FieldWSProxy.h"
 #include "net/sockets/HomeWSProxy.h"
+#include "platform/rx/Subject.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Quillmere::Voranth2 {
+
+namespace VO {
+struct ChatRoomVO;
+struct ChatMessageVO;
+}
 
 class Tips;
 namespace Proxy {
@@ -69,6 +76,10 @@ public:
     virtual void CreatePlayer(const std::string& host, std::function<void()> onFailed) = 0;
     // The first scene after a completed login.
     virtual void OnInitializeComplete() = 0;
+
+    using ChatRoomMessage = std::pair<std::shared_ptr<VO::ChatRoomVO>, std::shared_ptr<VO::ChatMessageVO>>;
+    // Every chat message received, with its room (AppMain.OnChatMessageAsObservable).
+    virtual Platform::Subject<ChatRoomMessage>& OnChatMessageAsObservable() = 0;
 };
 
 }  // namespace Quillmere::Voranth2

@@ -159,6 +159,11 @@ Core::LocalSaveData::LoginKey& AppMain::LoginKey() { return S().loginKey; }
 ::Quillmere::Voranth2::Tips& AppMain::Tips() { return S().tips; }
 double AppMain::RealtimeSinceStartup() { return S().realtimeSinceStartup; }
 
+Platform::Subject<GameRoot::ChatRoomMessage>& AppMain::OnChatMessageAsObservable() {
+    static Platform::Subject<GameRoot::ChatRoomMessage> subject;
+    return subject;
+}
+
 void AppMain::ResetStatics() {
     StaticSlot().reset();
     Proxy::CurrentData::Reset();

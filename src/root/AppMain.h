@@ -8,6 +8,7 @@
 
 #include "core/assets/AssetLoader.h"
 #include "core/save/LoginKey.h"
+#include "game/GameRoot.h"
 #include "model/player/MyPlayerVO.h"
 #include "net/http/AppLoader.h"
 #include "net/http/ServerConfig.h"
@@ -145,6 +146,9 @@ public:
     static void ReturnToTitle();
     // Counts returns to the title; a chain started under an older count ends quietly.
     static uint64_t chainGeneration();
+    // Every chat message received, with its room; the field's HUD turns the field room's
+    // into balloons.
+    static Platform::Subject<GameRoot::ChatRoomMessage>& OnChatMessageAsObservable();
 
     // The steps, each an awaitable task that completes when its operation calls back and
     // fails when its request (or subscription) fails.

@@ -53,6 +53,9 @@ public:
         AppMain::CreatePlayer(host, std::move(onFailed));
     }
     void OnInitializeComplete() override { AppMain::OnInitializeComplete(); }
+    Platform::Subject<ChatRoomMessage>& OnChatMessageAsObservable() override {
+        return AppMain::OnChatMessageAsObservable();
+    }
 };
 
 }  // namespace

@@ -152,10 +152,7 @@ void StartupScenes::Register() {
     scenes.Register("Field", [](Platform::Scene&) {
         BuildField<Field::FieldSceneController>("Field");
         Platform::SceneObject::Create("InputController")->AddComponent<Field::InputController>();
-        auto hud = Platform::SceneObject::Create("FieldUIManager");
-        hud->AddComponent<Field::FieldUIManager>();
-        // No HUD template yet: its mission panel is made here.
-        Field::DailyMissionListController::Build(hud);
+        Field::FieldUIManager::Build(nullptr);
     });
 }
 
