@@ -792,7 +792,8 @@ void WatchFieldHud(Trace& t) {
     std::optional<std::string> channel;
     std::optional<std::vector<std::string>> buttons, balloons;
     if (hud && Shown(hud->object())) {
-        if (Shown(hud->channelButton)) channel = TextOf(hud->channelButton, "ChannelText");
+        if (Shown(hud->channelButton))
+            if (auto text = TextOf(hud->channelButton, "ChannelText"); !text.empty()) channel = text;
         buttons.emplace();
         for (const auto& o : {hud->channelButton, hud->whistleButtonObject, hud->battleSkipButtonObject,
                               hud->RaidRecruitButton})

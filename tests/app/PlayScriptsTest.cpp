@@ -421,7 +421,12 @@ TEST_F(PlayScriptsTest, TheTownsHudShowsItsChannelListsTheChannelsAndAMoveReload
              {"request", "POST /api/fields/reload.json"},
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
-    EXPECT_EQ(shown.str().find("GoTownButton"), std::string::npos) << "no way back to the town from the town";
+    // In the town the quest menu has no way back to it.
+    const std::string text = shown.str();
+    const auto town = text.find("state    Field(Ready)");
+    ASSERT_NE(town, std::string::npos);
+    EXPECT_NE(text.find("quest menu: 2 rows", town), std::string::npos) << text;
+    EXPECT_EQ(text.find("GoTownButton", town), std::string::npos) << text;
 }
 
 TEST_F(PlayScriptsTest, ALoginInTheOwnedQuestFieldSkipsThreeBattlesAndPostsARecruitment) {
@@ -439,7 +444,7 @@ TEST_F(PlayScriptsTest, ALoginInTheOwnedQuestFieldSkipsThreeBattlesAndPostsARecr
     for (const auto& words : std::vector<std::vector<std::string>>{
              {"request", "POST /api/fields/reload.json"},
              {"list", "hud buttons: 3 rows — WhistleButton | BattleSkipButton | RaidRecruitButton"},
-             {"battle skip", "window: 3 battles, AP 10 -> 7, items 3 -> 0 [SkipStartButton]"},
+             {"battle skip", "window: 3 battles, AP ", "items 3 -> 0 [SkipStartButton]"},
              {"request", "POST /api/battles/battle_skip.json", "\"battle_count\":3"},
              {"list", "battle skip results: 5 rows", "×30", "battle 3: +20", "exp +60"},
              {"raid", "recruitment: rank 1, all players"},

@@ -6,6 +6,7 @@
 #include "model/master/WorldMapMasterRows.h"
 #include "net/proxies/FieldProxy.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
 
@@ -104,6 +105,9 @@ void ChannelListWindow::UpdateChannelList() {
         if (!vo) continue;
         auto made = Platform::Instantiate(channelListItemTemplate, parent, false);
         if (!made) continue;
+        // One row under the other, in the server's order.
+        if (auto rect = made->GetComponent<Platform::RectTransform>())
+            rect->anchoredPosition = {0.0f, 180.0f - 80.0f * static_cast<float>(_listItems.size())};
         _listItems.push_back(made);
         if (auto item = made->GetComponent<ChannelListItem>())
             item->Initialize(vo, _currentChannel, [weak](const std::shared_ptr<VO::FieldChListVO>& row) {
