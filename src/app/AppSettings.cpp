@@ -89,6 +89,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings
         "Commands (--script, --interactive):\n"
         "  tap NAME             tap the object of that name once it is shown, usable and not covered\n"
         "  type NAME TEXT       type the text into the input field on that object\n"
+        "  choose NAME INDEX    pick option INDEX (from 0) of the drop-down on that object\n"
         "  stick X Y SECONDS    hold the field's on-screen stick off its centre (X, Y from -1 to 1)\n"
         "  wait SECONDS         wait that long\n"
         "  wait-scene NAME      wait until that scene is the active one\n"

@@ -7,9 +7,11 @@
 #include "field/InputController.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualJoystick.h"
+#include "platform/log/Redaction.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Selectable.h"
@@ -92,6 +94,13 @@ std::string ScriptRunner::WhyNot(const ScriptCommand& c) {
         if (c.kind == Kind::WaitObject) return {};
         if (auto why = NotUsable(active); !why.empty()) return c.name + " is " + why;
         if (c.kind == Kind::Type) return c.name + " has no input field";
+        if (c.kind == Kind::Choose) {
+            auto dropdown = active->GetComponent<Platform::Dropdown>();
+            if (!dropdown) return c.name + " has no drop-down";
+            if (c.index >= static_cast<int>(dropdown->options().size()))
+                return c.name + " has no option " + std::to_string(c.index) + " (" +
+                       std::to_string(dropdown->options().size()) + " options)";
+        }
         auto top = TopAt(active);
         if (!top) return c.name + " is not hit by a tap (nothing there takes one)";
         if (!Takes(top, active)) return c.name + " is covered by " + top->name();
@@ -123,8 +132,22 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
             auto object = Usable(c.name);
             auto field = object ? object->GetComponent<Platform::InputField>() : nullptr;
             if (!field) return false;
-            _trace.Line("input", "type " + c.name + " \"" + c.text + "\"");
+            const bool secret = field->contentType == Platform::InputField::ContentType::Password ||
+                                _trace.TypedTextMasked(c.name);
+            _trace.Line("input", "type " + c.name + " \"" + (secret ? Platform::Redaction::kMask : c.text) + "\"");
             field->EnterText(c.text);
+            return true;
+        }
+        case Kind::Choose: {
+            auto object = Usable(c.name);
+            auto dropdown = object ? object->GetComponent<Platform::Dropdown>() : nullptr;
+            if (!dropdown || c.index >= static_cast<int>(dropdown->options().size())) return false;
+            if (!Takes(TopAt(object), object)) return false;
+            _trace.Line("input", "choose " + c.name + " " + std::to_string(c.index) + " \"" +
+                                     dropdown->options()[static_cast<size_t>(c.index)].text + "\"");
+            // As a user does it: open the list, pick the option.
+            dropdown->Show();
+            dropdown->Select(c.index);
             return true;
         }
         case Kind::CannotTap: {

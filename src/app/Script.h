@@ -13,6 +13,8 @@ class Trace;
 // Scripted input for a client nobody taps: one command a line.
 //   tap NAME              tap the active object of that name (waits until it is there and usable)
 //   type NAME TEXT...     type the text into the input field on that object (waits for it)
+//   choose NAME INDEX     pick option INDEX (from 0) of the drop-down on that object (waits
+//                         until it is there, usable, not covered and holds that option)
 //   wait SECONDS          wait that long
 //   wait-scene NAME       wait until that scene is the active one
 //   wait-object NAME      wait until an active object of that name exists
@@ -24,11 +26,12 @@ class Trace;
 //   quit                  end the program
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptCommand {
-    enum class Kind { Tap, Type, Wait, WaitScene, WaitObject, CannotTap, Stick, Hold, Quit };
+    enum class Kind { Tap, Type, Choose, Wait, WaitScene, WaitObject, CannotTap, Stick, Hold, Quit };
     Kind kind = Kind::Quit;
     std::string name;  // object or scene
     std::string text;  // what to type
     double seconds = 0;
+    int index = 0;  // a drop-down's option
     float x = 0, y = 0;  // a stick's deflection
     int line = 0;
 };

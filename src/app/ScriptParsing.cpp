@@ -28,6 +28,11 @@ std::optional<ScriptCommand> ParseCommand(const std::string& raw, int number, st
         std::getline(in, c.text);
         if (auto first = c.text.find_first_not_of(' '); first != std::string::npos) c.text.erase(0, first);
         if (c.text.empty()) return fail("type needs a text");
+    } else if (word == "choose") {
+        c.kind = ScriptCommand::Kind::Choose;
+        std::string extra;
+        if (!(in >> c.name >> c.index) || c.index < 0 || (in >> extra))
+            return fail("choose needs a drop-down's name and an option index from 0");
     } else if (word == "wait") {
         c.kind = ScriptCommand::Kind::Wait;
         if (!(in >> c.seconds) || !(c.seconds >= 0)) return fail("wait needs seconds");

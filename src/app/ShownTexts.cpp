@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "Trace.h"
+#include "battle/direction/CutIn.h"
 #include "battle/flow/BattleSceneController.h"
+#include "battle/flow/CameraManager.h"
 #include "battle/flow/BattleUIManager.h"
 #include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/ResultUIManager.h"
@@ -20,6 +22,7 @@
 #include "field/players/FieldPlayers.h"
 #include "model/player/HomeBannerVOs.h"
 #include "model/player/MyPlayerVO.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/device/Application.h"
 #include "platform/log/Redaction.h"
 #include "platform/scene/SceneManager.h"
@@ -67,11 +70,17 @@
 #include "units/SelectListController.h"
 #include "units/SkillSetController.h"
 #include "units/SortMainController.h"
+#include "model/master/MasterVO.h"
 #include "model/player/ItemVOs.h"
 #include "units/AwakeAbilityController.h"
 #include "units/AwakeAbilityDetail.h"
 #include "units/AwakeAbilityIcon.h"
 #include "units/ChangeHairColorController.h"
+#include "units/DragObject.h"
+#include "units/EnhanceController.h"
+#include "units/EnhanceItemList.h"
+#include "units/GradeUpControlloer.h"
+#include "units/GradeUpResultController.h"
 #include "units/LevelUpController.h"
 #include "windows/icons/HairColorIconController.h"
 #include "units/HairColorNoticeWindow.h"
@@ -702,6 +711,102 @@ void WatchLevelUp(Trace& t) {
     t.Show("level up", "panel", shown);
 }
 
+namespace {
+std::string TextOf(const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); }
+std::string ItemName(int itemCode) {
+    try {
+        if (auto master = Quillmere::Voranth2::VO::MasterVO::GetItemMasterVO(itemCode)) return master->name;
+    } catch (const std::exception&) {
+    }
+    return "item " + std::to_string(itemCode);
+}
+}  // namespace
+
+// The unit menu's grade-up panel while it shows: the grade, its experience and the unit's
+// points, the centre notice, the grade-up button, each present slot (its count label, grey
+// when it cannot be dragged); and the result panel while it is open (after an enhancement
+// too).
+void WatchGradeUp(Trace& t) {
+    using Quillmere::Voranth2::Scenes::UnitMenu::DragObject;
+    auto menu = OpenUnitMenu();
+    auto panel = menu ? menu->_GradeUpContoroller : nullptr;
+    std::optional<std::string> shown, result;
+    std::optional<std::vector<std::string>> slots;
+    if (panel && ShownNow(panel) && panel->unit()) {
+        auto info = panel->_currentInfo;
+        auto part = [&](const char* name) {
+            return TextOf(SceneObjectExtensions::FindDeep<Platform::Text>(info, name, true));
+        };
+        shown = "grade " + part("CurrentGradeNum") + ", exp " + part("CurrentExpNum") + part("RequiredExpNum") +
+                ", points " + TextOf(panel->_awakePointText);
+        if (panel->_circleCenterText && Shown(panel->_circleCenterText->object()))
+            *shown += ", " + panel->_circleCenterText->text;
+        if (panel->_gradeupExeButton && Shown(panel->_gradeupExeButton->object())) *shown += " [grade up]";
+        slots.emplace();
+        const auto& rows = panel->presentItems();
+        const auto objects = panel->Slots();
+        for (size_t i = 0; i < objects.size() && i < rows.size(); ++i) {
+            if (!Shown(objects[i])) continue;
+            std::string line = ItemName(rows[i]->item_code);
+            auto num = SceneObjectExtensions::FindDeep<Platform::Text>(objects[i], "GradeItemNum", true);
+            if (num && Shown(num->object())) line += " " + num->text;
+            auto picture = SceneObjectExtensions::FindDeep(objects[i], "GradeItemIcon", true);
+            auto drag = picture ? picture->GetComponent<DragObject>() : nullptr;
+            if (!drag || !drag->effectiveFlg) line += " (grey)";
+            slots->push_back(line);
+        }
+    }
+    if (panel && Shown(panel->_gradeUpResultObject) && panel->_gradeUpResult) {
+        const auto& r = *panel->_gradeUpResult;
+        result = TextOf(r._titleText);
+        if (Shown(r._p_pointObject)) *result += " | points " + TextOf(r._p_pointText);
+        if (Shown(r._e_pointObject)) *result += " | grade exp " + TextOf(r._e_pointText);
+    }
+    t.Show("grade up", "panel", shown);
+    t.ShowList("present slots", slots);
+    t.Show("grade up", "result", result);
+}
+
+// The unit menu's enhancement panel while it shows: the soul grade and the level within it,
+// the button's state, each material slot (owned / required, red when short); and the
+// material's where-to-get list while it is open.
+void WatchEnhance(Trace& t) {
+    auto menu = OpenUnitMenu();
+    auto panel = menu ? menu->_EnhanceContoroller : nullptr;
+    std::optional<std::string> shown, list;
+    std::optional<std::vector<std::string>> materials, places;
+    if (panel && ShownNow(panel) && panel->unit()) {
+        auto info = panel->_currentEnhanceInfo;
+        auto part = [&](const std::shared_ptr<Platform::SceneObject>& root, const char* name) {
+            return TextOf(SceneObjectExtensions::FindDeep<Platform::Text>(root, name, true));
+        };
+        shown = part(info, "CurrentEnhancementName") + " " + part(info, "CurrentEnhancementNum") +
+                part(info, "MaxEnhancementNum") + ", level " + std::to_string(panel->currentEnhanceLevel()) +
+                (panel->_executeButton && panel->_executeButton->interactable ? " [enhance]" : " [enhance: disabled]");
+        materials.emplace();
+        const auto slots = panel->Slots();
+        for (size_t n = 0; n < slots.size() && n < panel->materials().size(); ++n) {
+            if (!Shown(slots[n])) continue;
+            auto current = SceneObjectExtensions::FindDeep<Platform::Text>(slots[n], "CurrentNum", true);
+            const bool red = current && current->color == Platform::Color{1, 0, 0, 1};
+            materials->push_back(ItemName(panel->materials()[n]->itemVO->item_code) + " " + TextOf(current) +
+                                 part(slots[n], "RequiredNum") + (red ? " (red)" : ""));
+        }
+        if (auto where = panel->itemList(); where && ShownNow(where)) {
+            list = TextOf(where->itemName) + (where->emptyMessage && Shown(where->emptyMessage) ? ": none" : "");
+            places.emplace();
+            for (const auto& entry : where->entries())
+                places->push_back((entry->quest_master ? entry->quest_master->title : std::string("?")) + " " +
+                                  std::to_string(entry->drop_ratio) + (entry->drop_ratio >= 1000 ? " [drop mark]" : "") +
+                                  (entry->isPop ? " (field spot)" : " (roaming)"));
+        }
+    }
+    t.Show("enhancement", "panel", shown);
+    t.ShowList("enhancement materials", materials);
+    t.Show("enhancement", "where to get", list);
+    t.ShowList("where to get", places);
+}
+
 // The unit menu's possession screen while it shows: the source chosen and the button.
 void WatchPossession(Trace& t) {
     auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
@@ -1052,9 +1157,23 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
             t.Show("battle", "enemies left", std::to_string(Battle::BattleUIManager::Instance().restEnemyNum));
     }
     std::optional<std::string> show;
-    if (auto lb = Battle::Units::LimitBreakController::Instance(); inBattle && lb && !lb->IsReady())
-        show = Battle::Units::LimitBreakController::StateName(lb->CurrentState());
+    if (auto lb = Battle::Units::LimitBreakController::Instance(); inBattle && lb && !lb->IsReady()) {
+        using LB = Battle::Units::LimitBreakController;
+        show = LB::StateName(lb->CurrentState());
+        // The cut-in's picture once it shows, and the show that plays.
+        if (auto cutIn = lb->cutIn.get(); lb->CurrentState() == LB::State::CutIn && cutIn && cutIn->IsReady()) {
+            const auto picture = cutIn->shownTexture();
+            *show += ", picture " + picture.substr(picture.rfind('/') + 1);
+        }
+        if (lb->CurrentState() == LB::State::Sequence && !lb->showName.empty()) *show += ", show " + lb->showName;
+    }
     t.Show("battle", "limit break", show);
+    // The rig's live camera, as the real camera's brain follows it.
+    std::optional<std::string> live;
+    if (inBattle)
+        if (auto vcam = Battle::CameraManager::Instance().LiveVirtualCamera(); vcam && vcam->object())
+            live = vcam->object()->name();
+    t.Show("battle", "camera", live);
     for (const auto& key : seen)
         if (!now.count(key)) t.Show("battle unit", key, std::nullopt);
     if (!inBattle) t.Show("battle", "enemies left", std::nullopt);
@@ -1336,6 +1455,8 @@ void ShownTexts::Watch(Trace& trace) {
         WatchAwakeAbility(t);
         WatchHairColor(t);
         WatchLevelUp(t);
+        WatchGradeUp(t);
+        WatchEnhance(t);
         WatchPossession(t);
         WatchRaidList(t);
         WatchChat(t);

@@ -1,5 +1,6 @@
 #include "Trace.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -46,6 +47,10 @@ void Trace::Attach() {
         std::shared_ptr<Outbox> _out;
     };
     _sink = Platform::Log::AddSink(std::make_shared<Sink>(_outbox));
+}
+
+bool Trace::TypedTextMasked(const std::string& fieldName) const {
+    return std::find(_maskedFields.begin(), _maskedFields.end(), fieldName) != _maskedFields.end();
 }
 
 std::string Trace::PathOf(const std::string& address) {

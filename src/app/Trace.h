@@ -45,6 +45,10 @@ public:
     // A per-frame look at something the client shows; it calls Show or Line.
     void AddWatcher(std::function<void(Trace&)> watcher) { _watchers.push_back(std::move(watcher)); }
     const std::shared_ptr<Outbox>& outbox() const { return _outbox; }
+    // Text typed into the input field of this name is printed masked (a secret such as the
+    // saved device id); password fields are always masked.
+    void MaskTypedText(std::string fieldName) { _maskedFields.push_back(std::move(fieldName)); }
+    bool TypedTextMasked(const std::string& fieldName) const;
 
     // An address without its scheme and host, secrets masked.
     static std::string PathOf(const std::string& address);
@@ -63,6 +67,7 @@ private:
     std::string _scene;
     std::map<std::string, std::string> _shown;
     std::vector<std::function<void(Trace&)>> _watchers;
+    std::vector<std::string> _maskedFields;
     Platform::HookHandle _hook;
 };
 

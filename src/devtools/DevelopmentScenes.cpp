@@ -1,7 +1,10 @@
 #include "devtools/DevelopmentScenes.h"
 
 #include "devtools/DebugLoginScreen.h"
+#include "devtools/BattleTest.h"
 #include "devtools/DebugMenu.h"
+#include "devtools/ModelChecker.h"
+#include "devtools/ScreensRecoder.h"
 #include "devtools/SoundChecker.h"
 #include "devtools/TestComponents.h"
 
@@ -11,6 +14,9 @@ void DevelopmentScenes::Register() {
     DebugLogin::RegisterScene();
     DebugMenu::RegisterScene();
     SoundChecker::RegisterScene();
+    ModelChecker::RegisterScene();
+    BattleTest::RegisterScene();
+    RegisterRecorderScene();
     RegisterTestComponentScenes();
 }
 

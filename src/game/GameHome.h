@@ -37,6 +37,8 @@ public:
     virtual void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) = 0;
     // The inventory hidden; the header's player info, its AP group and the home voice back.
     virtual void CloseItemList() {}
+    // The party formation screen shown for a quest (0 or less: none).
+    virtual void OpenPartyOrganize(int questCode) {}
     // The party formation screen hidden; with no quest to start (0 or less), the home voice
     // and the header's player info back.
     virtual void ClosePartyOrganize(int questCode) = 0;

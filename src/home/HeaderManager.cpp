@@ -154,6 +154,8 @@ std::shared_ptr<HeaderManager> HeaderManager::Build(const std::shared_ptr<Platfo
     header->apButton = Layout::MakeButton("APButton", header->staminaRootObject, {-300.0f, 0.0f});
     header->moneyText = SceneObject::Create("MoneyText", root)->AddComponent<Platform::Text>();
     header->powerText = SceneObject::Create("PowerText", root)->AddComponent<Platform::Text>();
+    // The values are read, not tapped: taps go to what lies under them.
+    for (const auto& label : {header->apText, header->moneyText, header->powerText}) label->raycastTarget = false;
     header->raidIcon = Layout::MakeButton("RaidIcon", root, {300.0f, 0.0f})->object();
     header->raidIcon->AddComponent<Platform::Animator>();
     header->GoTownIcon = Layout::MakeButton("GoTownIcon", root, {450.0f, 0.0f})->object();

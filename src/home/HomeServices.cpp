@@ -67,6 +67,10 @@ void HomeServices::OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) 
     menu->OpenUnitMenuAtFiled(unit);
 }
 
+void HomeServices::OpenPartyOrganize(int questCode) {
+    if (auto menu = MainMenuScreenController::Instance()) menu->OpenPartyOrganize(questCode);
+}
+
 void HomeServices::ClosePartyOrganize(int questCode) {
     if (auto menu = MainMenuScreenController::Instance()) menu->ClosePartyOrganize(questCode);
 }

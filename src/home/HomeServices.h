@@ -20,6 +20,7 @@ public:
     void CloseCatalog() override;
     void CloseItemList() override;
     void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) override;
+    void OpenPartyOrganize(int questCode) override;
     void ClosePartyOrganize(int questCode) override;
     void RootSetActive(bool activate, bool isLock) override;
     void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) override;

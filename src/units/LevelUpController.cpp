@@ -15,6 +15,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/EventTrigger.h"
 #include "units/LoadoutParts.h"
+#include "windows/icons/IconLoaders.h"
+#include "windows/icons/IconTextures.h"
 
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
 
@@ -81,8 +83,34 @@ void LevelUpController::initilize(std::shared_ptr<VO::UnitVO> unitVO, std::funct
     ++_build;
     if (!_unitVO) return;
     SetExeButton();
+    LoadPortrait();
     SetData();
     StopParticle(_lvupPaticle);
+}
+
+// The unit's portrait, hidden until its picture has arrived; one asked for an earlier
+// set-up lands nowhere.
+void LevelUpController::LoadPortrait() {
+    if (!Platform::IsAlive(_charaImage)) return;
+    _charaImage->object()->SetActive(false);
+    std::string address;
+    try {
+        address = _unitVO->PortrautTextureAssetAddress();
+    } catch (const std::exception& e) {
+        Platform::Log::Warning(std::string("[LevelUpController] no portrait: ") + e.what());
+        return;
+    }
+    std::weak_ptr<Platform::Component> weak = shared_from_this();
+    const int build = _build;
+    Shared::IconTextures::Load(Shared::IconLoaders::Application(), address, false,
+                               [weak, build](std::shared_ptr<const Platform::Texture> texture) {
+                                   auto self = std::static_pointer_cast<LevelUpController>(weak.lock());
+                                   if (!self || self->destroyed() || self->_build != build || !texture ||
+                                       !Platform::IsAlive(self->_charaImage))
+                                       return;
+                                   self->_charaImage->texture = std::move(texture);
+                                   self->_charaImage->object()->SetActive(true);
+                               });
 }
 
 void LevelUpController::SetExeButton() {
@@ -280,6 +308,11 @@ std::shared_ptr<LevelUpController> LevelUpController::Build(const std::shared_pt
     controller->AddState("Base", "unit_levelup", 1.0f);
     c->_levelUpAnime = anime->AddComponent<Platform::Animator>();
     c->_levelUpAnime->setController(controller);
+    auto slide = std::make_shared<Platform::AnimatorController>();
+    slide->AddState("Base", "Menu_in", 0.25f);
+    slide->AddState("Base", "Menu_out", 0.25f);
+    c->_menuAnim = root->AddComponent<Platform::Animator>();
+    c->_menuAnim->setController(slide);
     auto particles = [&](const char* name) { return Box(name, root)->AddComponent<Platform::ParticleSystem>(); };
     c->_lvupPaticle = particles("LvUpParticle");
     c->_lvupPaticle1 = particles("LvUpParticle1");

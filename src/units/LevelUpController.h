@@ -53,6 +53,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override { LevelUpDisplayOn(); }
+    void OnDisable() override { LevelUpDisplayOff(); }
     void Update() override;
     void OnDestroy() override { _bindings.clear(); }
 
@@ -63,6 +65,7 @@ private:
     void UpdateGauge();
     void UpdateMoney();
     void LevelUp();
+    void LoadPortrait();
     int MaxLevel() const;
     Platform::Routine LevelUpAnimation(std::shared_ptr<VO::UnitVO> unit);
 

@@ -32,6 +32,12 @@ void UnitMenuModelLoader::DestroyModel() {
 }
 
 void UnitMenuModelLoader::PlayHappyMotion(std::function<void()> callback) {
+    // Without a model (not loaded yet, or failed) there is no motion to wait for.
+    if (!actor()) {
+        _callback = nullptr;
+        if (callback) callback();
+        return;
+    }
     _callback = std::move(callback);
     std::weak_ptr<Platform::Component> weak = shared_from_this();
     Play(AnimState::cheer, [weak] {

@@ -30,6 +30,9 @@
 #include "units/SkillSetController.h"
 #include "units/SortMainController.h"
 #include "units/UnitMenuModelLoader.h"
+#include "units/EnhanceController.h"
+#include "units/GradeUpControlloer.h"
+#include "units/GradeUpListController.h"
 #include "units/LevelUpController.h"
 #include "units/UnitMenuPanelStandIn.h"
 #include "units/UnitSimpleInfoController.h"
@@ -231,18 +234,14 @@ void UnitMenuSceneController::EachFunctionUpdate() {
         _RuneSetContoroller->initialize(u, SlotHandler(&UnitMenuSceneController::OnClickRuneSelectButton));
     std::weak_ptr<Platform::Component> weak = shared_from_this();
     auto self = [weak] { return std::static_pointer_cast<UnitMenuSceneController>(weak.lock()); };
-    if (_GradeUpContoroller) {
-        _GradeUpContoroller->Record("initilize", u);
-        _GradeUpContoroller->onGradeUp = [self](std::shared_ptr<VO::UnitVO> v, int diff) {
+    if (Platform::IsAlive(_GradeUpContoroller))
+        _GradeUpContoroller->initilize(u, [self](std::shared_ptr<VO::UnitVO> v, int diff) {
             if (auto s = self(); s && !s->destroyed()) s->OnClickPresentSelectList(std::move(v), diff);
-        };
-    }
-    if (_EnhanceContoroller) {
-        _EnhanceContoroller->Record("initilize", u);
-        _EnhanceContoroller->onEnhance = [self](std::shared_ptr<VO::UnitVO> v) {
+        });
+    if (Platform::IsAlive(_EnhanceContoroller))
+        _EnhanceContoroller->initilize(u, [self](std::shared_ptr<VO::UnitVO> v) {
             if (auto s = self(); s && !s->destroyed()) s->EnhanceUpExecute(std::move(v));
-        };
-    }
+        });
     if (Platform::IsAlive(_levelUpController))
         _levelUpController->initilize(u, [self](int n) {
             if (auto s = self(); s && !s->destroyed()) s->LvUpExecute(n);
@@ -402,7 +401,13 @@ void UnitMenuSceneController::OnClickLevelUpButton() {
 }
 
 void UnitMenuSceneController::OnClickGradeUpButton() {
-    if (_GradeUpContoroller) _GradeUpContoroller->Record("initilize", _unitVO);
+    if (Platform::IsAlive(_GradeUpContoroller)) {
+        std::weak_ptr<Platform::Component> weak = shared_from_this();
+        _GradeUpContoroller->initilize(_unitVO, [weak](std::shared_ptr<VO::UnitVO> v, int diff) {
+            auto s = std::static_pointer_cast<UnitMenuSceneController>(weak.lock());
+            if (s && !s->destroyed()) s->OnClickPresentSelectList(std::move(v), diff);
+        });
+    }
     setStatus(MenuState::grade_up);
     Picture(_strengthImage, _menuBtnOn);
     Picture(_gradeupImage, _menuSubBtnOn);
@@ -410,7 +415,13 @@ void UnitMenuSceneController::OnClickGradeUpButton() {
 }
 
 void UnitMenuSceneController::OnClickEnhancementButton() {
-    if (_EnhanceContoroller) _EnhanceContoroller->Record("initilize", _unitVO);
+    if (Platform::IsAlive(_EnhanceContoroller)) {
+        std::weak_ptr<Platform::Component> weak = shared_from_this();
+        _EnhanceContoroller->initilize(_unitVO, [weak](std::shared_ptr<VO::UnitVO> v) {
+            auto s = std::static_pointer_cast<UnitMenuSceneController>(weak.lock());
+            if (s && !s->destroyed()) s->EnhanceUpExecute(std::move(v));
+        });
+    }
     setStatus(MenuState::enhancement_up);
     Picture(_strengthImage, _menuBtnOn);
     Picture(_enhanceImage, _menuSubBtnOn);
@@ -658,10 +669,10 @@ void UnitMenuSceneController::EnhanceUpExecute(std::shared_ptr<VO::UnitVO> newUn
             ap = row->awake_point;
     } catch (const std::exception&) {
     }
-    std::weak_ptr<UnitMenuPanelStandIn> gradeUp = _GradeUpContoroller;
+    std::weak_ptr<GradeUpControlloer> gradeUp = _GradeUpContoroller;
     if (Platform::IsAlive(_UnitMenuModeLoader))
         _UnitMenuModeLoader->PlayHappyMotion([gradeUp, ap] {
-            if (auto g = gradeUp.lock()) g->Record("EnhanceResultDisplay " + std::to_string(ap));
+            if (auto g = gradeUp.lock(); g && !g->destroyed()) g->EnhanceResultDisplay(ap);
         });
     setStatus(MenuState::status_lvup);
     _unitVO = newUnitVO;
@@ -675,10 +686,10 @@ void UnitMenuSceneController::EnhanceUpExecute(std::shared_ptr<VO::UnitVO> newUn
 
 void UnitMenuSceneController::OnClickPresentSelectList(std::shared_ptr<VO::UnitVO> newUnitVO, int gradeDiff) {
     if (!newUnitVO) return;
-    std::weak_ptr<UnitMenuPanelStandIn> gradeUp = _GradeUpContoroller;
+    std::weak_ptr<GradeUpControlloer> gradeUp = _GradeUpContoroller;
     if (Platform::IsAlive(_UnitMenuModeLoader))
         _UnitMenuModeLoader->PlayHappyMotion([gradeUp, newUnitVO] {
-            if (auto g = gradeUp.lock()) g->Record("GradeUpExecute", newUnitVO);
+            if (auto g = gradeUp.lock(); g && !g->destroyed()) g->GradeUpExecute(newUnitVO);
         });
     if (gradeDiff > 0) {
         _allDisplayButtonState = MenuState::grade_up;
@@ -1075,8 +1086,9 @@ std::shared_ptr<UnitMenuSceneController> UnitMenuSceneController::Build(const st
     c->_possessionController = PossessionController::Build(panels["PossessionDisplay"], possessionModel);
     c->_awakeAbilityController = AwakeAbilityController::Build(panels["AbilityDisplay"]);
     c->_levelUpController = LevelUpController::Build(panels["LvUpDisplay"]);
-    c->_EnhanceContoroller = StandIn(panels["EnhancementDisplay"]);
-    c->_GradeUpContoroller = StandIn(panels["GradeUpDisplay"]);
+    c->_EnhanceContoroller = EnhanceController::Build(panels["EnhancementDisplay"]);
+    c->_GradeUpContoroller = GradeUpControlloer::Build(panels["GradeUpDisplay"], root);
+    c->_GradeUpListController = GradeUpListController::Build(panels["SelectGradeUpDisplay"]);
     c->_RuneSetContoroller = RuneSetController::Build(panels["RuneDisplay"]);
     c->_SkillSetContoroller = SkillSetController::Build(panels["SkillDisplay"]);
     c->_SkillSetContoroller->_skillDetail = SkillDetail(root);

@@ -26,6 +26,9 @@ class EquipmentController;
 class RuneListController;
 class RuneSetController;
 class FavoriteContlloer;
+class EnhanceController;
+class GradeUpControlloer;
+class GradeUpListController;
 class LevelUpController;
 class PossessionController;
 class SelectListController;
@@ -71,10 +74,13 @@ public:
     static void ResetStatics();
 
     // Sub-panels.
-    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller, _EnhanceContoroller,
-        _GradeUpContoroller;
+    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller;
+    std::shared_ptr<EnhanceController> _EnhanceContoroller;
     std::shared_ptr<ChangeHairColorController> _ChangeHairColorController;
     std::shared_ptr<LevelUpController> _levelUpController;
+    std::shared_ptr<GradeUpControlloer> _GradeUpContoroller;
+    // Held, not set up by the menu.
+    std::shared_ptr<GradeUpListController> _GradeUpListController;
     std::shared_ptr<AwakeAbilityController> _awakeAbilityController;
     std::shared_ptr<PossessionController> _possessionController;
     std::shared_ptr<RuneSetController> _RuneSetContoroller;

@@ -244,6 +244,11 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     for (const auto& r : server->Requests())
         if (r.kind == "close") closeCodes.push_back(r.body);
     EXPECT_EQ(closeCodes, std::vector<std::string>{"1000"}) << "the client closes the socket itself";
+    // The one "finish_unit_pause" names the own unit that broke its limit.
+    for (const auto& r : server->Requests())
+        if (r.kind == "message" && CommandType(r.body) == "finish_unit_pause") {
+            EXPECT_EQ(json::parse(r.body).at("battle_index"), 5) << r.body;
+        }
 
     // The server's result was a win, and the scripted tap closed its screen.
     EXPECT_EQ(BattleStates(), (std::vector<std::string>{"Init", "CreateUnit", "SyncAll", "StartDirection",
@@ -288,6 +293,19 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     EXPECT_TRUE(Shows({"socket", "sent finish_unit_pause"})) << text;
     const auto firstShow = text.find("limit break: CutIn");
     EXPECT_NE(text.find("limit break: CutIn", firstShow + 1), std::string::npos) << "two shows" << text;
+    // The battle camera: the enemies' at set-up, the dolly from the start show, the player's for the win.
+    const auto enemyCamera = text.find("camera: EnemyCamera");
+    const auto dollyCamera = text.find("camera: DollyCamera");
+    const auto playerCamera = text.find("camera: PlayerCamera");
+    ASSERT_NE(enemyCamera, std::string::npos) << text;
+    ASSERT_NE(dollyCamera, std::string::npos) << text;
+    ASSERT_NE(playerCamera, std::string::npos) << text;
+    EXPECT_LT(enemyCamera, dollyCamera);
+    EXPECT_LT(dollyCamera, playerCamera);
+    // Each with its unit's picture (the default one for a unit without its own) and its role's show.
+    for (const char* shownPart : {"limit break: CutIn, picture pc_1010", "limit break: Sequence, show lb_sword_1",
+                                  "limit break: CutIn, picture default", "limit break: Sequence, show lb_ring_1"})
+        EXPECT_NE(text.find(shownPart), std::string::npos) << shownPart << text;
     // The heal of three allies lands in three groups: 颯's shown HP climbs in three steps.
     for (const char* hp : {"HP 485/500", "HP 490/500", "HP 495/500"})
         EXPECT_TRUE(Shows({"battle unit 颯#9: ", hp})) << hp << text;
@@ -736,8 +754,8 @@ TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecid
     EXPECT_EQ(json::serialize(parties.at(1).at("party_units")), "[]");
 }
 
-TEST_F(PlayScriptsTest, TheLevelUpButtonHeldPaysForTheLevelsToTheCapInOneRequest) {
-    Game({{"scenario", {{"playerCreated", true}}}});
+TEST_F(PlayScriptsTest, TheLevelUpButtonHeldPaysForTheLevelsToTheCapAndTheHeldMaterialsEnhanceTheUnit) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"resources", "growth"}});
     PackageContent();
     SavedAccount();
     ASSERT_TRUE(Play("unit-growth.txt")) << shown.str();
@@ -749,9 +767,23 @@ TEST_F(PlayScriptsTest, TheLevelUpButtonHeldPaysForTheLevelsToTheCapInOneRequest
              {"request", "POST /api/units/5/level_up_with_money.json", R"({"money":390,)"},
              {"level up", "panel: level 5 -> 5 /5, exp 0/0, money 110 [hold: disabled]"},
              {"unit menu", "unit: ", "(id 5, level 5)"},
+             // The growth resources hold level 0's 10004 ×2 and 10005 ×1 and more.
+             {"input", "tap EnhanceButton"},
+             {"enhancement", "panel: 銅級 0/1, level 0 [enhance]"},
+             {"list", "enhancement materials: 2 rows — 魂の欠片 7/2 | 鬼の角 3/1"},
+             {"request", "POST /api/units/5/enhancement.json"},
+             {"enhancement", "panel: 銀級 0/1, level 1 [enhance]"},
+             {"list", "enhancement materials: 2 rows — 魂の欠片 5/5 | 鬼の角 2/2"},
+             {"grade up", "result: 能力ポイント獲得 | points +1"},
+             {"input", "tap Enemy#1"},
+             {"list", "where to get: 1 row — 苔玉退治 500 (roaming)"},
+             {"window", "確認 | 自動戦闘を行いますか？"},
+             {"input", "tap NoButton"},
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
     EXPECT_EQ(Count("/api/units/5/level_up_with_money.json"), 1);
+    EXPECT_EQ(Count("/api/units/5/enhancement.json"), 1);
+    EXPECT_EQ(Count("/api/parties/update_all.json"), 0) << "the offer was declined";
 }
 
 TEST_F(PlayScriptsTest, TheUnitMenuDyesWithTheHeldDyeThenLearnsTheFirstAwakeningRow) {

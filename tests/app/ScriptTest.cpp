@@ -11,6 +11,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -56,6 +57,9 @@ TEST(ScriptParse, CommandsAndTheirErrors) {
         {"stick 0 1 0", "line 1: stick needs X and Y from -1 to 1 and seconds"},
         {"hold Button", "line 1: hold needs an object name and seconds"},
         {"hold Button 0", "line 1: hold needs an object name and seconds"},
+        {"choose Kind", "line 1: choose needs a drop-down's name and an option index from 0"},
+        {"choose Kind -1", "line 1: choose needs a drop-down's name and an option index from 0"},
+        {"choose Kind 2 3", "line 1: choose needs a drop-down's name and an option index from 0"},
     };
     for (auto& c : cases) EXPECT_EQ(ParseScript(c.text).error, c.error) << c.text;
 }
@@ -99,6 +103,81 @@ TEST_F(ScriptRunnerTest, TapsWaitForAUsableObjectAndTypingGoesThroughTheField) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(ended, "灯火");
     EXPECT_NE(out.str().find("input    tap Go"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, TextTypedIntoASecretOrPasswordFieldIsPrintedMaskedButEnteredWhole) {
+    std::ostringstream out;
+    Trace trace(out);
+    trace.MaskTypedText("UuidField");
+    ScriptRunner runner(trace, 5.0);
+    for (auto& c : ParseScript("type UuidField abc-123\ntype Pass hunter2\ntype Name 灯火\nquit\n").commands)
+        runner.Add(c);
+    auto canvas = Platform::SceneObject::Create("Canvas");
+    canvas->AddComponent<Platform::Canvas>();
+    auto field = [&](const char* name, float x) {
+        auto o = Platform::SceneObject::Create(name, canvas);
+        auto rect = o->AddComponent<Platform::RectTransform>();
+        rect->anchoredPosition = {x, 0.0f};
+        rect->sizeDelta = {100.0f, 50.0f};
+        o->AddComponent<Platform::Image>();
+        return o->AddComponent<Platform::InputField>();
+    };
+    auto uuid = field("UuidField", -300.0f);
+    auto pass = field("Pass", 0.0f);
+    pass->contentType = Platform::InputField::ContentType::Password;
+    auto name = field("Name", 300.0f);
+    auto& loop = Platform::Loop::Instance();
+    for (int i = 0; i < 10 && runner.Step(); ++i) loop.Step(1);
+    EXPECT_TRUE(runner.quit());
+    EXPECT_EQ(uuid->text(), "abc-123");
+    EXPECT_EQ(pass->text(), "hunter2");
+    const std::string text = out.str();
+    EXPECT_NE(text.find("type UuidField \"***\""), std::string::npos) << text;
+    EXPECT_NE(text.find("type Pass \"***\""), std::string::npos) << text;
+    EXPECT_NE(text.find("type Name \"灯火\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("abc-123"), std::string::npos);
+    EXPECT_EQ(text.find("hunter2"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, ChooseWaitsForTheOptionPicksItThroughTheListAndSaysWhyItCannot) {
+    auto canvas = Platform::SceneObject::Create("Canvas");
+    canvas->AddComponent<Platform::Canvas>();
+    auto o = Platform::SceneObject::Create("Kind", canvas);
+    auto rect = o->AddComponent<Platform::RectTransform>();
+    rect->sizeDelta = {100.0f, 50.0f};
+    o->AddComponent<Platform::Image>();
+    auto dropdown = o->AddComponent<Platform::Dropdown>();
+    auto list = Platform::SceneObject::Create("Template", o);
+    list->SetActive(false);
+    dropdown->listTemplate = list;
+    dropdown->AddOptions(std::vector<std::string>{"none", "one"});
+    std::vector<int> changes;
+    dropdown->onValueChanged.AddListener([&](int v) { changes.push_back(v); });
+
+    std::ostringstream out;
+    Trace trace(out);
+    ScriptRunner runner(trace, 5.0);
+    for (auto& c : ParseScript("choose Kind 2\nquit\n").commands) runner.Add(c);
+    auto& loop = Platform::Loop::Instance();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(runner.Step());
+        loop.Step(1);
+    }
+    EXPECT_TRUE(changes.empty());  // option 2 is not there yet
+    dropdown->AddOptions(std::vector<std::string>{"two"});
+    for (int i = 0; i < 5 && runner.Step(); ++i) loop.Step(1);
+    EXPECT_TRUE(runner.quit());
+    EXPECT_EQ(changes, std::vector<int>{2});
+    EXPECT_FALSE(dropdown->isExpanded());
+    EXPECT_NE(out.str().find("input    choose Kind 2 \"two\""), std::string::npos) << out.str();
+
+    std::ostringstream failed;
+    Trace failedTrace(failed);
+    ScriptRunner missing(failedTrace, 0.5);
+    for (auto& c : ParseScript("choose Kind 7\n").commands) missing.Add(c);
+    for (int i = 0; i < 100 && missing.Step(); ++i) loop.Step(1);
+    EXPECT_TRUE(missing.failed());
+    EXPECT_NE(failed.str().find("Kind has no option 7 (3 options)"), std::string::npos) << failed.str();
 }
 
 TEST_F(ScriptRunnerTest, AHoldKeepsThePointerDownForItsTimeEvenPastTheTimeOutThenLiftsIt) {

@@ -131,6 +131,33 @@ TEST_F(LevelUpTest, AHoldFillsFasterEachLevelPausesAndTheReleasePaysOnlyTheCompl
     EXPECT_EQ(panel->levelsGained(), 0);
 }
 
+TEST_F(LevelUpTest, HidingThePanelEndsTheHoldAndItsSlideFollowsAndThePortraitWaitsForItsPicture) {
+    auto slide = [&] { return panel->_menuAnim->GetCurrentAnimatorStateInfo(0).name; };
+    EXPECT_EQ(slide(), "Menu_in");
+    Press();
+    Step(10);
+    ASSERT_TRUE(panel->buttonDown());
+    const int held = panel->currentExp();
+    ASSERT_GT(held, 0);
+    panel->object()->SetActive(false);
+    EXPECT_FALSE(panel->buttonDown());
+    EXPECT_EQ(slide(), "Menu_out");
+    panel->object()->SetActive(true);
+    EXPECT_EQ(slide(), "Menu_in");
+    Step(40);
+    EXPECT_EQ(panel->currentExp(), 0) << "counted back, as after a release";
+    EXPECT_EQ(panel->currentMoney(), 250);
+    Release();
+    VoranthTest::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(Sent(), 0);
+
+    // The portrait shows only with its picture.
+    panel->initilize(unit, nullptr);
+    EXPECT_FALSE(panel->_charaImage->object()->activeSelf());
+    VoranthTest::PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(panel->_charaImage->object()->activeSelf(), panel->_charaImage->texture != nullptr);
+}
+
 TEST_F(LevelUpTest, ReleasingBeforeALevelCountsBackAndSendsNothing) {
     Press();
     Step(20);

@@ -21,7 +21,9 @@
 #include "root/AppMain.h"
 #include "root/Startup.h"
 #include "units/DragObject.h"
+#include "units/EquipListController.h"
 #include "units/EquipmentController.h"
+#include "units/EquipmentsListScrollView.h"
 #include "units/LoadoutParts.h"
 #include "units/SelectListController.h"
 #include "units/SkillSetController.h"
@@ -477,6 +479,227 @@ TEST_F(LoadoutTest, ADragDroppedOverTheTargetCallsTheZoneOnceAndSpringsBack) {
     EXPECT_EQ(dropped, 1);
     EXPECT_EQ(begun, (std::vector<int>{3, 3, 3}));
     EXPECT_EQ(pictureObject->GetComponent<Platform::RectTransform>()->anchoredPosition, home);
+}
+
+// --- the weapon and armour picker of its own and the owned-piece grid ------------------------
+
+TEST_F(LoadoutTest, TheOwnPickerEquipsArmourAtPositionZeroAfterTheQuestionAndRemovesOnlyWhatIsWorn) {
+    auto picker = EquipListController::Build(Page("EquipDisplay"));
+    Step();
+    auto entries = [&] {
+        std::vector<std::shared_ptr<SceneObject>> found;
+        for (const auto& child : picker->_scrollContent->object()->children())
+            if (child->name().find("Clone") != std::string::npos) found.push_back(child);
+        return found;
+    };
+    auto text = [&](const char* name) { return Part<Platform::Text>(picker->_property, name)->text; };
+    auto removeFrame = Part(picker->_enEquipIcon, "SelectingFrame");
+    int done = 0;
+
+    // No pieces and nothing worn: only the remove entry, framed; execute closes at once.
+    picker->Initilize({}, Unit(12), [&] { ++done; }, 1, 0);
+    EXPECT_TRUE(entries().empty());
+    EXPECT_TRUE(removeFrame->activeSelf());
+    EXPECT_EQ(text("UniqueName"), "無し");
+    Platform::Tap(picker->_exeButton->object());
+    EXPECT_EQ(done, 1);
+    Settle();
+    EXPECT_TRUE(UnitRequests().empty());
+
+    // Unit 12's armour slot offered unit 5's armour 102 and the weapon 101 (made for swords).
+    picker->Initilize({VO::EquipmentVOs::FindByID(102), VO::EquipmentVOs::FindByID(101)}, Unit(12), [&] { ++done; }, 1, 0);
+    ASSERT_EQ(entries().size(), 2u);
+    Platform::Tap(Part(entries()[1], "SelectingBase"));
+    EXPECT_EQ(picker->selection(), 2);
+    EXPECT_FALSE(removeFrame->activeSelf());
+    auto conditions = Part(picker->_property, "ConditionsName");
+    EXPECT_EQ(text("ConditionsName"), "装備条件");
+    EXPECT_TRUE(Part(conditions, "IconRoleSword")->activeSelf());
+    EXPECT_FALSE(Part(conditions, "IconRoleBow")->activeSelf());
+    Platform::Tap(Part(entries()[0], "SelectingBase"));
+    EXPECT_EQ(text("UniqueName"), "革の胴着");
+    EXPECT_EQ(text("ConditionsName"), "装備条件：無し");
+    EXPECT_FALSE(Part(conditions, "Viewport")->activeSelf());
+    EXPECT_TRUE(Part(picker->_property, "ConditionsLevelName")->activeSelf());
+    EXPECT_EQ(Part<Platform::Text>(Part(picker->_property, "ConditionsLevelName"), "Num")->text, "1");
+
+    Platform::Tap(picker->_exeButton->object());
+    auto question = Question();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(Part<Platform::Text>(question->object(), "MainText")->text,
+              "他のルミヴェインが装備していますが\n付け替えてよろしいですか？");
+    Advance(0.5);
+    Platform::Tap(Part(question->object(), "NoButton"));
+    Advance(0.5);
+    Settle();
+    EXPECT_TRUE(UnitRequests().empty()) << "いいえ sends nothing";
+    EXPECT_EQ(done, 1);
+    Platform::Tap(picker->_exeButton->object());
+    question = Question();
+    ASSERT_TRUE(question);
+    Advance(0.5);
+    Platform::Tap(Part(question->object(), "YesButton"));
+    ASSERT_TRUE(PumpUntil([&] { return done == 2; }));
+    const auto sent = RequestsTo("/api/units/12/equip.json");
+    ASSERT_EQ(sent.size(), 1u);
+    auto body = json::parse(sent[0].body).as_object();
+    EXPECT_EQ(body.at("position").as_int64(), 0) << "the armour goes as position 0, as the weapon does";
+    EXPECT_EQ(body.at("equipment_id").as_int64(), 102);
+    EXPECT_EQ(VO::EquipmentVOs::FindByID(102)->unit_id, 12);
+    EXPECT_EQ(VO::EquipmentVOs::FindByID(101)->unit_id, 9) << "nothing else of unit 9's is freed";
+    Advance(0.5);
+
+    // Removing the worn piece; a failed request leaves the picker open and calls nothing.
+    server->Reset();
+    Envelope({{"path", "/api/units/12/unequip.json"}, {"status", 1}, {"message", "失敗"}, {"times", 1}});
+    picker->Initilize({}, Unit(12), [&] { ++done; }, 1, 102);
+    Platform::Tap(picker->_exeButton->object());
+    ASSERT_TRUE(PumpUntil([&] { return !windows->windows.empty(); }));
+    Settle();
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(VO::EquipmentVOs::FindByID(102)->unit_id, 12);
+    Platform::Tap(picker->_exeButton->object());
+    ASSERT_TRUE(PumpUntil([&] { return done == 3; }));
+    EXPECT_EQ(RequestsTo("/api/units/12/unequip.json").size(), 2u);
+    EXPECT_EQ(VO::EquipmentVOs::FindByID(102)->unit_id, 0);
+
+    // A reply that lands after the next opening calls nothing.
+    picker->Initilize({VO::EquipmentVOs::FindByID(102)}, Unit(12), [&] { ++done; }, 1, 0);
+    Platform::Tap(Part(entries()[0], "SelectingBase"));
+    Platform::Tap(picker->_exeButton->object());
+    picker->Initilize({}, Unit(12), [&] { ++done; }, 1, 0);
+    Settle();
+    EXPECT_EQ(RequestsTo("/api/units/12/equip.json").size(), 1u);
+    EXPECT_EQ(done, 3);
+}
+
+class EquipmentGridTest : public LoadoutTest {
+protected:
+    using Grid = EquipmentsListScrollView;
+    // A grid of cells 128 square, four to a row, three rows to a page; each cell has a
+    // placeholder that makes its picture and a cursor with its number.
+    std::shared_ptr<Grid> Build() {
+        auto view = Loadout::Box("Grid", canvas, {0, 0}, {560, 420});
+        auto scroll = view->AddComponent<Platform::ScrollRect>();
+        scroll->horizontal = false;
+        auto content = Loadout::Box("Content", view, {}, {560, 420});
+        auto contentRect = content->GetComponent<Platform::RectTransform>();
+        contentRect->anchorMin = contentRect->anchorMax = contentRect->pivot = {0.0f, 1.0f};
+        scroll->content = contentRect;
+        auto templates = Loadout::Box("Templates", canvas);
+        templates->SetActive(false);
+        auto picture = Loadout::Box("EquipmentIcon", templates, {}, {120, 120});
+        Loadout::Picture("Icon", picture, {}, {120, 120});
+        Loadout::Label("StatusText", picture);
+        picture->AddComponent<EquipmentIcon>();
+        auto cellObject = Loadout::Box("EquipmentsListItem", content, {}, {128, 128});
+        auto cellRect = cellObject->GetComponent<Platform::RectTransform>();
+        cellRect->anchorMin = cellRect->anchorMax = cellRect->pivot = {0.0f, 1.0f};
+        auto cursor = Loadout::Box("Cursor", cellObject, {}, {128, 128});
+        Loadout::Label("CursorText", cursor);
+        auto placeholder = Loadout::Box("CreateEquipment", cellObject)->AddComponent<CreateEquipment>();
+        placeholder->_keyRingTemplate = picture;
+        placeholder->_parentTransform = cellObject;
+        auto cell = cellObject->AddComponent<EquipmentsListItem>();
+        cell->_cursor = cursor;
+        cell->_createEquipment = placeholder;
+        auto grid = view->AddComponent<Grid>();
+        grid->isGrid = true;
+        grid->constraintCount = 4;
+        grid->raneNum = 3;
+        grid->cellBase = cellObject;
+        cell->_keyRingListScrollView = grid;
+        Step();
+        return grid;
+    }
+    static std::vector<std::shared_ptr<EquipmentsListItem>> Cells(const Grid& grid) {
+        std::vector<std::shared_ptr<EquipmentsListItem>> cells;
+        for (const auto& c : grid.cells) cells.push_back(std::static_pointer_cast<EquipmentsListItem>(c));
+        return cells;
+    }
+    static bool Grey(const EquipmentsListItem& cell) {
+        return cell.picture()->picture()->color == Platform::Color(0.5f, 0.5f, 0.5f, 1.0f);
+    }
+    static std::shared_ptr<VO::EquipmentVO> Piece(int id, int code, int level) {
+        auto piece = std::make_shared<VO::EquipmentVO>();
+        piece->id = id;
+        piece->equipment_code = code;
+        piece->level = level;
+        return piece;
+    }
+};
+
+TEST_F(EquipmentGridTest, CellsNumberTheSelectionInOrderAndGreyByTheScenesRule) {
+    auto grid = Build();
+    auto pieces = VO::EquipmentVOs::FindByIDs({101, 102, 103, 104});
+    ASSERT_EQ(pieces.size(), 4u);
+    auto selected = std::make_shared<std::vector<int>>(std::vector<int>{103, 101});
+    grid->_shadowType = Grid::ShadowType::material;
+    grid->Init(pieces, true, selected, Grid::ShadowState::set);
+    auto cells = Cells(*grid);
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(grid->_keyRingsItemList.size(), 4u);
+    EXPECT_EQ(grid->CachedScrollView()->content->sizeDelta.y, 0.0f) << "a grid that holds every piece does not scroll";
+    for (const auto& cell : cells) {
+        ASSERT_TRUE(cell->picture());
+        EXPECT_EQ(cell->picture()->object()->parent(), cell->object());
+        EXPECT_EQ(cell->object()->children().back(), cell->_cursor) << "the cursor is in front of the picture";
+    }
+    auto at = [&](int id) {
+        for (const auto& cell : cells)
+            if (cell->keyRingVO() && cell->keyRingVO()->id == id) return cell;
+        return std::shared_ptr<EquipmentsListItem>();
+    };
+    EXPECT_TRUE(at(103)->_cursor->activeSelf());
+    EXPECT_EQ(at(103)->cursorNumText()->text, "1");
+    EXPECT_EQ(at(101)->cursorNumText()->text, "2");
+    EXPECT_FALSE(at(102)->_cursor->activeSelf());
+    EXPECT_FALSE(Grey(*at(101)));
+    EXPECT_TRUE(Grey(*at(102))) << "a material list greys what is not chosen";
+    // The caller's list is the grid's own.
+    selected->push_back(102);
+    grid->SetCursors(Grid::ShadowState::remove);
+    EXPECT_EQ(at(102)->cursorNumText()->text, "3");
+    for (const auto& cell : cells) EXPECT_FALSE(Grey(*cell));
+    EXPECT_EQ(grid->FindAllSelectedEquipments().size(), 3u);
+    EXPECT_EQ(grid->FindAllSelectedEquipments().front()->id, 101) << "registry order";
+    EXPECT_EQ(grid->FindSelectedEquipment()->id, 103);
+    // Cursor numbers from 100 on are smaller.
+    for (auto [n, size] : {std::pair{99, 20}, std::pair{100, 16}}) {
+        cells[0]->SetCursor(true, n);
+        EXPECT_EQ(cells[0]->cursorNumText()->fontSize, size) << n;
+    }
+    selected->clear();
+    EXPECT_EQ(grid->FindSelectedEquipment()->id, 0) << "nothing chosen: an empty piece";
+    EXPECT_TRUE(grid->FindAllSelectedEquipments().empty());
+
+    // Produce: level 5 greys whatever the flag; below, only a material.
+    VO::MasterVO::GetEquipmentMasterVO(5002)->material_flg = true;
+    grid->_shadowType = Grid::ShadowType::produce;
+    grid->Init({Piece(201, 5001, 5), Piece(202, 5001, 4), Piece(203, 5002, 4)}, true, nullptr, Grid::ShadowState::set);
+    cells = Cells(*grid);
+    EXPECT_EQ(grid->_keyRingsItemList.size(), 4u) << "a cell registers once";
+    EXPECT_TRUE(Grey(*at(201)));
+    EXPECT_FALSE(Grey(*at(202)));
+    EXPECT_TRUE(Grey(*at(203)));
+
+    // Equip: judged for the unit's code, then its tribe; with no unit nothing changes.
+    grid->_shadowType = Grid::ShadowType::equip;
+    grid->SetCursors(Grid::ShadowState::remove);
+    grid->Init({Piece(301, 5001, 1), Piece(302, 5003, 1), Piece(303, 5002, 1)}, true, nullptr, Grid::ShadowState::set);
+    EXPECT_FALSE(Grey(*at(301)));
+    EXPECT_FALSE(Grey(*at(302)));
+    grid->SetUnitVO(Unit(5));  // unit code 1010, tribe 1
+    grid->SetCursors(Grid::ShadowState::set);
+    EXPECT_FALSE(Grey(*at(301))) << "made for tribe 1";
+    EXPECT_TRUE(Grey(*at(302))) << "made for unit code 3010";
+    EXPECT_FALSE(Grey(*at(303)));
+    grid->SetUnitVO(Unit(9));  // unit code 2010, tribe 2
+    grid->SetCursors(Grid::ShadowState::set);
+    EXPECT_TRUE(Grey(*at(301)));
+    grid->SetUnitVO(Unit(12));  // unit code 3010, tribe 6
+    grid->SetCursors(Grid::ShadowState::set);
+    EXPECT_FALSE(Grey(*at(302)));
 }
 
 }  // namespace

@@ -514,19 +514,68 @@ class Resources {
     return { unit: clone(unit), money: this.s.money };
   }
 
+  unitMaster(unit) { return (masters().unit_masters || []).find((m) => m.code === unit.unit_code) || {}; }
+  gradeRow(unit) {
+    const group = this.unitMaster(unit).grade_group;
+    return (masters().unit_grade_masters || []).find((r) => r.grade_group === group && r.grade === unit.grade);
+  }
+
+  // A present item of the unit's groups, held in its count, raises grade experience and
+  // awake points by its row, within the daily count of the game info.
+  presentItem(unit, code) {
+    const row = (masters().unit_present_item_masters || []).find((r) => r.code === code);
+    if (!row || !(this.unitMaster(unit).present_item_groups || []).includes(row.present_item_group)) {
+      return refuse('奉納できないアイテムです。');
+    }
+    const cap = (masters().game_info || {}).max_unit_present_item_count || 0;
+    if ((unit.todays_present_count || 0) >= cap) return refuse('本日の奉納上限です。');
+    if (this.held(row.item_code) < row.item_num) return refuse('アイテムが足りません。');
+    unit.grade_exp = (unit.grade_exp || 0) + row.grade_exp_ratio;
+    unit.awake_point = (unit.awake_point || 0) + row.awake_point;
+    unit.todays_present_count = (unit.todays_present_count || 0) + 1;
+    return { unit: clone(unit), item_resource: { results: [this.item(row.item_code, -row.item_num)] } };
+  }
+  gradeUp(unit) {
+    const row = this.gradeRow(unit);
+    if (!row || (unit.grade_exp || 0) < row.next_grade_exp) return refuse('グレード経験値が足りません。');
+    unit.grade_exp -= row.next_grade_exp;
+    unit.grade += 1;
+    unit.awake_point = (unit.awake_point || 0) + row.awake_point;
+    return { unit: clone(unit) };
+  }
+
+  // One enhancement step: the materials the unit's rows list for its current level, summed
+  // by item, are consumed; the level, its row and its awake points follow the next row.
+  enhance(unit) {
+    if (!this.unit(unit.id)) return refuse('所持していないルミヴェインです。');
+    const group = this.unitMaster(unit).enhancement_group;
+    const rows = (masters().unit_enhancement_masters || []).filter((r) => r.enhancement_group === group);
+    const level = unit.enhancement_level || 0;
+    const next = rows.filter((r) => r.level > level).sort((a, b) => a.level - b.level)[0];
+    if (!next) return refuse('これ以上強化できません。');
+    const need = new Map();
+    for (const row of rows.filter((r) => r.level === level)) {
+      for (const m of row.required_item_masters || []) need.set(m.item_code, (need.get(m.item_code) || 0) + m.quantity);
+    }
+    for (const [code, num] of need) if (this.held(code) < num) return refuse('素材が足りません。');
+    const results = [...need].map(([code, num]) => this.item(code, -num));
+    unit.enhancement_level = next.level;
+    unit.unit_enhancement_code = next.code;
+    unit.awake_point = (unit.awake_point || 0) + (next.awake_point || 0);
+    return { unit: clone(unit), item_resource: { results } };
+  }
+
   unitAction(id, action, request) {
     const unit = this.unit(id) || { id };
     switch (action) {
       case 'level_up_with_money':
         return this.levelUpWithMoney(unit, request.money);
       case 'grade_up':
-        unit.grade += 1;
-        return { unit };
+        return this.gradeUp(unit);
       case 'present_item':
-        unit.exp += 10;
-        return { unit, item_resource: { results: [this.item(10001, -1)] } };
+        return this.presentItem(unit, request.unit_present_item_code);
       case 'enhancement':
-        return { unit };
+        return this.enhance(unit);
       case 'add_awake_ability':
         return this.awaken(unit, request.awake_ability_code);
       case 'change_hair_color': {

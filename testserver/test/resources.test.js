@@ -166,3 +166,37 @@ test('money becomes experience through the level rows up to the cap; more than h
   const capped = r.unitAction(12, 'level_up_with_money', { money: 500 });
   assert.deepStrictEqual([capped.unit.level, capped.unit.exp, capped.money], [5, 0, 600]);
 });
+
+test('a present item raises grade experience and points by its row up to the daily cap; a grade up needs the full gauge', () => {
+  const { Refusal } = require('../lib/resources');
+  const r = new Resources();
+  assert.ok(r.unitAction(5, 'grade_up', {}) instanceof Refusal, 'below the requirement');
+  assert.ok(r.unitAction(5, 'present_item', { unit_present_item_code: 2 }) instanceof Refusal, 'another group');
+  assert.ok(r.unitAction(5, 'present_item', { unit_present_item_code: 3 }) instanceof Refusal, 'not held');
+  const given = r.unitAction(5, 'present_item', { unit_present_item_code: 1 });
+  assert.deepStrictEqual([given.unit.grade_exp, given.unit.todays_present_count], [100, 1]);
+  assert.strictEqual(given.item_resource.results[0].num, -1);
+  assert.strictEqual(r.held(10001), 4);
+  for (let n = 2; n <= 5; n++) assert.ok(!(r.unitAction(5, 'present_item', { unit_present_item_code: 1 }) instanceof Refusal));
+  assert.ok(r.unitAction(5, 'present_item', { unit_present_item_code: 1 }) instanceof Refusal, 'the daily cap');
+  const before = r.unit(5).awake_point;
+  const up = r.unitAction(5, 'grade_up', {});
+  assert.deepStrictEqual([up.unit.grade, up.unit.grade_exp, up.unit.awake_point], [2, 490, before + 1]);
+});
+
+test('an enhancement takes the summed materials of the level and follows the next row; short or at the top it is refused', () => {
+  const { Refusal } = require('../lib/resources');
+  const r = new Resources('growth');
+  const first = r.unitAction(5, 'enhancement', {});
+  assert.deepStrictEqual([first.unit.enhancement_level, first.unit.unit_enhancement_code], [1, 2]);
+  assert.deepStrictEqual(first.item_resource.results.map((x) => [x.item_code, x.num]), [[10004, -2], [10005, -1]]);
+  assert.deepStrictEqual([r.held(10004), r.held(10005)], [5, 2]);
+  // Level 1 lists 10004 twice (3 and 2): 5 in all.
+  const second = r.unitAction(5, 'enhancement', {});
+  assert.strictEqual(second.unit.enhancement_level, 2);
+  assert.deepStrictEqual([r.held(10004), r.held(10005)], [0, 0]);
+  assert.ok(r.unitAction(5, 'enhancement', {}) instanceof Refusal, 'no row above the top level');
+  const plain = new Resources();
+  assert.ok(plain.unitAction(9, 'enhancement', {}) instanceof Refusal, 'no 10005 held');
+  assert.strictEqual(plain.held(10004), 3, 'nothing taken on a refusal');
+});

@@ -1,5 +1,7 @@
 // voranth2-dev: the client's own run with the development tools. Each tool is a command;
 // the client's options (--site, --data-dir, --script, ...) follow as in voranth2.
+#include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,8 +13,11 @@
 #include "devtools/DevelopmentScenes.h"
 #include "Trace.h"
 #include "devtools/DebugMenu.h"
+#include "devtools/ModelChecker.h"
+#include "devtools/ScreensRecoder.h"
 #include "devtools/SoundChecker.h"
 #include "root/AppMain.h"
+#include "platform/input/Keyboard.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
@@ -32,6 +37,13 @@ constexpr const char* kUsage =
     "  uuid [show | set TEXT | delete]\n"
     "          the saved device account id: shown, overwritten (saved at once) or deleted\n"
     "  sounds  the sound checker: the music, effects and unit voices of the asset files' folders\n"
+    "  models  the model checker: every unit, enemy-side unit, enemy and NPC model of the model table\n"
+    "  sandbox --kind N --motion NAME\n"
+    "          the battle motion sandbox: an attacker stages NAME (attack_normal, attack_1, attack_2 or\n"
+    "          attack_3) by the action-direction kind N (0 to 9; 1 to 8 stage something) on a target\n"
+    "  record --frames N [--out DIR]\n"
+    "          the screen recorder: Shift+R, then the screenshots 0 to N as PNG files into DIR\n"
+    "          (\"captures/\" in the user data folder unless given)\n"
     "  scene NAME\n"
     "          a test component's scene: LBNum (the gauge as points), Timer (the countdown)\n";
 
@@ -69,6 +81,38 @@ struct ThenDriver {
     }
 };
 
+// Once the recorder stands: its last frame and folder, then Shift+R for a frame.
+struct RecordDriver {
+    int frames = 0;
+    std::filesystem::path out;
+    int step = 0;
+
+    void operator()() {
+        if (step >= 2) return;
+        auto recorder = Platform::SceneManager::Instance().FindObjectOfType<ScreensRecoder>();
+        if (!recorder) return;
+        if (step == 0) {
+            recorder->endFrameno = frames;
+            if (!out.empty()) recorder->directory = out;
+            Platform::Keyboard::Press(Platform::KeyCode::LeftShift);
+            Platform::Keyboard::Press(Platform::KeyCode::R);
+            step = 1;
+        } else {
+            Platform::Keyboard::Release(Platform::KeyCode::R);
+            Platform::Keyboard::Release(Platform::KeyCode::LeftShift);
+            step = 2;
+        }
+    }
+};
+
+std::optional<int> WholeNumber(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
 int Fail(const std::string& message) {
     std::cerr << "voranth2-dev: " << message << "\n" << kUsage;
     return 2;
@@ -96,8 +140,8 @@ int main(int argc, char** argv) {
     auto& commands = options.commands;
     if (tool == "sign-in" || tool == "uuid") commands.push_back(Command(Kind::WaitObject, "UuidField"));
 
-    if (tool == "sounds" || tool == "scene") {
-        std::string scene = "SoundChecker";
+    if (tool == "sounds" || tool == "models" || tool == "scene") {
+        std::string scene = tool == "models" ? "ModelChecker" : "SoundChecker";
         int i = 2;
         if (tool == "scene") {
             if (i >= argc || std::string(argv[i]).rfind("--", 0) == 0) return Fail("scene needs a NAME");
@@ -107,11 +151,73 @@ int main(int argc, char** argv) {
         for (; i < argc; ++i) rest.push_back(argv[i]);
         options.firstScene = [scene] {
             Platform::Log::SetStderrEnabled(false);
-            Quillmere::Voranth2::Development::SoundChecker::assetFolder() =
-                Quillmere::Voranth2::AppMain::assetSystemSettings().assetRoot;
+            const auto assets = Quillmere::Voranth2::AppMain::assetSystemSettings().assetRoot;
+            Quillmere::Voranth2::Development::SoundChecker::assetFolder() = assets;
+            Quillmere::Voranth2::Development::ModelChecker::assetFolder() = assets;
             Platform::SceneManager::Instance().LoadScene(scene);
         };
         commands.push_back(Command(Kind::Wait, {}, {}, 1.0));
+    } else if (tool == "sandbox") {
+        std::optional<int> kind;
+        std::string button;
+        for (int i = 2; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg == "--kind" && i + 1 < argc) {
+                kind = WholeNumber(argv[++i]);
+                if (!kind || *kind < 0 || *kind > 9) return Fail("--kind needs a number from 0 to 9");
+            } else if (arg == "--motion" && i + 1 < argc) {
+                const std::string motion = argv[++i];
+                button = motion == "attack_normal" ? "Attack"
+                         : motion == "attack_1"    ? "Skill1"
+                         : motion == "attack_2"    ? "Skill2"
+                         : motion == "attack_3"    ? "Skill3"
+                                                   : "";
+                if (button.empty()) return Fail("--motion needs attack_normal, attack_1, attack_2 or attack_3");
+            } else {
+                rest.push_back(argv[i]);
+            }
+        }
+        if (!kind || button.empty()) return Fail("sandbox needs --kind N and --motion NAME");
+        options.firstScene = [] {
+            Platform::Log::SetStderrEnabled(false);
+            Platform::SceneManager::Instance().LoadScene("BattleTest");
+        };
+        commands.push_back(Command(Kind::WaitObject, button));
+        ScriptCommand choose = Command(Kind::Choose, "KindDropdown");
+        choose.index = *kind;
+        commands.push_back(choose);
+        commands.push_back(Command(Kind::Tap, button));
+        commands.push_back(Command(Kind::Wait, {}, {}, 3.0));
+    } else if (tool == "record") {
+        std::optional<int> frames;
+        std::optional<std::string> out;
+        for (int i = 2; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg == "--frames" && i + 1 < argc) {
+                frames = WholeNumber(argv[++i]);
+                if (!frames || *frames <= 0 || *frames > 100000) return Fail("--frames needs a number above 0");
+            } else if (arg == "--out" && i + 1 < argc) {
+                out = argv[++i];
+            } else {
+                rest.push_back(argv[i]);
+            }
+        }
+        if (!frames) return Fail("record needs --frames N");
+        if (out && out->empty()) return Fail("--out needs a folder");
+        auto driver = std::make_shared<RecordDriver>();
+        driver->frames = *frames;
+        if (out) driver->out = *out;
+        options.firstScene = [] {
+            Platform::Log::SetStderrEnabled(false);
+            Platform::SceneManager::Instance().LoadScene("ScreensRecoder");
+        };
+        options.watch = [driver](Voranth2App::Trace& trace) {
+            Voranth2App::DevShownTexts::Watch(trace);
+            trace.AddWatcher([driver](Voranth2App::Trace&) { (*driver)(); });
+        };
+        commands.push_back(Command(Kind::WaitObject, "ScreensRecoder"));
+        // Time is paced at the recorder's frame rate: one frame a sixtieth of a second.
+        commands.push_back(Command(Kind::Wait, {}, {}, (*frames + 10) / 60.0));
     } else if (tool == "sign-in") {
         std::optional<std::string> host, userId, createName, then;
         bool device = false;
@@ -171,7 +277,7 @@ int main(int argc, char** argv) {
             else if (kind == "town" || kind == "raid" || kind == "quest")
                 commands.push_back(Command(Kind::WaitScene, "Field"));
             commands.push_back(Command(Kind::Wait, {}, {}, 2.0));
-        } else {
+        } else if (createName) {
             commands.push_back(Command(Kind::Tap, "CreatePlayerButton"));
             commands.push_back(Command(Kind::WaitObject, "NameInputField"));
             commands.push_back(Command(Kind::Type, "NameInputField", *createName));

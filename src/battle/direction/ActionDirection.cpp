@@ -9,6 +9,7 @@
 #include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/CameraManager.h"
 #include "battle/direction/Presentation.h"
+#include "battle/units/RegistryUnitManager.h"
 #include "battle/units/SideUnits.h"
 #include "model/master/MasterVO.h"
 #include "model/units/AbilityKind.h"
@@ -16,7 +17,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Ray.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/Tweens.h"
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -525,7 +528,25 @@ void ActionDirection::Reflection(const GroupedEffect& e) {
     CreateImpactEffect(*target, e);
 }
 
+void ActionDirection::CreateEasyLimitBreakEffect() {
+    auto parent = effectParent();
+    auto* units = dynamic_cast<RegistryUnitManager*>(&BattleAlias::battleUnitManager());
+    if (!parent || !units) return;
+    auto target = representTarget.lock();
+    const bool onPlayers = target && dynamic_cast<PlayerBattleUnit*>(target.get());
+    // Once for all the targets, at the centre of their side.
+    const glm::vec3 centre = onPlayers ? units->GetPlayersCenterPosition() : units->GetEnemiesCenterPosition();
+    lastImpact = Placed{ability_name, centre};
+    Common::SingleUnitFx::Create(mainHitEffect(), parent, parent->transform().InverseTransformPoint(centre), ability_name,
+                                 nullptr, nullptr);
+    if (target && !onPlayers) {
+        ++impulses;
+        CameraManager::Instance().Impulse();
+    }
+}
+
 Platform::Routine ActionDirection::EffectImmediateRoutine() {
+    if (!effectListList.empty() && IsEasyLimitBreak()) CreateEasyLimitBreakEffect();
     auto groups = std::exchange(effectListList, {});
     auto alive = _owner.aliveFlag();
     for (auto& group : groups) {
@@ -536,19 +557,71 @@ Platform::Routine ActionDirection::EffectImmediateRoutine() {
     }
 }
 
+namespace {
+// The projectile's renderers and those below them draw in the transparent pass.
+void SetSortingLayer(const std::shared_ptr<Platform::SceneObject>& o) {
+    if (!o) return;
+    auto renderer = o->GetComponent<Platform::Renderer>();
+    if (!renderer) return;
+    renderer->sortingLayerName = "Transparent";
+    for (const auto& child : o->children()) SetSortingLayer(child);
+}
+}  // namespace
+
+void ActionDirection::StartProjectile(const GroupedEffect& e, bool ground, float flightSec) {
+    auto target = e.targetBattleUnit.lock();
+    if (!target) return;
+    const glm::vec3 from = CentreOf(_owner);
+    const glm::vec3 hit = TargetRayHit(from, *target, nullptr, true);
+    // A ground projectile runs along the ground, whatever the height of the actor's centre.
+    const glm::vec3 start = ground ? glm::vec3(from.x, 0.0f, from.z) : from;
+    const glm::vec3 end = ground ? glm::vec3(hit.x, 0.0f, hit.z) : hit;
+    auto alive = _owner.aliveFlag();
+    auto flying = std::make_shared<Platform::Ref<Common::LoopUnitFx>>();
+    if (auto parent = effectParent()) {
+        const char* name = ground ? "StartGroundEffect" : "StartShootingEffect";
+        Platform::Ref<Platform::SceneObject> parentRef(parent);
+        // It lives until it is stopped on arrival.
+        Common::LoopUnitFx::Create(
+            shootEffect(), parent, parent->transform().InverseTransformPoint(start), name,
+            [flying, end, flightSec](const std::shared_ptr<Common::LoopUnitFx>& fx) {
+                if (!fx || !fx->object()) return;
+                *flying = fx;
+                auto o = fx->object();
+                SetSortingLayer(o);
+                std::weak_ptr<Platform::SceneObject> weak = o;
+                auto tween = Platform::Tweens::To(
+                    [weak] {
+                        auto p = weak.lock();
+                        return p ? p->transform().position() : glm::vec3(0.0f);
+                    },
+                    [weak](const glm::vec3& at) {
+                        if (auto p = weak.lock()) p->transform().setPosition(at);
+                    },
+                    end, flightSec);
+                tween->SetTarget(o);
+            });
+    }
+    auto* self = this;
+    GroupedEffect landing = e;
+    // The effect lands when the flight ends, whether or not its projectile could be made.
+    auto land = [self, landing, flying, ground] {
+        self->Reflection(landing);
+        if (auto fx = flying->get()) fx->Stop(ground ? GroundLingerSec : 0.0f);
+        ++self->projectilesLanded;
+    };
+    if (!_owner.StartActionDirection(Delayed(flightSec, alive, land))) land();
+}
+
 Platform::Routine ActionDirection::EffectProjectileRoutine(float flightSec) {
     auto groups = std::exchange(effectListList, {});
     auto alive = _owner.aliveFlag();
-    auto* self = this;
+    const bool ground = kind == Kind::Ground;
     for (auto& group : groups) {
         if (!*alive) co_return;
-        for (const auto& e : group) {
-            if (e.targetBattleUnit.expired()) continue;
-            // Each lands when its projectile arrives; later groups fly meanwhile.
-            GroupedEffect landing = e;
-            if (!_owner.StartActionDirection(Delayed(flightSec, alive, [self, landing] { self->Reflection(landing); })))
-                Reflection(landing);
-        }
+        // Each lands when its projectile arrives; later groups fly meanwhile.
+        for (const auto& e : group)
+            if (!e.targetBattleUnit.expired()) StartProjectile(e, ground, flightSec);
         group.clear();
         co_await Platform::WaitForSeconds(doubleActionDelay);
     }

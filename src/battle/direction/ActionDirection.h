@@ -41,6 +41,8 @@ public:
     static constexpr float doubleActionDelay = 0.3f;
     static constexpr const char* EasyLimitBreakPrefix = "e_30100";
     static constexpr const char* DefaultShootEffect = "e_1070101";
+    // A ground projectile's particles linger this long after it arrives.
+    static constexpr float GroundLingerSec = 1.0f;
 
     // One effect of a group with the units it joins.
     struct GroupedEffect {
@@ -114,6 +116,12 @@ public:
     Platform::Routine EffectImmediateRoutine();
     // The groups as projectiles: each effect lands when its projectile arrives.
     Platform::Routine EffectProjectileRoutine(float flightSec);
+    // One projectile from the actor's centre to where the ray meets the target (along the
+    // ground for a ground one); the effect lands when its flight ends.
+    void StartProjectile(const GroupedEffect& e, bool ground, float flightSec);
+    int projectilesLanded = 0;
+    // The main hit effect of an easy limit break, once at the centre of the targets' side.
+    void CreateEasyLimitBreakEffect();
     static std::string GetActuateEffect(const VO::ActiveAbilityMasterVO& row);
     // Lands every pending group (one every `doubleActionDelay`), then calls back.
     void LandThen(std::function<void()> callback);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/direction/SpecialAttackEffect.h"
 #include "battle/flow/BattleAlias.h"
 #include "battle/flow/BattleSceneController.h"
 #include "core/util/RandomGenerator.h"
@@ -117,6 +118,10 @@ bool PopNumEmitter::Ready(const char* what) const {
 
 std::shared_ptr<PopNum> PopNumEmitter::Make(const char* name, PopNum::NumType type, int value) {
     std::erase_if(shown, [](const std::weak_ptr<PopNum>& n) { return n.expired(); });
+    std::erase_if(labels, [](const std::weak_ptr<Platform::SceneObject>& l) {
+        auto o = l.lock();
+        return !o || o->destroyed();
+    });
     if (!overlay) return nullptr;
     auto o = Platform::SceneObject::Create(name, overlay);
     o->setLayer(20);
@@ -124,6 +129,15 @@ std::shared_ptr<PopNum> PopNumEmitter::Make(const char* name, PopNum::NumType ty
     num->Init(type, value, *battleNumAsset, BattleTimeScale());
     shown.push_back(num);
     return num;
+}
+
+void PopNumEmitter::Label(const char* name, const std::string& sprite, const glm::vec3& at, const glm::vec3& base) {
+    if (!overlay) return;
+    auto o = Platform::SceneObject::Create(name, overlay);
+    o->setLayer(20);
+    o->transform().setLocalPosition(base);
+    o->AddComponent<SpecialAttackEffect>()->Init(sprite, at);
+    labels.push_back(o);
 }
 
 Platform::Routine PopNumEmitter::PopDamage(std::vector<int> damages, bool isCritical, bool isDouble, bool isCounter,
@@ -158,6 +172,9 @@ Platform::Routine PopNumEmitter::PopDamage(std::vector<int> damages, bool isCrit
             num->doubleLabel = first && isDouble;
             num->counterLabel = first && isCounter;
             num->Sample(0.0f);
+            // The labels of the first number, beside it at the call's base position.
+            if (num->doubleLabel) Label("DoubleAttackEffect", battleNumAsset->doubleAttack, {-0.5f, 0.5f, 0.0f}, base);
+            if (num->counterLabel) Label("CounterAttackEffect", battleNumAsset->counterAttack, {-1.0f, 0.0f, 0.0f}, base);
         }
         co_await Platform::WaitForSeconds(0.125f * BattleTimeScale());
     }
@@ -214,6 +231,9 @@ void PopNumEmitter::Dispose() {
     for (auto& n : shown)
         if (auto num = n.lock(); num && num->object()) Platform::Destroy(num->object());
     shown.clear();
+    for (auto& l : labels)
+        if (auto o = l.lock(); o && !o->destroyed()) Platform::Destroy(o);
+    labels.clear();
 }
 
 }  // namespace Quillmere::Voranth2::Scenes::Battle::Units

@@ -88,6 +88,8 @@ public:
     glm::vec3 centerOffset{0.0f};
     // The numbers shown, newest last (gone ones dropped on the next pop).
     std::vector<std::weak_ptr<PopNum>> shown;
+    // The double-attack and counter labels made (each goes by itself after 1 s).
+    std::vector<std::weak_ptr<Platform::SceneObject>> labels;
 
     void Pop(std::string line) { numbers.push_back(std::move(line)); }
     void Clear() { numbers.clear(); }
@@ -106,6 +108,7 @@ public:
 
 private:
     std::shared_ptr<PopNum> Make(const char* name, PopNum::NumType type, int value);
+    void Label(const char* name, const std::string& sprite, const glm::vec3& at, const glm::vec3& base);
     bool Ready(const char* what) const;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

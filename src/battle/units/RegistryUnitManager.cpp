@@ -125,6 +125,7 @@ std::shared_ptr<RegistryUnitManager> RegistryUnitManager::CreateInScene(
     manager->scene = scene;
     auto limitBreak = Platform::SceneObject::Create("LimitBreakController", root)->AddComponent<LimitBreakController>();
     LimitBreakController::SetInstance(limitBreak);
+    limitBreak->LoadTemplate();
     root->AddComponent<UnitManagerHost>()->manager = manager;
     manager->_templatesReady = false;
     auto loader = SceneLoader::Instance();
@@ -249,7 +250,7 @@ void RegistryUnitManager::ClearUnit() {
     myPlayerBattleUnitList.clear();
     enemyBattleUnitList.clear();
     BattleUIManager::Instance().ClearUnits();
-    CameraManager::Instance().groupSlots.clear();
+    CameraManager::Instance().ClearGroups();
 }
 
 void RegistryUnitManager::OnSceneEnd() {

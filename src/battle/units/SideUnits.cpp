@@ -12,6 +12,7 @@
 #include "battle/flow/BattleUIManager.h"
 #include "battle/flow/CameraManager.h"
 #include "battle/flow/EffectConstants.h"
+#include "core/sound/SoundConstants.h"
 #include "core/util/SceneObjectExtension.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Rigidbody.h"
@@ -78,7 +79,9 @@ void PlayerBattleUnit::PlayVoice(const std::string& voiceSuffix) {
 
 void PlayerBattleUnit::PlayStartVoice() { PlayVoice("battle_01"); }
 void PlayerBattleUnit::PlayWinVoice() { PlayVoice("battle_04"); }
-void PlayerBattleUnit::PlayLimitBreakVoice() { PlayVoice("ogi_01"); }
+void PlayerBattleUnit::PlayLimitBreakVoice() {
+    PlayVoice(Core::Sound::SoundConstants::GetRandom({"ogi_01", "ogi_02", "ogi_03"}));
+}
 
 void PlayerBattleUnit::LoadModel() {
     if (!scene || !_vo) return;
@@ -209,10 +212,10 @@ void PlayerBattleUnit::OnEnterState(State state) {
                     glm::vec3(0.0f, BattleActor->GroupTargetCenter * MasterScale(), 0.0f));
                 auto& camera = CameraManager::Instance();
                 if (_vo && _vo->IsMainParty()) {
-                    camera.AddGroupTarget(Group::Player, GroupTarget->name(), TargetSize());
-                    camera.AddGroupTarget(Group::Enemy, GroupTarget->name(), TargetSize());
+                    camera.AddGroupTarget(Group::Player, GroupTarget, TargetSize());
+                    camera.AddGroupTarget(Group::Enemy, GroupTarget, TargetSize());
                 }
-                camera.AddGroupTarget(Group::AllUnits, GroupTarget->name(), TargetSize());
+                camera.AddGroupTarget(Group::AllUnits, GroupTarget, TargetSize());
             }
             break;
         case State::Leave:
@@ -224,7 +227,7 @@ void PlayerBattleUnit::OnEnterState(State state) {
             RemoveBuffFrame();
             if (unitObject)
                 if (auto own = unitObject->GetComponentInParent<OwnPartyEffect>(true)) own->Hide();
-            if (GroupTarget) CameraManager::Instance().RemoveGroupTarget(GroupTarget->name());
+            if (GroupTarget) CameraManager::Instance().RemoveGroupTarget(GroupTarget);
             return;
         default:
             break;
@@ -388,8 +391,8 @@ void EnemyBattleUnit::OnEnterState(State state) {
                     BattleActor->transform().position() +
                     glm::vec3(0.0f, BattleActor->GroupTargetCenter * MasterScale(), 0.0f));
                 auto& camera = CameraManager::Instance();
-                camera.AddGroupTarget(Group::Enemy, GroupTarget->name(), TargetSize());
-                camera.AddGroupTarget(Group::AllUnits, GroupTarget->name(), TargetSize());
+                camera.AddGroupTarget(Group::Enemy, GroupTarget, TargetSize());
+                camera.AddGroupTarget(Group::AllUnits, GroupTarget, TargetSize());
                 if (auto root = BattleActor->GetJointRoot()) {
                     const float size = EffectSize(1.5f);
                     Common::SingleUnitFx::Create(
@@ -408,7 +411,7 @@ void EnemyBattleUnit::OnEnterState(State state) {
             break;
         case State::BattleDeadEnd:
             BattleUnit::OnEnterState(state);
-            if (GroupTarget) CameraManager::Instance().RemoveGroupTarget(GroupTarget->name());
+            if (GroupTarget) CameraManager::Instance().RemoveGroupTarget(GroupTarget);
             // A dead enemy leaves nothing on screen.
             SetObjectActive(false);
             DeleteModel();

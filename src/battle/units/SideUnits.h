@@ -17,6 +17,7 @@ public:
 
     virtual void Initialize(std::shared_ptr<VO::PlayerBattleUnitVO> vo);
     std::shared_ptr<VO::PlayerBattleUnitVO> playerVO() const { return _vo; }
+    std::string asset_name() const override { return _vo ? _vo->asset_name() : std::string(); }
 
     // False while the unit has no place in a formation (it waits in Init).
     bool SetupPosition() override;

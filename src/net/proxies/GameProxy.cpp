@@ -1,5 +1,7 @@
 #include "net/proxies/GameProxy.h"
 
+#include "platform/log/Log.h"
+
 #include "BuildSettings.h"
 #include "model/access/AccessPointVO.h"
 #include "model/master/MasterDataReader.h"
@@ -62,11 +64,19 @@ Platform::Routine GameProxy::LoadMasterWithIterator(std::function<void()> callba
         VO::MasterDataReader::kPadding, nullptr, std::nullopt, isShowModal, true);
 }
 
-void GameProxy::SyncServerTime(std::function<void()> callback) {
-    loader().GetJSON("/api/games/sync_server_time.json", std::nullopt, [callback](const boost::json::value& body) {
+void GameProxy::SyncServerTime(std::function<void()> callback, bool quietly) {
+    auto done = [callback](const boost::json::value& body) {
         ServerConfig::Instance().SyncServerTime(body);
         if (callback) callback();
-    });
+    };
+    if (!quietly) {
+        loader().GetJSON("/api/games/sync_server_time.json", std::nullopt, std::move(done));
+        return;
+    }
+    loader().GetJSON(
+        "/api/games/sync_server_time.json", std::nullopt, std::move(done),
+        [](const std::string& why) { Platform::Log::Warning("[GameProxy] server time not synced: " + why); }, std::nullopt,
+        false, false);
 }
 
 }  // namespace Quillmere::Voranth2::Proxy

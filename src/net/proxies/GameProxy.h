@@ -22,7 +22,9 @@ public:
     void Masters(std::function<void()> callback) override;
     // The master-data download routine, not started.
     Platform::Routine LoadMasterWithIterator(std::function<void()> callback, bool isShowModal = true);
-    void SyncServerTime(std::function<void()> callback = nullptr);
+    // `quietly`: without the connection overlay, a failure only logged (for a time that
+    // only informs).
+    void SyncServerTime(std::function<void()> callback = nullptr, bool quietly = false);
 
     // The gate on an access-point body (exposed for tests).
     static void HandleAccessPoint(const boost::json::value& body,

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/async/UnhandledError.h"
+#include "platform/loop/CaptureFramerate.h"
 
 namespace Platform {
 
@@ -13,6 +14,11 @@ namespace {
 std::unique_ptr<Loop>& Holder() {
     static std::unique_ptr<Loop> loop;
     return loop;
+}
+
+std::atomic<int>& CaptureRate() {
+    static std::atomic<int> rate{0};
+    return rate;
 }
 
 std::atomic<uint64_t>& Generation() {
@@ -61,7 +67,11 @@ Loop& Loop::Instance() {
     return *loop;
 }
 
+int CaptureFramerate::Get() { return CaptureRate().load(); }
+void CaptureFramerate::Set(int framesPerSecond) { CaptureRate() = framesPerSecond > 0 ? framesPerSecond : 0; }
+
 void Loop::Reset() {
+    CaptureRate() = 0;
     Holder().reset();
     Generation().fetch_add(1);
 }
@@ -96,6 +106,8 @@ void Loop::RunFrame(double realDelta) {
     if (_inFrame) return;  // a frame never runs inside another
     _inFrame = true;
     _frameCount += 1;
+    // A capture frame rate paces time evenly, however long the frame really took.
+    if (const int rate = CaptureRate().load(); rate > 0) realDelta = 1.0 / rate;
     _unscaledDeltaTime = realDelta;
     _deltaTime = realDelta * _timeScale;
     _unscaledTime += _unscaledDeltaTime;

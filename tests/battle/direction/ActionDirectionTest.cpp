@@ -275,7 +275,7 @@ TEST_F(ActionDirectionTest, LimitBreaksPlayInTurnPausedAndLandTheirHitsAfterward
     auto controller = Scenes::Battle::Units::LimitBreakController::Instance();
     ASSERT_TRUE(controller);
     using LB = Scenes::Battle::Units::LimitBreakController;
-    const int maskBefore = CameraManager::Instance().fieldCameraCullingMask;
+    const int maskBefore = CameraManager::Instance().FieldCameraCullingMask();
     auto& own = P(1);
     // Another player's unit.
     auto& other = P(2);
@@ -286,25 +286,31 @@ TEST_F(ActionDirectionTest, LimitBreaksPlayInTurnPausedAndLandTheirHitsAfterward
     EXPECT_EQ(controller->CurrentState(), LB::State::Init);
     EXPECT_EQ(controller->queued(), 1u);
     EXPECT_TRUE(controller->paused);
-    EXPECT_EQ(CameraManager::Instance().fieldCameraCullingMask, LB::LimitBreakDirectionMask);
+    EXPECT_EQ(CameraManager::Instance().FieldCameraCullingMask(), LB::LimitBreakDirectionMask);
     Platform::Loop::Instance().Step();
     EXPECT_EQ(controller->CurrentState(), LB::State::CutIn);
     EXPECT_EQ(controller->object()->name(), "LimitBreakController(CutIn)");
     EXPECT_TRUE(Popped().empty()) << "no hit before the show is over";
-    Seconds(LB::CutInSec + 0.05);
-    // The first show is over: resumed, its hit landed, then paused again for the second.
+    Seconds(0.05);
+    // Without the show template the cut-in and the show are skipped: resumed, its hit landed.
     EXPECT_EQ(Popped(), (std::vector<std::string>{"1:damage 11"}));
+    // Its main hit effect ("e_3010001") is an easy one: shown once at the enemies' centre,
+    // with a jolt of the camera, and no impact of its own at the target.
+    ASSERT_TRUE(own.actionDirection.lastImpact);
+    EXPECT_EQ(own.actionDirection.lastImpact->name, "技");
+    const auto centre = manager->GetEnemiesCenterPosition();
+    EXPECT_NEAR(glm::distance(own.actionDirection.lastImpact->at, centre), 0.0f, 1e-4f);
+    EXPECT_EQ(own.actionDirection.impulses, 1);
     EXPECT_EQ(controller->finishUnitPauses, std::vector<int>{1});
     EXPECT_EQ(controller->skillShow, 3) << "motion 13";
     Seconds(0.4);
     EXPECT_EQ(own.CurrentState(), State::Ready);
-    EXPECT_TRUE(controller->paused);
-    Seconds(LB::CutInSec + 0.4);
+    Seconds(0.4);
     EXPECT_EQ(Popped(), (std::vector<std::string>{"1:damage 11", "2:damage 21"}));
     EXPECT_EQ(controller->finishUnitPauses, std::vector<int>{1}) << "none for another player's unit";
     EXPECT_EQ(controller->CurrentState(), LB::State::None);
     EXPECT_FALSE(controller->paused);
-    EXPECT_EQ(CameraManager::Instance().fieldCameraCullingMask, maskBefore);
+    EXPECT_EQ(CameraManager::Instance().FieldCameraCullingMask(), maskBefore);
     EXPECT_EQ(other.CurrentState(), State::Ready);
 }
 

@@ -7,6 +7,8 @@
 
 #include "core/util/RandomGenerator.h"
 #include "platform/loop/Loop.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 #include "support/TestEnvironment.h"
 
@@ -111,6 +113,46 @@ TEST_F(PopNumTest, DigitsGrowWithTheirCountAndANumberBehindTheCameraIsNotDrawn) 
     emitter.battleNumAsset.reset();
     host->StartCoroutine(emitter.PopRecoveryMP(5, true, 0.0f));
     EXPECT_EQ(Shown().size(), 1u);
+}
+
+TEST_F(PopNumTest, ACounterThatIsADoubleAttackShowsBothLabelsOnItsFirstNumberForASecond) {
+    host->StartCoroutine(emitter.PopDamage({100, 200}, false, true, true, false, false, false, 0.0f));
+    auto find = [&](const char* name) {
+        std::shared_ptr<Platform::SceneObject> found;
+        for (const auto& c : overlay->children())
+            if (c->name() == name) found = c;
+        return found;
+    };
+    auto doubled = find("DoubleAttackEffect");
+    auto counter = find("CounterAttackEffect");
+    ASSERT_TRUE(doubled);
+    ASSERT_TRUE(counter);
+    int labels = 0;
+    for (const auto& c : overlay->children()) labels += c->name() == "DoubleAttackEffect" || c->name() == "CounterAttackEffect";
+    EXPECT_EQ(labels, 2) << "only the first number has them";
+    auto label = doubled->FindChild("DoubleAttackLabel");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->transform().localPosition(), glm::vec3(-0.5f, 0.5f, 0.0f));
+    EXPECT_EQ(counter->FindChild("DoubleAttackLabel")->transform().localPosition(), glm::vec3(-1.0f, 0.0f, 0.0f));
+    auto sprite = label->GetComponent<Platform::SpriteRenderer>();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->sprite->name, "doubleAttack");
+    EXPECT_EQ(sprite->sortingLayerName, "UI");
+    EXPECT_EQ(sprite->sortingOrder, 10000);
+    // It grows in from three times its size while it fades in, stays, then fades out and goes.
+    Platform::Loop::Instance().Step();
+    EXPECT_GT(doubled->transform().localScale().x, 2.0f);
+    EXPECT_LT(sprite->color.a, 0.5f);
+    Platform::Loop::Instance().Advance(0.4);
+    EXPECT_NEAR(doubled->transform().localScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(doubled->transform().localScale().z, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(sprite->color.a, 1.0f);
+    Platform::Loop::Instance().Advance(0.5);
+    EXPECT_FALSE(doubled->destroyed());
+    EXPECT_LT(sprite->color.a, 1.0f);
+    Platform::Loop::Instance().Advance(0.15);
+    EXPECT_TRUE(doubled->destroyed()) << "a label lives 1 s";
+    EXPECT_TRUE(counter->destroyed());
 }
 
 }  // namespace

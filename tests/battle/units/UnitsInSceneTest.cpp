@@ -10,13 +10,19 @@
 #include "battle/flow/BattleAssets.h"
 #include "battle/flow/BattleUIManager.h"
 #include "battle/flow/CameraManager.h"
+#include "battle/direction/ActionDirection.h"
+#include "battle/direction/Presentation.h"
 #include "battle/units/RegistryUnitManager.h"
 #include "model/battle/BattleVO.h"
 #include "model/master/MasterVO.h"
 #include "model/player/PlayerState.h"
 #include "platform/content/TemplateAsset.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "scenes/SceneLoader.h"
+
+#include <glm/gtc/quaternion.hpp>
 
 namespace {
 
@@ -296,6 +302,106 @@ TEST_F(UnitsInSceneTest, AnAttacksImpactShowsWhereTheRayMeetsTheTargetAndAMissSh
     // An attack without a name: on the face of the box toward the attacker, not at the enemy's middle.
     EXPECT_EQ(own.actionDirection.lastImpact->name, "通常攻撃");
     EXPECT_NEAR(own.actionDirection.lastImpact->at.z, enemy.unitObject->transform().position().z - 0.5f, 0.05f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitsInSceneTest, ProjectilesFlyToTheirTargetsAndTheOwnUnitsMarkerDims) {
+    Player(1, 7, 0, 0);
+    Enemy(1, false);
+    Create();
+    // The effects are loaded through the scene's loader.
+    Platform::SceneObject::Create("SceneLoader", Platform::SceneObject::Create("App"))->AddComponent<Scenes::SceneLoader>();
+    auto& own = *manager->playerBattleUnitList[0];
+    auto& enemy = *manager->enemyBattleUnitList[0];
+    enemy.SyncUnit(Appear(1, 1, 800), true);
+    manager->InitPositionUnitEnemy();
+    ASSERT_TRUE(StepUntil([&] { return own.CurrentState() == State::Inited && enemy.CurrentState() == State::Ready; }));
+    const auto effectLayer = manager->scene->effectLayer;
+    auto blow = [&](int value) {
+        auto e = std::make_shared<Effect>();
+        e->hp_type = BattleUnit::TYPE_MINUS;
+        e->hp_value = {value};
+        e->real_hp = 700;
+        e->unixTime = 3;
+        Scenes::Battle::Units::ActionDirection::GroupedEffect g;
+        g.effect = e;
+        g.targetBattleUnit = manager->enemyBattleUnitList[0];
+        return g;
+    };
+    // An effect's object is named after its use and its template.
+    auto made = [&](const std::string& name) -> std::shared_ptr<Platform::SceneObject> {
+        for (const auto& c : effectLayer->children())
+            if (c->name().rfind(name + "(", 0) == 0) return c;
+        return nullptr;
+    };
+    auto& d = own.actionDirection;
+    ASSERT_TRUE(own.BattleActor && own.BattleActor->GetJointHip());
+    ASSERT_GT(own.BattleActor->GetJointHip()->transform().position().y, 0.5f) << "the actor's centre stands above the ground";
+
+    // Along the ground, whatever the height of the actor's centre; it lands on arrival and
+    // lingers a second.
+    d.StartProjectile(blow(10), true, Scenes::Battle::Units::ActionDirection::GroundDuration);
+    std::shared_ptr<Platform::SceneObject> ground;
+    ASSERT_TRUE(StepUntil([&] { return (ground = made("StartGroundEffect")) != nullptr; }, 30));
+    auto renderer = ground->GetComponent<Platform::Renderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->sortingLayerName, "Transparent");
+    const float startZ = ground->transform().position().z;
+    for (int i = 0; i < 90; ++i) {
+        Step();
+        if (!enemy.popped.empty()) break;
+        EXPECT_NEAR(ground->transform().position().y, 0.0f, 1e-4f);
+    }
+    EXPECT_EQ(enemy.popped, std::vector<std::string>{"damage 10"});
+    EXPECT_GT(ground->transform().position().z, startZ) << "it went toward the enemy";
+    Platform::Loop::Instance().Advance(0.8);
+    EXPECT_FALSE(ground->destroyed()) << "its particles still fade";
+    Platform::Loop::Instance().Advance(0.3);
+    EXPECT_TRUE(ground->destroyed());
+
+    // A shot flies from the actor's centre and goes as it arrives.
+    d.StartProjectile(blow(20), false, Scenes::Battle::Units::ActionDirection::ShootingDuration);
+    std::shared_ptr<Platform::SceneObject> shot;
+    ASSERT_TRUE(StepUntil([&] { return (shot = made("StartShootingEffect")) != nullptr; }, 30));
+    EXPECT_GT(shot->transform().position().y, 0.5f);
+    ASSERT_TRUE(StepUntil([&] { return enemy.popped.size() == 2; }, 40));
+    Step();
+    EXPECT_TRUE(shot->destroyed());
+
+    // An impact whose name ends in "_o" sits at the target's feet; a ray kind's meets the
+    // enemy model's capsule on its near side, named for a normal attack without a name.
+    auto feet = blow(30);
+    feet.hitEffect = "e_hit_o";
+    d.ability_name = "足元";
+    d.CreateImpactEffect(enemy, feet);
+    ASSERT_TRUE(d.lastImpact);
+    EXPECT_EQ(d.lastImpact->name, "足元");
+    EXPECT_EQ(d.lastImpact->at, enemy.unitObject->transform().position());
+    auto normal = blow(40);
+    normal.hitEffect = "e_1050104";
+    d.ability_name.clear();
+    d.CreateImpactEffect(enemy, normal);
+    EXPECT_EQ(d.lastImpact->name, "通常攻撃");
+    const auto axis = enemy.unitObject->transform().position();
+    const float off = glm::length(glm::vec2(d.lastImpact->at.x - axis.x, d.lastImpact->at.z - axis.z));
+    EXPECT_LT(d.lastImpact->at.z, axis.z) << "on the side facing the actor";
+    EXPECT_GT(off, 0.3f) << "on the model's collider, not at the enemy's middle";
+
+    // The own unit's template carries the marker: dimmed while a skill aims elsewhere, turning.
+    auto marker = own.unitObject->GetComponent<Scenes::Battle::Units::OwnPartyEffect>();
+    ASSERT_TRUE(marker);
+    ASSERT_TRUE(marker->go);
+    marker->StartMask();
+    EXPECT_EQ(marker->color(), glm::vec4(0.5f, 0.5f, 0.5f, 0.5f));
+    marker->StopMask();
+    EXPECT_EQ(marker->color(), glm::vec4(1.0f));
+    const auto before = marker->go->transform().localRotation();
+    Step(3);
+    const auto turned = glm::inverse(before) * marker->go->transform().localRotation();
+    EXPECT_NEAR(glm::degrees(glm::angle(turned)), 6.0f, 0.01f) << "2 degrees a frame";
 }
 
 }  // namespace

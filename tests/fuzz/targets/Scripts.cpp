@@ -56,6 +56,10 @@ VORANTH2_FUZZ_TARGET(scripts) {
                 VoranthFuzz::Check(!c.name.empty() && !HasBlank(c.name), "a name that is empty or holds a blank");
                 VoranthFuzz::Check(std::isfinite(c.seconds) && c.seconds > 0, "a hold for no time or for ever");
                 break;
+            case Kind::Choose:
+                VoranthFuzz::Check(!c.name.empty() && !HasBlank(c.name), "a name that is empty or holds a blank");
+                VoranthFuzz::Check(c.index >= 0, "a drop-down option before the first");
+                break;
             case Kind::Quit:
                 break;
         }
@@ -67,7 +71,7 @@ VORANTH2_FUZZ_TARGET(scripts) {
         while (!line.empty() && line.back() == '\r') line.pop_back();
         const auto again = Voranth2App::ParseCommand(line, c.line, error);
         VoranthFuzz::Check(again && again->kind == c.kind && again->name == c.name && again->text == c.text &&
-                               again->x == c.x && again->y == c.y,
+                               again->x == c.x && again->y == c.y && again->index == c.index,
                            "a line read again reads otherwise");
     }
 }
