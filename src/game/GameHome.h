@@ -56,8 +56,6 @@ public:
     virtual void OpenMoveWorld() {}
     virtual void OpenMainQuestMenu() {}
     virtual void OpenSubQuestMenu(int questCode) { (void)questCode; }
-    // The party formation screen over the field; a quest code above 0 starts that quest.
-    virtual void OpenPartyOrganize(int questCode) { (void)questCode; }
 
     // The header bar of the canvas.
     virtual void HideHeader() = 0;

@@ -107,10 +107,6 @@ void HomeServices::OpenSubQuestMenu(int questCode) {
     if (auto menu = MainMenuScreenController::Instance()) menu->OpenSubQuestMenu(questCode);
 }
 
-void HomeServices::OpenPartyOrganize(int questCode) {
-    if (auto menu = MainMenuScreenController::Instance()) menu->OpenPartyOrganize(questCode);
-}
-
 void HomeServices::HideHeader() {
     if (auto canvas = CanvasManager::Instance())
         if (auto header = canvas->headerManager()) header->HideHeader();

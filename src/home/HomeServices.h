@@ -30,7 +30,6 @@ public:
     void OpenMoveWorld() override;
     void OpenMainQuestMenu() override;
     void OpenSubQuestMenu(int questCode) override;
-    void OpenPartyOrganize(int questCode) override;
     void HideHeader() override;
     void SetHeader() override;
     void UpdatePlayerHeader() override;
