@@ -161,6 +161,7 @@ void UnscaledTimeParticle::Update() {
 }
 
 std::shared_ptr<Platform::Material> PostEffectNoise::OnRenderImage() const {
+    if (!enabled()) return nullptr;
     if (noise) {
         auto& random = ::Quillmere::Core::Util::RandomGenerator::Current();
         noise->SetFloat("_OffsetX", std::min(random.Value(), 0.9999f) * 1.1f);

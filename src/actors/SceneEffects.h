@@ -162,17 +162,37 @@ private:
     Platform::Ref<Platform::ParticleSystem> _particles;
 };
 
-// Full-screen passes: each rendered image is drawn through the material.
+// Full-screen passes of their camera, switched by their enabled flag: while enabled, each
+// rendered frame is drawn through the material (counted in drawnFrames).
 class PostEffect : public Platform::Cloneable<PostEffect> {
 public:
     std::shared_ptr<Platform::Material> sepia;
-    // The material an image is drawn through.
-    std::shared_ptr<Platform::Material> OnRenderImage() const { return sepia; }
+    // The material this frame's image is drawn through; null while switched off.
+    std::shared_ptr<Platform::Material> OnRenderImage() const { return enabled() ? sepia : nullptr; }
+    int drawnFrames() const { return _drawnFrames; }
+
+protected:
+    void LateUpdate() override {
+        if (OnRenderImage()) ++_drawnFrames;
+    }
+
+private:
+    int _drawnFrames = 0;
 };
+// The noise pass draws new "_OffsetX" and "_OffsetY" (0 to 1.1) into its material each frame.
 class PostEffectNoise : public Platform::Cloneable<PostEffectNoise> {
 public:
     std::shared_ptr<Platform::Material> noise;
     std::shared_ptr<Platform::Material> OnRenderImage() const;
+    int drawnFrames() const { return _drawnFrames; }
+
+protected:
+    void LateUpdate() override {
+        if (OnRenderImage()) ++_drawnFrames;
+    }
+
+private:
+    int _drawnFrames = 0;
 };
 
 // Debug glue: a canvas names the actor that its buttons drive by name.

@@ -91,6 +91,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings
         "  type NAME TEXT       type the text into the input field on that object\n"
         "  choose NAME INDEX    pick option INDEX (from 0) of the drop-down on that object\n"
         "  stick X Y SECONDS    hold the field's on-screen stick off its centre (X, Y from -1 to 1)\n"
+        "  hold NAME SECONDS    press the object of that name and release it after that long\n"
         "  wait SECONDS         wait that long\n"
         "  wait-scene NAME      wait until that scene is the active one\n"
         "  wait-object NAME     wait until an active object of that name exists\n"

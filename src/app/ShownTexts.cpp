@@ -101,7 +101,12 @@
 #include "rewards/gacha/GachaSceneController.h"
 #include "rewards/gacha/GachaUIManager.h"
 #include "core/save/Settings.h"
+#include "story/CharacterIntroduce.h"
 #include "story/SerifPanel.h"
+#include "story/StoryCharacterManager.h"
+#include "story/StoryEffectManager.h"
+#include "story/StoryEmotionManager.h"
+#include "story/StoryModels.h"
 #include "story/StoryBackgroundManager.h"
 #include "story/StoryManager.h"
 #include "story/StoryPlayer.h"
@@ -109,7 +114,15 @@
 #include "core/ui/ShadingButton.h"
 #include "core/sound/SoundManager.h"
 #include "windows/core/WindowBase.h"
+#include "field/ui/ProductionController.h"
+#include "items/NecessaryItemIconController.h"
+#include "items/production/ProductCompletionWindow.h"
+#include "items/production/ProductionConfirmationWindow.h"
+#include "items/production/ProductionOreRecipeWindow.h"
+#include "items/production/ProductionSelectMaterial.h"
+#include "items/production/RecipeMasteringWindow.h"
 #include "social/ChatController.h"
+#include "windows/icons/ProductionItemDetail.h"
 #include "social/chat/ChatWindow.h"
 #include "social/guild/GuildMainController.h"
 #include "social/guild/GuildMemberListController.h"
@@ -586,6 +599,77 @@ void WatchInventory(Trace& t) {
     t.Show("inventory", "sell window", sell);
     t.Show("inventory", "strengthening", strengthen);
     t.ShowList("inventory grid", grid);
+}
+
+// The production hub while it stands: its status and title, the recipe list, the
+// confirmation (recipe, button, quantity, materials), the item popup, the chooser, the
+// completion, the mastering announcement and the result list.
+void WatchProduction(Trace& t) {
+    namespace P = Quillmere::Voranth2::Scenes::Production;
+    using Quillmere::Voranth2::Scenes::ProductionController;
+    auto hub = ProductionController::instance();
+    const bool on = hub && Shown(hub->object());
+    std::optional<std::string> status, confirmation, detail, chooser, completion, mastering;
+    std::optional<std::vector<std::string>> recipes, materials, results;
+    auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); };
+    if (on) {
+        status = std::to_string(static_cast<int>(hub->ProductionStatus())) + " | " + text(hub->titleText) +
+                 (hub->closeButton && !hub->closeButton->interactable ? " [close: disabled]" : "");
+        auto list = std::dynamic_pointer_cast<P::ProductionOreRecipeWindow>(hub->productionOreRecipeWindow);
+        if (list && Shown(list->object())) {
+            recipes.emplace();
+            for (const auto& r : list->RecipeList()) {
+                std::string row = "?";
+                try {
+                    row = r->name() + " Lv." + std::to_string(r->level);
+                } catch (const std::exception&) {
+                }
+                recipes->push_back(row);
+            }
+        }
+        auto window = list ? list->_productionConfirmationWindow : nullptr;
+        if (window && Shown(window->object()) && window->GetRecipeVO()) {
+            std::string name = "?";
+            try {
+                name = window->GetRecipeVO()->name();
+            } catch (const std::exception&) {
+            }
+            confirmation = name + " Lv." + std::to_string(window->GetRecipeVO()->level) + " [" +
+                           text(window->productionButtonText) +
+                           (window->productionButton && !window->productionButton->interactable ? ": disabled" : "") +
+                           "] quantity " + text(window->materialCount) + " of " + std::to_string(window->materialMaxCount());
+            materials.emplace();
+            if (window->necessaryItemlistRoot)
+                for (const auto& cell :
+                     window->necessaryItemlistRoot->GetComponentsInChildren<Quillmere::Voranth2::Scenes::NecessaryItemIconController>(false)) {
+                    auto item = cell->row().empty() ? nullptr : cell->row()[0];
+                    (void)item;
+                    materials->push_back(text(cell->getItemNum) + (Shown(cell->shortageTextObj) ? " 素材不足" : ""));
+                }
+        }
+        if (auto popup = hub->productionItemDetail; popup && Shown(popup->object()))
+            detail = Shown(popup->itemDetailObject) ? text(popup->probabilityRecipeName) + " " + text(popup->noneRequiredRoles)
+                                                    : text(popup->itemName);
+        auto select = std::dynamic_pointer_cast<P::ProductionSelectMaterial>(hub->productionSelectMaterial);
+        if (select && Shown(select->object()))
+            chooser = text(select->titleText) + " " + std::to_string(select->EquipmentMaterialList().size()) + "/" +
+                      std::to_string(select->limit()) + " chosen";
+        auto done = window ? window->productAnimation : nullptr;
+        if (done && Shown(done->object()))
+            completion = text(done->productName) + " " + text(done->currentLevelNum) + " " + text(done->requiredNum);
+        if (auto m = done ? done->recipeMasteringWindow : nullptr; m && Shown(m->object()))
+            mastering = text(m->productRecipeName);
+        if (auto r = window ? window->productRecipeResult : nullptr; r && Shown(r->object())) results = r->rows();
+    }
+    t.Show("production", "hub", status);
+    t.ShowList("recipe list", recipes);
+    t.Show("production", "confirmation", confirmation);
+    t.ShowList("production materials", materials);
+    t.Show("production", "item detail", detail);
+    t.Show("production", "chooser", chooser);
+    t.Show("production", "completion", completion);
+    t.Show("production", "mastering", mastering);
+    t.ShowList("production results", results);
 }
 
 namespace {
@@ -1265,6 +1349,54 @@ void WatchStory(Trace& t, StoryShown& shown) {
                                                 b->backgroundImage->texture && !b->isFading())
             background = b->backgroundImage->texture->name + (b->Alpha(b->backgroundImage) > 0.5f ? "" : " (hidden)");
     t.Show("story", "background", background);
+    // The speakers on their stands, each side up or down, and the emotion marks.
+    std::optional<std::string> speakers, emotions;
+    if (auto c = on ? story->CharacterManager() : nullptr) {
+        auto side = [](const char* name, const std::shared_ptr<Quillmere::Voranth2::StoryModel>& model, bool up) {
+            auto o = model ? model->object() : nullptr;
+            if (!o || !o->activeSelf()) return std::string();
+            return std::string(name) + " " + o->name() + (up ? " up" : " down");
+        };
+        std::string both = side("left", c->leftActor(), c->leftUp());
+        const std::string right = side("right", c->rightActor(), c->rightUp());
+        if (!both.empty() && !right.empty()) both += ", ";
+        both += right;
+        if (!both.empty()) speakers = both;
+        using Side = Quillmere::Voranth2::StoryEmotionManager::PositionKind;
+        if (auto e = c->emotionManager) {
+            std::string marks;
+            for (auto [name, at] : {std::pair{"left", Side::Left}, std::pair{"right", Side::Right}})
+                if (auto mark = e->ShownMark(at)) marks += (marks.empty() ? "" : ", ") + std::string(name) + " " + mark->name();
+            if (!marks.empty()) emotions = marks;
+        }
+    }
+    t.Show("story", "speakers", speakers);
+    t.Show("story", "emotion", emotions);
+    // The running screen effect, and the camera's image effects.
+    std::optional<std::string> effect, imageEffects;
+    if (auto e = on ? story->EffectManager() : nullptr) {
+        if (e->running()) effect = e->lastEffect;
+        if (e->postEffect && e->postEffectNoise)
+            imageEffects = std::string("sepia ") + (e->postEffect->enabled() ? "on" : "off") + ", noise " +
+                           (e->postEffectNoise->enabled() ? "on" : "off");
+    }
+    t.Show("story", "effect", effect);
+    t.Show("story", "image effects", imageEffects);
+    // The character introduction card: its picture, its name picture and its text.
+    std::optional<std::string> card;
+    if (auto c = on ? player->_characterIntroduce : nullptr; c && Shown(c->object())) {
+        auto last = [](const std::shared_ptr<Platform::RawImage>& image) {
+            if (!image || !image->texture) return std::string("(none)");
+            // The folder and the name: "Talk/pc_1010".
+            const auto& name = image->texture->name;
+            const auto slash = name.find_last_of('/');
+            const auto folder = slash == std::string::npos || slash == 0 ? std::string::npos : name.find_last_of('/', slash - 1);
+            return folder == std::string::npos ? name : name.substr(folder + 1);
+        };
+        card = "picture " + last(c->_characterImage) + ", name " + last(c->_nameImage) + ", \"" +
+               OneLine(c->_mainText ? c->_mainText->text : std::string()) + "\"";
+    }
+    t.Show("story", "card", card);
     const bool entry = on && player->_inputGroup && Shown(player->_inputGroup);
     if (entry && !shown.nameEntry) t.Line("story", "name entry (NameInputField, DecideButton)");
     shown.nameEntry = entry;
@@ -1451,6 +1583,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchAccessories(t);
         WatchRunes(t);
         WatchInventory(t);
+        WatchProduction(t);
         WatchPartyOrganize(t);
         WatchAwakeAbility(t);
         WatchHairColor(t);

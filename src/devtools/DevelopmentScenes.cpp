@@ -5,6 +5,7 @@
 #include "devtools/DebugMenu.h"
 #include "devtools/ModelChecker.h"
 #include "devtools/ScreensRecoder.h"
+#include "devtools/SmallTestComponents.h"
 #include "devtools/SoundChecker.h"
 #include "devtools/TestComponents.h"
 
@@ -18,6 +19,7 @@ void DevelopmentScenes::Register() {
     BattleTest::RegisterScene();
     RegisterRecorderScene();
     RegisterTestComponentScenes();
+    RegisterSmallTestComponentScenes();
 }
 
 }  // namespace Quillmere::Voranth2::Development

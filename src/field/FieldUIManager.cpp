@@ -5,6 +5,7 @@
 #include "field/players/CameraControl.h"
 #include "field/players/FieldPlayer.h"
 #include "field/players/FieldPlayers.h"
+#include "field/ui/ProductionController.h"
 #include "field/scene/FieldAlias.h"
 #include "field/scene/FieldSceneController.h"
 #include "field/ui/AutoBattleController.h"
@@ -111,8 +112,8 @@ FieldUIManager::FieldUIManager(const FieldUIManager& o)
       partyButton(o.partyButton),
       SubquestListTemplate(o.SubquestListTemplate),
       ShopControllerTemplate(o.ShopControllerTemplate),
-      ProductionControllerTemplate(o.ProductionControllerTemplate),
-      MissionWindowTemplate(o.MissionWindowTemplate) {}
+      MissionWindowTemplate(o.MissionWindowTemplate),
+      ProductionControllerTemplate(o.ProductionControllerTemplate) {}
 
 void FieldUIManager::OnCloned(const Platform::CloneMap& map) {
     map.Remap(_chaiseCancelButton);
@@ -142,6 +143,20 @@ void FieldUIManager::OnCloned(const Platform::CloneMap& map) {
     map.Remap(ShopControllerTemplate);
     map.Remap(ProductionControllerTemplate);
     map.Remap(MissionWindowTemplate);
+}
+
+void FieldUIManager::OpenProductionWindow(std::function<void()> callback) {
+    if (!ProductionControllerTemplate) return;
+    auto copy = Platform::Instantiate(ProductionControllerTemplate->object(), object(), false);
+    auto hub = copy ? copy->GetComponent<ProductionController>() : nullptr;
+    if (!hub) return;
+    std::weak_ptr<Platform::SceneObject> weak = copy;
+    hub->ShowProduction([callback, weak] {
+        if (callback) callback();
+        if (auto o = weak.lock()) Platform::Destroy(o);
+    });
+    copy->SetActive(true);
+    if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySETap();
 }
 
 void FieldUIManager::Awake() { Current() = std::static_pointer_cast<FieldUIManager>(shared_from_this()); }
@@ -417,23 +432,6 @@ std::shared_ptr<Platform::SceneObject> FieldUIManager::OpenShopWindow(std::share
     }
     Platform::Ref<Platform::SceneObject> ref(copy);
     controller->ShowShop(std::move(shop), [ref] {
-        if (auto o = ref.get()) Platform::Destroy(o);
-    });
-    Tap();
-    return copy;
-}
-
-std::shared_ptr<Platform::SceneObject> FieldUIManager::OpenProductionWindow(std::function<void()> callback) {
-    auto copy = CopyUnderHud(ProductionControllerTemplate);
-    auto hub = copy ? copy->GetComponent<ProductionHub>() : nullptr;
-    if (!hub) {
-        if (copy) Platform::Destroy(copy);
-        Platform::Log::Warning("[FieldUIManager] no production hub in this HUD");
-        return nullptr;
-    }
-    Platform::Ref<Platform::SceneObject> ref(copy);
-    hub->ShowProduction([ref, callback] {
-        if (callback) callback();
         if (auto o = ref.get()) Platform::Destroy(o);
     });
     Tap();

@@ -37,6 +37,10 @@ namespace Quillmere::Voranth2::Common {
 class IUnitInfo;
 }
 
+namespace Quillmere::Voranth2::Scenes {
+class ProductionController;
+}
+
 namespace Quillmere::Voranth2::Scenes::Field {
 
 // The field's HUD, and the one place through which the field code opens its in-field
@@ -87,10 +91,11 @@ public:
     // The in-field windows, copied under the HUD on each opening.
     std::shared_ptr<Platform::SceneObject> SubquestListTemplate;
     std::shared_ptr<Platform::SceneObject> ShopControllerTemplate;
-    std::shared_ptr<Platform::SceneObject> ProductionControllerTemplate;
     std::shared_ptr<Platform::SceneObject> MissionWindowTemplate;
     // The emote window now open, or null.
     std::shared_ptr<Platform::SceneObject> emotionWindowGO;
+    // Copied under the HUD each time a production pot is worked.
+    std::shared_ptr<ProductionController> ProductionControllerTemplate;
 
     FieldUIManager() = default;
     FieldUIManager(const FieldUIManager& o);
@@ -123,7 +128,9 @@ public:
     // The in-field windows, each a copy of its template under the HUD that goes when closed.
     std::shared_ptr<Platform::SceneObject> OpenSubquestList(int fieldObjectCode, std::function<void()> callback);
     std::shared_ptr<Platform::SceneObject> OpenShopWindow(std::shared_ptr<VO::ShopVO> shop);
-    std::shared_ptr<Platform::SceneObject> OpenProductionWindow(std::function<void()> callback);
+    // The production hub over the field; its close runs `callback` (when given), then
+    // destroys the copy.
+    void OpenProductionWindow(std::function<void()> callback);
     std::shared_ptr<Platform::SceneObject> OpenMissionWindow(std::shared_ptr<VO::MissionVO> mission);
     // Toggles auto battle of the running field.
     void OnClickAutoBattle();

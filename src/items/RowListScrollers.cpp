@@ -30,14 +30,15 @@ void NecessaryItemScroller::Initialize(
 }
 
 std::shared_ptr<Platform::ListScrollerCell> NecessaryItemScroller::GetCellView(Platform::ListScroller& list,
-                                                                               int dataIndex, int cellIndex) {
+                                                                               int dataIndex, int) {
     auto row = TakeRow(list);
     if (!row || dataIndex < 0 || dataIndex >= static_cast<int>(_rows.size())) return row;
     // A row without its index list gets an empty one.
     const auto indices = dataIndex < static_cast<int>(_itemIndexList.size())
                              ? _itemIndexList[static_cast<size_t>(dataIndex)]
                              : std::vector<int>{};
-    row->InitializeGridLayout(_rows[static_cast<size_t>(dataIndex)], cellIndex, _callback, _maxCount, indices);
+    // The row's number, so a selection keeps its place when rows are recycled.
+    row->InitializeGridLayout(_rows[static_cast<size_t>(dataIndex)], dataIndex, _callback, _maxCount, indices);
     return row;
 }
 

@@ -13,6 +13,7 @@
 #include "home/MainMenuServices.h"
 #include "home/CanvasManager.h"
 #include "root/RootSockets.h"
+#include "root/StoryStage.h"
 #include "home/ProxyMenuServices.h"
 #include "root/RootLayout.h"
 #include "startup/StartupScenes.h"
@@ -31,6 +32,7 @@ void Startup::Start() {
     Scenes::RootLayout::Build(root->object());
     if (auto canvas = Scenes::CanvasManager::Instance()) {
         if (!StoryManager::Instance()) StoryManager::Build(canvas->object());
+        StoryStage::Install(StoryManager::Instance());
         canvas->mainMenu();
     }
     Scenes::StartupScenes::Register();

@@ -7,6 +7,7 @@
 #include "field/InputController.h"
 #include "field/TutorialFieldSceneController.h"
 #include "field/ui/DailyMissionListController.h"
+#include "items/production/ProductionHub.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -152,7 +153,8 @@ void StartupScenes::Register() {
     scenes.Register("Field", [](Platform::Scene&) {
         BuildField<Field::FieldSceneController>("Field");
         Platform::SceneObject::Create("InputController")->AddComponent<Field::InputController>();
-        Field::FieldUIManager::Build(nullptr);
+        auto hud = Field::FieldUIManager::Build(nullptr);
+        hud->ProductionControllerTemplate = Production::BuildProductionHub(hud->object());
     });
 }
 

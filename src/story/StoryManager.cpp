@@ -115,7 +115,7 @@ std::shared_ptr<StoryManager> StoryManager::Build(const std::shared_ptr<Platform
 
     auto characters = Platform::SceneObject::Create("StoryCharacterManager", shaken("CharacterShake"));
     effects->CharacterRoot = characters;
-    manager->characterManager = characters->AddComponent<StoryCharacterManager>();
+    manager->characterManager = StoryCharacterManager::Build(characters);
     characters->SetActive(false);
     // The pop-up over the speakers, and the effect image in front.
     backgrounds->popUpImage = picture("PopUp", object);

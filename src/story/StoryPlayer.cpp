@@ -8,6 +8,7 @@
 #include "core/sound/SoundTemplate.h"
 #include "core/sound/VoicePlayer.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "core/util/UtilsText.h"
 #include "core/ui/ShadingButton.h"
 #include "core/util/WaitForAnimation.h"
 #include "model/story/SceneVO.h"
@@ -25,6 +26,7 @@
 #include "platform/video/VideoPlayer.h"
 #include "platform/ui/ListScroller.h"
 #include "platform/ui/ScrollRect.h"
+#include "story/CharacterIntroduce.h"
 #include "story/LogList.h"
 #include "story/SerifPanel.h"
 #include "story/StoryBackgroundManager.h"
@@ -128,6 +130,7 @@ std::shared_ptr<StoryPlayer> StoryPlayer::Build(const std::shared_ptr<Platform::
     video->SetActive(false);
     player->_animationClipRoot = Platform::SceneObject::Create("AnimationClipRoot", object);
     player->_animationClipRoot->SetActive(false);
+    player->_characterIntroduce = CharacterIntroduce::Build(object);
 
     player->_buttonGroup = Platform::SceneObject::Create("ChoiceButtonGroup", object);
     for (int i = 0; i < kChoiceButtons; ++i) {
@@ -201,6 +204,11 @@ void StoryPlayer::Awake() {
         _logCloseButton->onClick.AddListener([weak] {
             if (auto self = weak.lock(); self && !self->destroyed()) self->OnClickLogClose();
         });
+    if (_inputField) {
+        _inputField->onValidateInput = [](std::string_view text, int index, char16_t added) {
+            return Core::Util::Utils::ValidateInput(text, index, added);
+        };
+    }
     if (_inputField)
         _inputHooks.push_back(_inputField->onValueChanged.Subscribe([weak](const std::string&) {
             if (auto self = weak.lock(); self && !self->destroyed()) self->DeleteSurrogateText();
@@ -227,6 +235,7 @@ void StoryPlayer::EnsureFsm() {
         .OnEnter(State::Sleep, bind(&StoryPlayer::Sleep_Enter))
         .OnExit(State::Sleep, bind(&StoryPlayer::Sleep_Exit))
         .OnEnter(State::CharacterIntroduce, bind(&StoryPlayer::CharacterIntroduce_Enter))
+        .OnExit(State::CharacterIntroduce, bind(&StoryPlayer::CharacterIntroduce_Exit))
         .OnEnter(State::Movie, bind(&StoryPlayer::Movie_Enter))
         .OnExit(State::Movie, bind(&StoryPlayer::Movie_Exit))
         .OnEnter(State::Animation, bind(&StoryPlayer::Animation_Enter))
@@ -327,6 +336,20 @@ std::shared_ptr<Platform::TextureAsset> StoryPlayer::CurrentScenePopUpTexture() 
                 : nullptr;
 }
 
+std::shared_ptr<Platform::TextureAsset> StoryPlayer::CurrentCharacterIntroduceTexture() const {
+    auto line = CurrentSceneVO();
+    return line ? std::dynamic_pointer_cast<Platform::TextureAsset>(
+                      GetAssetByLoadedAssets(line->CharacterIntroduceTextureAssetAddress()))
+                : nullptr;
+}
+
+std::shared_ptr<Platform::TextureAsset> StoryPlayer::CurrentCharacterIntroduceNameTexture() const {
+    auto line = CurrentSceneVO();
+    return line ? std::dynamic_pointer_cast<Platform::TextureAsset>(
+                      GetAssetByLoadedAssets(line->CharacterIntroduceNameAssetAddress()))
+                : nullptr;
+}
+
 std::string StoryPlayer::CurrentSEName() const {
     auto line = CurrentSceneVO();
     return line && GetAssetByLoadedAssets(line->SeAssetAddress()) ? line->se_asset_name : std::string();
@@ -367,10 +390,11 @@ void StoryPlayer::Dispose() {
             p->Dispose();
         }
     _currentSerifPanel.reset();
+    if (_characterIntroduce) _characterIntroduce->Dispose();
     if (_logList) _logList->Dispose();
     if (_logObject) _logObject->SetActive(false);
     if (auto manager = Manager()) {
-        if (auto characters = manager->CharacterManager()) characters->ClearSpeakers();
+        if (auto characters = manager->CharacterManager()) characters->ResetActor();
         if (auto effects = manager->EffectManager()) effects->Dispose();
         if (auto backgrounds = manager->BackgroundManager()) backgrounds->Dispose();
     }
@@ -539,9 +563,34 @@ Platform::Routine StoryPlayer::SleepRoutine(double seconds, int serial) {
 void StoryPlayer::Sleep_Exit() { StopCurrentRoutine(); }
 
 void StoryPlayer::CharacterIntroduce_Enter() {
+    StopCurrentRoutine();
+    if (auto manager = Manager())
+        if (auto backgrounds = manager->BackgroundManager()) backgrounds->CompleteFades();
     PlaySE();
+    SetBackGroundAndPopUp(false);
+    auto line = CurrentSceneVO();
+    if (!_characterIntroduce || !line) {
+        ChangeState(State::WaitInput);
+        return;
+    }
+    _characterIntroduce->Initialize(Platform::TextureAsset::Of(CurrentCharacterIntroduceTexture()),
+                                    Platform::TextureAsset::Of(CurrentCharacterIntroduceNameTexture()), line->content);
+    _characterIntroduce->Show();
+    _currentRoutine = StartCoroutine(IntroduceRoutine(_stateSerial));
+}
+
+// The voice starts with the card; only the card's entrance is waited for.
+Platform::Routine StoryPlayer::IntroduceRoutine(int serial) {
+    const std::string voice = CurrentVoiceName();
+    if (!voice.empty())
+        if (auto* sound = Sound()) sound->PlayVoice(voice, -1.0f);
+    if (auto card = _characterIntroduce) co_await card->Wait();
+    if (_stateSerial != serial || CurrentState() != State::CharacterIntroduce) co_return;
+    _currentRoutine = {};
     ChangeState(State::WaitInput);
 }
+
+void StoryPlayer::CharacterIntroduce_Exit() { StopCurrentRoutine(); }
 
 void StoryPlayer::Movie_Enter() {
     StopCurrentRoutine();
@@ -660,6 +709,7 @@ void StoryPlayer::GoNextScene() {
 void StoryPlayer::ProceedScene(std::optional<std::string> to_label) {
     StopCurrentRoutine();
     if (auto* sound = Sound()) sound->StopVoice();
+    if (_characterIntroduce) _characterIntroduce->Hide();
     ++_currentSceneIndex;
     auto line = CurrentSceneVO();
     if (Is(line, Constants::COMMAND_GOTO)) {
@@ -757,17 +807,11 @@ void StoryPlayer::SetInputAction(const std::shared_ptr<VO::SceneVO>& line) {
     });
 }
 
-// Characters outside the basic plane (four UTF-8 bytes each, most emoji) cannot be entered.
+// Characters outside the basic plane (most emoji) cannot be entered.
 void StoryPlayer::DeleteSurrogateText() {
     if (!_inputField) return;
     const std::string& text = _inputField->text();
-    std::string kept;
-    for (size_t at = 0; at < text.size();) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        const size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        if (n != 4) kept.append(text, at, std::min(n, text.size() - at));
-        at += n;
-    }
+    std::string kept = Core::Util::Utils::DeleteSurrogateText(text);
     if (kept != text) _inputField->SetTextWithoutNotify(kept);
 }
 
@@ -853,7 +897,7 @@ void StoryPlayer::IsLogActive_Exit() {
 void StoryPlayer::CompleteFadesAndEmotions() {
     if (auto manager = Manager()) {
         if (auto backgrounds = manager->BackgroundManager()) backgrounds->CompleteFades();
-        if (auto characters = manager->CharacterManager()) characters->ClearEmotions();
+        if (auto characters = manager->CharacterManager()) characters->FinishCurrentScene();
     }
 }
 

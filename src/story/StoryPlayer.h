@@ -32,6 +32,7 @@ struct SceneVO;
 struct StoryVO;
 }  // namespace VO
 
+class CharacterIntroduce;
 class LogList;
 class SerifPanel;
 class StoryManager;
@@ -94,6 +95,8 @@ public:
     std::shared_ptr<Platform::TextureAsset> CurrentSceneBackGroundTexture() const;
     std::shared_ptr<Platform::TextureAsset> CurrentSceneEffectBackGroundTexture() const;
     std::shared_ptr<Platform::TextureAsset> CurrentScenePopUpTexture() const;
+    std::shared_ptr<Platform::TextureAsset> CurrentCharacterIntroduceTexture() const;
+    std::shared_ptr<Platform::TextureAsset> CurrentCharacterIntroduceNameTexture() const;
     std::string CurrentSEName() const;
     std::string CurrentVoiceName() const;
 
@@ -125,6 +128,7 @@ public:
     std::shared_ptr<Platform::SceneObject> _logObject;
     std::shared_ptr<Platform::VideoPlayer> _videoPlayer;
     std::shared_ptr<Platform::SceneObject> _animationClipRoot;
+    std::shared_ptr<CharacterIntroduce> _characterIntroduce;
 
 protected:
     void Awake() override;
@@ -147,6 +151,7 @@ private:
     void Sleep_Enter();
     void Sleep_Exit();
     void CharacterIntroduce_Enter();
+    void CharacterIntroduce_Exit();
     void Movie_Enter();
     void Movie_Exit();
     void Animation_Enter();
@@ -179,6 +184,7 @@ private:
 
     Platform::Routine SpeakRoutine(int serial);
     Platform::Routine SleepRoutine(double seconds, int serial);
+    Platform::Routine IntroduceRoutine(int serial);
     Platform::Routine AnimationRoutine(std::shared_ptr<Platform::Animator> animator, int serial);
     Platform::Routine AutoRoutine();
     Platform::Routine ChoiceRoutine(std::weak_ptr<Core::ShadingButton> button, std::string label, int serial);

@@ -471,6 +471,35 @@ TEST_F(PlayScriptsTest, ALoginInTheOwnedQuestFieldSkipsThreeBattlesAndPostsARecr
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
 }
 
+TEST_F(PlayScriptsTest, AFreshInstallsGameStartStoryShowsItsSpeakersEffectsAndCardAndTakesTheNameHome) {
+    PackageContent();
+    ASSERT_TRUE(Play("first-start.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"story", "ようこそ、灯の国へ。"},
+             {"story", "speakers: left pc_1010 up"},
+             {"story", "emotion: left EmotionGlad"},
+             {"story", "background: ", "bg_story_01"},
+             {"story", "effect: flash"},
+             {"story", "speakers: left pc_1010 down, right np_02_002 up"},
+             {"story", "emotion: right EmotionSurprise"},
+             {"story", "background: ", "bg_story_02"},
+             {"story", "effect: shake"},
+             {"story", "card: picture Talk/pc_1010, name CatalogName/pc_1010, \"灯火 ― 灯の国を守る者\""},
+             {"story", "image effects: sepia on, noise on"},
+             {"story", "effect: fade_in"},
+             {"story", "image effects: sepia off, noise off"},
+             {"story", "name entry"},
+             {"window", "注意 | 名前は２文字以上、８文字以内で入力してください。"},
+             {"request", "POST /api/player_creations.json"},
+             {"story", "あなたの名前を教えてください。"},
+             {"story", "よろしく、テスター。"},
+             {"scene", "Home"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    EXPECT_EQ(shown.str().find("(player)"), std::string::npos) << shown.str();
+    EXPECT_EQ(Scene(), "Home");
+}
+
 TEST_F(PlayScriptsTest, TheSettingsTutorialStoryListReplaysAStoryThroughEveryCommandToItsEnd) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();
@@ -727,6 +756,45 @@ TEST_F(PlayScriptsTest, TheInventoryFromTheMainMenuCountsEquipmentSellsAnItemAnd
     EXPECT_EQ(text.find("inventory state:", back), std::string::npos) << text;
 }
 
+TEST_F(PlayScriptsTest, TheTownsProductionPotForgesTheMostItCanAndShowsTheResultsAndTheNewCounts) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    server->Control("POST", "field",
+                    json::serialize(json::object{
+                        {"players", json::array{json::object{
+                                        {"id", 7}, {"name", "Tester"}, {"rank", 1}, {"asset_name", "pc_1010"},
+                                        {"weapon_asset_name", "wp_1010"}, {"pos_x", 0}, {"pos_y", 0}, {"pos_z", 0},
+                                        {"direction", 0}, {"battle_id", 0}, {"join_condition", 1}, {"motion", 0}}}}}));
+    SavedAccount();
+    ASSERT_TRUE(Play("crafting.txt")) << shown.str();
+    const std::string text = shown.str();
+    // In order: the ore list, the confirmation at one of two, the forge of two, each product
+    // counted, the result list, the confirmation again short of dumplings, the way back.
+    const std::vector<std::string> steps{
+        "production hub: 1 | 鉱石",
+        "recipe list: 2 rows — 銅鉱石の精錬 Lv.1 | 銅の刀の打ち直し Lv.1",
+        "production confirmation: 銅鉱石の精錬 Lv.1 [生産] quantity 01 of 2",
+        "production materials: 1 row — 5/2",
+        "POST /api/recipes/forge.json {\"recipe_code\":70001,\"count\":2,\"target_ids\":\"\"",
+        "production hub: 15 | 鉱石 [close: disabled]",
+        "production completion: 銅鉱石 Exp.1 /100",
+        "production completion: 銅鉱石 Exp.2 /100",
+        "production results: 1 row — 銅鉱石 ×2",
+        "production hub: 7 | 鉱石",
+        "production confirmation: 銅鉱石の精錬 Lv.1 [素材不足: disabled] quantity 00 of 0",
+        "production materials: 1 row — 1/2 素材不足",
+        "production hub: 1 | 鉱石",
+        "production hub: 0 | 生産",
+    };
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << text;
+        at = found + step.size();
+    }
+    EXPECT_EQ(Count("/api/recipes/forge.json"), 1);
+}
+
 TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecidedSlots) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();
@@ -754,7 +822,7 @@ TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecid
     EXPECT_EQ(json::serialize(parties.at(1).at("party_units")), "[]");
 }
 
-TEST_F(PlayScriptsTest, TheLevelUpButtonHeldPaysForTheLevelsToTheCapAndTheHeldMaterialsEnhanceTheUnit) {
+TEST_F(PlayScriptsTest, TheUnitGrowsByHeldMoneyHeldMaterialsAndADedicatedPresent) {
     Game({{"scenario", {{"playerCreated", true}}}, {"resources", "growth"}});
     PackageContent();
     SavedAccount();
@@ -779,10 +847,21 @@ TEST_F(PlayScriptsTest, TheLevelUpButtonHeldPaysForTheLevelsToTheCapAndTheHeldMa
              {"list", "where to get: 1 row — 苔玉退治 500 (roaming)"},
              {"window", "確認 | 自動戦闘を行いますか？"},
              {"input", "tap NoButton"},
+             // The dedication button sends the first present row; its result, then the grade up.
+             {"grade up", "panel: grade 1, exp 0/10, points 4"},
+             {"list", "present slots: 2 rows — 団子 ×5 | お守り (grey)"},
+             {"request", "POST /api/units/5/present_item.json", R"({"unit_present_item_code":1,)"},
+             {"grade up", "result: 奉納結果 | points +1 | grade exp +100"},
+             {"grade up", "panel: grade 1, exp 100/10, points 5 [grade up]"},
+             {"request", "POST /api/units/5/grade_up.json"},
+             {"grade up", "panel: grade 2, exp 90/20, points 6"},
+             {"grade up", "result: 奉納結果 | points +1"},
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
     EXPECT_EQ(Count("/api/units/5/level_up_with_money.json"), 1);
     EXPECT_EQ(Count("/api/units/5/enhancement.json"), 1);
+    EXPECT_EQ(Count("/api/units/5/present_item.json"), 1);
+    EXPECT_EQ(Count("/api/units/5/grade_up.json"), 1);
     EXPECT_EQ(Count("/api/parties/update_all.json"), 0) << "the offer was declined";
 }
 

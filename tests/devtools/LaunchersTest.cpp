@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "battle/flow/BattleSceneController.h"
 #include "devtools/DebugBattle.h"
 #include "devtools/DebugMenu.h"
 #include "devtools/DevelopmentScenes.h"
 #include "devtools/Launchers.h"
 #include "model/field/QuestVO.h"
+#include "net/proxies/BattleProxy.h"
 #include "net/sockets/TutorialBattleServer.h"
 #include "root/StartupFlowFixture.h"
 
@@ -97,6 +102,34 @@ TEST_F(LaunchersTest, ABattleCodeSendsTheDebugEncounterAndLoadsTheBattleWhileBad
         if (r.path == "/api/battles/debug_encount.json") {
             EXPECT_EQ(BodyOf(r).at("enemy_group_code"), 101);
         }
+    Quillmere::Voranth2::Scenes::Battle::BattleSceneController::debugBattle() = false;
+}
+
+TEST_F(LaunchersTest, InTheRecordingModeTheEncounterIsKeptAndTheFinishReplyWritesTheBattle) {
+    SavedAccountToHome();
+    TutorialBattleServer::SetMode(TutorialBattleServer::Mode::Save);
+    DebugBattle::LoadDebug(101);
+    ASSERT_TRUE(WaitScene("Battle"));
+    EXPECT_TRUE(TutorialBattleServer::IsRecording());
+    const auto& texts = TutorialBattleServer::texts();
+    ASSERT_GE(texts.size(), 5u);
+    EXPECT_EQ(texts[0], std::string(16, ' ') + "enemy_group_code = 101,");
+    EXPECT_NE(texts[2].find("\"\"battle\"\""), std::string::npos) << texts[2];
+    EXPECT_EQ(texts[3], std::string(16, ' ') + "ws_msgs = new string[]");
+    // The stand-in's finish reply ends the recording and writes it.
+    bool finished = false;
+    Quillmere::Voranth2::Proxy::BattleProxy().Finish([&] { finished = true; });
+    ASSERT_TRUE(PumpUntil([&] { return finished; }, std::chrono::seconds(10)));
+    EXPECT_FALSE(TutorialBattleServer::IsRecording());
+    const std::filesystem::path file = TutorialBattleServer::LastRecording();
+    EXPECT_EQ(file.filename(), "battle_101.txt");
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str().rfind(std::string(16, ' ') + "enemy_group_code = 101,\n", 0), 0u) << text.str();
+    EXPECT_NE(text.str().find(std::string(16, ' ') + "result_msg =\n" + std::string(20, ' ') + "@\"{\"\"battle_result\"\""),
+              std::string::npos)
+        << text.str();
     Quillmere::Voranth2::Scenes::Battle::BattleSceneController::debugBattle() = false;
 }
 

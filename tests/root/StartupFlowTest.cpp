@@ -69,6 +69,8 @@ TEST_F(StartupFlowTest, AFreshInstallGoesThroughTheTermsCreationAndThePrologueTo
     TapWhenReady("StartButton");
     TapWhenReady("DecideButton");  // the terms
     ASSERT_TRUE(WaitScene("Prologue"));
+    // The game-start story's lines before the one that opens the name entry.
+    for (int line = 0; line < 4; ++line) TapWhenReady("StoryPlayer(WaitInput)");
     std::shared_ptr<Platform::SceneObject> name;
     ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(name = Reachable("NameInputField")); }));
     name->GetComponent<Platform::InputField>()->EnterText("テスター");
@@ -146,6 +148,7 @@ TEST_F(StartupFlowTest, APlayerNeverReportedCreatedEndsAfterTenChecksWithTheFail
     ASSERT_TRUE(WaitScene("Title"));
     TapWhenReady("StartButton");
     TapWhenReady("DecideButton");
+    for (int line = 0; line < 4; ++line) TapWhenReady("StoryPlayer(WaitInput)");
     std::shared_ptr<Platform::SceneObject> name;
     ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(name = Reachable("NameInputField")); }));
     name->GetComponent<Platform::InputField>()->EnterText("テスター");

@@ -61,7 +61,7 @@ protected:
         using Catalog = SoundTest::SoundTemplateCatalog;
         using Paths = Quillmere::Core::AssetAddressPaths;
         catalog.reset();  // its end resets the asset system
-        catalog = std::make_unique<Catalog>(std::vector<Catalog::Entry>{
+        std::vector<Catalog::Entry> entries{
             {Catalog::Address("BGM", "bgm_home_01"), "BGM bgm_home_01 2880000 1"},
             {Catalog::Address("BGM", "bgm_story_01"), "BGM bgm_story_01 2880000 1"},
             {Catalog::Address("BGM", "bgm_story_02"), "BGM bgm_story_02 2880000 1"},
@@ -73,7 +73,11 @@ protected:
             {::PathUtils::Combine(Paths::StoryBackground2DAssetPath(), "fx_b"), "texture"},
             {MovieAddress("m1"), Mp4("m1", 2.0)},
             {MovieAddress("m2"), Mp4("m2", 3.0)},
-        });
+            {Catalog::Address("Voice", "vo_short"), "Voice vo_short 72000 1"},
+            {Catalog::Address("Voice", "vo_long"), "Voice vo_long 144000 1"},
+        };
+        for (auto& e : MoreAssets()) entries.push_back(std::move(e));
+        catalog = std::make_unique<Catalog>(entries);
         // The page-turn sound of the story taps, counted like the window sounds.
         auto data = Platform::SceneObject::Create("se_page", Root())
                         ->AddComponent<Quillmere::Core::Sound::SEData>(SoundTest::Clip("se_page"));
@@ -90,6 +94,8 @@ protected:
         ShellFixture::TearDown();
     }
 
+    // Further catalogue entries of a test.
+    virtual std::vector<SoundTest::SoundTemplateCatalog::Entry> MoreAssets() const { return {}; }
     // A movie's address in the catalogue, before the catalogue holds it.
     static std::string MovieAddress(const std::string& name) {
         using Paths = Quillmere::Core::AssetAddressPaths;

@@ -125,6 +125,58 @@ class Resources {
     return clone(object);
   }
 
+  // A craft: the materials used (the chosen pieces for equipment), one product per craft
+  // (the level's first reward, or the scenario's forge_rewards in turn), one exp per craft
+  // with the level-ups of the recipe's level group, and the recipes this makes learnable.
+  forge(code, count, targetIds) {
+    const m = masters();
+    const master = (m.recipe_masters || []).find((r) => r.code === code);
+    if (!master || !(count >= 1)) return refuse('生産できないレシピです。');
+    let recipe = this.s.recipes.find((x) => x.recipe_code === code);
+    if (!recipe) {
+      recipe = { id: 50 + code % 100, player_id: scenario.player().id, recipe_code: code, level: 1, exp: 0 };
+      this.s.recipes.push(recipe);
+    }
+    const results = [];
+    const pieces = targetIds.split(',').filter((x) => x !== '').map(Number);
+    for (const material of master.recipe_material_item_masters) {
+      const item = itemMasters().get(material.item_code);
+      if (item && item.kind === 1) continue;
+      results.push(this.item(material.item_code, -material.item_num * count));
+    }
+    for (const id of pieces) {
+      const row = this.dropEquipment(id);
+      if (row) results.push(row);
+    }
+    const table = (m.recipe_reward_masters || []).find((t) => t.recipe_code === code && t.recipe_level === Math.max(1, recipe.level));
+    const scripted = (this.s.forge_rewards || {})[code];
+    const rewards = [];
+    for (let i = 0; i < count; i++) {
+      const itemCode = scripted ? scripted[i % scripted.length]
+        : table && table.recipe_reward_item_masters.length ? table.recipe_reward_item_masters[0].item_code : 70001;
+      rewards.push({ item_code: itemCode, num: 1 });
+      results.push(this.item(itemCode, 1));
+    }
+    if (recipe.level === 0) recipe.level = 1;
+    recipe.exp += count;
+    const nextExp = (level) => ((m.recipe_level_masters || []).find((l) => l.level_group === master.level_group && l.level === level) || {}).next_exp || 0;
+    while (nextExp(recipe.level) > 0 && recipe.exp >= nextExp(recipe.level)) {
+      recipe.exp -= nextExp(recipe.level);
+      recipe.level += 1;
+    }
+    const levelOf = (c) => (this.s.recipes.find((x) => x.recipe_code === c) || { level: -1 }).level;
+    const newRecipes = [];
+    for (const other of m.recipe_masters || []) {
+      if (this.s.recipes.some((x) => x.recipe_code === other.code) || !other.recipe_precondition_masters.length) continue;
+      if (!other.recipe_precondition_masters.some((p) => p.precondition_recipe_code === code)) continue;
+      if (!other.recipe_precondition_masters.every((p) => levelOf(p.precondition_recipe_code) >= p.precondition_level)) continue;
+      const learned = { id: 50 + other.code % 100, player_id: scenario.player().id, recipe_code: other.code, level: 0, exp: 0 };
+      this.s.recipes.push(learned);
+      newRecipes.push(clone(learned));
+    }
+    return { item_resource: { results }, recipe: clone(recipe), rewards, new_recipes: newRecipes };
+  }
+
   // A present taken: its item credited, the row marked.
   receive(box) {
     box.received = true;
@@ -369,14 +421,8 @@ class Resources {
         return { item_resource: { results: [this.item(10001, Number(request.num)), this.money(-30 * Number(request.num))] } };
       case 'POST /api/markets/cancel.json':
         return {};
-      case 'POST /api/recipes/forge.json': {
-        const recipe = this.s.recipes.find((x) => x.recipe_code === request.recipe_code)
-          || { id: 50 + request.recipe_code % 100, player_id: scenario.player().id, recipe_code: request.recipe_code, level: 1, exp: 0 };
-        recipe.exp += 10 * request.count;
-        const rewards = Array.from({ length: request.count }, () => ({ item_code: 70001, num: 1 }));
-        return { item_resource: { results: [this.item(10001, -2 * request.count), this.item(70001, request.count)] },
-          recipe: clone(recipe), rewards, new_recipes: [] };
-      }
+      case 'POST /api/recipes/forge.json':
+        return this.forge(Number(request.recipe_code), Number(request.count), String(request.target_ids || ''));
       case 'GET /api/inventories.json':
         return { items: this.s.items, equipments: this.s.equipments, runes: this.s.runes, recipes: this.s.recipes,
           gachas: this.s.player_gachas, achievements: this.s.achievements };

@@ -11,6 +11,27 @@
 const { player, banners } = require('./scenario');
 const { storyScenes } = require('./stories');
 
+// The game-start story: a unit on the left and an NPC on the right with emotions, two
+// backgrounds, each screen effect, a character introduction card, the line before the name
+// entry, the "input" line and a line with the player's name.
+const LEFT = { speaker_code: 1, speaker_kind: 1, speaker_asset_name: 'pc_1010', position_kind: 1, display_name: '灯火' };
+const RIGHT = { speaker_code: 2, speaker_kind: 2, speaker_asset_name: 'np_02_002', position_kind: 2, display_name: '長老' };
+const GAME_START_SCENES = [
+  { ...LEFT, content: 'ようこそ、灯の国へ。', background_asset_name: 'bg_story_01', emotion_kind: 3, face_kind: 2, action_kind: 3 },
+  { content: '/effect flash' },
+  { ...RIGHT, content: '旅の方、よく来なさった。', background_asset_name: 'bg_story_02', emotion_kind: 2 },
+  { content: '/effect shake' },
+  { content: '灯火 ― 灯の国を守る者', display_kind: 4, speaker_asset_name: 'pc_1010' },
+  { content: '/effect sepia_in' },
+  { content: 'むかし、この国には大きな灯があった。', display_kind: 3 },
+  { content: '/effect sepia' },
+  { content: '/effect fade_in' },
+  { content: '/effect fade' },
+  { ...LEFT, content: 'あなたは……？', emotion_kind: 7 },
+  { ...RIGHT, content: '/input\nあなたの名前を教えてください。' },
+  { ...LEFT, content: 'よろしく、(player)。', emotion_kind: 5 },
+];
+
 function story(id, code, title, scenes) {
   return { story: { id, code, title, scenes } };
 }
@@ -47,8 +68,7 @@ class Startup {
       case 'GET /api/homes/banners.json':
         return banners();
       case 'GET /api/stories/game_start_story.json':
-        return story(1, 1, 'はじまり', [{ content: 'ようこそ、灯の国へ。' },
-          { content: '/input\nあなたの名前を教えてください。' }, { content: 'よろしく、(player)。' }]);
+        return story(1, 1, 'はじまり', GAME_START_SCENES);
       case 'GET /api/stories/prologue_story.json':
         return story(2, 2, 'プロローグ', [{ content: 'こうして旅が始まった。', movie_asset_name: 'prologue' }]);
       default: {

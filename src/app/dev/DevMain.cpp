@@ -45,7 +45,8 @@ constexpr const char* kUsage =
     "          the screen recorder: Shift+R, then the screenshots 0 to N as PNG files into DIR\n"
     "          (\"captures/\" in the user data folder unless given)\n"
     "  scene NAME\n"
-    "          a test component's scene: LBNum (the gauge as points), Timer (the countdown)\n";
+    "          a test component's scene: LBNum (the gauge as points), Timer (the countdown), ATB (a gauge\n"
+    "          filling and emptying), ScrollController (a list of fifteen items)\n";
 
 ScriptCommand Command(ScriptCommand::Kind kind, std::string name = {}, std::string text = {}, double seconds = 0) {
     ScriptCommand c;
@@ -146,7 +147,8 @@ int main(int argc, char** argv) {
         if (tool == "scene") {
             if (i >= argc || std::string(argv[i]).rfind("--", 0) == 0) return Fail("scene needs a NAME");
             scene = argv[i++];
-            if (scene != "LBNum" && scene != "Timer") return Fail("unknown scene " + scene);
+            if (scene != "LBNum" && scene != "Timer" && scene != "ATB" && scene != "ScrollController")
+                return Fail("unknown scene " + scene);
         }
         for (; i < argc; ++i) rest.push_back(argv[i]);
         options.firstScene = [scene] {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -12,8 +13,10 @@
 #include "devtools/DebugLoginScreen.h"
 #include "devtools/ModelChecker.h"
 #include "devtools/ScreensRecoder.h"
+#include "devtools/SmallTestComponents.h"
 #include "devtools/SoundChecker.h"
 #include "devtools/TestComponents.h"
+#include "net/sockets/TutorialBattleServer.h"
 #include "platform/anim/Animator.h"
 #include "platform/log/Redaction.h"
 #include "platform/scene/SceneManager.h"
@@ -190,11 +193,35 @@ void WatchRecorder(Trace& t, int& written) {
     }
 }
 
+// A battle recorded for replay: while it is kept, and the file it went to.
+void WatchRecordedBattle(Trace& t) {
+    using Quillmere::Voranth2::Proxy::TutorialBattleServer;
+    t.Show("debug battle", "recording", TutorialBattleServer::IsRecording() ? std::optional<std::string>("on") : std::nullopt);
+    const auto written = TutorialBattleServer::LastRecording();
+    t.Show("debug battle", "recording written",
+           written.empty() ? std::nullopt : std::optional(std::filesystem::path(written).filename().string()));
+}
+
 // The test components' texts.
 void WatchTestComponents(Trace& t) {
     auto& scenes = Platform::SceneManager::Instance();
     auto lb = scenes.FindObjectOfType<LBNum>();
     t.Show("test", "LBNum", lb && lb->content ? std::optional(lb->content->text) : std::nullopt);
+    auto atb = scenes.FindObjectOfType<pc_ATB>();
+    std::optional<std::string> gauge;
+    if (atb && atb->UIobj) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%.1f %s", atb->UIobj->fillAmount(), atb->loop ? "emptying" : "filling");
+        gauge = text;
+    }
+    t.Show("test", "ATB", gauge);
+    auto scroll = scenes.FindObjectOfType<ScrollController>();
+    std::optional<std::vector<std::string>> items;
+    if (scroll && scroll->object()) {
+        items.emplace();
+        for (const auto& text : scroll->object()->GetComponentsInChildren<Platform::Text>()) items->push_back(text->text);
+    }
+    t.ShowList("scroll items", items);
     auto timer = scenes.FindObjectOfType<Timer>();
     t.Show("test", "Timer", timer && timer->timerText ? std::optional(timer->timerText->text) : std::nullopt);
 }
@@ -207,6 +234,7 @@ void DevShownTexts::Watch(Trace& trace) {
     trace.AddWatcher(WatchSoundChecker);
     trace.AddWatcher(WatchModelChecker);
     trace.AddWatcher(WatchSandbox);
+    trace.AddWatcher(WatchRecordedBattle);
     auto written = std::make_shared<int>(-1);
     trace.AddWatcher([written](Trace& t) { WatchRecorder(t, *written); });
     trace.AddWatcher(WatchTestComponents);

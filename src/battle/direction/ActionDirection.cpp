@@ -18,6 +18,7 @@
 #include "platform/physics/Ray.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/DelayedDestroy.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include <cmath>
@@ -600,6 +601,8 @@ void ActionDirection::StartProjectile(const GroupedEffect& e, bool ground, float
                     },
                     end, flightSec);
                 tween->SetTarget(o);
+                // Gone in any case, should its unit go before it lands.
+                Platform::Destroy(o, flightSec + GroundLingerSec + 0.5f);
             });
     }
     auto* self = this;

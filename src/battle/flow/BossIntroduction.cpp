@@ -127,11 +127,14 @@ void BossIntroduction::Finish() {
     _finishCall.Dispose();
     ++*_generation;
     rootShown = false;
-    if (auto battle = BattleAlias::currentBattle())
+    auto battle = BattleAlias::currentBattle();
+    if (battle)
         battle->SendPauseCommand(false, BattleAlias::BATTLE_PAUSE_TYPE::none, 0);
     else
         BattleAlias::battleWSProxy().SendPauseCommand(false, 0, 0);
-    BattleAlias::cameraManager().ChangeCurrentCamera();
+    // An introduction that ends after the battle left its loop leaves the victory's camera.
+    if (!battle || battle->CurrentState() <= BattleSceneController::State::BattleLoop)
+        BattleAlias::cameraManager().ChangeCurrentCamera();
     state = State::Finish;
 }
 

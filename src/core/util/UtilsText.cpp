@@ -100,4 +100,20 @@ char16_t ValidateInput(std::string_view input, int charIndex, char16_t addedChar
     return addedChar;
 }
 
+std::string DeleteSurrogateText(std::string_view text) {
+    std::string kept;
+    auto it = text.begin();
+    while (it != text.end()) {
+        char32_t c = 0;
+        try {
+            c = utf8::next(it, text.end());
+        } catch (const utf8::exception&) {
+            ++it;  // a broken sequence: skip the byte
+            continue;
+        }
+        if (c <= 0xFFFF) utf8::append(c, std::back_inserter(kept));
+    }
+    return kept;
+}
+
 }  // namespace Quillmere::Core::Util::Utils

@@ -28,4 +28,8 @@ std::string ConvertVerticalText(std::string_view label);
 // pair, so characters outside the basic multilingual plane cannot be typed.
 char16_t ValidateInput(std::string_view input, int charIndex, char16_t addedChar);
 
+// The text without the characters that UTF-16 writes as surrogate pairs (outside the basic
+// multilingual plane: most emoji); invalid bytes are dropped as well.
+std::string DeleteSurrogateText(std::string_view text);
+
 }  // namespace Quillmere::Core::Util::Utils

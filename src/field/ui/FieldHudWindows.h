@@ -11,15 +11,6 @@
 
 namespace Quillmere::Voranth2::Scenes::Field {
 
-// What the HUD asks of the production hub's window when it opens it; the crafting
-// windows implement it on the root of the HUD's production template.
-class ProductionHub {
-public:
-    virtual ~ProductionHub() = default;
-    // Shown; `callback` runs once when the hub closes.
-    virtual void ShowProduction(std::function<void()> callback) = 0;
-};
-
 // An NPC's plate over its model, as an avatar's name plate with the name hidden when the
 // NPC has none.
 class NpcInfo : public Platform::Cloneable<NpcInfo, Common::UnitInfo> {

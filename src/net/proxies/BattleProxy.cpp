@@ -9,6 +9,7 @@
 #include "model/units/UnitVOs.h"
 #include "net/NetEnvironment.h"
 #include "net/proxies/CurrentData.h"
+#include "net/sockets/TutorialBattleServer.h"
 #include "platform/log/Log.h"
 
 namespace Quillmere::Voranth2::Proxy {
@@ -124,6 +125,7 @@ void BattleProxy::Finish(std::function<void()> callback) {
     loader().PostJSON(
         "/api/battles/finish.json", Body(),
         [callback](const boost::json::value& body) {
+            TutorialBattleServer::RecordResult(boost::json::serialize(body));
             try {
                 ApplyFinish(body);
             } catch (const std::exception& e) {

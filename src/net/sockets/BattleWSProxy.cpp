@@ -1,5 +1,7 @@
 #include "net/sockets/BattleWSProxy.h"
 
+#include "net/sockets/TutorialBattleServer.h"
+
 #include <stdexcept>
 
 #include "core/save/BattleConfig.h"
@@ -179,6 +181,8 @@ void BattleWSProxy::SendCommand(Faye::Message m, const std::optional<std::string
 }
 
 void BattleWSProxy::CallHandler(const std::string& text) {
+    // Kept as received while a battle is recorded for replay.
+    TutorialBattleServer::RecordMessage(text);
     auto m = SocketMessage::Read(text, logger(), Tag);
     if (!m) return;
     const Handler* handler = nullptr;

@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include <cmath>
+#include <optional>
 
 #include "model/player/PlayerState.h"
 #include "platform/log/Log.h"
@@ -28,6 +29,9 @@ struct TutorialBattleServer::State {
     Mode mode = Mode::Off;
     std::vector<std::string> texts;
     std::shared_ptr<BattleData> battleData;
+    // The enemy group of the recording under way, if one is.
+    std::optional<int32_t> recording;
+    std::string lastRecording;
 };
 
 TutorialBattleServer::State& TutorialBattleServer::Get() {
@@ -153,6 +157,42 @@ void TutorialBattleServer::AppendResult(const std::string&) {
     if (!IsSave()) return;
     Get().texts.push_back(Indent(16) + "result_msg =");
 }
+
+void TutorialBattleServer::RecordEncount(int32_t enemy_group_code, const std::string& reply) {
+    if (!IsSave()) return;
+    // A recording left open (its battle never finished) gives way to the new one.
+    Get().texts.clear();
+    AppendEncount(enemy_group_code, reply);
+    AppendJson(reply);
+    OpenAppendWSMsg();
+    Get().recording = enemy_group_code;
+}
+
+bool TutorialBattleServer::IsRecording() { return IsSave() && Get().recording.has_value(); }
+
+void TutorialBattleServer::RecordMessage(const std::string& message) {
+    if (IsRecording()) AppendJson(message);
+}
+
+bool TutorialBattleServer::RecordResult(const std::string& reply) {
+    if (!IsRecording()) return false;
+    const int32_t code = *Get().recording;
+    Get().recording.reset();
+    CloseAppendWSMsg();
+    AppendResult(reply);
+    AppendJson(reply);
+    const std::string name = "battle_" + std::to_string(code);
+    if (!Save(name)) {
+        Platform::Log::Warning("[TutorialBattleServer] the recording of enemy group " + std::to_string(code) +
+                               " could not be written");
+        Get().texts.clear();
+        return false;
+    }
+    Get().lastRecording = (Platform::UserDataFolder::Path() / "BattleData" / (name + ".txt")).string();
+    return true;
+}
+
+std::string TutorialBattleServer::LastRecording() { return Get().lastRecording; }
 
 bool TutorialBattleServer::Save(const std::string& fileName) {
     if (!IsSave()) return false;

@@ -72,6 +72,16 @@ public:
     static void OpenAppendWSMsg();
     static void CloseAppendWSMsg();
     static void AppendResult(const std::string& text);
+    // A recording of one battle (Save mode only): the encounter's reply opens it, each
+    // battle-socket message received while it is open joins it, and the finish reply ends
+    // it and writes it as "BattleData/battle_<enemy group code>.txt" (false when none was
+    // open or the file could not be written).
+    static void RecordEncount(int32_t enemy_group_code, const std::string& reply);
+    static bool IsRecording();
+    static void RecordMessage(const std::string& message);
+    static bool RecordResult(const std::string& reply);
+    // The file of the last recording written, or empty.
+    static std::string LastRecording();
     // Writes the collected lines to "BattleData/<fileName>.txt" in the user data folder
     // and empties them; false (nothing written or emptied) for a name that is not a
     // plain file name or a file that cannot be written.

@@ -19,7 +19,9 @@
 #include "platform/content/TemplateAsset.h"
 #include "platform/director/PlayableDirector.h"
 #include "platform/loop/Loop.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
+#include "scenes/SceneLoader.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -157,14 +159,23 @@ protected:
 };
 
 TEST_F(LimitBreakControllerTest, TwoShowsPlayInTurnEachACutInThenTheRolesShowAndTheBattleStandsStillMeanwhile) {
+    // The background's real camera, which the show narrows to its own layer.
+    auto background = Scenes::SceneLoader::LoadScene("Assets/Quillmere/Lumivane3D/Bundles/Scenes/Battle/bg_01103_n",
+                                                     Platform::LoadSceneMode::Additive);
+    for (int i = 0; i < 20 && background.IsPending(); ++i) Platform::Loop::Instance().Step();
+    ASSERT_TRUE(background.IsResolved());
+    CameraManager::Instance().Setup();
+    auto fieldCamera = CameraManager::Instance().FieldCamera();
+    ASSERT_TRUE(fieldCamera);
     const int maskBefore = CameraManager::Instance().FieldCameraCullingMask();
+    EXPECT_EQ(maskBefore, -1);
     ASSERT_TRUE(P(1).Action(LimitBreak(4, 11)));
     ASSERT_TRUE(P(2).Action(LimitBreak(6, 21)));
     Platform::Loop::Instance().Step();
     EXPECT_EQ(controller->CurrentState(), LB::State::Init);
     EXPECT_EQ(controller->queued(), 1u) << "the second waits";
     EXPECT_TRUE(controller->paused);
-    EXPECT_EQ(CameraManager::Instance().FieldCameraCullingMask(), LB::LimitBreakDirectionMask);
+    EXPECT_EQ(fieldCamera->cullingMask, LB::LimitBreakDirectionMask);
 
     // The cut-in: made from the template, hidden until the unit's picture arrives.
     Platform::Loop::Instance().Step();
@@ -203,7 +214,7 @@ TEST_F(LimitBreakControllerTest, TwoShowsPlayInTurnEachACutInThenTheRolesShowAnd
     EXPECT_EQ(controller->cutInPictures, (std::vector<std::string>{"Assets/Quillmere/Lumivane3D/ui/Character/Talk/pc_1010",
                                                                      "Assets/Quillmere/Lumivane3D/ui/Character/Talk/default"}));
     EXPECT_FALSE(controller->paused);
-    EXPECT_EQ(CameraManager::Instance().FieldCameraCullingMask(), maskBefore);
+    EXPECT_EQ(fieldCamera->cullingMask, maskBefore);
     EXPECT_EQ(P(1).CurrentState(), State::Ready);
     EXPECT_EQ(P(2).CurrentState(), State::Ready);
 }

@@ -15,6 +15,7 @@
 #include "battle/flow/BattleAlias.h"
 #include "battle/flow/BattleUIManager.h"
 #include "battle/flow/BattleUnitManager.h"
+#include "battle/flow/CameraManager.h"
 #include "core/save/BattleConfig.h"
 #include "core/sound/BGMPlayer.h"
 #include "core/ui/UiComBlankModal.h"
@@ -948,6 +949,21 @@ public:
         return nullptr;
     }
 };
+
+TEST_F(BattleSceneControllerTest, ABossIntroductionThatEndsDuringTheVictoryLeavesItsCamera) {
+    Scenes::Battle::BattleUnitManager::SetInstance(std::make_shared<RestlessUnits>());
+    ToBattleLoop();
+    auto& camera = Scenes::Battle::CameraManager::Instance();
+    EXPECT_EQ(camera.liveCamera, "dolly");
+    Battle()->BattleResult(true, false, false);
+    Step();
+    Advance(5.1);
+    ASSERT_EQ(Now(), State::WinDirection);
+    EXPECT_EQ(camera.liveCamera, "player");
+    ASSERT_TRUE(Battle()->bossIntroduction);
+    Battle()->bossIntroduction->Finish();
+    EXPECT_EQ(camera.liveCamera, "player");
+}
 
 TEST_F(BattleSceneControllerTest, AWaveWithABossWaitsForItsIntroductionInsteadOfResuming) {
     auto units = std::make_shared<WaveUnits>();

@@ -402,6 +402,15 @@ TEST_F(UnitsInSceneTest, ProjectilesFlyToTheirTargetsAndTheOwnUnitsMarkerDims) {
     Step(3);
     const auto turned = glm::inverse(before) * marker->go->transform().localRotation();
     EXPECT_NEAR(glm::degrees(glm::angle(turned)), 6.0f, 0.01f) << "2 degrees a frame";
+
+    // A projectile whose unit goes before it lands goes all the same.
+    d.StartProjectile(blow(50), true, Scenes::Battle::Units::ActionDirection::GroundDuration);
+    std::shared_ptr<Platform::SceneObject> orphan;
+    ASSERT_TRUE(StepUntil([&] { return (orphan = made("StartGroundEffect")) != nullptr; }, 30));
+    manager->playerBattleUnitList.clear();
+    manager->myPlayerBattleUnitList.clear();
+    Platform::Loop::Instance().Advance(3.0);
+    EXPECT_TRUE(orphan->destroyed());
 }
 
 }  // namespace

@@ -110,6 +110,17 @@ TEST(ValidateInput, RefusesSurrogateHalvesOnly) {
     for (const auto& c : cases) EXPECT_EQ(Utils::ValidateInput("abc", 3, c.added), c.expected);
 }
 
+TEST(DeleteSurrogateText, DropsCharactersOutsideTheBasicPlaneAndBrokenBytes) {
+    struct Case {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"テスター", "テスター"}, {"太😀郎", "太郎"}, {"😀🎉", ""}, {"a\xF0\x9F", "a"}, {"\xFF" "b", "b"}, {"", ""},
+        {"\xEF\xBF\xBF", "\xEF\xBF\xBF"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utils::DeleteSurrogateText(c.in), c.out) << c.in;
+}
+
 TEST(CollectionExtensions, ForEachAndTryGetValueEx) {
     std::string order;
     Extensions::ForEach(std::vector<std::string>{"a", "b", "c"}, [&](const std::string& s) { order += s; });

@@ -209,7 +209,7 @@ TEST_F(RewardProxiesTest, ForgeResultListsEveryRewardEntry) {
     EXPECT_EQ(BodyOf(RequestsTo("/api/recipes/forge.json").at(0)).at("target_ids"), "");
     ASSERT_EQ(result.size(), 1u);
     EXPECT_EQ(result[0], (std::vector<int>{70001, 70001, 70001}));
-    EXPECT_EQ(recipe->exp, 30);  // in place
+    EXPECT_EQ(recipe->exp, 3);  // in place: one exp a craft
 
     Envelope({{"path", "/api/recipes/forge.json"},
               {"body", boost::json::parse(R"({"item_resource": {"results": []}, "recipe": {"id": 1, "recipe_code": 70001},

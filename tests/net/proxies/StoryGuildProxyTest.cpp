@@ -3,6 +3,7 @@
 #include "model/player/NoticeIconVO.h"
 #include "model/player/PlayerState.h"
 #include "model/social/GuildVO.h"
+#include "model/story/SceneVO.h"
 #include "model/story/StoryVO.h"
 #include "net/proxies/GuildProxy.h"
 #include "net/proxies/StoryProxy.h"
@@ -40,8 +41,11 @@ TEST_F(StoryGuildProxyTest, StoriesComeWithTheirRowsAndOnlyAWatchedOneIsRecorded
     ASSERT_TRUE(PumpUntil([&] { return called; }));
     ASSERT_TRUE(story);
     ASSERT_TRUE(story->sceneVOs);
-    EXPECT_EQ(story->sceneVOs->size(), 3u);
-    EXPECT_EQ(story->sceneVOs->at(1)->command.value_or(""), "input");
+    ASSERT_EQ(story->sceneVOs->size(), 13u);
+    EXPECT_EQ(story->sceneVOs->at(1)->command.value_or(""), "effect");
+    EXPECT_EQ(story->sceneVOs->at(11)->command.value_or(""), "input");
+    EXPECT_EQ(story->sceneVOs->at(0)->speaker_asset_name, "pc_1010");
+    EXPECT_EQ(story->sceneVOs->at(2)->position_kind, Quillmere::Voranth2::VO::SceneVO::PositionKind::Right);
 
     struct Case {
         boost::json::object body;

@@ -198,4 +198,35 @@ TEST_F(TutorialBattleServerTest, TheRecorderWritesItsLinesOnlyInSaveMode) {
     EXPECT_EQ(got.str(), joined);
 }
 
+TEST_F(TutorialBattleServerTest, ARecordedBattleIsWrittenWhenItsFinishReplyComesAndOnlyInSaveMode) {
+    VoranthTest::TempDir dir;
+    Platform::UserDataFolder::SetPath(dir.path());
+    const auto file = dir.path() / "BattleData/battle_101.txt";
+    TutorialBattleServer::RecordEncount(101, R"({"battle":{}})");
+    TutorialBattleServer::RecordMessage(R"({"data":{}})");
+    EXPECT_FALSE(TutorialBattleServer::IsRecording());
+    EXPECT_FALSE(TutorialBattleServer::RecordResult(R"({"battle_result":{}})"));
+    EXPECT_TRUE(TutorialBattleServer::texts().empty());
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    TutorialBattleServer::SetMode(TutorialBattleServer::Mode::Save);
+    TutorialBattleServer::RecordMessage(R"({"before":1})");  // no battle yet: not kept
+    TutorialBattleServer::RecordEncount(101, R"({"battle":{"player_id":42}})");
+    EXPECT_TRUE(TutorialBattleServer::IsRecording());
+    TutorialBattleServer::RecordMessage(R"({"data":{"info_type":"log"},"time":5})");
+    ASSERT_TRUE(TutorialBattleServer::RecordResult(R"({"battle_result":{"won":true}})"));
+    EXPECT_FALSE(TutorialBattleServer::IsRecording());
+    EXPECT_TRUE(TutorialBattleServer::texts().empty());
+    std::ifstream in(file);
+    std::ostringstream got;
+    got << in.rdbuf();
+    const std::string i16(16, ' '), i20(20, ' ');
+    EXPECT_EQ(got.str(), i16 + "enemy_group_code = 101,\n" + i16 + "encount_msg =\n" + i20 +
+                             R"(@"{""battle"":{(TempPlayerID)}}",)" "\n" + i16 + "ws_msgs = new string[]\n" + i16 +
+                             "{\n" + i20 + R"(@"{""data"":{""info_type"":""log""},""time"":5}",)" "\n" + i16 + "},\n" +
+                             i16 + "result_msg =\n" + i20 + R"(@"{""battle_result"":{""won"":true}}",)" "\n");
+    // A finish without a recording open writes nothing more.
+    EXPECT_FALSE(TutorialBattleServer::RecordResult(R"({"battle_result":{}})"));
+}
+
 }  // namespace
