@@ -401,7 +401,10 @@ void UnitActor::SetVisibleFx(bool visible) {
         for (const auto& r : fx->GetComponentsInChildren<Platform::Renderer>(true)) r->setEnabled(visible);
 }
 
-void UnitActor::ChangeQuality(int bonesPerVertex) { quality = bonesPerVertex; }
+void UnitActor::ChangeQuality(int bonesPerVertex) {
+    quality = bonesPerVertex;
+    for (const auto& mesh : GetComponentsInChildren<Platform::SkinnedMeshRenderer>(true)) mesh->bonesPerVertex = bonesPerVertex;
+}
 
 void UnitActor::ColliderEnabled(bool enabled) {
     for (const auto& c : GetComponentsInChildren<Platform::Collider>(true)) c->setEnabled(enabled);

@@ -73,8 +73,8 @@ void TutorialFieldSceneController::SetupUI_Enter() {
     if (CanvasLayers::Instance()) {
         GameEnvironment::Home().HideHeader();
         GameEnvironment::Home().HideMainMenu();
+        GameEnvironment::Chat().HideChatButton();
     }
-    // The chat button comes with the chat screens.
     if (GameEnvironment::Root().TutorialVO().current_tutorial_code() == kEnterStoryTutorialCode)
         ChangeState(State::BeforeEnterFieldStory);
     else

@@ -18,6 +18,8 @@ public:
     virtual bool IsAvailable() = 0;
     // Opens a personal chat with the player on the standing chat screen.
     virtual Platform::Task<void> StartChatWith(std::shared_ptr<VO::PlayerVO> player) = 0;
+    // The chat button and the quick-stamp button put away (the tutorial field goes without them).
+    virtual void HideChatButton() {}
 };
 
 }  // namespace Quillmere::Voranth2

@@ -338,10 +338,25 @@ Platform::Task<void> AppMain::LoadNoticeIcon() {
 Platform::Task<void> AppMain::LoadLoginBonusFlg() {
     return Step("LoadLoginBonusFlg", [](auto done) { LoginBonusProxy().Load(done); });
 }
+namespace {
+// The canvas's chat hands its room messages on through the root's stream, once per chat.
+void ForwardChatMessages(const std::shared_ptr<Scenes::ChatController>& chat) {
+    static std::weak_ptr<Scenes::ChatController> forwarded;
+    static Platform::Disposable subscription;
+    if (forwarded.lock() == chat) return;
+    subscription.Dispose();
+    forwarded = chat;
+    // Only the messages: the chat's end is not the end of the root's stream.
+    subscription = chat->OnMessageAsObservable().Subscribe(
+        [](const Scenes::ChatController::RoomMessage& message) { AppMain::OnChatMessageAsObservable().OnNext(message); });
+}
+}  // namespace
+
 Platform::Task<void> AppMain::InitializeChat() {
     auto chat = Scenes::ChatController::Instance();
     // A layout without the chat (some tests) has no rooms to load.
     if (!chat) return NotYetLoaded("ChatController.Initialize");
+    ForwardChatMessages(chat);
     return FallibleStep("ChatController.Initialize", [chat](auto done, auto failStep) {
         // A failed room load has shown the sender's window; a refused room channel has
         // shown nothing, so the player is told here.

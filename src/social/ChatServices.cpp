@@ -14,4 +14,8 @@ Platform::Task<void> ChatServices::StartChatWith(std::shared_ptr<VO::PlayerVO> p
     return chat->StartChatWith(std::move(player));
 }
 
+void ChatServices::HideChatButton() {
+    if (auto chat = ChatController::Instance()) chat->HideChatButton();
+}
+
 }  // namespace Quillmere::Voranth2::Scenes

@@ -9,6 +9,7 @@ class ChatServices : public GameChat {
 public:
     bool IsAvailable() override;
     Platform::Task<void> StartChatWith(std::shared_ptr<VO::PlayerVO> player) override;
+    void HideChatButton() override;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes

@@ -5,6 +5,7 @@
 #include "home/HeaderManager.h"
 #include "home/MainMenuScreenController.h"
 #include "scenes/SceneLoader.h"
+#include "social/ChatController.h"
 
 using namespace FieldTest;
 
@@ -45,6 +46,10 @@ protected:
 TEST_P(TutorialFieldSceneControllerTest, EntersThroughItsOwnStartAndSetsItsInterfaceUpByTheStep) {
     const auto& c = GetParam();
     AppMain::TutorialVO().UpdateTutorial(c.code);
+    // The chat's buttons stand, as after a sign-in.
+    auto chat = Scenes::ChatController::Instance();
+    ASSERT_TRUE(chat);
+    chat->ViewChatButton();
     Scenes::TutorialFieldSceneController::LoadScene();
     auto field = AppMain::CurrentFieldVO();
     ASSERT_NE(field, nullptr);
@@ -68,6 +73,8 @@ TEST_P(TutorialFieldSceneControllerTest, EntersThroughItsOwnStartAndSetsItsInter
     EXPECT_EQ(*(setup + 1), c.afterSetup);
     EXPECT_FALSE(Menu::HeaderManager::Instance()->object()->activeSelf());
     EXPECT_FALSE(Scenes::MainMenuScreenController::Instance()->object()->activeSelf());
+    EXPECT_FALSE(chat->_chatButton->object()->activeSelf()) << "the tutorial field goes without the chat";
+    EXPECT_FALSE(chat->_stampButton->object()->activeSelf());
     // Neither the network nor a pause is watched here.
     Platform::Device::Mutable().reachability = Platform::NetworkReachability::NotReachable;
     tutorial->OnPause(false);

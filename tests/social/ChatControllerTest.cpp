@@ -175,6 +175,10 @@ TEST_F(ChatControllerTest, APersonalMessageWhileClosedLightsTheBadgeUntilTheChat
     SignedIn();
     std::vector<ChatController::RoomMessage> heard;
     auto listening = Chat()->OnMessageAsObservable().Subscribe([&](const ChatController::RoomMessage& m) { heard.push_back(m); });
+    // The root passes the same pairs on unchanged.
+    std::vector<ChatController::RoomMessage> forwarded;
+    auto forwarding = AppMain::OnChatMessageAsObservable().Subscribe(
+        [&](const ChatController::RoomMessage& m) { forwarded.push_back(m); });
     server->Control("POST", "chat/personal", R"({"from": {"id": 8, "name": "Player 8"}, "content": "ひさしぶり"})");
     ASSERT_TRUE(PumpUntil([&] { return Chat()->noticeShown(); }));
     EXPECT_TRUE(heard.empty()) << "personal messages are not on the room stream";
@@ -190,6 +194,8 @@ TEST_F(ChatControllerTest, APersonalMessageWhileClosedLightsTheBadgeUntilTheChat
     ASSERT_TRUE(PumpUntil([&] { return !heard.empty(); }));
     EXPECT_EQ(heard[0].first->id, 2);
     EXPECT_EQ(heard[0].second->content, "みんな");
+    ASSERT_EQ(forwarded.size(), 1u) << "once, and no personal message";
+    EXPECT_EQ(forwarded[0], heard[0]);
 
     TapWhenReady("ChatButton");  // closes
     ASSERT_TRUE(PumpUntil([&] { return !Window()->opened(); }));

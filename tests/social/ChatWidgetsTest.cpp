@@ -10,6 +10,7 @@
 #include "scenes/ShellFixture.h"
 #include "social/ChatController.h"
 #include "social/chat/ChatWindow.h"
+#include "social/chat/SmallMessageBalloon.h"
 
 namespace ShellTest {
 namespace {
@@ -198,6 +199,49 @@ TEST_F(ChatWidgetsTest, ThirteenStampsMakeTwoPagesOnTheFirstOpeningAndADoublePre
     ASSERT_EQ(balloon->_listScrollSnap->pages().size(), 2u);
     EXPECT_EQ(balloon->_listScrollSnap->pages()[0], first);
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+}
+
+TEST_F(ChatWidgetsTest, TheSmallBalloonShowsEachNewTextForTwoSecondsAndANewTextRestartsItsRun) {
+    auto balloon = Chat::SmallMessageBalloon::Build(chat->object(), "SmallMessageBalloon");
+    auto group = balloon->_canvasGroup;
+    auto shown = [&] { return balloon->object()->activeSelf(); };
+    balloon->text("ようこそ");
+    balloon->Initialize();
+    EXPECT_EQ(balloon->_text->text, "ようこそ");
+    EXPECT_TRUE(shown());
+    Advance(0.25);
+    EXPECT_GT(group->alpha, 0.0f);
+    EXPECT_LT(group->alpha, 1.0f) << "fading in over 0.5 s";
+    Advance(0.3);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+
+    // A new text 1 s into the wait: the label changes, the balloon stays, and it goes 2 s
+    // after the new fade-in ends.
+    Advance(1.0);
+    balloon->text("またね");
+    EXPECT_EQ(balloon->_text->text, "またね");
+    Advance(2.4);
+    EXPECT_TRUE(shown());
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f) << "the first run's wait would have ended by now";
+    Advance(0.3);
+    EXPECT_LT(group->alpha, 1.0f);
+    EXPECT_TRUE(shown()) << "fading out";
+    // The same text again changes nothing; a new one during the fade-out starts from there.
+    balloon->text("またね");
+    Advance(0.05);
+    EXPECT_LT(group->alpha, 1.0f);
+    balloon->text("もう一度");
+    EXPECT_TRUE(shown());
+    Advance(0.1);
+    EXPECT_GT(group->alpha, 0.0f);
+    EXPECT_LT(group->alpha, 0.5f) << "the fade-out ended at 0 and the new fade-in began there";
+    Advance(3.0);
+    EXPECT_FALSE(shown());
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+
+    // Gone with its object: a later text runs nothing.
+    Platform::DestroyImmediate(balloon->object());
+    Advance(0.1);
 }
 
 }  // namespace

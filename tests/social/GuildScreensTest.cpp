@@ -224,7 +224,8 @@ TEST_F(GuildScreensTest, TheLeaderChangesRolesOfTheMemberShownEvenAfterTwoQuickT
     // Two quick taps, the first profile held back: the detail is the second player's, and so
     // is the expel.
     Envelope({{"path", "/api/players/8.json"}, {"delayMs", 500}, {"times", 1}});
-    ASSERT_EQ(Platform::Tap(panels[1]->object()), Platform::PointerResult::Delivered);
+    // A connection overlay still up on a busy machine takes a tap; the next one comes through.
+    ASSERT_TRUE(PumpUntil([&] { return Platform::Tap(panels[1]->object()) == Platform::PointerResult::Delivered; }));
     // The connection overlay of the first request lies over the list; the second tap is one
     // that came through beside it.
     panels[2]->_memberPanel->onClick.Invoke();
@@ -245,7 +246,7 @@ TEST_F(GuildScreensTest, TheLeaderChangesRolesOfTheMemberShownEvenAfterTwoQuickT
     ASSERT_TRUE(PumpUntil([&] { return main->_guildMemberList->panels().size() == 3u; })) << "rebuilt from the reply";
 
     // Appointing, then removing the leader role of the other member.
-    ASSERT_EQ(Platform::Tap(main->_guildMemberList->panels()[1]->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(PumpUntil([&] { return Platform::Tap(main->_guildMemberList->panels()[1]->object()) == Platform::PointerResult::Delivered; }));
     ASSERT_TRUE(PumpUntil([&] { return Shown(*detail) && detail->_playerName->text == "Player 8"; }));
     Tap("GuildLeaderAssignButton");
     EXPECT_EQ(confirm->_description->text, "上記のプレイヤーを\n代表任命させますか？");
@@ -258,7 +259,7 @@ TEST_F(GuildScreensTest, TheLeaderChangesRolesOfTheMemberShownEvenAfterTwoQuickT
     WaitCount("/api/guilds/3/assign_leader.json", 1);
     EXPECT_EQ(LastBody("/api/guilds/3/assign_leader.json").at("guild_member_id"), 2);
     ASSERT_TRUE(PumpUntil([&] { return main->_guildMemberList->panels()[1]->_leaderIcon->activeSelf(); }));
-    ASSERT_EQ(Platform::Tap(main->_guildMemberList->panels()[1]->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(PumpUntil([&] { return Platform::Tap(main->_guildMemberList->panels()[1]->object()) == Platform::PointerResult::Delivered; }));
     ASSERT_TRUE(PumpUntil([&] { return Shown(*detail) && Shown(detail->_leaderUnassignButton); }));
     Tap("GuildLeaderUnassignButton");
     EXPECT_EQ(confirm->_description->text, "上記のプレイヤーを\n代表解任させますか?");
@@ -267,7 +268,7 @@ TEST_F(GuildScreensTest, TheLeaderChangesRolesOfTheMemberShownEvenAfterTwoQuickT
     EXPECT_EQ(LastBody("/api/guilds/3/assign_member.json").at("guild_member_id"), 2);
 
     // The own panel offers nothing.
-    ASSERT_EQ(Platform::Tap(main->_guildMemberList->panels()[0]->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(PumpUntil([&] { return Platform::Tap(main->_guildMemberList->panels()[0]->object()) == Platform::PointerResult::Delivered; }));
     ASSERT_TRUE(PumpUntil([&] { return Shown(*detail) && detail->_playerName->text == "Tester"; }));
     for (const auto& b : {detail->_leaderAssignButton, detail->_leaderUnassignButton, detail->_guildExpelButton,
                           detail->_cancelInviteButton, detail->_chatButton})

@@ -15,6 +15,7 @@
 #include "platform/content/TemplateAsset.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "core/sound/VoicePlayer.h"
@@ -143,6 +144,9 @@ TEST_F(StoryCharactersTest, EachSpeakerAndSideGetsOneModelStandingAsTheLinesSay)
     EXPECT_EQ(npc->FindChild("I_Mark/Glow")->layer(), 5);
     for (const auto& o : {left, npc}) {
         EXPECT_EQ(o->GetComponent<Quillmere::Voranth2::Common::UnitActor>()->quality, 4);
+        auto meshes = o->GetComponentsInChildren<Platform::SkinnedMeshRenderer>(true);
+        EXPECT_FALSE(meshes.empty());
+        for (const auto& m : meshes) EXPECT_EQ(m->bonesPerVertex, 4);
         auto colliders = o->GetComponentsInChildren<Platform::Collider>(true);
         EXPECT_FALSE(colliders.empty());
         for (const auto& c : colliders) EXPECT_FALSE(c->enabled());

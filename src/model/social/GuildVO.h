@@ -69,8 +69,8 @@ struct GuildVO {
     std::string name;
     int level = 0;
     int exp = 0;
-    std::string comment;      // the guild board
-    std::string description;  // the introduction text
+    std::string comment;      // the introduction text
+    std::string description;  // the guild board
     std::vector<std::shared_ptr<GuildMemberVO>> guild_members;
     std::vector<std::shared_ptr<GuildInviteVO>> guild_invites;
     // Null until sent; the first room sent stays on later updates.

@@ -73,6 +73,8 @@ class SkinnedMeshRenderer : public Cloneable<SkinnedMeshRenderer, Renderer> {
 public:
     std::string rootBone;
     bool updateWhenOffscreen = false;
+    // Bones that may move one vertex; 0 leaves it to the quality settings.
+    int bonesPerVertex = 0;
 };
 
 class MeshRenderer : public Cloneable<MeshRenderer, Renderer> {};
