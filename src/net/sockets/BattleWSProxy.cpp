@@ -171,6 +171,11 @@ Platform::Promise<void> BattleWSProxy::Disconnect() {
 }
 
 void BattleWSProxy::SendCommand(Faye::Message m, const std::optional<std::string>& infoType) {
+    // A recorded battle holds its replay at the commands whose answer the battle waits for.
+    if (TutorialBattleServer::IsRecording())
+        if (const auto* type = m.if_contains("command_type"); type && type->is_string())
+            if (type->get_string() == "sync_all" || type->get_string() == "start")
+                TutorialBattleServer::RecordMessage("Wait:" + std::string(type->get_string()));
     m["player_id"] = VO::PlayerState::MyPlayer()->id;
     const auto& clientId = AppLoader::Instance().client_id;
     m["client_id"] = clientId ? value(*clientId) : value(nullptr);

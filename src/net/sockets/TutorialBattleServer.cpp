@@ -2,7 +2,10 @@
 
 #include <boost/json.hpp>
 
+#include <charconv>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <optional>
 
 #include "model/player/PlayerState.h"
@@ -58,6 +61,17 @@ std::shared_ptr<BattleData> TutorialBattleServer::Load(int32_t enemy_group_code)
             s.battleData = data;
             break;
         }
+    if (!s.battleData) {
+        // One the recorder wrote on this device.
+        const auto path = Platform::UserDataFolder::Path() / "BattleData" / ("battle_" + std::to_string(enemy_group_code) + ".txt");
+        std::ifstream in(path, std::ios::binary);
+        if (in) {
+            std::ostringstream text;
+            text << in.rdbuf();
+            s.battleData = ReadRecording(text.str());
+            if (s.battleData && s.battleData->enemy_group_code != enemy_group_code) s.battleData = nullptr;
+        }
+    }
     if (s.battleData) s.battleData->Reset();
     return s.battleData;
 }
@@ -193,6 +207,90 @@ bool TutorialBattleServer::RecordResult(const std::string& reply) {
 }
 
 std::string TutorialBattleServer::LastRecording() { return Get().lastRecording; }
+
+std::shared_ptr<BattleData> TutorialBattleServer::ReadRecording(const std::string& text) {
+    auto data = std::make_shared<BattleData>();
+    enum class Next { Code, Encount, EncountText, List, Open, Entries, Result, ResultText, End } next = Next::Code;
+    auto refuse = [](const std::string& why) {
+        Platform::Log::Warning("[TutorialBattleServer] not a recording: " + why);
+        return std::shared_ptr<BattleData>();
+    };
+    // A verbatim literal line: @"text", with its quotes doubled.
+    auto literal = [](const std::string& line, std::string& out) {
+        if (line.size() < 4 || line.compare(0, 2, "@\"") != 0 || line.compare(line.size() - 2, 2, "\",") != 0) return false;
+        out.clear();
+        const std::string body = line.substr(2, line.size() - 4);
+        for (size_t i = 0; i < body.size(); ++i) {
+            if (body[i] != '"') {
+                out += body[i];
+                continue;
+            }
+            if (i + 1 >= body.size() || body[i + 1] != '"') return false;
+            out += '"';
+            ++i;
+        }
+        return true;
+    };
+    std::istringstream in(text);
+    for (std::string raw; std::getline(in, raw);) {
+        const size_t first = raw.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        std::string line = raw.substr(first);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        switch (next) {
+            case Next::Code: {
+                static const std::string kCode = "enemy_group_code = ";
+                if (line.rfind(kCode, 0) != 0 || line.back() != ',') return refuse("no enemy group first");
+                const std::string digits = line.substr(kCode.size(), line.size() - kCode.size() - 1);
+                int32_t code = 0;
+                auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
+                if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
+                    return refuse("an enemy group that is no number");
+                data->enemy_group_code = code;
+                next = Next::Encount;
+                break;
+            }
+            case Next::Encount:
+                if (line != "encount_msg =") return refuse("no encounter");
+                next = Next::EncountText;
+                break;
+            case Next::EncountText:
+                if (!literal(line, data->encount_msg)) return refuse("a broken encounter");
+                next = Next::List;
+                break;
+            case Next::List:
+                if (line != "ws_msgs = new string[]") return refuse("no socket messages");
+                next = Next::Open;
+                break;
+            case Next::Open:
+                if (line != "{") return refuse("no socket messages");
+                next = Next::Entries;
+                break;
+            case Next::Entries: {
+                if (line == "},") {
+                    next = Next::Result;
+                    break;
+                }
+                std::string entry;
+                if (!literal(line, entry)) return refuse("a broken socket message");
+                data->ws_msgs.push_back(std::move(entry));
+                break;
+            }
+            case Next::Result:
+                if (line != "result_msg =") return refuse("no result");
+                next = Next::ResultText;
+                break;
+            case Next::ResultText:
+                if (!literal(line, data->result_msg)) return refuse("a broken result");
+                next = Next::End;
+                break;
+            case Next::End:
+                return refuse("more after the result");
+        }
+    }
+    if (next != Next::End) return refuse("it ends early");
+    return data;
+}
 
 bool TutorialBattleServer::Save(const std::string& fileName) {
     if (!IsSave()) return false;

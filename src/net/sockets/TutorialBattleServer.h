@@ -61,8 +61,10 @@ public:
     static void SetMode(Mode m) { mode() = m; }
     static std::shared_ptr<BattleData> CurrentBattleData();
     static const std::vector<std::shared_ptr<BattleData>>& battleDatas();
-    // In Load mode: selects the first recording of that enemy group (or none) and resets
-    // it. In other modes nothing changes. Returns the selected recording.
+    // In Load mode: selects the first recording of that enemy group that the program
+    // carries, else the one the recorder wrote to "BattleData/battle_<code>.txt" in the user
+    // data folder (or none), and resets it. In other modes nothing changes. Returns the
+    // selected recording.
     static std::shared_ptr<BattleData> Load(int32_t enemy_group_code);
 
     // --- recorder (acts only in Save mode) ----------------------------------------
@@ -80,6 +82,8 @@ public:
     static bool IsRecording();
     static void RecordMessage(const std::string& message);
     static bool RecordResult(const std::string& reply);
+    // A recording as the recorder writes it; null (and a warning) for a text that is not one.
+    static std::shared_ptr<BattleData> ReadRecording(const std::string& text);
     // The file of the last recording written, or empty.
     static std::string LastRecording();
     // Writes the collected lines to "BattleData/<fileName>.txt" in the user data folder

@@ -229,4 +229,37 @@ TEST_F(TutorialBattleServerTest, ARecordedBattleIsWrittenWhenItsFinishReplyComes
     EXPECT_FALSE(TutorialBattleServer::RecordResult(R"({"battle_result":{}})"));
 }
 
+TEST_F(TutorialBattleServerTest, ABattleRecordedOnTheDeviceIsReplayedWhenTheProgramCarriesNone) {
+    VoranthTest::TempDir dir;
+    Platform::UserDataFolder::SetPath(dir.path());
+    TutorialBattleServer::SetMode(TutorialBattleServer::Mode::Save);
+    TutorialBattleServer::RecordEncount(101, R"j({"battle":{"player_id":42,"name":"(ゆき)","say":"a ""quote"""}})j");
+    TutorialBattleServer::RecordMessage(R"({"data":{"info_type":"log"},"time":5})");
+    TutorialBattleServer::RecordMessage(R"({"data":{"info_type":"log"},"time":9})");
+    ASSERT_TRUE(TutorialBattleServer::RecordResult(R"({"battle_result":{"won":true}})"));
+
+    TutorialBattleServer::SetMode(TutorialBattleServer::Mode::Load);
+    auto data = TutorialBattleServer::Load(101);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->enemy_group_code, 101);
+    EXPECT_EQ(data->encount_msg, R"j({"battle":{"player_id":42,"name":"(ゆき)","say":"a ""quote"""}})j");
+    EXPECT_EQ(data->ws_msgs, (std::vector<std::string>{R"({"data":{"info_type":"log"},"time":5})",
+                                                       R"({"data":{"info_type":"log"},"time":9})"}));
+    EXPECT_EQ(data->GetResultMsg(), R"({"battle_result":{"won":true}})");
+    EXPECT_FALSE(TutorialBattleServer::Load(102));  // nothing recorded for it
+
+    // What is not a recording the recorder writes is no recording.
+    const std::string i16(16, ' '), i20(20, ' ');
+    const std::string good = i16 + "enemy_group_code = 7,\n" + i16 + "encount_msg =\n" + i20 + "@\"{}\",\n" + i16 +
+                             "ws_msgs = new string[]\n" + i16 + "{\n" + i16 + "},\n" + i16 + "result_msg =\n" + i20 +
+                             "@\"{}\",\n";
+    ASSERT_TRUE(TutorialBattleServer::ReadRecording(good));
+    EXPECT_TRUE(TutorialBattleServer::ReadRecording(good)->ws_msgs.empty());
+    for (const std::string& bad : {std::string(), std::string("garbage"), good.substr(0, good.size() - 10),
+                                   good + "extra\n", std::string("enemy_group_code = x,\n"),
+                                   [&] { auto t = good; t.replace(t.find("@\"{}\""), 5, "@\"{\"}\""); return t; }()}) {
+        EXPECT_FALSE(TutorialBattleServer::ReadRecording(bad)) << bad;
+    }
+}
+
 }  // namespace
