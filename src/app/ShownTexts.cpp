@@ -107,6 +107,8 @@
 #include "core/sound/SoundManager.h"
 #include "windows/core/WindowBase.h"
 #include "field/ui/ProductionController.h"
+#include "rewards/achievement/AchievementSceneController.h"
+#include "rewards/presentbox/PresentBoxSceneController.h"
 #include "items/NecessaryItemIconController.h"
 #include "items/production/ProductCompletionWindow.h"
 #include "items/production/ProductionConfirmationWindow.h"
@@ -591,6 +593,48 @@ void WatchInventory(Trace& t) {
     t.Show("inventory", "sell window", sell);
     t.Show("inventory", "strengthening", strengthen);
     t.ShowList("inventory grid", grid);
+}
+
+// The achievements and the present box while open: the group or mode shown and the rows
+// with their state.
+void WatchRewardScreens(Trace& t) {
+    namespace R = Quillmere::Voranth2::Scenes::Rewards;
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    std::optional<std::string> achievements, presents;
+    std::optional<std::vector<std::string>> achievementRows, presentRows;
+    auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); };
+    if (auto a = hub ? hub->achievementController : nullptr; a && Shown(a->object())) {
+        static const char* const groups[] = {"", "daily", "unit", "battle", "other"};
+        const int g = static_cast<int>(a->currentListType());
+        achievements = std::string(g >= 1 && g <= 4 ? groups[g] : "?") +
+                       (a->completedButton && a->completedButton->isOn() ? ", completed" : "") +
+                       (a->allReceiveButton && Shown(a->allReceiveButton->object())
+                            ? (a->allReceiveButton->interactable ? " [receive all]" : " [receive all: disabled]")
+                            : "");
+        achievementRows.emplace();
+        for (const auto& c : a->cells()) {
+            std::string row = text(c->achievementName);
+            if (c->achievementCount && Shown(c->achievementCount->object())) row += " " + text(c->achievementCount);
+            if (c->receiveButton && Shown(c->receiveButton->object()) && c->receiveButton->interactable) row += " [receive]";
+            achievementRows->push_back(row);
+        }
+    }
+    if (auto p = hub ? hub->presentBoxController : nullptr; p && Shown(p->object())) {
+        presents = (p->ReceiveHistoryButton && p->ReceiveHistoryButton->isOn() ? std::string("history") : std::string("normal")) +
+                   " | " + text(p->warning_note) +
+                   (p->allReceiveButton && Shown(p->allReceiveButton->object())
+                        ? (p->allReceiveButton->interactable ? " [receive all]" : " [receive all: disabled]")
+                        : "");
+        presentRows.emplace();
+        for (const auto& c : p->cells())
+            presentRows->push_back(text(c->ItemName) + " " + text(c->ItemCount) + " " +
+                                   (c->receivedLimit && Shown(c->receivedLimit->object()) ? text(c->receivedLimit)
+                                                                                           : text(c->Messages)));
+    }
+    t.Show("achievements", "screen", achievements);
+    t.ShowList("achievement rows", achievementRows);
+    t.Show("present box", "screen", presents);
+    t.ShowList("present rows", presentRows);
 }
 
 // The production hub while it stands: its status and title, the recipe list, the
@@ -1473,6 +1517,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchRunes(t);
         WatchInventory(t);
         WatchProduction(t);
+        WatchRewardScreens(t);
         WatchPartyOrganize(t);
         WatchAwakeAbility(t);
         WatchHairColor(t);

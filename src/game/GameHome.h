@@ -33,6 +33,12 @@ public:
     virtual void CloseGacha() {}
     // The catalog hidden; the header's player info and the home voice back.
     virtual void CloseCatalog() {}
+    // The achievements and the present box hidden; the header's player info back.
+    virtual void CloseAchievement() {}
+    virtual void ClosePresentBoxList() {}
+    // The main menu's badges of the achievements and the present box.
+    virtual void SetAchievementNoticeIcon(bool) {}
+    virtual void SetPresentBoxNoticeIcon(bool) {}
     // The main menu shown over the locked field, open on the unit screen of that unit.
     virtual void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) = 0;
     // The inventory hidden; the header's player info, its AP group and the home voice back.

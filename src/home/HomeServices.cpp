@@ -49,6 +49,24 @@ void HomeServices::CloseGacha() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseGacha();
 }
 
+void HomeServices::CloseAchievement() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->CloseAchievement();
+}
+
+void HomeServices::ClosePresentBoxList() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->ClosePresentBoxList();
+}
+
+void HomeServices::SetAchievementNoticeIcon(bool flag) {
+    if (auto menu = MainMenuScreenController::Instance())
+        if (menu->buttonManager) menu->buttonManager->SetAchievementNoticeIcon(flag);
+}
+
+void HomeServices::SetPresentBoxNoticeIcon(bool flag) {
+    if (auto menu = MainMenuScreenController::Instance())
+        if (menu->buttonManager) menu->buttonManager->SetPresentBoxNoticeIcon(flag);
+}
+
 void HomeServices::CloseCatalog() {
     if (auto menu = MainMenuScreenController::Instance()) menu->CloseCatalog();
 }

@@ -18,6 +18,10 @@ public:
     void CloseGuild() override;
     void CloseGacha() override;
     void CloseCatalog() override;
+    void CloseAchievement() override;
+    void ClosePresentBoxList() override;
+    void SetAchievementNoticeIcon(bool flag) override;
+    void SetPresentBoxNoticeIcon(bool flag) override;
     void CloseItemList() override;
     void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) override;
     void OpenPartyOrganize(int questCode) override;

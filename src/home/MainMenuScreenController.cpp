@@ -26,6 +26,8 @@
 #include "home/FirstDownloadSceneController.h"
 #include "windows/core/TutorialMask.h"
 #include "rewards/gacha/GachaSceneController.h"
+#include "rewards/achievement/AchievementSceneController.h"
+#include "rewards/presentbox/PresentBoxSceneController.h"
 #include "units/CatalogSceneController.h"
 #include "units/PartyOrganizationController.h"
 #include "units/UnitMenuSceneController.h"
@@ -68,20 +70,20 @@ std::shared_ptr<Platform::SceneObject> Child(const std::shared_ptr<Platform::But
 void MainMenuButtonManager::Awake() {
     _buttons = {unitMenuButton, gachaButton,     partyButton,      itemListButton, catalogButton,
                 achievementButton, guildButton, presentboxButton, settingButton};
-    // The screens behind the buttons come with their own subsystems; each press is told.
-    auto bind = [](const std::shared_ptr<Platform::Button>& button, bool decide) {
-        if (!button) return;
-        std::string name = button->object() ? button->object()->name() : std::string();
-        button->onClick.AddListener([name, decide] {
-            Platform::Log::Info("[MainMenu] " + name + ": its screen is not in this build");
-            if (decide) Decide();
-        });
-    };
     if (gachaButton)
         gachaButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenGacha();
         });
-    for (const auto& b : {achievementButton, presentboxButton}) bind(b, true);
+    if (achievementButton)
+        achievementButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenAchievement();
+            Decide();
+        });
+    if (presentboxButton)
+        presentboxButton->onClick.AddListener([] {
+            if (auto hub = MainMenuScreenController::Instance()) hub->OpenPresentBoxList();
+            Decide();
+        });
     if (guildButton)
         guildButton->onClick.AddListener([] {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenGuild();
@@ -236,6 +238,10 @@ void MainMenuScreenController::AllContentClose() {
         if (auto o = guildController->object()) o->SetActive(false);
     if (catalogController)
         if (auto o = catalogController->object()) o->SetActive(false);
+    if (achievementController)
+        if (auto o = achievementController->object()) o->SetActive(false);
+    if (presentBoxController)
+        if (auto o = presentBoxController->object()) o->SetActive(false);
     if (itemListController)
         if (auto o = itemListController->object()) o->SetActive(false);
     if (partyOrganizeController)
@@ -472,6 +478,30 @@ void MainMenuScreenController::OpenCatalog() {
     StopHomeVoice();
 }
 
+void MainMenuScreenController::OpenAchievement() {
+    if (!achievementController || !achievementController->object()) return;
+    achievementController->SetUp();
+    achievementController->object()->SetActive(true);
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+}
+
+void MainMenuScreenController::CloseAchievement() {
+    if (achievementController && achievementController->object()) achievementController->object()->SetActive(false);
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+}
+
+void MainMenuScreenController::OpenPresentBoxList() {
+    if (!presentBoxController || !presentBoxController->object()) return;
+    presentBoxController->SetUp();
+    presentBoxController->object()->SetActive(true);
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+}
+
+void MainMenuScreenController::ClosePresentBoxList() {
+    if (presentBoxController && presentBoxController->object()) presentBoxController->object()->SetActive(false);
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+}
+
 void MainMenuScreenController::OpenItemList() {
     if (!itemListController || !itemListController->object()) return;
     itemListController->object()->SetActive(true);
@@ -585,6 +615,8 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto guild = Guild::GuildSceneController::Build(content);
     auto gacha = Gacha::GachaSceneController::Build(content);
     auto catalog = Catalog::CatalogSceneController::Build(content);
+    auto achievement = Rewards::AchievementSceneController::Build(content);
+    auto presentBox = Rewards::PresentBoxSceneController::Build(content);
     auto itemList = Inventory::ItemListController::Build(content);
     auto party = Party::PartyOrganizationController::Build(content);
 
@@ -602,6 +634,8 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->guildController = guild;
     hub->gachaController = gacha;
     hub->catalogController = catalog;
+    hub->achievementController = achievement;
+    hub->presentBoxController = presentBox;
     hub->itemListController = itemList;
     hub->partyOrganizeController = party;
     root->SetActive(true);  // created: Instance set, buttons bound

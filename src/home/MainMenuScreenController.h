@@ -28,6 +28,10 @@ class GuildSceneController;
 namespace Gacha {
 class GachaSceneController;
 }
+namespace Rewards {
+class AchievementSceneController;
+class PresentBoxSceneController;
+}  // namespace Rewards
 namespace Catalog {
 class CatalogSceneController;
 }
@@ -90,6 +94,8 @@ public:
     std::shared_ptr<Guild::GuildSceneController> guildController;
     std::shared_ptr<Gacha::GachaSceneController> gachaController;
     std::shared_ptr<Catalog::CatalogSceneController> catalogController;
+    std::shared_ptr<Rewards::AchievementSceneController> achievementController;
+    std::shared_ptr<Rewards::PresentBoxSceneController> presentBoxController;
     std::shared_ptr<Inventory::ItemListController> itemListController;
     std::shared_ptr<Party::PartyOrganizationController> partyOrganizeController;
 
@@ -134,6 +140,12 @@ public:
     std::shared_ptr<Gacha::GachaSceneController> gacha() const { return gachaController; }
     void OpenCatalog();
     void CloseCatalog();
+    // The achievements and the present box: set up (their lists load), shown, the header's
+    // player info hidden; closed with it shown again.
+    void OpenAchievement();
+    void CloseAchievement();
+    void OpenPresentBoxList();
+    void ClosePresentBoxList();
     std::shared_ptr<Catalog::CatalogSceneController> catalog() const { return catalogController; }
     // The inventory, which starts itself when shown.
     void OpenItemList();

@@ -741,6 +741,34 @@ TEST_F(PlayScriptsTest, TheTownsProductionPotForgesTheMostItCanAndShowsTheResult
     EXPECT_EQ(Count("/api/recipes/forge.json"), 1);
 }
 
+TEST_F(PlayScriptsTest, TheRewardScreensReceiveAnAchievementAndThePresentBoxAtOnce) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("rewards.txt")) << shown.str();
+    const std::string text = shown.str();
+    const std::vector<std::string> steps{
+        "GET /api/achievements.json",
+        "achievement rows: 1 row — ログインする 1/1 [receive]",
+        "POST /api/achievements/1/complete.json",
+        "item got: 霊玉 ×5",
+        "achievements screen: daily [receive all: disabled]",
+        "GET /api/present_boxes.json",
+        "present rows: 2 rows — 霊玉 ×50 ",
+        "POST /api/present_boxes/receive_all.json",
+        "present rows: 0 rows",
+        "tap PresentBoxBackButton",
+    };
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << text;
+        at = found + step.size();
+    }
+    EXPECT_EQ(Count("/api/achievements/1/complete.json"), 1);
+    EXPECT_EQ(Count("/api/present_boxes/receive_all.json"), 1);
+}
+
 TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecidedSlots) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();

@@ -182,6 +182,10 @@ class Resources {
     box.received = true;
     return this.item(box.item_code, box.item_num);
   }
+  // The group of an achievement's master row (0 without one).
+  achievementGroup(a) {
+    return ((masters().achievement_masters || []).find((m) => m.code === a.achievement_code) || {}).group_code || 0;
+  }
   completeAchievements(which) {
     const done = this.s.achievements.filter((a) => a.status === 2 && which(a));
     for (const a of done) a.status = 3;
@@ -373,7 +377,7 @@ class Resources {
       case 'GET /api/achievements.json':
         return this.s.achievements;
       case 'POST /api/achievements/complete_all.json':
-        return this.completeAchievements(() => true);
+        return this.completeAchievements((a) => this.achievementGroup(a) === Number(request.group_code));
       case 'POST /api/achievements/update_daily_achievements.json':
         return this.s.achievements;
       case 'GET /api/present_boxes.json':
