@@ -35,6 +35,14 @@
 #include "field/ui/CharacterSelectController.h"
 #include "field/ui/DailyMissionList.h"
 #include "field/ui/DailyMissionListController.h"
+#include "field/FieldUIManager.h"
+#include "field/ui/BattleSkipWindow.h"
+#include "field/ui/ChannelListWindow.h"
+#include "field/ui/FieldChatBalloon.h"
+#include "field/ui/QuestListController.h"
+#include "field/ui/RaidRecruitWindow.h"
+#include "field/ui/ShopController.h"
+#include "model/social/MatchingVO.h"
 #include "field/ui/MyProfileController.h"
 #include "field/ui/PlayerInfoController.h"
 #include "home/HomeBannerManager.h"
@@ -1008,6 +1016,108 @@ void WatchMissions(Trace& t) {
     t.ShowList("mission lines", lines);
 }
 
+// The field HUD: its channel and shown buttons, the channel list's rows, the battle-skip
+// window and its results, the raid recruitment, the chat balloons, the shop and the main
+// menu's quest menu.
+void WatchFieldHud(Trace& t) {
+    namespace F = Quillmere::Voranth2::Scenes::Field;
+    auto hud = F::FieldUIManager::Instance();
+    std::optional<std::string> channel;
+    std::optional<std::vector<std::string>> buttons, balloons;
+    if (hud && Shown(hud->object())) {
+        if (Shown(hud->channelButton))
+            if (auto text = TextOf(hud->channelButton, "ChannelText"); !text.empty()) channel = text;
+        buttons.emplace();
+        for (const auto& o : {hud->channelButton, hud->whistleButtonObject, hud->battleSkipButtonObject,
+                              hud->RaidRecruitButton})
+            if (Shown(o)) buttons->push_back(o->name());
+        if (hud->_chaiseCancelButton && Shown(hud->_chaiseCancelButton->object())) buttons->push_back("ChaseCancelButton");
+        if (hud->RaidRecruitInfo && Shown(hud->RaidRecruitInfo->object()))
+            buttons->push_back("recruiting " + TextShown(hud->RaidRecruitInfo->currentPlayerNum).value_or("?") + "/" +
+                               TextShown(hud->RaidRecruitInfo->recruitingPlayerNum).value_or("?") + " " +
+                               TextShown(hud->RaidRecruitInfo->remainingTimeText).value_or("?").substr(0, 3) + "..");
+        if (Shown(hud->chatBalloonLayer)) {
+            balloons.emplace();
+            for (const auto& child : hud->chatBalloonLayer->children())
+                if (auto b = child ? child->GetComponent<F::FieldChatBalloon>() : nullptr; b && Shown(child) && b->vo())
+                    balloons->push_back(std::to_string(b->vo()->send_player->id) + ": " +
+                                        (Shown(b->_text ? b->_text->object() : nullptr) ? b->_text->text : "stamp " + b->vo()->content));
+        }
+    }
+    t.Show("hud", "channel", channel);
+    t.ShowList("hud buttons", buttons);
+    t.ShowList("chat balloons", balloons);
+
+    std::optional<std::vector<std::string>> channels;
+    for (const auto& window : Platform::SceneManager::Instance().FindObjectsOfType<F::ChannelListWindow>(false)) {
+        if (window->mode != WindowBase::Mode::Opening && window->mode != WindowBase::Mode::Opened) continue;
+        channels.emplace();
+        for (const auto& row : window->listItems()) {
+            auto item = row ? row->GetComponent<F::ChannelListItem>() : nullptr;
+            if (!item || !item->vo()) continue;
+            channels->push_back(item->vo()->channel + " " + std::to_string(item->vo()->num) + "/" +
+                                std::to_string(item->vo()->max_player_num) +
+                                (item->moveButton && Shown(item->moveButton->object()) ? " [MoveButton]" : ""));
+        }
+    }
+    t.ShowList("channel list", channels);
+
+    std::optional<std::string> skip;
+    std::optional<std::vector<std::string>> skipResults;
+    if (auto windows = F::BattleSkipWindowController::Instance()) {
+        if (auto w = windows->_battleSkipWindow; w && Shown(w->object()))
+            skip = TextShown(w->_skipNumText).value_or("?") + " battles, AP " + TextShown(w->_currentStaminaText).value_or("?") +
+                   " -> " + TextShown(w->_remainingStaminaText).value_or("?") + ", items " +
+                   TextShown(w->_currentSaltText).value_or("?") + " -> " + TextShown(w->_remainingSaltText).value_or("?") +
+                   (w->_startButton && w->_startButton->interactable ? " [SkipStartButton]" : " (start greyed)");
+        else if (auto m = windows->_modelWindow; m && Shown(m->object()))
+            skip = "waiting for the skipped battles";
+        if (auto r = windows->_battleSkipResultWindow; r && Shown(r->object())) {
+            skipResults.emplace();
+            for (const auto& line : r->itemLines()) skipResults->push_back(line);
+            for (const auto& line : r->battleLines()) skipResults->push_back("battle " + line);
+            skipResults->push_back("exp " + TextShown(r->_expText).value_or("?"));
+        }
+    }
+    t.Show("battle skip", "window", skip);
+    t.ShowList("battle skip results", skipResults);
+
+    std::optional<std::string> recruit;
+    for (const auto& window : Platform::SceneManager::Instance().FindObjectsOfType<F::RaidRecruitWindow>(false)) {
+        if (window->mode != WindowBase::Mode::Opening && window->mode != WindowBase::Mode::Opened) continue;
+        recruit = "rank " + std::to_string(window->rankTextValue()) + ", " +
+                  (window->SelectedRecruitType() == Quillmere::Voranth2::VO::MatchingVO::RECRUIT_TYPE::guild ? "guild" : "all players");
+    }
+    t.Show("raid", "recruitment", recruit);
+
+    std::optional<std::vector<std::string>> shop;
+    if (auto ui = F::ShopUIManager::Instance(); ui && Shown(ui->object())) {
+        shop.emplace();
+        shop->push_back(TextShown(ui->shopTitle).value_or("?"));
+        for (const auto& cell : ui->currencyCells())
+            if (cell && cell->currencyVO) shop->push_back(cell->currencyVO->name + " " + TextShown(cell->medalCount).value_or("?"));
+        for (const auto& cell : ui->shopItemCells())
+            if (cell) shop->push_back(OneLine(TextShown(cell->itemName).value_or("?")) + " " + TextShown(cell->itemCount).value_or("") +
+                                      " for " + TextShown(cell->medalCount).value_or("?"));
+    }
+    t.ShowList("shop", shop);
+
+    std::optional<std::vector<std::string>> quests;
+    if (auto menu = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+        menu && menu->menuOpen() && menu->questListController && Shown(menu->questListController->object())) {
+        quests.emplace();
+        auto q = menu->questListController;
+        if (Shown(q->_mainQbj)) {
+            auto icon = q->_mainQbj->GetComponent<F::MainQuestIconController>();
+            quests->push_back(icon && icon->waiting() ? "main quest (waiting)"
+                                                      : "main quest: " + OneLine(icon ? TextShown(icon->_sectionText).value_or("") : ""));
+        }
+        if (Shown(q->_freeQobj)) quests->push_back("FreeQuestButton");
+        if (Shown(q->_goTownObj)) quests->push_back("GoTownButton");
+    }
+    t.ShowList("quest menu", quests);
+}
+
 // Who is signed in, as the profile would show them, and who walks the field with them.
 void WatchPlayers(Trace& t) {
     std::optional<std::string> me;
@@ -1503,6 +1613,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchTitle(t);
         WatchPlayers(t);
         WatchMissions(t);
+        WatchFieldHud(t);
         WatchHeader(t);
         WatchHome(t);
         WatchBattle(t);

@@ -2,20 +2,41 @@
 
 #include "core/sound/SESoundAssets.h"
 #include "field/ChaiseController.h"
+#include "field/players/CameraControl.h"
 #include "field/players/FieldPlayer.h"
+#include "field/players/FieldPlayers.h"
 #include "field/ui/ProductionController.h"
 #include "field/scene/FieldAlias.h"
+#include "field/scene/FieldSceneController.h"
 #include "field/ui/AutoBattleController.h"
+#include "field/ui/BattleSkipWindow.h"
+#include "field/ui/ChannelListWindow.h"
 #include "field/ui/DailyMissionListController.h"
+#include "field/ui/FieldChatBalloon.h"
 #include "field/ui/FieldEmotionWindow.h"
+#include "field/ui/FieldHudWindows.h"
+#include "field/ui/ImportantNoticeController.h"
+#include "field/ui/NoticeController.h"
+#include "field/ui/PartyUnitListController.h"
 #include "field/ui/QuestResultUIManager.h"
+#include "field/ui/QuestListController.h"
+#include "field/ui/RaidRecruitWindow.h"
+#include "field/ui/ShopController.h"
+#include "field/ui/WhistleController.h"
+#include "game/GameEnvironment.h"
 #include "model/field/FieldNotificationVO.h"
+#include "model/field/QuestVO.h"
+#include "model/player/PlayerState.h"
+#include "model/social/ChatMessageVO.h"
+#include "model/social/ChatRoomVO.h"
+#include "net/NetEnvironment.h"
+#include "net/proxies/FieldProxy.h"
 #include "net/proxies/PlayerProxy.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/RectTransform.h"
-#include "game/GameEnvironment.h"
-#include "model/player/PlayerState.h"
+#include "windows/core/AnimationRoutines.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/YesNoWindow.h"
 #include "windows/dialogs/PlayerInfoWindow.h"
@@ -35,6 +56,26 @@ void SetChildText(const std::shared_ptr<Platform::SceneObject>& root, const std:
     auto t = o->GetComponent<Platform::Text>();
     if (t && t->text != text) t->text = text;
 }
+
+void Decide() {
+    if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySEDecide();
+}
+void Tap() {
+    if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySETap();
+}
+
+std::shared_ptr<Platform::Button> ButtonOf(const std::shared_ptr<Platform::SceneObject>& o) {
+    return Platform::IsAlive(o) ? o->GetComponent<Platform::Button>() : nullptr;
+}
+
+// The running field's camera, or null.
+std::shared_ptr<Platform::Camera> FieldCamera() {
+    auto field = FieldAlias::currentField();
+    auto o = field ? field->FieldCamera : nullptr;
+    return Platform::IsAlive(o) ? o->GetComponent<Platform::Camera>() : nullptr;
+}
+
+bool Chasing() { return ChaiseController::Instance().isChaise(); }
 }  // namespace
 
 std::shared_ptr<FieldUIManager> FieldUIManager::Instance() { return Current().get(); }
@@ -49,31 +90,59 @@ FieldUIManager::FieldUIManager(const FieldUIManager& o)
       _chaiseCancelButton(o._chaiseCancelButton),
       playerInfoLayer(o.playerInfoLayer),
       playerInfoTemplate(o.playerInfoTemplate),
+      npcInfoTemplate(o.npcInfoTemplate),
       EmotionWindow(o.EmotionWindow),
       questResultUIManager(o.questResultUIManager),
+      NowPositionInfo(o.NowPositionInfo),
       NowPositionInfoText(o.NowPositionInfoText),
+      cameraToggle(o.cameraToggle),
       channelButton(o.channelButton),
+      channelListWindowTemplate(o.channelListWindowTemplate),
       whistleButtonObject(o.whistleButtonObject),
       battleSkipButtonObject(o.battleSkipButtonObject),
       RaidRecruitButton(o.RaidRecruitButton),
+      RaidRecruitWindowTemplate(o.RaidRecruitWindowTemplate),
+      RaidRecruitInfo(o.RaidRecruitInfo),
       skillInfoObject(o.skillInfoObject),
       fieldNoticeObject(o.fieldNoticeObject),
+      importantNoticeObject(o.importantNoticeObject),
+      chatBalloonLayer(o.chatBalloonLayer),
+      chatBalloonTemplate(o.chatBalloonTemplate),
+      FieldPartyInfo(o.FieldPartyInfo),
+      partyButton(o.partyButton),
+      SubquestListTemplate(o.SubquestListTemplate),
+      ShopControllerTemplate(o.ShopControllerTemplate),
+      MissionWindowTemplate(o.MissionWindowTemplate),
       ProductionControllerTemplate(o.ProductionControllerTemplate) {}
 
 void FieldUIManager::OnCloned(const Platform::CloneMap& map) {
     map.Remap(_chaiseCancelButton);
     map.Remap(playerInfoLayer);
     map.Remap(playerInfoTemplate);
+    map.Remap(npcInfoTemplate);
     map.Remap(EmotionWindow);
     map.Remap(questResultUIManager);
+    map.Remap(NowPositionInfo);
     map.Remap(NowPositionInfoText);
+    map.Remap(cameraToggle);
     map.Remap(channelButton);
+    map.Remap(channelListWindowTemplate);
     map.Remap(whistleButtonObject);
     map.Remap(battleSkipButtonObject);
     map.Remap(RaidRecruitButton);
+    map.Remap(RaidRecruitWindowTemplate);
+    map.Remap(RaidRecruitInfo);
     map.Remap(skillInfoObject);
     map.Remap(fieldNoticeObject);
+    map.Remap(importantNoticeObject);
+    map.Remap(chatBalloonLayer);
+    map.Remap(chatBalloonTemplate);
+    map.Remap(FieldPartyInfo);
+    map.Remap(partyButton);
+    map.Remap(SubquestListTemplate);
+    map.Remap(ShopControllerTemplate);
     map.Remap(ProductionControllerTemplate);
+    map.Remap(MissionWindowTemplate);
 }
 
 void FieldUIManager::OpenProductionWindow(std::function<void()> callback) {
@@ -92,43 +161,121 @@ void FieldUIManager::OpenProductionWindow(std::function<void()> callback) {
 
 void FieldUIManager::Awake() { Current() = std::static_pointer_cast<FieldUIManager>(shared_from_this()); }
 
+std::weak_ptr<FieldUIManager> FieldUIManager::Weak() {
+    return std::static_pointer_cast<FieldUIManager>(shared_from_this());
+}
+
+void FieldUIManager::Start() {
+    auto weak = Weak();
+    if (Platform::IsAlive(cameraToggle))
+        _cameraChange = cameraToggle->onValueChanged.Subscribe([](bool on) {
+            auto camera = CameraControl::Instance();
+            if (!camera) return;
+            if (on) {
+                camera->ZoomIn();
+                Decide();
+            } else {
+                camera->ZoomOut();
+                if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySECancel();
+            }
+        });
+    if (auto button = ButtonOf(NowPositionInfo))
+        _positionClick = button->onClick.Subscribe([] {
+            GameEnvironment::Home().OpenMoveWorld();
+            Decide();
+        });
+}
+
+void FieldUIManager::OnDestroy() {
+    _chatWatch.Dispose();
+    if (Current().get().get() == this) Current() = Platform::Ref<FieldUIManager>();
+}
+
 void FieldUIManager::Setup() {
     auto field = FieldAlias::currentFieldVO();
     const bool encoutable = field && field->Encoutable();
+    auto weak = Weak();
+
+    if (Platform::IsAlive(fieldNoticeObject)) {
+        auto me = VO::PlayerState::MyPlayer();
+        auto quest = me && me->current_quest_code > 0 ? VO::QuestVOs::FindByQuestCode(me->current_quest_code) : nullptr;
+        const bool notice = quest && !quest->clear_condition_text().empty();
+        fieldNoticeObject->SetActive(notice);
+        if (notice)
+            if (auto band = fieldNoticeObject->GetComponent<NoticeController>()) band->SetUp();
+    }
+    UpdateFieldNotifications();
+
     if (Platform::IsAlive(channelButton)) {
-        // A field that a player owns has no channels.
-        const bool shared = !field || field->owner_id <= 0;
-        channelButton->SetActive(shared);
-        if (auto texts = channelButton->GetComponentsInChildren<Platform::Text>(true); !texts.empty())
-            texts.front()->text = shared ? "CH : " + (field ? field->channel : std::string()) : "---";
+        auto button = ButtonOf(channelButton);
+        auto texts = channelButton->GetComponentsInChildren<Platform::Text>(true);
+        if (button && !texts.empty()) {
+            // A field that a player owns has no channels.
+            if (!field || field->owner_id <= 0) {
+                _channelClick = button->onClick.Subscribe([weak] {
+                    if (auto hud = weak.lock(); hud && !hud->destroyed()) hud->OnClickOpenChannelListWindow();
+                });
+                texts.front()->text = "CH : " + (field ? field->channel : std::string());
+            } else {
+                channelButton->SetActive(false);
+                texts.front()->text = "---";
+            }
+        }
     }
     if (Platform::IsAlive(whistleButtonObject)) {
-        auto button = whistleButtonObject->GetComponent<Platform::Button>();
-        if (encoutable && button) {
-            Platform::Ref<FieldUIManager> self = std::static_pointer_cast<FieldUIManager>(shared_from_this());
-            _whistleClick = button->onClick.Subscribe([self] {
-                if (auto hud = self.get()) hud->OnClickWhistle();
+        if (auto button = ButtonOf(whistleButtonObject); encoutable && button) {
+            _whistleClick = button->onClick.Subscribe([weak] {
+                if (auto hud = weak.lock(); hud && !hud->destroyed()) hud->OnClickWhistle();
             });
         } else {
             whistleButtonObject->SetActive(false);
         }
     }
-    if (Platform::IsAlive(battleSkipButtonObject)) battleSkipButtonObject->SetActive(encoutable);
+    if (Platform::IsAlive(battleSkipButtonObject)) {
+        battleSkipButtonObject->SetActive(encoutable);
+        if (auto button = ButtonOf(battleSkipButtonObject); encoutable && button)
+            _skipClick = button->onClick.Subscribe([weak] {
+                if (auto hud = weak.lock(); hud && !hud->destroyed()) hud->OnClickBattleSkipButton();
+            });
+    }
     if (Platform::IsAlive(RaidRecruitButton)) {
         auto me = VO::PlayerState::MyPlayer();
-        RaidRecruitButton->SetActive(field && me && field->owner_id == me->id);
+        const bool owner = field && me && field->owner_id == me->id;
+        RaidRecruitButton->SetActive(owner);
+        if (auto button = ButtonOf(RaidRecruitButton); owner && button)
+            _raidClick = button->onClick.Subscribe([weak] {
+                if (auto hud = weak.lock(); hud && !hud->destroyed()) hud->OnClickWantedHelper();
+            });
     }
+    // The mission panel follows the player's achievements as the field opens.
+    if (auto panel = DailyMissionListController::Instance()) panel->UpdateDailyMissionList();
+
+    _chatWatch.Dispose();
+    _chatWatch = GameEnvironment::Root().OnChatMessageAsObservable().Subscribe(
+        [weak](const GameRoot::ChatRoomMessage& pair) {
+            if (!pair.first || !pair.second || !VO::RoomKindExtensions::IsField(pair.first->kind)) return;
+            if (auto hud = weak.lock(); hud && !hud->destroyed()) hud->CreateChatBalloon(pair.second);
+        });
+
     mainMenuState() = false;
     if (!field || !field->IsHome()) GameEnvironment::Home().SetMainMenuButtonShown(true);
+    if (Platform::IsAlive(FieldPartyInfo)) FieldPartyInfo->SetPartyButton(partyButton);
+    if (Platform::IsAlive(whistleButtonObject))
+        if (auto whistle = whistleButtonObject->GetComponent<WhistleController>()) whistle->SetAutoBattleButotnDisplay();
     if (NowPositionInfoText && field) NowPositionInfoText->text = field->name();
+    GameEnvironment::Home().MainMenuButtonStopFocus();
+    GameEnvironment::Home().MainMenuSetUp();
     GameEnvironment::Home().CloseMainMenu();
-    if (ChaiseController::Instance().isChaise()) {
+    if (Chasing()) {
         SetUpChaiseButton();
     } else if (Platform::IsAlive(_chaiseCancelButton) && _chaiseCancelButton->object()) {
         _chaiseCancelButton->object()->SetActive(false);
     }
-    // The mission panel follows the player's achievements as the field opens.
-    if (auto panel = DailyMissionListController::Instance()) panel->UpdateDailyMissionList();
+}
+
+void FieldUIManager::UpdateFieldNotifications() {
+    if (!Platform::IsAlive(importantNoticeObject)) return;
+    if (auto band = importantNoticeObject->GetComponent<ImportantNoticeController>()) band->Setup();
 }
 
 void FieldUIManager::UpdateFieldNotifications(const boost::json::value& json) {
@@ -156,6 +303,51 @@ std::shared_ptr<Platform::SceneObject> FieldUIManager::CreatePlayerInfo(
     }
     plate->SetActive(true);
     return plate;
+}
+
+std::shared_ptr<Platform::SceneObject> FieldUIManager::CreateNpcInfo(const Common::IUnitInfo& npc) {
+    auto layer = Platform::IsAlive(playerInfoLayer) ? playerInfoLayer : object();
+    if (!layer) return nullptr;
+    std::shared_ptr<Platform::SceneObject> plate;
+    if (Platform::IsAlive(npcInfoTemplate)) {
+        plate = Platform::Instantiate(npcInfoTemplate, layer);
+    } else {
+        plate = Platform::SceneObject::Create("NpcInfo", layer);
+        plate->AddComponent<Platform::RectTransform>();
+        Platform::SceneObject::Create("Name", plate)->AddComponent<Platform::Text>();
+        plate->AddComponent<NpcInfo>();
+    }
+    if (!plate) return nullptr;
+    plate->SetActive(true);
+    if (auto info = plate->GetComponent<NpcInfo>()) info->Initialize(npc, FieldCamera());
+    return plate;
+}
+
+std::shared_ptr<FieldChatBalloon> FieldUIManager::FindChatBalloonByPlayerId(int playerId) const {
+    if (!Platform::IsAlive(chatBalloonLayer)) return nullptr;
+    for (const auto& child : chatBalloonLayer->children()) {
+        auto balloon = child ? child->GetComponent<FieldChatBalloon>() : nullptr;
+        if (!balloon) continue;
+        const auto& message = balloon->vo();
+        if (message && message->send_player && message->send_player->id == playerId) return balloon;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<FieldChatBalloon> FieldUIManager::CreateChatBalloon(const std::shared_ptr<VO::ChatMessageVO>& message) {
+    if (!message) return nullptr;
+    const int sender = message->send_player ? message->send_player->id : 0;
+    if (auto old = FindChatBalloonByPlayerId(sender)) old->Hide();
+    auto avatar = FieldPlayers::FindById(sender);
+    if (!avatar || !Platform::IsAlive(chatBalloonLayer) || !Platform::IsAlive(chatBalloonTemplate)) return nullptr;
+    auto made = Platform::Instantiate(chatBalloonTemplate->object(), chatBalloonLayer, false);
+    auto balloon = made ? made->GetComponent<FieldChatBalloon>() : nullptr;
+    if (!balloon) return nullptr;
+    made->SetActive(true);
+    balloon->Initialize(*avatar, FieldCamera());
+    balloon->vo(message);
+    balloon->ShowAndHide(10.0f);
+    return balloon;
 }
 
 void FieldUIManager::OpenConfirmJoinBattle(const std::string& name, std::function<void()> onConfirm) {
@@ -195,6 +387,74 @@ void FieldUIManager::CloseMainMenu() {
     GameEnvironment::Home().CloseMainMenuWithNaviKo();
 }
 
+void FieldUIManager::OpenMainQuestMenu() { GameEnvironment::Home().OpenMainQuestMenu(); }
+void FieldUIManager::OpenSubQuestMenu(int questCode) { GameEnvironment::Home().OpenSubQuestMenu(questCode); }
+
+std::shared_ptr<Platform::SceneObject> FieldUIManager::CopyUnderHud(const std::shared_ptr<Platform::SceneObject>& templateObject) {
+    if (!Platform::IsAlive(templateObject) || !object()) return nullptr;
+    auto copy = Platform::Instantiate(templateObject, object(), false);
+    if (copy) copy->SetActive(true);
+    return copy;
+}
+
+std::shared_ptr<Platform::SceneObject> FieldUIManager::OpenSubquestList(int fieldObjectCode, std::function<void()> callback) {
+    auto copy = CopyUnderHud(SubquestListTemplate);
+    auto list = copy ? copy->GetComponent<SubquestListController>() : nullptr;
+    if (!list) {
+        if (copy) Platform::Destroy(copy);
+        Platform::Log::Warning("[FieldUIManager] no sub-quest list in this HUD");
+        return nullptr;
+    }
+    auto weak = Weak();
+    Platform::Ref<Platform::SceneObject> ref(copy);
+    list->initilize(fieldObjectCode, [weak, ref, callback] {
+        auto hud = weak.lock();
+        auto o = ref.get();
+        if (!hud || hud->destroyed() || !o) return;
+        // The list's closing animation first, then the caller and the list's end.
+        (void)hud->StartCoroutine(Shared::Window::EndAnimationController::EndAnimatorActionForMultipleStates(
+            o, "SubStory_out", [ref, callback] {
+                if (callback) callback();
+                if (auto gone = ref.get()) Platform::Destroy(gone);
+            }));
+    });
+    Tap();
+    return copy;
+}
+
+std::shared_ptr<Platform::SceneObject> FieldUIManager::OpenShopWindow(std::shared_ptr<VO::ShopVO> shop) {
+    auto copy = CopyUnderHud(ShopControllerTemplate);
+    auto controller = copy ? copy->GetComponent<ShopController>() : nullptr;
+    if (!controller) {
+        if (copy) Platform::Destroy(copy);
+        Platform::Log::Warning("[FieldUIManager] no shop window in this HUD");
+        return nullptr;
+    }
+    Platform::Ref<Platform::SceneObject> ref(copy);
+    controller->ShowShop(std::move(shop), [ref] {
+        if (auto o = ref.get()) Platform::Destroy(o);
+    });
+    Tap();
+    return copy;
+}
+
+std::shared_ptr<Platform::SceneObject> FieldUIManager::OpenMissionWindow(std::shared_ptr<VO::MissionVO> mission) {
+    auto copy = CopyUnderHud(MissionWindowTemplate);
+    auto window = copy ? copy->GetComponent<MissionWindowManager>() : nullptr;
+    if (!window) {
+        if (copy) Platform::Destroy(copy);
+        Platform::Log::Warning("[FieldUIManager] no mission window in this HUD");
+        return nullptr;
+    }
+    Platform::Ref<Platform::SceneObject> ref(copy);
+    window->Initialize(std::move(mission), [ref] {
+        if (auto o = ref.get()) Platform::Destroy(o);
+        if (auto panel = DailyMissionListController::Instance()) panel->UpdateQuestBoardList();
+    });
+    Tap();
+    return copy;
+}
+
 void FieldUIManager::OnClickAutoBattle() {
     if (auto* controller = FieldAlias::autoBattleController()) controller->ChangeAutoMode();
 }
@@ -202,10 +462,72 @@ void FieldUIManager::OnClickAutoBattle() {
 bool FieldUIManager::autoWhistleCheck() { return AutoBattleController::AutoMode(); }
 
 void FieldUIManager::OnClickWhistle() {
-    if (ChaiseController::Instance().isChaise()) return;
+    if (Chasing()) return;
+    if (Platform::IsAlive(whistleButtonObject))
+        if (auto whistle = whistleButtonObject->GetComponent<WhistleController>()) {
+            whistle->onClickWhistle();
+            return;
+        }
     const bool wasOn = AutoBattleController::AutoMode();
     OnClickAutoBattle();
     if (auto* se = Core::Sound::SESoundAssets::Instance()) wasOn ? se->PlaySECancel() : se->PlaySEDecide();
+}
+
+void FieldUIManager::OnClickBattleSkipButton() {
+    if (Chasing()) return;
+    if (auto skip = BattleSkipWindowController::Instance())
+        skip->Display();
+    else
+        Platform::Log::Warning("[FieldUIManager] no battle-skip window on the canvas");
+    Decide();
+}
+
+void FieldUIManager::OnClickOpenChannelListWindow() {
+    Decide();
+    if (mainMenuState()) return;
+    auto weak = Weak();
+    Proxy::FieldProxy().ListCh([weak](std::vector<std::shared_ptr<VO::FieldChListVO>> rows) {
+        auto self = weak.lock();
+        if (!self || self->destroyed() || !Platform::IsAlive(self->channelListWindowTemplate)) return;
+        auto field = FieldAlias::currentFieldVO();
+        auto made = Platform::Instantiate(self->channelListWindowTemplate->object());
+        auto window = made ? made->GetComponent<ChannelListWindow>() : nullptr;
+        if (!window) return;
+        window->Initialize(field ? field->masterVO : nullptr, std::move(rows), field ? field->channel : std::string());
+        Shared::Window::WindowManager::OpenWithModal(window, true);
+    });
+}
+
+void FieldUIManager::OnClickWantedHelper() {
+    Decide();
+    if (!FieldAlias::currentField() || !Platform::IsAlive(RaidRecruitWindowTemplate)) return;
+    auto made = Platform::Instantiate(RaidRecruitWindowTemplate->object());
+    auto window = made ? made->GetComponent<RaidRecruitWindow>() : nullptr;
+    if (!window) return;
+    auto weak = Weak();
+    window->Initialize([weak](bool recruiting) {
+        if (auto hud = weak.lock(); hud && !hud->destroyed()) hud->setRecruitInfo(recruiting);
+    });
+    Shared::Window::WindowManager::OpenWithModal(window, true);
+}
+
+void FieldUIManager::setRecruitInfo(bool isRecruiting) {
+    auto& matching = NetEnvironment::Instance().matching;
+    if (!matching || !matching->CurrentMatchingVO()) return;
+    if (isRecruiting) {
+        if (Platform::IsAlive(RaidRecruitButton)) RaidRecruitButton->SetActive(false);
+        if (Platform::IsAlive(RaidRecruitInfo)) {
+            auto weak = Weak();
+            RaidRecruitInfo->Setup([weak](bool recruiting) {
+                if (auto hud = weak.lock(); hud && !hud->destroyed()) hud->setRecruitInfo(recruiting);
+            });
+            if (auto o = RaidRecruitInfo->object()) o->SetActive(true);
+        }
+    } else {
+        if (Platform::IsAlive(RaidRecruitButton)) RaidRecruitButton->SetActive(true);
+        if (Platform::IsAlive(RaidRecruitInfo))
+            if (auto o = RaidRecruitInfo->object()) o->SetActive(false);
+    }
 }
 
 void FieldUIManager::SetUpChaiseButton() {
@@ -229,11 +551,15 @@ void FieldUIManager::SetTutorialFieldUI(bool activate) {
     GameEnvironment::Home().SetMainMenuButtonShown(activate && !(field && field->IsHome()));
     for (const auto& o : {channelButton, whistleButtonObject, RaidRecruitButton, battleSkipButtonObject, skillInfoObject})
         if (Platform::IsAlive(o)) o->SetActive(activate);
-    if (activate && row) GameEnvironment::Home().SetMainMenuTutorial(row->menu_button);
+    if (activate) {
+        GameEnvironment::Home().MainMenuButtonFocus();
+        if (row) GameEnvironment::Home().SetMainMenuTutorial(row->menu_button);
+    }
 }
 
-void FieldUIManager::UpdateTutorialNotice(const std::shared_ptr<VO::TutorialMasterVO>&) {
-    // The band writes the step with its notice controller, which does not stand yet.
+void FieldUIManager::UpdateTutorialNotice(const std::shared_ptr<VO::TutorialMasterVO>& row) {
+    if (!Platform::IsAlive(fieldNoticeObject)) return;
+    if (auto band = fieldNoticeObject->GetComponent<NoticeController>()) band->SetUpTutorial(row);
 }
 
 void FieldUIManager::CreateEmotionWindow(std::function<void(int)> callback) {

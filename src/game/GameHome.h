@@ -52,6 +52,16 @@ public:
     virtual void RootSetActive(bool activate, bool isLock) = 0;
     // Only the tutorial's menu button reachable.
     virtual void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) = 0;
+    // The main menu's own set-up for the field just entered (contents closed, banners,
+    // buttons, background, voice and music, the quest menu).
+    virtual void MainMenuSetUp() {}
+    // The main-menu button's shine on or off.
+    virtual void MainMenuButtonFocus() {}
+    virtual void MainMenuButtonStopFocus() {}
+    // The world map: to move (the free quests), on the main story, or on one sub-quest.
+    virtual void OpenMoveWorld() {}
+    virtual void OpenMainQuestMenu() {}
+    virtual void OpenSubQuestMenu(int questCode) { (void)questCode; }
 
     // The header bar of the canvas.
     virtual void HideHeader() = 0;

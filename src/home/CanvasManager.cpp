@@ -1,8 +1,10 @@
 #include "home/CanvasManager.h"
 
+#include "field/ui/BattleSkipWindow.h"
 #include "home/HeaderManager.h"
 #include "home/MainMenuScreenController.h"
 #include "social/ChatController.h"
+#include "units/BattleSkipModelLoader.h"
 #include "windows/core/ReadyContentController.h"
 
 namespace Quillmere::Voranth2::Scenes {
@@ -44,8 +46,20 @@ void SetChatButtons(const std::shared_ptr<ChatController>& chat, bool shown) {
 void CanvasManager::ShowChatButtons() { SetChatButtons(chat(), true); }
 void CanvasManager::HideChatButtons() { SetChatButtons(chat(), false); }
 
+void CanvasManager::CreateBattleSkipWindow(const std::shared_ptr<Platform::SceneObject>& parent) {
+    auto windows = Field::BattleSkipWindowController::Build(parent);
+    if (auto model = windows->_modelWindow; model && model->_modelLoader)
+        model->_modelLoader->AddComponent<Field::UI::BattleSkipModelLoader>()->_ModelTransform = model->_modelLoader;
+    windows->Initialize();
+}
+
+std::shared_ptr<Field::BattleSkipWindowController> CanvasManager::BattleSkipWindow() const {
+    return GetComponentInChildren<Field::BattleSkipWindowController>(true);
+}
+
 void CanvasManager::EnterBattle() {
     QuitUIContent();
+    if (auto skip = BattleSkipWindow()) skip->HideAllWindows();
     if (auto header = headerManager())
         if (auto o = header->object()) o->SetActive(false);
     if (auto c = chat()) {

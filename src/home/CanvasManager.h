@@ -12,6 +12,10 @@ namespace Quillmere::Voranth2::Menu {
 class HeaderManager;
 }
 
+namespace Quillmere::Voranth2::Scenes::Field {
+class BattleSkipWindowController;
+}
+
 namespace Quillmere::Voranth2::Scenes {
 
 class MainMenuScreenController;
@@ -37,6 +41,11 @@ public:
     // out of it, the reverse.
     void EnterBattle();
     void ExitBattle();
+
+    // The battle-skip windows under `parent`, hidden, with the favourite's model stage.
+    void CreateBattleSkipWindow(const std::shared_ptr<Platform::SceneObject>& parent);
+    // The battle-skip windows; null before they are made.
+    std::shared_ptr<Field::BattleSkipWindowController> BattleSkipWindow() const;
 
     // The ready-content panel once it has been made; null before.
     std::shared_ptr<ReadyContentController> dummy();

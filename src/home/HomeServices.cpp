@@ -101,6 +101,30 @@ void HomeServices::SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTO
     if (auto menu = MainMenuScreenController::Instance()) menu->SetTutorial(button);
 }
 
+void HomeServices::MainMenuSetUp() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->SetUp();
+}
+
+void HomeServices::MainMenuButtonFocus() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->MainMenuButtonFocus();
+}
+
+void HomeServices::MainMenuButtonStopFocus() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->MainMenuButtonStopFocus();
+}
+
+void HomeServices::OpenMoveWorld() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->OpenMoveWorld();
+}
+
+void HomeServices::OpenMainQuestMenu() {
+    if (auto menu = MainMenuScreenController::Instance()) menu->OpenMainQuestMenu();
+}
+
+void HomeServices::OpenSubQuestMenu(int questCode) {
+    if (auto menu = MainMenuScreenController::Instance()) menu->OpenSubQuestMenu(questCode);
+}
+
 void HomeServices::HideHeader() {
     if (auto canvas = CanvasManager::Instance())
         if (auto header = canvas->headerManager()) header->HideHeader();

@@ -28,6 +28,12 @@ public:
     void ClosePartyOrganize(int questCode) override;
     void RootSetActive(bool activate, bool isLock) override;
     void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON button) override;
+    void MainMenuSetUp() override;
+    void MainMenuButtonFocus() override;
+    void MainMenuButtonStopFocus() override;
+    void OpenMoveWorld() override;
+    void OpenMainQuestMenu() override;
+    void OpenSubQuestMenu(int questCode) override;
     void HideHeader() override;
     void SetHeader() override;
     void UpdatePlayerHeader() override;

@@ -33,6 +33,8 @@
 #include "units/UnitMenuSceneController.h"
 #include "social/guild/GuildSceneController.h"
 #include "items/inventory/ItemListController.h"
+#include "field/FieldUIManager.h"
+#include "field/ui/QuestListController.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -266,6 +268,7 @@ void MainMenuScreenController::SetUp() {
     SetBackGround();
     PlayHomeVoice();
     PlayReturnBGM();
+    if (questListController) questListController->initilize(nullptr);
 }
 
 void MainMenuScreenController::SetBackGround() {
@@ -347,6 +350,8 @@ void MainMenuScreenController::RootSetActive(bool activate, bool isLock) {
     if (!activate) Play("menu_dummy");
     if (mainContentRoot) mainContentRoot->SetActive(activate);
     if (isLock && activate && buttonManager) buttonManager->SetNoticeIcon();
+    // The field's HUD reads whether the menu stands over it.
+    if (Field::FieldUIManager::Instance()) Field::FieldUIManager::mainMenuState() = activate;
 }
 
 void MainMenuScreenController::OnClickMainMenu() {
@@ -380,6 +385,35 @@ void MainMenuScreenController::CloseMoveWorld() {
     if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
 }
 
+void MainMenuScreenController::OpenQuestList() {
+    if (questListController) questListController->initilize(nullptr);
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+}
+
+// The world map comes with the world-map screens; until then the request is logged.
+void MainMenuScreenController::OpenMoveWorld() {
+    Platform::Log::Info("[MainMenu] the world map to move: not in this build");
+}
+
+void MainMenuScreenController::OpenMainQuestMenu() {
+    Platform::Log::Info("[MainMenu] the world map on the main story: not in this build");
+}
+
+void MainMenuScreenController::OpenSubQuestMenu(int questCode) {
+    Platform::Log::Info("[MainMenu] the world map on sub-quest " + std::to_string(questCode) + ": not in this build");
+}
+
+void MainMenuScreenController::MainMenuButtonFocus() {
+    if (!mainMenuButton || !mainMenuButton->object()) return;
+    if (!mainMenuButton->object()->FindChild("Shine")) return;
+    Play("MenuButton_shine");
+}
+
+void MainMenuScreenController::MainMenuButtonStopFocus() {
+    if (!mainMenuButton || !mainMenuButton->object()) return;
+    if (auto shine = mainMenuButton->object()->FindChild("Shine")) shine->SetActive(false);
+}
+
 void MainMenuScreenController::CloseMainMenu() {
     Play("navi_off_menu_close");
     RootSetActive(false, true);
@@ -388,6 +422,7 @@ void MainMenuScreenController::CloseMainMenu() {
 void MainMenuScreenController::SetTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON menu) {
     tutorial_menu = menu;
     if (buttonManager) buttonManager->SetTutorialButton();
+    if (questListController) questListController->initilize(nullptr);
 }
 
 void MainMenuScreenController::UpdateHomeBanner(const boost::json::value& json) {
@@ -619,6 +654,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto presentBox = Rewards::PresentBoxSceneController::Build(content);
     auto itemList = Inventory::ItemListController::Build(content);
     auto party = Party::PartyOrganizationController::Build(content);
+    auto questList = Field::QuestListMainController::Build(menuUI);
 
     root->AddComponent<Platform::Animator>();
     auto hub = root->AddComponent<MainMenuScreenController>();
@@ -638,6 +674,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->presentBoxController = presentBox;
     hub->itemListController = itemList;
     hub->partyOrganizeController = party;
+    hub->questListController = questList;
     root->SetActive(true);  // created: Instance set, buttons bound
     hub->Initialize();
     root->SetActive(false);

@@ -41,6 +41,9 @@ class ItemListController;
 namespace Party {
 class PartyOrganizationController;
 }
+namespace Field {
+class QuestListMainController;
+}
 
 // The nine menu buttons of the hub, their badges and the tutorial highlight.
 class MainMenuButtonManager : public Platform::Component {
@@ -98,6 +101,8 @@ public:
     std::shared_ptr<Rewards::PresentBoxSceneController> presentBoxController;
     std::shared_ptr<Inventory::ItemListController> itemListController;
     std::shared_ptr<Party::PartyOrganizationController> partyOrganizeController;
+    // The quest menu: the main quest, the free quests and the way back to the town.
+    std::shared_ptr<Field::QuestListMainController> questListController;
 
     VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON tutorial_menu{};
     std::string currentBgmName;
@@ -114,6 +119,15 @@ public:
     void CloseMainMenu();
     // Closes the area map and shows the header's player info again.
     void CloseMoveWorld();
+    // The quest menu's entries again.
+    void OpenQuestList();
+    // The world map: to move, on the main story, or on one sub-quest.
+    void OpenMoveWorld();
+    void OpenMainQuestMenu();
+    void OpenSubQuestMenu(int questCode);
+    // The menu button's shine, when it has one.
+    void MainMenuButtonFocus();
+    void MainMenuButtonStopFocus();
     void SetTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON menu);
     void SetAllNoticeIcon();
     // The pushed banner list, then the strip rebuilt from it.

@@ -3,6 +3,7 @@
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/SoundManager.h"
 #include "field/TutorialFieldSceneController.h"
+#include "field/scene/FieldSceneController.h"
 #include "net/http/AppLoader.h"
 #include "net/proxies/BattleProxy.h"
 #include "platform/async/OperationCanceledException.h"
@@ -74,8 +75,9 @@ void AppMain::OnInitializeComplete() {
         return;
     }
     if (state == 3) {
-        // Rejoining a field belongs to the field screens.
-        Platform::Log::Warning("[AppMain] current_state 3: rejoining a field is not in this build, going home");
+        // Still in a field: the field the server has the player in is loaded again.
+        Scenes::Field::FieldSceneController::FieldReloadScene();
+        return;
     }
     Scenes::HomeSceneController::LoadScene(true);
 }

@@ -87,6 +87,7 @@ void BuildCanvas(const std::shared_ptr<SceneObject>& root) {
     Menu::HeaderManager::Build(mainCanvas);
     // The chat's buttons and window above the screens and the header, below the windows.
     ChatController::Build(mainCanvas);
+    canvas->CreateBattleSkipWindow(mainCanvas);
 
     MakeOverlay<LoadingScene>("LoadingScene", canvasObject);
     MakeOverlay<HTTPConnectionModal>("HTTPConnectionModal", canvasObject);

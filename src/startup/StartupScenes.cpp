@@ -153,11 +153,8 @@ void StartupScenes::Register() {
     scenes.Register("Field", [](Platform::Scene&) {
         BuildField<Field::FieldSceneController>("Field");
         Platform::SceneObject::Create("InputController")->AddComponent<Field::InputController>();
-        auto hud = Platform::SceneObject::Create("FieldUIManager");
-        auto ui = hud->AddComponent<Field::FieldUIManager>();
-        ui->ProductionControllerTemplate = Production::BuildProductionHub(hud);
-        // No HUD template yet: its mission panel is made here.
-        Field::DailyMissionListController::Build(hud);
+        auto hud = Field::FieldUIManager::Build(nullptr);
+        hud->ProductionControllerTemplate = Production::BuildProductionHub(hud->object());
     });
 }
 

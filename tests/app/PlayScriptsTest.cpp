@@ -417,6 +417,60 @@ TEST_F(PlayScriptsTest, TheTownsMissionPanelListsTheDailyLinesFollowsTheirPushed
     EXPECT_EQ(Count("/api/achievements/4/complete.json"), 0);
 }
 
+TEST_F(PlayScriptsTest, TheTownsHudShowsItsChannelListsTheChannelsAndAMoveReloadsTheTown) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    // The field's first sync carries the player's own row.
+    server->Control("POST", "field",
+                    json::serialize(json::object{
+                        {"players", json::array{json::object{
+                                        {"id", 7}, {"name", "Tester"}, {"rank", 1}, {"asset_name", "pc_1010"},
+                                        {"weapon_asset_name", "wp_1010"}, {"pos_x", 0}, {"pos_y", 0}, {"pos_z", 0},
+                                        {"direction", 0}, {"battle_id", 0}, {"join_condition", 1}, {"motion", 0}}}}}));
+    SavedAccount();
+    ASSERT_TRUE(Play("town-channels.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"hud", "channel: CH : 1"},
+             {"list", "quest menu: 2 rows", "FreeQuestButton"},
+             {"request", "POST /api/fields/list_ch.json"},
+             {"list", "channel list: 3 rows — 1 3/50 | 2 0/50 [MoveButton] | 3 12/50 [MoveButton]"},
+             {"request", "POST /api/fields/change_ch.json", "\"channel\":\"2\""},
+             {"socket", "received leaved"},
+             {"request", "POST /api/fields/reload.json"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // In the town the quest menu has no way back to it.
+    const std::string text = shown.str();
+    const auto town = text.find("state    Field(Ready)");
+    ASSERT_NE(town, std::string::npos);
+    EXPECT_NE(text.find("quest menu: 2 rows", town), std::string::npos) << text;
+    EXPECT_EQ(text.find("GoTownButton", town), std::string::npos) << text;
+}
+
+TEST_F(PlayScriptsTest, ALoginInTheOwnedQuestFieldSkipsThreeBattlesAndPostsARecruitment) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"resources", "field-hud"}, {"currentState", 3}});
+    PackageContent();
+    // The field's first sync carries the player's own row.
+    server->Control("POST", "field",
+                    json::serialize(json::object{
+                        {"players", json::array{json::object{
+                                        {"id", 7}, {"name", "Tester"}, {"rank", 1}, {"asset_name", "pc_1010"},
+                                        {"weapon_asset_name", "wp_1010"}, {"pos_x", 0}, {"pos_y", 0}, {"pos_z", 0},
+                                        {"direction", 0}, {"battle_id", 0}, {"join_condition", 1}, {"motion", 0}}}}}));
+    SavedAccount();
+    ASSERT_TRUE(Play("owned-field-skip-and-raid.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"request", "POST /api/fields/reload.json"},
+             {"list", "hud buttons: 3 rows — WhistleButton | BattleSkipButton | RaidRecruitButton"},
+             {"battle skip", "window: 3 battles, AP ", "items 3 -> 0 [SkipStartButton]"},
+             {"request", "POST /api/battles/battle_skip.json", "\"battle_count\":3"},
+             {"list", "battle skip results: 5 rows", "×30", "battle 3: +20", "exp +60"},
+             {"raid", "recruitment: rank 1, all players"},
+             {"request", "POST /api/matchings/recruit.json", "\"recruit_type\":1", "\"required_player_rank\":1"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+}
+
 TEST_F(PlayScriptsTest, AFreshInstallsGameStartStoryShowsItsSpeakersEffectsAndCardAndTakesTheNameHome) {
     PackageContent();
     ASSERT_TRUE(Play("first-start.txt")) << shown.str();

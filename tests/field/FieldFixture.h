@@ -12,6 +12,8 @@
 #include "core/sound/SESoundAssets.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "platform/ui/EventSystem.h"
+#include "scenes/CanvasLayers.h"
+#include "scenes/CanvasOverlay.h"
 #include "windows/core/WindowBase.h"
 #include "windows/core/WindowManager.h"
 #include "core/sound/SoundManager.h"
@@ -174,6 +176,21 @@ protected:
             for (const auto& child : m->object()->children())
                 if (auto w = child->GetComponent<Scenes::Shared::Window::WindowBase>()) found.push_back(w);
         return found;
+    }
+    // Pumps until no request holds the connection overlay up (it takes the taps meanwhile).
+    bool Settled() {
+        return PumpUntil([] {
+            auto canvas = Quillmere::Voranth2::Scenes::CanvasLayers::Instance();
+            auto modal = canvas ? canvas->httpConnectionModal() : nullptr;
+            return !modal || !modal->object() || !modal->object()->activeInHierarchy();
+        });
+    }
+    // Taps the one button of the sender's failure window once it is up.
+    bool ConfirmFailureWindow() {
+        if (!PumpUntil([] { return !Windows().empty(); })) return false;
+        PumpFor(std::chrono::milliseconds(300));
+        auto button = SceneObjectExtensions::FindDeep(Windows().back()->object(), "CloseButton", true);
+        return button && Platform::Tap(button) == Platform::PointerResult::Delivered;
     }
     std::vector<std::string> FieldCommands() {
         std::vector<std::string> types;

@@ -225,6 +225,7 @@ TEST_F(FieldUIManagerTest, SetupClearsTheMenuStateNamesTheFieldAndOffersTheChase
         hud->_chaiseCancelButton->object()->SetActive(!c.cancelShown);
         ChaiseController::Instance().SetChaise(c.chased);
         hud->Setup();
+        ASSERT_TRUE(Settled());
         EXPECT_FALSE(FieldUIManager::mainMenuState());
         EXPECT_EQ(hud->NowPositionInfoText->text, "港町");
         EXPECT_EQ(hud->_chaiseCancelButton->object()->activeSelf(), c.cancelShown) << c.chased;
@@ -282,6 +283,7 @@ TEST_F(FieldUIManagerTest, TheFieldDecidesWhichHudButtonsShow) {
             field->masterVO->field_encounts.push_back(std::make_shared<VO::FieldEncountMasterVO>());
         AppMain::CurrentFieldVO() = field;
         hud->Setup();
+        ASSERT_TRUE(Settled());
         EXPECT_EQ(label->text, c.channelText) << c.what;
         EXPECT_EQ(hud->channelButton->activeSelf(), c.channel) << c.what;
         EXPECT_EQ(hud->whistleButtonObject->activeSelf(), c.whistle) << c.what;
@@ -307,6 +309,7 @@ TEST_F(FieldUIManagerTest, TheAutoBattleButtonTogglesUnlessChasing) {
     Scenes::Field::AutoBattleController::ResetStatics();
     Scenes::Field::AutoBattleController driver;
     hud->Setup();
+    ASSERT_TRUE(Settled());
 
     ChaiseController::Instance().SetChaise(42);
     EXPECT_EQ(Platform::Tap(whistle), Platform::PointerResult::Delivered);

@@ -5,7 +5,8 @@
 //   "join" -> "joined"; "sync_start" -> "sync_info" and then a "sync" of the field's players
 //   when any are set; "sync_stop" -> "sync_info". A "move" puts the sender's row where it
 //   says. A successful POST /api/fields/leave.json takes the player's row off the field and
-//   sends that player's connections "leaved"; POST /api/field_actions/cheering.json sends the
+//   sends that player's connections "leaved", and so does POST /api/fields/change_ch.json (the
+//   player moves to another channel); POST /api/field_actions/cheering.json sends the
 //   cheered player's connections "cheered" with the cheering player's id.
 //
 // Control:
@@ -108,6 +109,11 @@ class FieldSocket {
       this.players = this.players.filter((p) => p.id !== event.playerId);
       if (!this.autoLeaved) return;
       for (const ws of this.connections(event.playerId)) this.send(ws, 'leaved', {}, encipher);
+      return;
+    }
+    if (event.method === 'POST' && event.path === '/api/fields/change_ch.json') {
+      // The move to another channel ends the player's field here; the client reloads it.
+      if (this.autoLeaved) for (const ws of this.connections(event.playerId)) this.send(ws, 'leaved', {}, encipher);
       return;
     }
     if (event.method === 'POST' && event.path === '/api/field_actions/cheering.json') {

@@ -6,7 +6,8 @@
 // Control:
 //   POST /__control/game      {apiVersion, accessPoint: {...}, config: {...}, encipher: bool,
 //                              currentState, finishBackTo}
-//     currentState: what the player login reports (1 on a map, 2 or 4 inside a battle);
+//     currentState: what the player login reports (1 on a map, 2 or 4 inside a battle, 3 in
+//       the quest field the player owns, which the next fields/reload.json answers);
 //       the battle's finish puts the player back on the map (1)
 //     finishBackTo: the `back_to` of the battle's finish reply (2, the field, unless told)
 //     resources: the name of a file of data/scenarios whose equipment, runes, items and other
@@ -177,6 +178,8 @@ class Game {
       case 'POST /api/users/portal_cooperation.json':
         return { portal_token: 'portal-token-1' };
       case 'POST /api/players/login.json':
+        // current_state 3: the player is in the field they own, which the reload answers.
+        if (this.currentState === 3) this.resources.inField = 'quest';
         return { client_id: `client-${this.nextClient++}`, current_state: this.currentState, player };
       case 'GET /api/players.json':
         return player;

@@ -471,8 +471,12 @@ class Resources {
         return { player_mission: null };
       case 'POST /api/fields/join_town.json':
         return { field_info: this.fieldInfo('town', origin), units: [this.unit(5)] };
-      case 'POST /api/fields/reload.json':
-        return { field_info: this.fieldInfo(this.field && this.field.field.field_code === 10 ? 'quest' : 'town', origin) };
+      case 'POST /api/fields/reload.json': {
+        // A login that found the player in a field (current_state 3) reloads that field.
+        const kind = this.inField || (this.field && this.field.field.field_code === 10 ? 'quest' : 'town');
+        this.inField = null;
+        return { field_info: this.fieldInfo(kind, origin) };
+      }
       case 'POST /api/fields/leave.json': {
         const quest = this.quest(1);
         this.field = null;

@@ -126,12 +126,16 @@ test('commands are recorded even while the socket keeps its answers back', async
   ws.close();
 });
 
-test('leaving the field sends leaved to the leaving player only, unless kept back or failed', async () => {
+test('leaving the field or its channel sends leaved to the leaving player only, unless kept back or failed', async () => {
+  const change = '/api/fields/change_ch.json';
   const cases = [
     { label: 'a leave', setup: async () => {}, leaved: true },
     { label: 'kept back', setup: () => control('POST', 'field', { autoLeaved: false }), leaved: false },
     { label: 'a failed leave', setup: () => control('POST', 'envelope', { path: '/api/fields/leave.json', status: 1, message: 'x' }),
       leaved: false },
+    { label: 'a channel change', path: change, setup: async () => {}, leaved: true },
+    { label: 'a failed channel change', path: change,
+      setup: () => control('POST', 'envelope', { path: change, status: 1, message: 'x' }), leaved: false },
   ];
   for (const c of cases) {
     await control('POST', 'reset');
@@ -139,7 +143,7 @@ test('leaving the field sends leaved to the leaving player only, unless kept bac
     await c.setup();
     const own = await connect(7);
     const other = await connect(8);
-    await post('/api/fields/leave.json');
+    await post(c.path || '/api/fields/leave.json', c.path ? { channel: '2' } : undefined);
     await new Promise((r) => setTimeout(r, 100));
     assert.deepStrictEqual(types(own), c.leaved ? ['leaved'] : [], c.label);
     assert.deepStrictEqual(types(other), [], c.label);
@@ -197,4 +201,15 @@ test('every field entry names this server\'s field socket and the field the play
   for (const action of ['standing', 'cheered']) {
     assert.ok(Array.isArray((await post(`/api/field_actions/${action}.json`)).body.units), action);
   }
+});
+
+test('a login that finds the player in a field has the next reload answer the quest field they own', async () => {
+  const before = await post('/api/fields/reload.json');
+  assert.strictEqual(before.body.field_info.field.field_code, 2, 'the town when no field was entered');
+  await control('POST', 'game', { currentState: 3 });
+  const login = await post('/api/players/login.json');
+  assert.strictEqual(login.body.current_state, 3);
+  const reload = await post('/api/fields/reload.json');
+  assert.strictEqual(reload.body.field_info.field.field_code, 10);
+  assert.strictEqual(reload.body.field_info.field.owner_id, 7);
 });

@@ -1,0 +1,449 @@
+// The HUD in its built layout: its buttons by field, the channel list against the stand-in,
+// the battle-skip and raid windows, and the chat balloons.
+#include "field/FieldUIManager.h"
+
+#include "FieldFixture.h"
+
+#include "field/ChaiseController.h"
+#include "field/ui/BattleSkipWindow.h"
+#include "field/ui/ChannelListWindow.h"
+#include "field/ui/FieldChatBalloon.h"
+#include "field/ui/RaidRecruitWindow.h"
+#include "home/CanvasManager.h"
+#include "scenes/CanvasModal.h"
+#include "model/player/ItemVOs.h"
+#include "model/social/ChatMessageVO.h"
+#include "model/social/ChatRoomVO.h"
+#include "model/social/MatchingVO.h"
+#include "net/NetEnvironment.h"
+#include "platform/ui/Toggle.h"
+#include "root/AppMain.h"
+
+namespace {
+
+using namespace FieldTest;
+using Quillmere::Voranth2::Scenes::Field::BattleSkipWindow;
+using Quillmere::Voranth2::Scenes::Field::BattleSkipWindowController;
+using Quillmere::Voranth2::Scenes::Field::ChaiseController;
+using Quillmere::Voranth2::Scenes::Field::ChannelListItem;
+using Quillmere::Voranth2::Scenes::Field::ChannelListWindow;
+using Quillmere::Voranth2::Scenes::Field::FieldChatBalloon;
+using Quillmere::Voranth2::Scenes::Field::FieldUIManager;
+using Quillmere::Voranth2::Scenes::Field::RaidRecruitInfo;
+using Quillmere::Voranth2::Scenes::Field::RaidRecruitWindow;
+using Platform::SceneObject;
+using Kind = VO::FieldMasterVO::KIND;
+
+std::string TextOf(const std::shared_ptr<SceneObject>& root, const std::string& name) {
+    auto part = SceneObjectExtensions::FindDeep(root, name, true);
+    auto text = part ? part->GetComponent<Platform::Text>() : nullptr;
+    return text ? text->text : std::string("<none>");
+}
+
+int RequestCount(VoranthTest::TestServer& server, const std::string& path) {
+    int n = 0;
+    for (const auto& r : server.Requests())
+        if (r.kind == "http" && r.path == path) ++n;
+    return n;
+}
+
+class FieldHudTest : public FieldFixture {
+protected:
+    void SetUp() override {
+        FieldFixture::SetUp();
+        ChaiseController::ResetStatics();
+        FieldUIManager::mainMenuState() = false;
+        hud = FieldUIManager::Build(nullptr);
+        // Past the sign-in: the input blocker over the canvas is off.
+        if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+        Step();
+    }
+    void TearDown() override {
+        ChaiseController::ResetStatics();
+        if (hud && !hud->destroyed()) Platform::DestroyImmediate(hud->object());
+        FieldFixture::TearDown();
+    }
+    static void Step(int frames = 1) { Platform::Loop::Instance().Step(frames); }
+    static void Advance(double s) { Platform::Loop::Instance().Advance(s); }
+
+    // The current field: its kind, owner and encounters.
+    std::shared_ptr<VO::FieldVO> UseField(Kind kind, int owner, int encounters, const std::string& channel = "3") {
+        auto field = std::make_shared<VO::FieldVO>();
+        field->id = 30;
+        field->owner_id = owner;
+        field->channel = channel;
+        field->masterVO = std::make_shared<VO::FieldMasterVO>();
+        field->masterVO->kind = kind;
+        field->masterVO->name = "灯の町";
+        for (int i = 0; i < encounters; ++i)
+            field->masterVO->field_encounts.push_back(std::make_shared<VO::FieldEncountMasterVO>());
+        AppMain::CurrentFieldVO() = field;
+        return field;
+    }
+    std::shared_ptr<ChannelListWindow> OpenChannelList() {
+        for (const auto& w : Windows())
+            if (auto list = std::dynamic_pointer_cast<ChannelListWindow>(w)) return list;
+        return nullptr;
+    }
+    static std::shared_ptr<BattleSkipWindow> SkipWindow() {
+        auto controller = BattleSkipWindowController::Instance();
+        return controller ? controller->_battleSkipWindow : nullptr;
+    }
+    void Salt(int count) {
+        VO::ItemVOs::Update(boost::json::parse(
+            count > 0 ? R"([{"id": 900, "item_code": 2, "num": )" + std::to_string(count) + "}]" : std::string("[]")));
+    }
+
+    std::shared_ptr<FieldUIManager> hud;
+};
+
+TEST_F(FieldHudTest, TheFieldDecidesTheButtonsAndTheChannelText) {
+    const int me = AppMain::MyPlayerVO()->id;
+    struct Case {
+        const char* what;
+        Kind kind;
+        int encounters;
+        int owner;
+        const char* channelText;
+        bool channel, whistle, skip, recruit;
+    } cases[] = {
+        {"town", Kind::town, 0, 0, "CH : 3", true, false, false, false},
+        {"home", Kind::home, 0, 0, "CH : 3", true, false, false, false},
+        {"shared field with encounters", Kind::normal_field, 1, 0, "CH : 3", true, true, true, false},
+        {"own raid field", Kind::normal_field, 1, me, "---", false, true, true, true},
+        {"another's raid field", Kind::normal_field, 1, me + 1, "---", false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        for (const auto& o : {hud->channelButton, hud->whistleButtonObject, hud->battleSkipButtonObject,
+                              hud->RaidRecruitButton})
+            o->SetActive(true);
+        UseField(c.kind, c.owner, c.encounters);
+        hud->Setup();
+        ASSERT_TRUE(Settled());
+        EXPECT_EQ(TextOf(hud->channelButton, "ChannelText"), c.channelText) << c.what;
+        EXPECT_EQ(hud->channelButton->activeSelf(), c.channel) << c.what;
+        EXPECT_EQ(hud->whistleButtonObject->activeSelf(), c.whistle) << c.what;
+        EXPECT_EQ(hud->battleSkipButtonObject->activeSelf(), c.skip) << c.what;
+        EXPECT_EQ(hud->RaidRecruitButton->activeSelf(), c.recruit) << c.what;
+    }
+}
+
+TEST_F(FieldHudTest, WhileChasingTheSkipButtonDoesNothingAndTheCancelShows) {
+    UseField(Kind::normal_field, 0, 1);
+    Salt(10);
+    AppMain::MyPlayerVO()->ap = 5;
+    ChaiseController::Instance().SetChaise(42);
+    hud->Setup();
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(hud->_chaiseCancelButton->object()->activeSelf());
+    ASSERT_EQ(Platform::Tap(hud->battleSkipButtonObject), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(SkipWindow());
+    EXPECT_FALSE(SkipWindow()->object()->activeInHierarchy()) << "no window while chasing";
+    EXPECT_EQ(input->locks(), 0);
+
+    ChaiseController::Instance().SetChaise(-1);
+    ASSERT_EQ(Platform::Tap(hud->battleSkipButtonObject), Platform::PointerResult::Delivered);
+    EXPECT_TRUE(SkipWindow()->object()->activeInHierarchy());
+    EXPECT_EQ(input->locks(), 1) << "the window holds the field input";
+    // A tap on its background hides it and gives the input back.
+    ASSERT_EQ(Platform::Tap(SkipWindow()->_background), Platform::PointerResult::Delivered);
+    EXPECT_FALSE(SkipWindow()->object()->activeInHierarchy());
+    EXPECT_EQ(input->locks(), 0);
+}
+
+TEST_F(FieldHudTest, TheSkipWindowPreselectsWhatAPAndItemsAllow) {
+    struct Case {
+        int ap, salt;
+        int skip, apLeft, saltLeft;
+        bool start;
+    } cases[] = {
+        {3, 70, 3, 0, 67, true},
+        {80, 120, 50, 30, 70, true},
+        {0, 70, 0, 0, 70, false},
+        {5, 0, 0, 5, 0, false},
+    };
+    for (const auto& c : cases) {
+        AppMain::MyPlayerVO()->ap = c.ap;
+        Salt(c.salt);
+        auto window = SkipWindow();
+        window->Initialize();
+        EXPECT_EQ(window->skipNum, c.skip) << c.ap << "/" << c.salt;
+        EXPECT_EQ(window->_skipNumText->text, std::to_string(c.skip)) << "the first display as it is";
+        EXPECT_EQ(window->_remainingStaminaText->text, std::to_string(c.apLeft));
+        EXPECT_EQ(window->_remainingSaltText->text, std::to_string(c.saltLeft));
+        EXPECT_EQ(window->_currentStaminaText->text, std::to_string(c.ap));
+        EXPECT_EQ(window->_startButton->interactable, c.start) << c.ap << "/" << c.salt;
+        const float grey = 128.0f / 255.0f;
+        EXPECT_FLOAT_EQ(window->_startButton->normalColor.r, c.start ? 1.0f : grey);
+    }
+    // A chosen count shows two digits.
+    AppMain::MyPlayerVO()->ap = 20;
+    Salt(20);
+    auto window = SkipWindow();
+    window->Initialize();
+    for (auto [n, shown] : {std::pair{5, "05"}, std::pair{12, "12"}}) {
+        window->setSkipNum(n);
+        EXPECT_EQ(window->_skipNumText->text, shown);
+        EXPECT_EQ(window->_remainingStaminaText->text, std::to_string(20 - n));
+    }
+}
+
+TEST_F(FieldHudTest, ASkipPostsItsCountAndTheResultsTotalTheItemsByCode) {
+    AppMain::MyPlayerVO()->ap = 3;
+    Salt(70);
+    auto controller = BattleSkipWindowController::Instance();
+    ASSERT_TRUE(controller);
+    // With nothing to skip the start only sounds.
+    AppMain::MyPlayerVO()->ap = 0;
+    controller->Display();
+    SkipWindow()->OnClickStartButton();
+    EXPECT_TRUE(SkipWindow()->object()->activeInHierarchy());
+    EXPECT_EQ(RequestCount(*server, "/api/battles/battle_skip.json"), 0);
+    ASSERT_EQ(Platform::Tap(SkipWindow()->_background), Platform::PointerResult::Delivered);
+
+    AppMain::MyPlayerVO()->ap = 3;
+    controller->Display();
+    ASSERT_EQ(Platform::Tap(SkipWindow()->_startButton->object()), Platform::PointerResult::Delivered);
+    EXPECT_FALSE(SkipWindow()->object()->activeInHierarchy()) << "hidden at the start";
+    EXPECT_TRUE(controller->_modelWindow->waiting());
+    auto sent = Await("/api/battles/battle_skip.json");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(boost::json::parse(sent[0].body).at("battle_count").as_int64(), 3);
+    auto result = controller->_battleSkipResultWindow;
+    ASSERT_TRUE(PumpUntil([&] { return result->object()->activeInHierarchy(); }));
+    EXPECT_FALSE(controller->_modelWindow->object()->activeSelf());
+    // The stand-in gives 10 of money per battle: one line for the three.
+    ASSERT_EQ(result->itemLines().size(), 1u);
+    EXPECT_NE(result->itemLines()[0].find("×30"), std::string::npos) << result->itemLines()[0];
+    EXPECT_EQ(result->battleLines(), (std::vector<std::string>{"1: +20", "2: +20", "3: +20"}));
+    EXPECT_EQ(result->_expText->text, "+60");
+    EXPECT_EQ(input->locks(), 1) << "held until the results close";
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(Platform::Tap(result->_closeButton->object()), Platform::PointerResult::Delivered);
+    EXPECT_FALSE(result->object()->activeSelf());
+    EXPECT_EQ(input->locks(), 0);
+}
+
+TEST_F(FieldHudTest, AFailedSkipEndsTheWaitAndGivesTheInputBack) {
+    AppMain::MyPlayerVO()->ap = 3;
+    Salt(70);
+    server->Control("POST", "envelope",
+                    R"({"path": "/api/battles/battle_skip.json", "status": 1, "message": "スキップできません"})");
+    auto controller = BattleSkipWindowController::Instance();
+    controller->Display();
+    SkipWindow()->OnClickStartButton();
+    EXPECT_TRUE(controller->_modelWindow->waiting());
+    ASSERT_TRUE(ConfirmFailureWindow());
+    ASSERT_TRUE(PumpUntil([&] { return !controller->_modelWindow->waiting(); }));
+    EXPECT_FALSE(controller->_modelWindow->object()->activeSelf());
+    EXPECT_FALSE(controller->_battleSkipResultWindow->object()->activeSelf());
+    EXPECT_EQ(input->locks(), 0);
+}
+
+TEST_F(FieldHudTest, TheOwnersRecruitmentPostsTheFirstToggledTypeAndTheRank) {
+    const int me = AppMain::MyPlayerVO()->id;
+    auto field = UseField(Kind::normal_field, me, 1);
+    auto make = [&] {
+        auto made = Platform::Instantiate(hud->RaidRecruitWindowTemplate->object());
+        auto window = made->GetComponent<RaidRecruitWindow>();
+        window->object()->SetActive(true);
+        return window;
+    };
+    struct Case {
+        const char* what;
+        bool all, guild;
+        int rank;
+        int type;
+    } cases[] = {
+        {"everybody", true, false, 1, 1},
+        {"the guild", false, true, 50, 2},
+        {"none switched on", false, false, 12, 1},
+    };
+    size_t posted = 0;
+    for (const auto& c : cases) {
+        auto window = make();
+        std::vector<bool> heard;
+        window->Initialize([&](bool recruiting) { heard.push_back(recruiting); });
+        EXPECT_TRUE(window->recruitToggles[0].toggle->isOn()) << "everybody is on at first";
+        EXPECT_FALSE(window->recruitToggles[1].toggle->isOn());
+        window->recruitToggles[0].toggle->setIsOn(c.all);
+        window->recruitToggles[1].toggle->setIsOn(c.guild);
+        window->UpdateUI(c.rank);
+        window->OnClickRecruitButton();
+        auto sent = Await("/api/matchings/recruit.json", ++posted);
+        ASSERT_EQ(sent.size(), posted) << c.what;
+        auto body = boost::json::parse(sent.back().body);
+        EXPECT_EQ(body.at("recruit_type").as_int64(), c.type) << c.what;
+        EXPECT_EQ(body.at("required_player_rank").as_int64(), c.rank) << c.what;
+        ASSERT_TRUE(PumpUntil([&] { return !heard.empty(); })) << c.what;
+        EXPECT_EQ(heard, std::vector<bool>{true}) << c.what;
+    }
+    // Another player's field: the tap only closes.
+    field->owner_id = me + 1;
+    auto window = make();
+    bool heard = false;
+    window->Initialize([&](bool) { heard = true; });
+    window->OnClickRecruitButton();
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(RequestCount(*server, "/api/matchings/recruit.json"), static_cast<int>(posted));
+    EXPECT_FALSE(heard);
+}
+
+TEST_F(FieldHudTest, TheRankStepperRunsFromOneToFifty) {
+    auto made = Platform::Instantiate(hud->RaidRecruitWindowTemplate->object());
+    auto window = made->GetComponent<RaidRecruitWindow>();
+    made->SetActive(true);
+    window->Initialize(nullptr);
+    EXPECT_EQ(window->rankTextValue(), 1);
+    EXPECT_EQ(window->rankText->text, "1");
+    auto stepper = window->longPressableButton;
+    EXPECT_FALSE(stepper->minusButton.get()->interactable) << "at the lower limit";
+    EXPECT_TRUE(stepper->plusButton.get()->interactable);
+}
+
+// The root's current recruitment, as the push handler would leave it.
+struct HeldMatching : NetMatching {
+    std::shared_ptr<VO::MatchingVO> current;
+    std::shared_ptr<VO::MatchingVO> CurrentMatchingVO() override { return current; }
+    void SetCurrentMatchingVO(std::shared_ptr<VO::MatchingVO> m) override { current = std::move(m); }
+};
+
+TEST_F(FieldHudTest, TheStatusPanelCountsDownAndEndsOnceAtZeroOrWhenCleared) {
+    auto& matching = NetEnvironment::Instance().matching;
+    if (!matching) matching = std::make_shared<HeldMatching>();
+    for (bool clear : {false, true}) {
+        auto vo = std::make_shared<VO::MatchingVO>();
+        vo->max_player_num = 4;
+        vo->join_player_num = 1;
+        vo->remain_sec = 65;
+        matching->SetCurrentMatchingVO(vo);
+        auto panel = hud->RaidRecruitInfo;
+        std::vector<bool> heard;
+        panel->Setup([&](bool recruiting) { heard.push_back(recruiting); });
+        EXPECT_EQ(panel->remainingTimeText->text, "01:05");
+        EXPECT_EQ(panel->recruitingPlayerNum->text, "4");
+        panel->object()->SetActive(true);
+        vo->join_player_num = 3;
+        Advance(6.0);
+        EXPECT_EQ(panel->currentPlayerNum->text, "3") << "follows the record";
+        EXPECT_EQ(panel->remainingTimeText->text.substr(0, 4), "00:5");
+        if (clear) matching->SetCurrentMatchingVO(nullptr);
+        Advance(clear ? 0.5 : 70.0);
+        EXPECT_EQ(heard, std::vector<bool>{false}) << clear;
+        Advance(2.0);
+        EXPECT_EQ(heard.size(), 1u) << "once";
+        panel->object()->SetActive(false);
+    }
+    matching->SetCurrentMatchingVO(nullptr);
+}
+
+TEST_F(FieldHudTest, TheChannelListKeepsTheServersOrderAndAMoveReloadsOnlyOnSuccess) {
+    auto field = ReadyField(State::TownStart);
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(TextOf(hud->channelButton, "ChannelText"), "CH : 1");
+    // With the main menu open the button only sounds.
+    FieldUIManager::mainMenuState() = true;
+    ASSERT_EQ(Platform::Tap(hud->channelButton), Platform::PointerResult::Delivered);
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(RequestCount(*server, "/api/fields/list_ch.json"), 0);
+    FieldUIManager::mainMenuState() = false;
+    ASSERT_EQ(Platform::Tap(hud->channelButton), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(PumpUntil([&] { return OpenChannelList() != nullptr; }));
+    auto window = OpenChannelList();
+    std::vector<std::string> rows;
+    std::vector<bool> moves;
+    for (const auto& o : window->listItems()) {
+        auto item = o->GetComponent<ChannelListItem>();
+        rows.push_back(item->channnel->text + " " + item->currentNum->text + "/" + item->maxNum->text);
+        moves.push_back(item->moveButton->object()->activeSelf());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"1 3/50", "2 0/50", "3 12/50"}));
+    EXPECT_EQ(moves, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(window->title->text, "灯の町");
+
+    // A refused change leaves the window open and the field's after-leave action as it was.
+    using Reload = void (*)();
+    server->Control("POST", "envelope", R"({"path": "/api/fields/change_ch.json", "status": 1, "message": "満員です", "times": 1})");
+    auto move = window->listItems()[2]->GetComponent<ChannelListItem>()->moveButton;
+    move->onClick.Invoke();
+    Await("/api/fields/change_ch.json");
+    ASSERT_TRUE(ConfirmFailureWindow());
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(OpenChannelList(), window);
+    auto* after = field->afterLeavedCallback.target<Reload>();
+    EXPECT_TRUE(!after || *after != &FieldSceneController::FieldReloadScene);
+
+    // An accepted one closes it; the stand-in's "leaved" then ends the field.
+    for (const auto& w : Windows()) w->Close();
+    Advance(0.5);
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(Platform::Tap(hud->channelButton), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(PumpUntil([&] { return OpenChannelList() != nullptr; }));
+    window = OpenChannelList();
+    window->listItems()[1]->GetComponent<ChannelListItem>()->moveButton->onClick.Invoke();
+    auto sent = Await("/api/fields/change_ch.json", 2);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(std::string(boost::json::parse(sent[1].body).at("channel").as_string()), "2");
+    after = field->afterLeavedCallback.target<Reload>();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(*after, &FieldSceneController::FieldReloadScene);
+    ASSERT_TRUE(PumpUntil([&] { return field->Leaved; })) << "the stand-in's leaved";
+}
+
+TEST_F(FieldHudTest, ABalloonShowsTheMessageOverItsSenderAndTheNextOneReplacesIt) {
+    ReadyField(State::TownStart, 0, {Row(8, 0, 5)});
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(PumpUntil([&] { return FieldPlayers::FindById(8) != nullptr; }));
+    auto message = [](int sender, VO::ChatMessageVO::Kind kind, const std::string& content) {
+        auto m = std::make_shared<VO::ChatMessageVO>();
+        m->kind = kind;
+        m->content = content;
+        m->send_player->id = sender;
+        return m;
+    };
+    auto room = std::make_shared<VO::ChatRoomVO>();
+    room->kind = VO::ChatRoomVO::Kind::Field;
+    auto& chat = AppMain::OnChatMessageAsObservable();
+    chat.OnNext({room, message(8, VO::ChatMessageVO::Kind::Text, "こんにちは")});
+    auto first = hud->FindChatBalloonByPlayerId(8);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->_text->text, "こんにちは");
+    EXPECT_TRUE(first->_text->object()->activeSelf());
+    EXPECT_FALSE(first->_stampIcon->object()->activeSelf());
+    EXPECT_EQ(first->_frame->sprite, first->_otherFrame);
+    auto group = first->GetComponent<Platform::CanvasGroup>();
+    Advance(0.15);
+    EXPECT_GT(group->alpha, 0.0f);
+    EXPECT_LT(group->alpha, 1.0f) << "fading in over 0.3 s";
+    Advance(0.2);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+
+    // The same sender again: the old balloon goes with its fade, the new one stands.
+    chat.OnNext({room, message(8, VO::ChatMessageVO::Kind::Stamp, "stamp_01")});
+    Advance(0.3);
+    Step();
+    EXPECT_TRUE(first->destroyed());
+    auto second = hud->FindChatBalloonByPlayerId(8);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->_text->object()->activeSelf());
+    EXPECT_TRUE(second->_stampIcon->object()->activeSelf());
+    Advance(9.5);
+    EXPECT_FALSE(second->destroyed()) << "stands ten seconds";
+    Advance(0.8);
+    Step();
+    EXPECT_TRUE(second->destroyed());
+
+    // Another room's message, or a sender without an avatar, makes no balloon.
+    auto world = std::make_shared<VO::ChatRoomVO>();
+    world->kind = VO::ChatRoomVO::Kind::World;
+    chat.OnNext({world, message(8, VO::ChatMessageVO::Kind::Text, "world")});
+    EXPECT_FALSE(hud->FindChatBalloonByPlayerId(8));
+    EXPECT_FALSE(hud->CreateChatBalloon(message(99, VO::ChatMessageVO::Kind::Text, "nobody")));
+    // The own message has the own frame.
+    auto mine = hud->CreateChatBalloon(message(7, VO::ChatMessageVO::Kind::Text, "me"));
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->_frame->sprite, mine->_myFrame);
+}
+
+}  // namespace
