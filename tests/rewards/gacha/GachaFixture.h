@@ -36,6 +36,7 @@
 #include "rewards/gacha/GachaSceneController.h"
 #include "rewards/gacha/GachaUIManager.h"
 #include "rewards/gacha/ProbabilityList.h"
+#include "scenes/CanvasLayers.h"
 #include "scenes/ShellFixture.h"
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
@@ -183,13 +184,18 @@ protected:
         screen = G::GachaSceneController::Build(canvas);
         screen->SetUp();
         screen->object()->SetActive(true);
-        const int before = listRequests;
-        EXPECT_TRUE(VoranthTest::PumpUntil([&] { return !ui()->_buttons.empty() || ListArrived(before); }));
-        listRequests = server->CountHttp("/api/gachas.json");
+        // The buttons come from the reply itself, and taps reach them once the connection overlay
+        // has faded: the request reaching the server says nothing about either.
+        EXPECT_TRUE(VoranthTest::PumpUntil([&] { return !ui()->_buttons.empty() && !ConnectionOverlayUp(); }));
         Step(2);
         images.DeliverAll();
         Step();
         return screen;
+    }
+    static bool ConnectionOverlayUp() {
+        auto layers = Quillmere::Voranth2::Scenes::CanvasLayers::Instance();
+        auto modal = layers ? layers->httpConnectionModal() : nullptr;
+        return modal && modal->object() && modal->object()->activeInHierarchy();
     }
     std::shared_ptr<G::GachaUIManager> ui() const { return screen->gachaUIManager; }
     std::shared_ptr<G::GachaButton> Slot(int i) const { return ui()->gachaButtonRoot->buttons.at(static_cast<size_t>(i)); }
@@ -262,13 +268,6 @@ protected:
     json::object masters;
     HeldImages images;
     bool modelsArrive = false;
-    int listRequests = 0;
-    // The list's reply has been answered and a frame has taken it.
-    bool ListArrived(int before) {
-        if (server->CountHttp("/api/gachas.json") <= before) return false;
-        VoranthTest::PumpFor(std::chrono::milliseconds(300));
-        return true;
-    }
     std::shared_ptr<SceneObject> canvas;
     std::shared_ptr<G::GachaSceneController> screen;
 };

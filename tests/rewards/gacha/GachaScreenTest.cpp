@@ -86,9 +86,8 @@ TEST_F(GachaScreenTest, TheListHoldsOnlyDrawableOrForcedGachasAndSelectsTheFirst
     VO::PlayerState::MyPlayer()->money = 0;
     Served({2});
     screen->SetUp();
-    listRequests = 1;
-    EXPECT_TRUE(VoranthTest::PumpUntil([&] { return ListArrived(1); }));
-    EXPECT_TRUE(ui()->_buttons.empty());
+    EXPECT_TRUE(VoranthTest::PumpUntil([&] { return ui()->_buttons.empty(); })) << "the reply clears the old list";
+    EXPECT_EQ(server->CountHttp("/api/gachas.json"), 2);
     EXPECT_EQ(ui()->_currentVO->code, 3);
 }
 
@@ -202,6 +201,7 @@ TEST_F(GachaScreenTest, TheConfirmationNamesTheCurrencyAndYesHalvesTheMusicAndSe
     const float saved = Quillmere::Core::LocalSaveData::Settings::Instance().volumes.bgm;
     Platform::Tap(Slot(0)->button->object());
     Advance(0.3);
+    ASSERT_TRUE(Question());
     Press(Question()->object(), "YesButton");
     EXPECT_EQ(Plays("se_summon_01"), 1);
     EXPECT_FLOAT_EQ(MusicFactor(), 0.5f);
@@ -226,6 +226,7 @@ TEST_F(GachaScreenTest, TheAnimationPlaysThroughADelayedReplyAndPromptsOnlyOnceT
                     json::serialize(json::object{{"path", "/api/gachas/draw_gacha.json"}, {"delayMs", 2000}, {"times", 1}}));
     Platform::Tap(Slot(1)->button->object());
     Advance(0.3);
+    ASSERT_TRUE(Question());
     Press(Question()->object(), "YesButton");
     auto animation = screen->gachaAnimation;
     ASSERT_TRUE(animation);
@@ -278,6 +279,7 @@ TEST_F(GachaScreenTest, ARefusedDrawBringsTheTopBackAndTheMusicToItsVolume) {
                     json::serialize(json::object{{"path", "/api/gachas/draw_gacha.json"}, {"status", 1}, {"message", "no"}}));
     Platform::Tap(Slot(1)->button->object());
     Advance(0.3);
+    ASSERT_TRUE(Question());
     Press(Question()->object(), "YesButton");
     auto animation = screen->gachaAnimation;
     ASSERT_TRUE(animation);
@@ -286,6 +288,7 @@ TEST_F(GachaScreenTest, ARefusedDrawBringsTheTopBackAndTheMusicToItsVolume) {
     ASSERT_TRUE(VoranthTest::PumpUntil([&] { return Notice() != nullptr; }));
     EXPECT_FALSE(animation->destroyed());
     Advance(0.3);
+    ASSERT_TRUE(Notice());
     Press(Notice()->object(), "CloseButton");
     Step(2);
     EXPECT_TRUE(animation->destroyed());
