@@ -18,6 +18,7 @@
 #include "battle/units/BattleUnitCore.h"
 #include "battle/ui/BattleUIManager.h"
 #include "battle/ui/SkillPropertyRoot.h"
+#include "battle/ui/BattleBuffFrame.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "field/players/FieldPlayer.h"
 #include "field/players/FieldPlayers.h"
@@ -1336,6 +1337,13 @@ void WatchBattleHud(Trace& t) {
         for (const auto& gauge : hud->entriedPlayerGauges) {
             if (!gauge || gauge->destroyed() || !gauge->object()->activeInHierarchy() || !gauge->playerBattleUnitVO) continue;
             std::string row = gauge->playerBattleUnitVO->name() + " HP " + (gauge->hpText ? gauge->hpText->text : "");
+            if (gauge->buffLayer)
+                for (const auto& child : gauge->buffLayer->children())
+                    if (auto icon = child->GetComponent<Battle::BattleBuffIcon>(); icon && child->activeSelf()) {
+                        row += " {" + icon->info;
+                        if (icon->valueText && icon->valueText->object()->activeSelf()) row += " " + icon->valueText->text;
+                        row += "}";
+                    }
             if (gauge->CanLimitBreak) row += ", limit break ready";
             if (gauge->limitBreakRootOpen())
                 for (const auto& b : gauge->limitBreakButtons)

@@ -458,13 +458,4 @@ void Shaker::Update() {
     transform().setLocalPosition(_origin + glm::vec3(sx, 0.0f, sz));
 }
 
-void BattleBuffFrame::BuffNotify(const std::shared_ptr<Buff>& buff) {
-    if (!buff) return;
-    std::erase_if(icons, [&](const BattleBuffIcon& i) { return i.effectType == buff->effect_type && i.buff == buff->buff; });
-    if (!buff->start) return;
-    auto shown = BattleAssets::Instance().CreateBattleBuffIcon(*buff);
-    if (!shown) return;
-    icons.push_back({shown->texture, shown->label, buff->effect_type, buff->buff});
-}
-
 }  // namespace Quillmere::Voranth2::Scenes::Battle::Units

@@ -4,6 +4,8 @@
 #include "battle/flow/BattleSceneController.h"
 #include "battle/flow/CameraManager.h"
 #include "battle/ui/HudLayout.h"
+#include "battle/ui/GaugeButton.h"
+#include "battle/ui/ScreenButton.h"
 #include "battle/ui/SkillPropertyRoot.h"
 #include "core/util/UtilsDelay.h"
 #include "game/GameEnvironment.h"
@@ -59,6 +61,8 @@ std::shared_ptr<BattleUIManager> BattleUIManager::Build(const std::shared_ptr<Pl
     auto screen = Hud::Stretched("ScreenButton", root);
     screen->AddComponent<Platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
     hud->screenButton = screen->AddComponent<Platform::Button>();
+    screen->AddComponent<Platform::TransformGesture>();
+    screen->AddComponent<ScreenButton>();
 
     hud->enemyGaugeLayer = Hud::Element("EnemyGaugeLayer", root, {0.0f, 300.0f}, {1200.0f, 80.0f});
     for (int i = 0; i < MainGaugeSlots; ++i) {
@@ -110,9 +114,11 @@ std::shared_ptr<BattleUIManager> BattleUIManager::Build(const std::shared_ptr<Pl
         {"CameraButton", &hud->cameraButton},
         {"ReconnectButton", &hud->reconnectButton},
     }};
-    for (size_t i = 0; i < buttons.size(); ++i)
+    for (size_t i = 0; i < buttons.size(); ++i) {
         *buttons[i].second = Hud::MakeButton(buttons[i].first, hud->battleButtonRoot,
                                              {0.0f, 250.0f - 90.0f * static_cast<float>(i)}, {100.0f, 70.0f});
+        (*buttons[i].second)->object()->AddComponent<GaugeButton>();
+    }
     hud->helpButtonShine = Shine(hud->helpButton);
     hud->speedButtonShine = Shine(hud->speedButton);
     hud->strategyButtonShine = Shine(hud->strategyButton);

@@ -147,7 +147,10 @@ bool PlayerBattleUnit::SetupPosition() {
         else
             unitGauge = hud->CreateSubPlayerUnitGauge(_vo);
     }
-    if (Platform::IsAlive(unitGauge)) unitGauge->SetShown(true);
+    if (Platform::IsAlive(unitGauge)) {
+        unitGauge->SetShown(true);
+        if (BuffFrame) BuffFrame->buffIconParent(unitGauge->BuffLayer());
+    }
     if (unitInfo) unitInfo->active = true;
     return true;
 }
@@ -322,7 +325,10 @@ void EnemyBattleUnit::SetupModel(const std::shared_ptr<Common::UnitActor>& actor
                     nullptr);
             }
     if (auto hud = BattleUIManager::Instance()) unitGauge = hud->CreateEnemyUnitGauge(_vo, GetName());
-    if (Platform::IsAlive(unitGauge)) unitGauge->SetShown(false);
+    if (Platform::IsAlive(unitGauge)) {
+        unitGauge->SetShown(false);
+        if (BuffFrame) BuffFrame->buffIconParent(unitGauge->BuffLayer());
+    }
 }
 
 bool EnemyBattleUnit::ApplySnapshot(const Unit& unit, bool changeActiveFlag) {

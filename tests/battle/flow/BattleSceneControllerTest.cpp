@@ -1179,3 +1179,38 @@ TEST_F(BattleSceneControllerTest, ReconnectWithoutNetworkOnlySaysSoAndInARaidLoc
     EXPECT_TRUE(hud->reconnectButton->IsInteractable());
     Platform::Device::Reset();
 }
+
+struct LossRoute {
+    bool timeup, surrender;
+    Scenes::Battle::ResultUIManager::StartMode mode;
+};
+
+class BattleLossTest : public BattleSceneControllerTest, public testing::WithParamInterface<LossRoute> {};
+
+// The time-up test comes first, so a battle that both ran out and was surrendered shows the
+// time-out; a loss also clears the player's auto battle.
+TEST_P(BattleLossTest, ALossShowsItsOneRootAndClearsAutoBattle) {
+    const auto& c = GetParam();
+    proxy->won = false;
+    VO::PlayerState::MyPlayer()->auto_battle_flg = true;
+    ToBattleLoop();
+    Battle()->BattleResult(false, c.timeup, c.surrender);
+    Battle()->BattleFinished();
+    ASSERT_TRUE(PumpTo(State::LoseResult));
+    auto result = Battle()->resultUIManager;
+    EXPECT_EQ(result->startMode, c.mode);
+    Step(2);
+    for (const auto& root : {std::static_pointer_cast<Scenes::Battle::ResultRootBase>(result->resultWinRoot),
+                             std::static_pointer_cast<Scenes::Battle::ResultRootBase>(result->resultLoseRoot),
+                             std::static_pointer_cast<Scenes::Battle::ResultRootBase>(result->resultTimeOutRoot),
+                             std::static_pointer_cast<Scenes::Battle::ResultRootBase>(result->resultRetreatRoot)})
+        EXPECT_EQ(root->object()->activeSelf(), root == result->shownRoot()) << root->object()->name();
+    EXPECT_FALSE(VO::PlayerState::MyPlayer()->auto_battle_flg);
+    Platform::Tap(ResultTap());
+    ASSERT_TRUE(Pump([&] { return !exits->calls.empty(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roots, BattleLossTest,
+                         testing::Values(LossRoute{true, true, Scenes::Battle::ResultUIManager::StartMode::ResultTimeOut},
+                                         LossRoute{false, true, Scenes::Battle::ResultUIManager::StartMode::ResultRetreat},
+                                         LossRoute{false, false, Scenes::Battle::ResultUIManager::StartMode::ResultLose}));
