@@ -214,6 +214,8 @@ void LimitBreakController::ChangeState(State next) {
             break;
         }
         case State::None:
+            // A gauge whose limit break was just spent shows its ready look again when another is possible.
+            if (auto hud = BattleUIManager::Instance()) hud->ResetMainPlayerGauge();
             break;
     }
 }
