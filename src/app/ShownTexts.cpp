@@ -13,10 +13,12 @@
 #include "battle/direction/CutIn.h"
 #include "battle/flow/BattleSceneController.h"
 #include "battle/flow/CameraManager.h"
-#include "battle/flow/BattleUIManager.h"
 #include "battle/flow/BattleUnitManager.h"
-#include "battle/flow/ResultUIManager.h"
+#include "battle/ui/ResultUIManager.h"
 #include "battle/units/BattleUnitCore.h"
+#include "battle/ui/BattleUIManager.h"
+#include "battle/ui/SkillPropertyRoot.h"
+#include "battle/ui/BattleBuffFrame.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "field/players/FieldPlayer.h"
 #include "field/players/FieldPlayers.h"
@@ -1282,7 +1284,8 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
             t.Show("battle unit", key, shown);
         }
         if (!units.empty())
-            t.Show("battle", "enemies left", std::to_string(Battle::BattleUIManager::Instance().restEnemyNum));
+            if (auto hud = Battle::BattleUIManager::Instance())
+                t.Show("battle", "enemies left", std::to_string(hud->restEnemyNum()));
     }
     std::optional<std::string> show;
     if (auto lb = Battle::Units::LimitBreakController::Instance(); inBattle && lb && !lb->IsReady()) {
@@ -1308,6 +1311,122 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
     seen = std::move(now);
 }
 
+// The battle HUD while it shows: its usable buttons (a highlight reads "on"), the limit
+// gauge's digits, each main gauge with its open limit breaks, both log panels, the stamps
+// and the skill panel.
+void WatchBattleHud(Trace& t) {
+    namespace Battle = Quillmere::Voranth2::Scenes::Battle;
+    std::optional<std::string> buttons, limit, stamps, skills;
+    std::optional<std::vector<std::string>> log4, log8, gauges;
+    auto hud = Battle::BattleUIManager::Instance();
+    if (hud && hud->object() && hud->object()->activeInHierarchy()) {
+        buttons = std::string();
+        const std::pair<std::shared_ptr<Platform::Button>, std::shared_ptr<Platform::SceneObject>> all[] = {
+            {hud->helpButton, hud->helpButtonShine},         {hud->surrenderButton, nullptr},
+            {hud->speedButton, hud->speedButtonShine},       {hud->strategyButton, hud->strategyButtonShine},
+            {hud->cameraButton, nullptr},                    {hud->reconnectButton, nullptr}};
+        for (const auto& [button, shine] : all) {
+            if (!button || !button->object() || !button->object()->activeInHierarchy() || !button->IsInteractable())
+                continue;
+            *buttons += (buttons->empty() ? "[" : " [") + button->object()->name() +
+                        (shine && shine->activeSelf() ? " on" : "") + "]";
+        }
+        if (hud->limitGaugeRoot && hud->limitGaugeRoot->activeInHierarchy() && hud->limitGauge)
+            limit = hud->limitGauge->shownNumber();
+        gauges = std::vector<std::string>();
+        for (const auto& gauge : hud->entriedPlayerGauges) {
+            if (!gauge || gauge->destroyed() || !gauge->object()->activeInHierarchy() || !gauge->playerBattleUnitVO) continue;
+            std::string row = gauge->playerBattleUnitVO->name() + " HP " + (gauge->hpText ? gauge->hpText->text : "");
+            if (gauge->buffLayer)
+                for (const auto& child : gauge->buffLayer->children())
+                    if (auto icon = child->GetComponent<Battle::BattleBuffIcon>(); icon && child->activeSelf()) {
+                        row += " {" + icon->info;
+                        if (icon->valueText && icon->valueText->object()->activeSelf()) row += " " + icon->valueText->text;
+                        row += "}";
+                    }
+            if (gauge->CanLimitBreak) row += ", limit break ready";
+            if (gauge->limitBreakRootOpen())
+                for (const auto& b : gauge->limitBreakButtons)
+                    if (b && b->object()->activeInHierarchy() && b->skillName)
+                        row += " [" + b->object()->name() + " " + b->skillName->text + "]";
+            gauges->push_back(row);
+        }
+        if (hud->battleLog && hud->battleLog->object()->activeInHierarchy()) log4 = hud->battleLog->lines();
+        if (hud->battleLog8 && hud->battleLog8->object()->activeInHierarchy()) log8 = hud->battleLog8->lines();
+        std::string shownStamps;
+        for (const auto& brush : {hud->playerStampWithBrash, hud->subPlayerStampWithBrashA, hud->subPlayerStampWithBrashB})
+            if (brush && !brush->shownStamp.empty())
+                shownStamps += (shownStamps.empty() ? "" : ", ") + brush->object()->name() + " " + brush->shownStamp + " #" +
+                               std::to_string(brush->animationStarts);
+        if (!shownStamps.empty()) stamps = shownStamps;
+        if (auto panel = hud->skillPropertyRoot; panel && panel->IsVisible) {
+            std::string shown = panel->playerGauge && panel->playerGauge->playerBattleUnitVO
+                                    ? panel->playerGauge->playerBattleUnitVO->name() : std::string();
+            for (const auto& b : panel->skillButtons)
+                if (b && b->object()->activeInHierarchy() && b->skillName)
+                    shown += ", " + b->skillName->text + " MP " + (b->useMp ? b->useMp->text : "") + " " +
+                             (b->recastTime ? b->recastTime->text : "");
+            skills = shown;
+        }
+    }
+    t.Show("battle hud", "buttons", buttons);
+    t.Show("battle hud", "limit points", limit);
+    t.ShowList("battle gauges", gauges);
+    t.ShowList("battle log", log4);
+    t.ShowList("battle log 8", log8);
+    t.Show("battle hud", "stamps", stamps);
+    t.Show("battle hud", "skill panel", skills);
+}
+
+// The result screen while it shows: which root, its duration, the items gained, each unit's
+// level and count-up, and the battle report while it is open.
+void WatchBattleResult(Trace& t) {
+    namespace Battle = Quillmere::Voranth2::Scenes::Battle;
+    std::optional<std::string> screen, time;
+    std::optional<std::vector<std::string>> items, units, report;
+    auto battle = Battle::BattleSceneController::Instance();
+    auto result = battle ? battle->resultUIManager : nullptr;
+    if (result && result->object() && result->object()->activeInHierarchy() && result->opened) {
+        auto root = result->shownRoot();
+        if (root && root->object()->activeInHierarchy()) {
+            using Mode = Battle::ResultUIManager::StartMode;
+            const char* names[] = {"won", "lost", "time out", "retreat"};
+            screen = std::string(names[static_cast<int>(result->startMode)]);
+            for (const auto& b : {root->tapArea, root->battleReportButton, root->battleLogButton})
+                if (b && b->object()->activeInHierarchy() && b->IsInteractable()) *screen += " [" + b->object()->name() + "]";
+            if (root->timeText) time = root->timeText->text;
+            if (result->startMode == Mode::ResultWin && result->resultWinRoot) {
+                auto& win = *result->resultWinRoot;
+                items = std::vector<std::string>();
+                for (const auto& [code, num] : win.shownItems()) items->push_back("item " + std::to_string(code) + " ×" + std::to_string(num));
+                units = std::vector<std::string>();
+                for (const auto* row : {&win.mainUnitIcons, &win.sub1UnitIcons, &win.sub2UnitIcons})
+                    for (const auto& icon : *row) {
+                        if (!icon || !icon->object()->activeSelf() || !icon->nameText) continue;
+                        std::string line = icon->nameText->text + " " + (icon->levelText ? icon->levelText->text : "") + " " +
+                                           (icon->expText ? icon->expText->text : "");
+                        if (icon->rankUps > 0) line += ", " + std::to_string(icon->rankUps) + " level-up" + (icon->rankUps > 1 ? "s" : "");
+                        if (icon->gainExp <= 0.0f) line += ", done";
+                        units->push_back(line);
+                    }
+            }
+        }
+        if (auto r = result->battleReportRoot; r && r->object()->activeInHierarchy()) {
+            report = std::vector<std::string>();
+            for (const auto* row : {&r->mainUnitIcons, &r->sub1UnitIcons, &r->sub2UnitIcons})
+                for (const auto& icon : *row)
+                    if (icon && icon->object()->activeSelf() && !icon->counting() && icon->nameText)
+                        report->push_back(icon->nameText->text + " take " + std::to_string(icon->takeDamageValue()) + " give " +
+                                          std::to_string(icon->giveDamageValue()) + " heal " + std::to_string(icon->healValue()));
+        }
+    }
+    t.Show("result", "screen", screen);
+    t.Show("result", "time", time);
+    t.ShowList("result items", items);
+    t.ShowList("result units", units);
+    t.ShowList("battle report", report);
+}
+
 // The battle's remaining time while the loop runs, and a boss's introduction while it shows.
 void WatchBattle(Trace& t) {
     using Quillmere::Voranth2::Scenes::Battle::BattleSceneController;
@@ -1330,6 +1449,7 @@ void WatchBattle(Trace& t) {
     t.Show("battle", "time left", left);
     t.Show("battle", "boss introduction", intro);
     WatchBattleUnits(t, battle && battle->object() && battle->object()->activeInHierarchy());
+    WatchBattleHud(t);
 }
 
 void WatchTitle(Trace& t) {
@@ -1551,7 +1671,6 @@ struct State {
     StoryShown story;
     std::string progress;
     bool menuOpen = false;
-    Quillmere::Voranth2::Scenes::Battle::ResultUIManager::Shown result{};
 };
 }  // namespace
 
@@ -1588,14 +1707,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchStory(t, state->story);
         WatchMusic(t);
 
-        using Quillmere::Voranth2::Scenes::Battle::ResultUIManager;
-        auto result = ResultUIManager::Shown::None;
-        if (auto battle = Quillmere::Voranth2::Scenes::Battle::BattleSceneController::Instance();
-            battle && battle->resultUIManager)
-            result = battle->resultUIManager->shown;
-        if (result != state->result && result != ResultUIManager::Shown::None)
-            t.Line("result", std::string(result == ResultUIManager::Shown::Win ? "won" : "lost") + " [ResultClose]");
-        state->result = result;
+        WatchBattleResult(t);
 
         if (auto menu = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance()) {
             const bool open = menu->object()->activeInHierarchy() && menu->menuOpen();

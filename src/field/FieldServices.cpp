@@ -23,6 +23,8 @@ void FieldServices::MoveOwnAvatarToward(float x, float y, float z) {
 }
 
 void FieldServices::SetChaise(int playerId) { ChaiseController::Instance().SetChaise(playerId); }
+bool FieldServices::IsAutoMove() { return InputController::IsAutoMove(); }
+bool FieldServices::IsChaise() { return ChaiseController::Instance().isChaise(); }
 void FieldServices::SetUpChaiseButton() {
     if (auto hud = FieldUIManager::Instance()) hud->SetUpChaiseButton();
 }

@@ -15,6 +15,8 @@ public:
     void MoveOwnAvatarToward(float x, float y, float z) override;
     void SetChaise(int playerId) override;
     void SetUpChaiseButton() override;
+    bool IsAutoMove() override;
+    bool IsChaise() override;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Field

@@ -20,6 +20,9 @@ public:
     virtual void SetChaise(int playerId) = 0;
     // The HUD's chase button after a change of the chase.
     virtual void SetUpChaiseButton() = 0;
+    // The own avatar walks by itself to a target, or follows another player.
+    virtual bool IsAutoMove() { return false; }
+    virtual bool IsChaise() { return false; }
 };
 
 }  // namespace Quillmere::Voranth2

@@ -74,6 +74,12 @@ public:
     virtual void HideStaminaRootObject() {}
     virtual void ShowChatButtons() {}
     virtual void HideChatButtons() {}
+
+    // The canvas into battle mode (the UI content and header away, the chat in battle mode
+    // and hidden) and back; the battle HUD shows and hides the chat panel between.
+    virtual void EnterBattleCanvas() {}
+    virtual void ExitBattleCanvas() {}
+    virtual void SetBattleChatShown(bool) {}
 };
 
 }  // namespace Quillmere::Voranth2

@@ -1,6 +1,7 @@
 #include "home/HomeServices.h"
 
 #include "home/CanvasManager.h"
+#include "social/ChatController.h"
 #include "home/HeaderManager.h"
 #include "home/HomeSceneController.h"
 #include "home/MainMenuScreenController.h"
@@ -156,6 +157,20 @@ void HomeServices::ShowChatButtons() {
 
 void HomeServices::HideChatButtons() {
     if (auto canvas = CanvasManager::Instance()) canvas->HideChatButtons();
+}
+
+void HomeServices::EnterBattleCanvas() {
+    if (auto canvas = CanvasManager::Instance()) canvas->EnterBattle();
+}
+
+void HomeServices::ExitBattleCanvas() {
+    if (auto canvas = CanvasManager::Instance()) canvas->ExitBattle();
+}
+
+void HomeServices::SetBattleChatShown(bool shown) {
+    if (auto canvas = CanvasManager::Instance())
+        if (auto chat = canvas->chat())
+            if (auto o = chat->object()) o->SetActive(shown);
 }
 
 }  // namespace Quillmere::Voranth2::Scenes

@@ -41,6 +41,9 @@ public:
     void HideStaminaRootObject() override;
     void ShowChatButtons() override;
     void HideChatButtons() override;
+    void EnterBattleCanvas() override;
+    void ExitBattleCanvas() override;
+    void SetBattleChatShown(bool shown) override;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes

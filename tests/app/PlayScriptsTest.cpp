@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -223,6 +224,32 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     // From the reload on: the battle's socket, its commands, the one finish, the close, the
     // home and its banner strip, whose two pictures load side by side.
     std::vector<std::string> after(log.begin() + static_cast<std::ptrdiff_t>(reload) + 1, log.end());
+    // The HUD's taps, apart: they come between the server's own steps.
+    const std::set<std::string> taps{"message /battle help", "message /battle battle_speed", "message /battle operation",
+                                     "message /battle ability_enemy"};
+    std::vector<std::string> tapped;
+    for (const auto& r : server->Requests()) {
+        if (r.kind != "message" || !taps.count("message /battle " + CommandType(r.body))) continue;
+        auto command = boost::json::parse(r.body).as_object();
+        std::string line = CommandType(r.body);
+        for (const char* key : {"speed2x", "operation", "battle_index", "enemy_index", "ability_code"})
+            if (auto* v = command.if_contains(key)) line += std::string(" ") + key + "=" + boost::json::serialize(*v);
+        tapped.push_back(line);
+    }
+    EXPECT_EQ(tapped, (std::vector<std::string>{"help", "battle_speed speed2x=true", "battle_speed speed2x=false",
+                                                "operation operation=1",
+                                                "ability_enemy battle_index=5 enemy_index=0 ability_code=301"}))
+        << all();
+    std::erase_if(after, [&](const std::string& line) { return taps.count(line) > 0; });
+    // What the HUD showed: the help asked (its button gone), the strategy on, the limit break
+    // offered once its cost was reached, the server's log lines in both panels, the stamps of
+    // the own player and of the player at party position 1.
+    for (const char* seen : {"battle hud buttons: [SurrenderButton] [SpeedButton] [StrategyButton on]",
+                             "limit break ready [LimitBreakButton 灯火繚乱]",
+                             "battle log: 2 rows — 灯火の攻撃 | 岩亀に300のダメージ",
+                             "battle log 8: 3 rows — 灯火の攻撃 | 岩亀に300のダメージ | 颯の旋風突き",
+                             "battle hud stamps: StampBrush stamp_001 #1, StampBrushA stamp_002 #1"})
+        EXPECT_NE(shown.str().find(seen), std::string::npos) << seen << "\n" << shown.str();
     const auto pictures = BannerPictures(after);
     EXPECT_EQ(after, (std::vector<std::string>{
                          "upgrade /battle?player_id=7&battle_id=42",
@@ -255,8 +282,8 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
                                                         "TutorialStory", "BattleLoop", "BattleEndWait", "WinDirection",
                                                         "BattleFinishedWait", "LoadResult", "WonResult", "Exit"}));
     const auto finishShown = shown.str().find("request  POST /api/battles/finish.json");
-    const auto resultShown = shown.str().find("result   won [ResultClose]");
-    const auto tapShown = shown.str().find("input    tap ResultClose");
+    const auto resultShown = shown.str().find("result   screen: won [ResultTap] [BattleReportButton] [BattleLogButton]");
+    const auto tapShown = shown.str().find("input    tap ResultTap");
     ASSERT_NE(resultShown, std::string::npos) << shown.str();
     EXPECT_LT(finishShown, resultShown);
     EXPECT_LT(resultShown, tapShown);

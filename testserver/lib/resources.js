@@ -447,9 +447,13 @@ class Resources {
           skip_results: Array.from({ length: request.battle_count }, () => ({ unit_exp: 20,
             item_resource: { results: [this.money(10)] } })),
           apply_units: [this.unit(5)] };
+      // Two results of one item (a drop and a bonus); 250 experience lifts unit 9 two levels
+      // (80, then 150) and unit 5 one (150 of 240); the figures of the battle report.
       case 'POST /api/battles/finish.json':
-        return { battle_result: { won: true, unit_exp: 30, total_time: 12000, story_code: 0, back_to: this.finishBackTo,
-          achievement: null, item_resource: { results: [this.money(50)] } },
+        return { battle_result: { won: true, unit_exp: 250, total_time: 12000, story_code: 0, back_to: this.finishBackTo,
+          achievement: { take: { 5: 300, 9: 120, 21: 80 }, take_count: { 5: 3, 9: 2, 21: 1 },
+            give: { 5: 1000, 9: 450 }, give_count: { 5: 3, 9: 2 }, heal: { 21: 200 }, heal_count: { 21: 1 } },
+          item_resource: { results: [this.money(50), this.item(10001, 2), this.item(10001, 3)] } },
         apply_units: [this.unit(5)], ap: 8, quest: clone(this.quest(1)) };
       case 'GET /api/matchings.json':
         return { matchings: this.s.matchings };

@@ -10,7 +10,7 @@
 #include "battle/direction/CutIn.h"
 #include "battle/flow/BattleAlias.h"
 #include "battle/flow/BattleSceneController.h"
-#include "battle/flow/BattleUIManager.h"
+#include "battle/ui/BattleUIManager.h"
 #include "battle/flow/CameraManager.h"
 #include "battle/units/SideUnits.h"
 #include "core/util/SceneObjectExtension.h"
@@ -214,6 +214,8 @@ void LimitBreakController::ChangeState(State next) {
             break;
         }
         case State::None:
+            // A gauge whose limit break was just spent shows its ready look again when another is possible.
+            if (auto hud = BattleUIManager::Instance()) hud->ResetMainPlayerGauge();
             break;
     }
 }
@@ -322,7 +324,7 @@ void LimitBreakController::ToggleState(bool pause, bool active) {
     } else {
         camera.SetFieldCameraCullingMask(cullingMaskOld);
     }
-    BattleUIManager::Instance().SetVisible(active);
+    if (auto hud = BattleUIManager::Instance()) hud->SetVisible(active);
     paused = pause;
     if (auto scene = BattleAlias::currentBattle()) scene->SetPause(pause);
     if (pause || !_current || !*_current->alive) return;
@@ -456,15 +458,6 @@ void Shaker::Update() {
     const float sz = (_frame % 3 == 0 ? 1.0f : -1.0f) * ShakeRange * 0.5f;
     ++_frame;
     transform().setLocalPosition(_origin + glm::vec3(sx, 0.0f, sz));
-}
-
-void BattleBuffFrame::BuffNotify(const std::shared_ptr<Buff>& buff) {
-    if (!buff) return;
-    std::erase_if(icons, [&](const BattleBuffIcon& i) { return i.effectType == buff->effect_type && i.buff == buff->buff; });
-    if (!buff->start) return;
-    auto shown = BattleAssets::Instance().CreateBattleBuffIcon(*buff);
-    if (!shown) return;
-    icons.push_back({shown->texture, shown->label, buff->effect_type, buff->buff});
 }
 
 }  // namespace Quillmere::Voranth2::Scenes::Battle::Units

@@ -174,22 +174,4 @@ private:
     std::shared_ptr<Platform::SceneObject> _showModel;
 };
 
-// One icon of a unit's buff row.
-struct BattleBuffIcon {
-    std::string texture;
-    std::string label;
-    EffectType effectType = EffectType::None;
-    bool buff = false;
-};
-
-// The row of buff icons over one unit: an icon per held buff that has one.
-class BattleBuffFrame {
-public:
-    std::vector<BattleBuffIcon> icons;
-    bool iconParentActive = true;
-    void BuffNotify(const std::shared_ptr<Buff>& buff);
-    void ClearIcons() { icons.clear(); }
-    void Update() {}
-};
-
 }  // namespace Quillmere::Voranth2::Scenes::Battle::Units

@@ -1,10 +1,10 @@
 #include "battle/flow/BattleAlias.h"
 
 #include "battle/flow/BattleSceneController.h"
-#include "battle/flow/BattleUIManager.h"
+#include "battle/ui/BattleUIManager.h"
 #include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/CameraManager.h"
-#include "battle/flow/ResultUIManager.h"
+#include "battle/ui/ResultUIManager.h"
 #include "game/GameEnvironment.h"
 #include "model/player/PlayerState.h"
 #include "net/proxies/BattleProxy.h"
@@ -45,6 +45,10 @@ public:
         if (IsLoad()) Proxy::TutorialBattleWSProxy::Instance().Update(unscaledDeltaTime);
     }
     void SetModeOff() override { Proxy::TutorialBattleServer::SetMode(Proxy::TutorialBattleServer::Mode::Off); }
+    bool CanClick() override { return Proxy::TutorialBattleWSProxy::Instance().CanClick(); }
+    void ResetTimer() override {
+        if (auto data = Proxy::TutorialBattleServer::CurrentBattleData()) data->ResetTimer();
+    }
 
 private:
     ProxyPort _proxy{Proxy::TutorialBattleProxy::Instance()};
@@ -68,7 +72,7 @@ public:
 
 BattleUnitManager& BattleAlias::battleUnitManager() { return BattleUnitManager::Instance(); }
 CameraManager& BattleAlias::cameraManager() { return CameraManager::Instance(); }
-BattleUIManager& BattleAlias::battleUIManager() { return BattleUIManager::Instance(); }
+std::shared_ptr<BattleUIManager> BattleAlias::battleUIManager() { return BattleUIManager::Instance(); }
 Core::LocalSaveData::BattleConfig& BattleAlias::battleConfig() { return Core::LocalSaveData::BattleConfig::Instance(); }
 Core::LocalSaveData::Settings& BattleAlias::settings() { return Core::LocalSaveData::Settings::Instance(); }
 std::shared_ptr<BattleSceneController> BattleAlias::currentBattle() { return BattleSceneController::Instance(); }
@@ -128,7 +132,6 @@ void BattleAlias::Reset() {
     BattleUnitManager::ReleaseScene();
     BattleUnitManager::SetInstance(nullptr);
     BattleUnitManager::SetFactory(nullptr);
-    BattleUIManager::Reset();
     CameraManager::Reset();
 }
 

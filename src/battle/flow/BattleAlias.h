@@ -39,6 +39,11 @@ public:
     // Feeds the recorded messages that are due.
     virtual void Update(float unscaledDeltaTime) = 0;
     virtual void SetModeOff() = 0;
+    // Whether the replay takes the player's tap now (it waits for the limit break); asking
+    // moves its spotlight on.
+    virtual bool CanClick() { return true; }
+    // The replay's clock back to the start of its current entry.
+    virtual void ResetTimer() {}
 };
 
 // Where the battle hands over when it ends, and the story player it uses.
@@ -63,7 +68,8 @@ struct BattleAlias {
 
     static BattleUnitManager& battleUnitManager();
     static CameraManager& cameraManager();
-    static BattleUIManager& battleUIManager();
+    // The live HUD; null while none stands.
+    static std::shared_ptr<BattleUIManager> battleUIManager();
     static Core::LocalSaveData::BattleConfig& battleConfig();
     static Core::LocalSaveData::Settings& settings();
     static std::shared_ptr<BattleSceneController> currentBattle();

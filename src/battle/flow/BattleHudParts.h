@@ -28,12 +28,4 @@ public:
     void Update(float deltaTime, bool canTimeUpdate, bool inBattleLoop);
 };
 
-// One unit's HP gauge on the HUD; the HUD reads the unit's record through `unitName`.
-struct UnitGauge {
-    enum class Kind { MainPlayer, SubPlayer, Enemy };
-    Kind kind = Kind::Enemy;
-    std::string unitName;
-    bool active = false;
-};
-
 }  // namespace Quillmere::Voranth2::Scenes::Battle

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "battle/flow/BattleUIManager.h"
 #include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/CameraManager.h"
+#include "battle/ui/BattleUIManager.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/SEPlayer.h"
@@ -21,6 +21,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "scenes/BattleStart.h"
 #include "scenes/CanvasLayers.h"
 #include "scenes/SceneLoader.h"
@@ -111,9 +112,12 @@ std::weak_ptr<BattleSceneController> BattleSceneController::Weak() {
 void BattleSceneController::Awake() {
     SceneController::Awake();
     InstanceSlot() = Weak();
-    if (!resultUIManager) {
-        auto o = Platform::SceneObject::Create("ResultUIManager", object());
-        resultUIManager = o->AddComponent<Battle::ResultUIManager>();
+    if (!resultUIManager) resultUIManager = Battle::ResultUIManager::Build(object());
+    {
+        // The HUD's own canvas.
+        auto ui = Platform::SceneObject::Create("BattleUI", object());
+        ui->AddComponent<Platform::Canvas>()->sortingOrder = HudSortingOrder;
+        BattleUIManager::Build(ui);
     }
     if (!bossIntroduction) bossIntroduction = object()->AddComponent<BossIntroduction>();
     if (!battleTimer) battleTimer = object()->AddComponent<BattleTimer>();
@@ -241,7 +245,7 @@ bool BattleSceneController::CanTimeUpdate() const {
 void BattleSceneController::ChangeGameSpeed(bool fast) {
     isFast = fast;
     Platform::Time::setTimeScale(fast ? 1.5f : 1.0f);
-    BattleAlias::battleUIManager().SetSpeedButtonShine(fast);
+    if (auto hud = BattleAlias::battleUIManager()) hud->SetSpeedButtonShine(fast);
 }
 
 void BattleSceneController::SetPause(bool pause, PauseType pause_type) {
@@ -355,7 +359,7 @@ Platform::Promise<void> BattleSceneController::LoadBackground(const std::string&
 }
 
 void BattleSceneController::OnBackgroundLoaded(const std::shared_ptr<Platform::Scene>& scene) {
-    BattleAlias::battleUIManager().SetUICameraAudioListener(false);
+    if (auto hud = BattleAlias::battleUIManager()) hud->SetUICameraAudioListener(false);
     if (scene) Platform::SceneManager::Instance().SetActiveScene(scene);
     _bgSceneLoaded = true;
 }
@@ -405,7 +409,7 @@ void BattleSceneController::Init_Enter() {
 }
 
 void BattleSceneController::Init_Exit() {
-    BattleAlias::battleUIManager().Initialize();
+    if (auto hud = BattleAlias::battleUIManager()) hud->Initialize();
     ChangeGameSpeed(BattleAlias::battleConfig().IsFast);
     BattleAlias::cameraManager().Setup();
 }
@@ -504,7 +508,7 @@ void BattleSceneController::TutorialStory_Update() {
 void BattleSceneController::BattleLoop_Enter() {
     SendStartCommand();
     BattleAlias::cameraManager().ChangeCurrentCamera();
-    BattleAlias::battleUIManager().SetVisible(true);
+    if (auto hud = BattleAlias::battleUIManager()) hud->SetVisible(true);
 }
 
 bool BattleSceneController::SocketLost() {
@@ -535,7 +539,7 @@ void BattleSceneController::BattleLoop_Update() {
 }
 
 void BattleSceneController::BattleLoop_Exit() {
-    BattleAlias::battleUIManager().SetButtonEnable(false);
+    if (auto hud = BattleAlias::battleUIManager()) hud->SetButtonEnable(false);
     BattleAlias::cameraManager().SaveCameraPosition();
 }
 
@@ -544,7 +548,9 @@ void BattleSceneController::BattleEndWait_Update() {
         ChangeState(_isWon ? State::WinDirection : State::LostDirection);
 }
 
-void BattleSceneController::BattleEndWait_Exit() { BattleAlias::battleUIManager().SetVisible(false); }
+void BattleSceneController::BattleEndWait_Exit() {
+    if (auto hud = BattleAlias::battleUIManager()) hud->SetVisible(false);
+}
 
 void BattleSceneController::WinDirection_Enter() {
     PlayBGM(winBGM);
@@ -606,7 +612,7 @@ void BattleSceneController::LoadResult_Update() {
 
 void BattleSceneController::WonResult_Enter() {
     if (!_bgSceneLoaded) {
-        BattleAlias::battleUIManager().SetUICameraSolidClear();
+        if (auto hud = BattleAlias::battleUIManager()) hud->SetUICameraSolidClear();
         PlayBGM(winBGM);
     }
     ExitPross();
@@ -770,7 +776,7 @@ void BattleSceneController::SyncAll(const std::vector<std::shared_ptr<PlayerDeta
     }
     auto& units = BattleAlias::battleUnitManager();
     StartCoroutine(units.CreatePlayerUnits());
-    BattleAlias::battleUIManager().InitLimitGauge();
+    if (auto hud = BattleAlias::battleUIManager()) hud->InitLimitGauge();
     _syncAllPross = true;
     units.InitPositionUnitEnemy();
 }
@@ -808,12 +814,12 @@ Routine BattleSceneController::ResumeAfterWave() {
 }
 
 Routine BattleSceneController::StartBossIntroduction(std::shared_ptr<BattleUnit> boss) {
-    BattleAlias::battleUIManager().SetVisible(false);
+    if (auto hud = BattleAlias::battleUIManager()) hud->SetVisible(false);
     if (bossIntroduction) {
         auto introduction = bossIntroduction->StartDirectionRoutine(boss);
         co_await introduction;
     }
-    BattleAlias::battleUIManager().SetVisible(true);
+    if (auto hud = BattleAlias::battleUIManager()) hud->SetVisible(true);
 }
 
 void BattleSceneController::Action(const std::shared_ptr<ActionInfo>& info) {
@@ -915,7 +921,9 @@ void BattleSceneController::BattleResult(bool isWon, bool isTimeup, bool isSurre
 
 void BattleSceneController::BattleFinished() { _battleFinished = true; }
 
-void BattleSceneController::ShowSmokeMsg(const std::string& msg) { BattleAlias::battleUIManager().ShowSmokeText(msg); }
+void BattleSceneController::ShowSmokeMsg(const std::string& msg) {
+    if (auto hud = BattleAlias::battleUIManager()) hud->ShowSmokeText(msg);
+}
 
 void BattleSceneController::ModePsoss(int) {}
 
@@ -925,10 +933,12 @@ void BattleSceneController::OpenAnnotation(const std::string& text) {
 }
 
 void BattleSceneController::ShowStamp(int playerId, const std::string& stampName) {
-    BattleAlias::battleUIManager().ShowStamp(playerId, stampName);
+    if (auto hud = BattleAlias::battleUIManager()) hud->ShowStamp(playerId, stampName);
 }
 
-void BattleSceneController::AddBattleLog(const std::string& line) { BattleAlias::battleUIManager().AddLog(line); }
+void BattleSceneController::AddBattleLog(const std::string& line) {
+    if (auto hud = BattleAlias::battleUIManager()) hud->AddLog(line);
+}
 
 void BattleSceneController::AddResultLog(const std::string& line) {
     if (resultUIManager) resultUIManager->AddLog(line);

@@ -13,7 +13,7 @@
 #include "battle/flow/BattleTimer.h"
 #include "battle/flow/BossIntroduction.h"
 #include "battle/flow/PlayerDetail.h"
-#include "battle/flow/ResultUIManager.h"
+#include "battle/ui/ResultUIManager.h"
 #include "battle/flow/TickInfos.h"
 #include "battle/flow/Unit.h"
 #include "model/field/FieldPlayerVO.h"
@@ -51,6 +51,8 @@ public:
     static const char* StateName(State state);
 
     static constexpr float TimeOutSec = 10.0f;
+    // The HUD's canvas draws below the shared canvas, so its windows come over the HUD.
+    static constexpr int HudSortingOrder = -10;
     // Unscaled seconds that loading or unit creation may take before the battle gives up.
     static constexpr float LoadTimeOutSec = 60.0f;
     // Unscaled seconds that the won flow waits for "battle_finished" before it fetches the

@@ -55,6 +55,8 @@ public:
     virtual bool IsWaveEnd() const { return true; }
     virtual bool IsBattleEnd() const { return true; }
     virtual bool IsWinDirectionEnd() const { return true; }
+    // Whether an enemy carries the state that this additional-damage type exploits.
+    virtual bool CheckAdditionalDamage(int) const { return false; }
 
     virtual std::shared_ptr<BattleUnit> GetBossEnemy() const { return nullptr; }
     virtual std::shared_ptr<BattleUnit> GetUnitPlayer(int) const { return nullptr; }

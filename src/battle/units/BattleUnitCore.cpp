@@ -7,7 +7,7 @@
 #include "actors/UnitInfo.h"
 #include "battle/flow/BattleAlias.h"
 #include "battle/flow/BattleAssets.h"
-#include "battle/flow/BattleUIManager.h"
+#include "battle/ui/BattleUIManager.h"
 #include "battle/flow/CameraManager.h"
 #include "core/util/LookAtTarget.h"
 #include "core/util/SceneObjectExtension.h"
@@ -388,7 +388,7 @@ void BattleUnit::SetObjectActive(bool active) {
     BattleActor->SetActiveFx(active);
     if (shadowObject) shadowObject->SetActive(active);
     if (unitInfo) unitInfo->active = active;
-    if (unitGauge) unitGauge->active = active;
+    if (Platform::IsAlive(unitGauge)) unitGauge->SetShown(active);
 }
 
 void BattleUnit::SetVisible(bool visible) {
@@ -476,7 +476,7 @@ void BattleUnit::SetupModelCmn(const std::shared_ptr<Common::UnitActor>& actor) 
             }
         }
     }
-    unitInfo = BattleUIManager::Instance().CreateUnitInfo(GetName());
+    if (auto hud = BattleUIManager::Instance()) unitInfo = hud->CreateUnitInfo(GetName());
     popNumEmitter.overlay = unitObject;
     model->SetActive(false);
     modelLoaded = true;

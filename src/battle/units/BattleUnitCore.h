@@ -11,6 +11,8 @@
 
 #include "battle/flow/ActionInfo.h"
 #include "battle/flow/BattleHudParts.h"
+#include "battle/ui/BattleBuffFrame.h"
+#include "battle/ui/UnitGauge.h"
 #include "battle/flow/BattleUnit.h"
 #include "battle/flow/TickInfos.h"
 #include "battle/flow/Unit.h"

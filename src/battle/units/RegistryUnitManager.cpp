@@ -10,7 +10,7 @@
 #include "battle/flow/BattleAlias.h"
 #include "battle/flow/BattleAssets.h"
 #include "battle/flow/BattleSceneController.h"
-#include "battle/flow/BattleUIManager.h"
+#include "battle/ui/BattleUIManager.h"
 #include "battle/flow/CameraManager.h"
 #include "core/util/RandomGenerator.h"
 #include "model/battle/BattlePartyVO.h"
@@ -199,7 +199,7 @@ Platform::Routine RegistryUnitManager::CreateUnit() {
     co_await players;
     auto enemies = CreateEnemyUnit();
     co_await enemies;
-    BattleUIManager::Instance().InitRestEnemyNum(static_cast<int>(enemyBattleUnitList.size()));
+    if (auto hud = BattleUIManager::Instance()) hud->InitRestEnemyNum(static_cast<int>(enemyBattleUnitList.size()));
 }
 
 Platform::Routine RegistryUnitManager::CreatePlayerUnits() {
@@ -249,7 +249,7 @@ void RegistryUnitManager::ClearUnit() {
     playerBattleUnitList.clear();
     myPlayerBattleUnitList.clear();
     enemyBattleUnitList.clear();
-    BattleUIManager::Instance().ClearUnits();
+    if (auto hud = BattleUIManager::Instance()) hud->ClearUnits();
     CameraManager::Instance().ClearGroups();
 }
 

@@ -75,7 +75,7 @@ public:
     // origin without units.
     glm::vec3 GetPlayersCenterPosition() const;
     glm::vec3 GetEnemiesCenterPosition() const;
-    bool CheckAdditionalDamage(int additional_damage_type) const;
+    bool CheckAdditionalDamage(int additional_damage_type) const override;
     // Marks the units a skill of that target kind may aim at (the own units' markers dim).
     void ShowTargetMask(const SkillTargetMaker& skillTargetMaker);
     void StopMaskOfAllUnits();

@@ -9,7 +9,7 @@
 #include "actors/UnitFx.h"
 #include "battle/flow/BattleAlias.h"
 #include "battle/flow/BattleSceneController.h"
-#include "battle/flow/BattleUIManager.h"
+#include "battle/ui/BattleUIManager.h"
 #include "battle/flow/CameraManager.h"
 #include "battle/flow/EffectConstants.h"
 #include "core/sound/SoundConstants.h"
@@ -141,9 +141,16 @@ bool PlayerBattleUnit::SetupPosition() {
         t.setLocalScale(glm::vec3(MasterScale()));
     }
     placed = true;
-    auto& hud = BattleUIManager::Instance();
-    unitGauge = _vo->IsMainParty() ? hud.CreateMainPlayerUnitGauge(GetName()) : hud.CreateSubPlayerUnitGauge(GetName());
-    unitGauge->active = true;
+    if (auto hud = BattleUIManager::Instance()) {
+        if (_vo->IsMainParty())
+            unitGauge = hud->CreateMainPlayerUnitGauge(_vo);
+        else
+            unitGauge = hud->CreateSubPlayerUnitGauge(_vo);
+    }
+    if (Platform::IsAlive(unitGauge)) {
+        unitGauge->SetShown(true);
+        if (BuffFrame) BuffFrame->buffIconParent(unitGauge->BuffLayer());
+    }
     if (unitInfo) unitInfo->active = true;
     return true;
 }
@@ -317,8 +324,11 @@ void EnemyBattleUnit::SetupModel(const std::shared_ptr<Common::UnitActor>& actor
                     },
                     nullptr);
             }
-    unitGauge = BattleUIManager::Instance().CreateEnemyUnitGauge(GetName());
-    unitGauge->active = false;
+    if (auto hud = BattleUIManager::Instance()) unitGauge = hud->CreateEnemyUnitGauge(_vo, GetName());
+    if (Platform::IsAlive(unitGauge)) {
+        unitGauge->SetShown(false);
+        if (BuffFrame) BuffFrame->buffIconParent(unitGauge->BuffLayer());
+    }
 }
 
 bool EnemyBattleUnit::ApplySnapshot(const Unit& unit, bool changeActiveFlag) {
@@ -444,8 +454,8 @@ void EnemyBattleUnit::TickBattleDead(float deltaTime) {
 void EnemyBattleUnit::OnDownMotionEnd() {
     _defeatShown = true;
     _defeatStarted = _stateTime;
-    if (unitGauge) unitGauge->active = false;
-    BattleUIManager::Instance().DecrimentEnemyNum();
+    if (Platform::IsAlive(unitGauge)) unitGauge->SetShown(false);
+    if (auto hud = BattleUIManager::Instance()) hud->DecrimentEnemyNum();
     if (!BattleActor || !scene || !scene->effectLayer) {
         _defeatFinished = true;
         return;

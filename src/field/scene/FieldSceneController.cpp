@@ -434,6 +434,9 @@ void FieldSceneController::BindStates() {
         return {};
     });
     m.OnEnter(State::BeforeEnterFieldStory, on(&FieldSceneController::BeforeEnterFieldStory_Enter));
+    // The field's first sync may have come while the map loaded: the avatars are made from
+    // whatever the registry holds by now; later syncs only add the ones not made yet.
+    m.OnEnter(State::AfterEnterFieldStory, [] { FieldPlayers::UpdateEntry(); });
     m.OnEnter(State::BeforeReadyTutorialStory, on(&FieldSceneController::BeforeReadyTutorialStory_Enter));
     m.OnEnter(State::BeforeReadyStory, on(&FieldSceneController::BeforeReadyStory_Enter));
     m.OnEnter(State::LoginMenu, on(&FieldSceneController::LoginMenu_Enter));

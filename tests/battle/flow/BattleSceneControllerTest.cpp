@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "battle/flow/BattleAlias.h"
-#include "battle/flow/BattleUIManager.h"
+#include "battle/ui/BattleUIManager.h"
 #include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/CameraManager.h"
 #include "core/save/BattleConfig.h"
@@ -37,6 +37,8 @@
 #include "support/TestServer.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/dialogs/SmallDialogs.h"
+#include "windows/core/YesNoWindow.h"
+#include "platform/device/Device.h"
 
 namespace {
 
@@ -179,6 +181,13 @@ protected:
     }
 
     static std::shared_ptr<BattleSceneController> Battle() { return BattleSceneController::Instance(); }
+    // The tap area of the result screen that shows, once it takes taps (after its first frame).
+    static std::shared_ptr<Platform::SceneObject> ResultTap() {
+        auto root = Battle() && Battle()->resultUIManager ? Battle()->resultUIManager->shownRoot() : nullptr;
+        if (!root || !root->tapArea) return nullptr;
+        VoranthTest::PumpUntil([&] { return root->tapArea->IsInteractable(); }, std::chrono::seconds(3));
+        return root->tapArea->object();
+    }
     static State Now() { return Battle() ? Battle()->CurrentState() : State::Finish; }
 
     // Steps frames until `done`, writing each new name of the battle object to the trace.
@@ -297,11 +306,12 @@ TEST_F(BattleSceneControllerTest, TheOwnersBattleRunsFromLoadingToTheHome) {
     ASSERT_TRUE(PumpTo(State::WonResult));
     EXPECT_EQ(proxy->finishes, 1);
     auto result = Battle()->resultUIManager;
-    ASSERT_EQ(result->shown, Scenes::Battle::ResultUIManager::Shown::Win);
+    ASSERT_TRUE(result->opened);
+    ASSERT_EQ(result->startMode, Scenes::Battle::ResultUIManager::StartMode::ResultWin);
     // The exit steps ran with the result screen: the socket is finished.
     EXPECT_FALSE(AppMain::BattleWSProxy().IsOpen());
     Sample();
-    EXPECT_EQ(Platform::Tap(result->closeButton()->object()), Platform::PointerResult::Delivered);
+    EXPECT_EQ(Platform::Tap(ResultTap()), Platform::PointerResult::Delivered);
     ASSERT_TRUE(Pump([&] { return !exits->calls.empty(); }));
     EXPECT_EQ(exits->calls, std::vector<std::string>{"home"});
     EXPECT_EQ(Names(), (std::vector<std::string>{"Battle(Init)", "Battle(CreateUnit)", "Battle(SyncAll)",
@@ -351,7 +361,7 @@ TEST_F(BattleSceneControllerTest, TheFinishRequestGoesOutOnceAndItsResultDecides
           Message("battle_finished", json::object{})});
     ASSERT_TRUE(PumpTo(State::WonResult));
     Battle()->BattleResult(false, false, false);
-    Platform::Tap(Battle()->resultUIManager->closeButton()->object());
+    Platform::Tap(ResultTap());
     ASSERT_TRUE(Pump([&] { return !exits->calls.empty(); }));
     int finishes = 0;
     for (const auto& r : server->Requests()) finishes += r.kind == "http" && r.path == "/api/battles/finish.json";
@@ -377,7 +387,7 @@ TEST_P(BattleTutorialTest, TheTutorialStepsDecideTheWayOut) {
     Battle()->BattleResult(true, false, false);
     Battle()->BattleFinished();
     ASSERT_TRUE(PumpTo(State::WonResult));
-    Platform::Tap(Battle()->resultUIManager->closeButton()->object());
+    Platform::Tap(ResultTap());
     ASSERT_TRUE(Pump([&] { return exits->calls.size() >= t.expected.size(); }));
     EXPECT_EQ(exits->calls, t.expected);
     EXPECT_EQ(VO::TutorialVO().current_tutorial_code(), t.codeAfter);
@@ -656,7 +666,8 @@ TEST_P(BattleFinishedWaitTest, AWonResultWithoutBattleFinishedReachesTheResult) 
     ASSERT_TRUE(PumpTo(State::WonResult));
     EXPECT_TRUE(sink->Any(c.logged));
     EXPECT_EQ(proxy->finishes, 1);
-    EXPECT_EQ(Battle()->resultUIManager->shown, Scenes::Battle::ResultUIManager::Shown::Win);
+    EXPECT_TRUE(Battle()->resultUIManager->opened);
+    EXPECT_EQ(Battle()->resultUIManager->startMode, Scenes::Battle::ResultUIManager::StartMode::ResultWin);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -706,8 +717,9 @@ TEST_F(BattleSceneControllerTest, AFinishedBattleIsOnlyCollected) {
     ASSERT_TRUE(Pump([] { return Now() == State::WonResult; }));
     EXPECT_EQ(Names().front(), "Battle(LoadResult)");
     EXPECT_FALSE(Battle()->bgSceneLoaded());
-    const auto& calls = Scenes::Battle::BattleUIManager::Instance().calls;
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "SolidClear"), calls.end());
+    auto hud = Scenes::Battle::BattleUIManager::Instance();
+    ASSERT_TRUE(hud);
+    EXPECT_TRUE(hud->uiCameraSolidClear);
     ASSERT_TRUE(Pump([] {
         auto* sound = Quillmere::Core::Sound::SoundManager::Instance();
         return sound && sound->bgmPlayer() && sound->bgmPlayer()->IsPlaying("bgm_battle_win_01");
@@ -734,7 +746,7 @@ TEST_P(BattleReturnTest, GoesWhereTheResultSays) {
     Battle()->BattleFinished();
     if (!r.noResult) {
         ASSERT_TRUE(PumpTo(State::WonResult));
-        Platform::Tap(Battle()->resultUIManager->closeButton()->object());
+        Platform::Tap(ResultTap());
     }
     ASSERT_TRUE(Pump([&] { return !exits->calls.empty(); }));
     EXPECT_EQ(exits->calls, std::vector<std::string>{r.expected});
@@ -767,7 +779,7 @@ TEST_P(BattleMapReturnTest, LoadsTheFieldSceneInTheStateTheResultAsksFor) {
     Battle()->BattleResult(true, false, false);
     Battle()->BattleFinished();
     ASSERT_TRUE(PumpTo(State::WonResult));
-    Platform::Tap(Battle()->resultUIManager->closeButton()->object());
+    Platform::Tap(ResultTap());
     ASSERT_TRUE(Pump([&] { return Loader()->currentSceneName == "Field"; }));
     EXPECT_EQ(FieldSceneController::_initState(), r.start);
     EXPECT_EQ(FieldSceneController::_quest_id(), r.questId);
@@ -965,13 +977,24 @@ TEST_F(BattleSceneControllerTest, ABossIntroductionThatEndsDuringTheVictoryLeave
     EXPECT_EQ(camera.liveCamera, "player");
 }
 
+// Counts how often the object it sits on is hidden.
+class ShownCount : public Platform::Component {
+public:
+    int hides = 0;
+
+protected:
+    void OnDisable() override { ++hides; }
+};
+
 TEST_F(BattleSceneControllerTest, AWaveWithABossWaitsForItsIntroductionInsteadOfResuming) {
     auto units = std::make_shared<WaveUnits>();
     Scenes::Battle::BattleUnitManager::SetInstance(units);
     ToBattleLoop();
     ASSERT_TRUE(WaitForCommands(3));
-    auto& hud = Scenes::Battle::BattleUIManager::Instance().calls;
-    hud.clear();
+    auto hud = Scenes::Battle::BattleUIManager::Instance();
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(hud->visible());
+    auto shown = hud->object()->AddComponent<ShownCount>();
     // A player snapshot and an unknown enemy are skipped; the rest of the wave comes in.
     for (const auto& [type, index] : std::vector<std::pair<int, int>>{{1, 1}, {2, 9}, {2, 1}, {2, 2}})
         Battle()->GushEnemy(json::object{{"unit_type", type}, {"battle_index", index}, {"real_hp", 10 * index}}, 0);
@@ -979,7 +1002,9 @@ TEST_F(BattleSceneControllerTest, AWaveWithABossWaitsForItsIntroductionInsteadOf
     Step(2);
     EXPECT_EQ(units->trace, (std::vector<std::string>{"enemy1.Sync(10,true)", "boss.Sync(20,true)"}));
     EXPECT_EQ(Battle()->gushRequestCount(), 0u);
-    EXPECT_EQ(hud, (std::vector<std::string>{"SetVisible:false", "SetVisible:true"}));
+    // Hidden for the introduction, then shown again.
+    EXPECT_EQ(shown->hides, 1);
+    EXPECT_TRUE(hud->visible());
     // The boss's introduction (without its asset here) ends at once and sends the one resume;
     // the wave's own resume after 2 s never comes.
     ASSERT_TRUE(WaitForCommands(4));
@@ -994,3 +1019,198 @@ TEST_F(BattleSceneControllerTest, AWaveWithABossWaitsForItsIntroductionInsteadOf
 }
 
 }  // namespace
+
+// --- the HUD's buttons, against the stand-in's battle socket -------------------------------
+
+namespace {
+std::string CommandOf(const std::string& text) { return std::string(json::parse(text).at("command_type").as_string()); }
+
+// The shell's black layer, which the application's own transitions fade out and these
+// scenes never do, would take every tap.
+void ClearBlackLayer() {
+    if (auto layer = Platform::SceneManager::Instance().Find("BlackOutInLayer")) layer->SetActive(false);
+}
+
+// A tap once nothing lies over the object any more (a connection modal comes and goes with
+// the shell's requests), as a player's finger would wait.
+Platform::PointerResult TapWhenOnTop(const std::shared_ptr<Platform::SceneObject>& object) {
+    VoranthTest::PumpUntil([&] {
+        auto top = Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*object));
+        return top && (top == object || top->IsChildOf(*object));
+    }, std::chrono::seconds(3));
+    return Platform::Tap(object);
+}
+}  // namespace
+
+TEST_F(BattleSceneControllerTest, TheHudsButtonsSendTheirCommandsAndKeepTheSavedOptions) {
+    auto& config = Quillmere::Core::LocalSaveData::BattleConfig::Instance();
+    config.IsFast = false;
+    config.Operation = 0;
+    ToBattleLoop();
+    ASSERT_TRUE(WaitForCommands(3));
+    auto hud = Scenes::Battle::BattleUIManager::Instance();
+    ASSERT_TRUE(hud);
+    ClearBlackLayer();
+    Step();
+    ASSERT_TRUE(hud->visible());
+    // Help is asked once: the button stays disabled after its tap.
+    EXPECT_EQ(TapWhenOnTop(hud->helpButton->object()), Platform::PointerResult::Delivered);
+    EXPECT_NE(Platform::Tap(hud->helpButton->object()), Platform::PointerResult::Delivered);
+    EXPECT_TRUE(hud->helpButtonShine->activeSelf());
+    // Two speed taps: fast, then back to normal speed, saved and applied.
+    TapWhenOnTop(hud->speedButton->object());
+    EXPECT_EQ(Platform::Time::timeScale(), 1.5f);
+    EXPECT_TRUE(config.IsFast);
+    TapWhenOnTop(hud->speedButton->object());
+    EXPECT_FALSE(config.IsFast);
+    EXPECT_EQ(Platform::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(hud->speedButtonShine->activeSelf());
+    // The strategy on and off again, each saved.
+    TapWhenOnTop(hud->strategyButton->object());
+    EXPECT_EQ(config.Operation, 1);
+    TapWhenOnTop(hud->strategyButton->object());
+    EXPECT_EQ(config.Operation, 0);
+    ASSERT_TRUE(WaitForCommands(8));
+    auto commands = Commands();
+    std::vector<std::string> sent(commands.begin() + 3, commands.end());
+    EXPECT_EQ(sent, (std::vector<std::string>{
+                        R"({"command_type":"help","player_id":7,"client_id":"c1","battle_id":42})",
+                        R"({"command_type":"battle_speed","speed2x":true,"player_id":7,"client_id":"c1","battle_id":42})",
+                        R"({"command_type":"battle_speed","speed2x":false,"player_id":7,"client_id":"c1","battle_id":42})",
+                        R"({"command_type":"operation","operation":1,"player_id":7,"client_id":"c1","battle_id":42})",
+                        R"({"command_type":"operation","operation":0,"player_id":7,"client_id":"c1","battle_id":42})"}));
+
+    // Surrender asks first; "はい" sends it.
+    TapWhenOnTop(hud->surrenderButton->object());
+    auto window = hud->surrenderWindow.get();
+    ASSERT_TRUE(window);
+    Platform::Loop::Instance().Advance(0.3);
+    auto text = [&](const char* name) {
+        auto t = SceneObjectExtensions::FindDeep<Platform::Text>(window->object(), name, true);
+        return t ? t->text : std::string("<none>");
+    };
+    EXPECT_EQ(text("TitleText"), "撤退");
+    EXPECT_EQ(text("MainText"), "クエストを諦めて撤退します。よろしいですか？");
+    EXPECT_EQ(TapWhenOnTop(SceneObjectExtensions::FindDeep(window->object(), "YesButton", true)), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(WaitForCommands(9));
+    EXPECT_EQ(CommandOf(Commands().back()), "surrender");
+
+    // Once the fight ends no one asks for help or surrenders again.
+    Battle()->BattleResult(false, false, true);
+    ASSERT_TRUE(PumpTo(State::BattleEndWait));
+    EXPECT_FALSE(hud->helpButton->IsInteractable());
+    EXPECT_FALSE(hud->surrenderButton->IsInteractable());
+    EXPECT_FALSE(hud->speedButton->IsInteractable());
+}
+
+TEST_F(BattleSceneControllerTest, AParticipantWhoDoesNotOwnTheBattleCannotChangeItsSpeed) {
+    BattleAlias::currentBattleVO()->owner_id = 8;
+    ToBattleLoop();
+    auto hud = Scenes::Battle::BattleUIManager::Instance();
+    ASSERT_TRUE(hud);
+    ClearBlackLayer();
+    Step();
+    EXPECT_FALSE(hud->speedButton->IsInteractable());
+    EXPECT_TRUE(hud->helpButton->IsInteractable());
+    EXPECT_TRUE(hud->strategyButton->IsInteractable());
+    Battle()->BattleResult(true, false, false);
+    ASSERT_TRUE(PumpTo(State::BattleEndWait));
+    for (const auto& button : {hud->helpButton, hud->surrenderButton, hud->speedButton, hud->strategyButton})
+        EXPECT_FALSE(button->IsInteractable()) << button->object()->name();
+}
+
+TEST_F(BattleSceneControllerTest, TheHudShowsItsPartsByTheTutorialStepAndHidingItClosesTheSurrenderQuestion) {
+    ToBattleLoop();
+    auto hud = Scenes::Battle::BattleUIManager::Instance();
+    ASSERT_TRUE(hud);
+    ClearBlackLayer();
+    Step();
+    EXPECT_EQ(TapWhenOnTop(hud->surrenderButton->object()), Platform::PointerResult::Delivered);
+    auto window = hud->surrenderWindow.get();
+    ASSERT_TRUE(window);
+    hud->SetVisible(false);
+    EXPECT_FALSE(hud->surrenderWindow);
+    EXPECT_NE(window->mode, Scenes::Shared::Window::WindowBase::Mode::Opened);
+
+    struct Case {
+        int code;
+        bool limitGauge, buttons;
+    };
+    for (const Case& c : {Case{5, false, false}, Case{6, true, false}, Case{8, true, false}, Case{9, true, true}}) {
+        VO::TutorialVO().UpdateTutorial(c.code);
+        hud->SetVisible(true);
+        EXPECT_EQ(hud->limitGaugeRoot->activeSelf(), c.limitGauge) << c.code;
+        EXPECT_EQ(hud->battleButtonRoot->activeSelf(), c.buttons) << c.code;
+    }
+    VO::TutorialVO().UpdateTutorial(VO::TutorialCode::Finish);
+    hud->SetVisible(true);
+    EXPECT_TRUE(hud->limitGaugeRoot->activeSelf());
+    EXPECT_TRUE(hud->battleButtonRoot->activeSelf());
+}
+
+TEST_F(BattleSceneControllerTest, ReconnectWithoutNetworkOnlySaysSoAndInARaidLocksTheButtonForTenSecondsOfGameTime) {
+    ToBattleLoop();
+    ASSERT_TRUE(WaitForCommands(3));
+    // The scene makes every battle it loads a solo one; a raid comes from the server's record.
+    BattleAlias::currentBattleVO()->battleType = VO::BattleVO::BattleType::RAID;
+    auto hud = Scenes::Battle::BattleUIManager::Instance();
+    ASSERT_TRUE(hud);
+    ClearBlackLayer();
+    Step();
+    Platform::Device::Mutable().reachability = Platform::NetworkReachability::NotReachable;
+    TapWhenOnTop(hud->reconnectButton->object());
+    auto caption = SceneObjectExtensions::FindDeep<Platform::Text>(hud->object(), "Text", true);
+    bool said = false;
+    for (const auto& t : hud->object()->GetComponentsInChildren<Platform::Text>(true))
+        said = said || t->text == "ネットワークに接続できません。\n接続状態を確認してください。";
+    EXPECT_TRUE(said);
+    (void)caption;
+    Step();
+    EXPECT_TRUE(hud->reconnectButton->IsInteractable()) << "nothing armed: the player may try again at once";
+    Platform::Device::Mutable().reachability = Platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+    TapWhenOnTop(hud->reconnectButton->object());
+    ASSERT_TRUE(WaitForCommands(4));
+    EXPECT_EQ(CommandOf(Commands().back()), "sync_all");
+    // Game time: at 1.5 the lock ends after about 6.7 s of real time.
+    Battle()->ChangeGameSpeed(true);
+    Platform::Loop::Instance().Advance(6.0);
+    EXPECT_FALSE(hud->reconnectButton->IsInteractable());
+    Platform::Loop::Instance().Advance(1.0);
+    EXPECT_TRUE(hud->reconnectButton->IsInteractable());
+    Platform::Device::Reset();
+}
+
+struct LossRoute {
+    bool timeup, surrender;
+    Scenes::Battle::ResultUIManager::StartMode mode;
+};
+
+class BattleLossTest : public BattleSceneControllerTest, public testing::WithParamInterface<LossRoute> {};
+
+// The time-up test comes first, so a battle that both ran out and was surrendered shows the
+// time-out; a loss also clears the player's auto battle.
+TEST_P(BattleLossTest, ALossShowsItsOneRootAndClearsAutoBattle) {
+    const auto& c = GetParam();
+    proxy->won = false;
+    VO::PlayerState::MyPlayer()->auto_battle_flg = true;
+    ToBattleLoop();
+    Battle()->BattleResult(false, c.timeup, c.surrender);
+    Battle()->BattleFinished();
+    ASSERT_TRUE(PumpTo(State::LoseResult));
+    auto result = Battle()->resultUIManager;
+    EXPECT_EQ(result->startMode, c.mode);
+    Step(2);
+    for (const auto& root : {std::static_pointer_cast<Scenes::Battle::ResultRootBase>(result->resultWinRoot),
+                             std::static_pointer_cast<Scenes::Battle::ResultRootBase>(result->resultLoseRoot),
+                             std::static_pointer_cast<Scenes::Battle::ResultRootBase>(result->resultTimeOutRoot),
+                             std::static_pointer_cast<Scenes::Battle::ResultRootBase>(result->resultRetreatRoot)})
+        EXPECT_EQ(root->object()->activeSelf(), root == result->shownRoot()) << root->object()->name();
+    EXPECT_FALSE(VO::PlayerState::MyPlayer()->auto_battle_flg);
+    Platform::Tap(ResultTap());
+    ASSERT_TRUE(Pump([&] { return !exits->calls.empty(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roots, BattleLossTest,
+                         testing::Values(LossRoute{true, true, Scenes::Battle::ResultUIManager::StartMode::ResultTimeOut},
+                                         LossRoute{false, true, Scenes::Battle::ResultUIManager::StartMode::ResultRetreat},
+                                         LossRoute{false, false, Scenes::Battle::ResultUIManager::StartMode::ResultLose}));

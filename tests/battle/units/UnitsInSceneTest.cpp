@@ -8,7 +8,7 @@
 #include "actors/UnitInfo.h"
 #include "battle/flow/BattleAlias.h"
 #include "battle/flow/BattleAssets.h"
-#include "battle/flow/BattleUIManager.h"
+#include "battle/ui/BattleUIManager.h"
 #include "battle/flow/CameraManager.h"
 #include "battle/direction/ActionDirection.h"
 #include "battle/direction/Presentation.h"
@@ -63,11 +63,11 @@ protected:
         BattleAlias::currentBattleVO() = battle;
         VO::PlayerBattleUnitVOs::Clear();
         VO::EnemyBattleUnitVOs::Clear();
-        BattleUIManager::Reset();
         CameraManager::Reset();
         BattleAssets::Instance().buffDebuffAssets.clear();
         battleObject = Platform::SceneObject::Create("Battle");
         host = battleObject->AddComponent<Host>();
+        hud = BattleUIManager::Build(battleObject);
         // Without a scene loader the manager waits for no templates; they are handed over here.
         manager = RegistryUnitManager::CreateInScene(battleObject);
         Scenes::Battle::BattleUnitManager::SetInstance(manager);
@@ -138,6 +138,7 @@ protected:
     std::shared_ptr<Platform::SceneObject> battleObject;
     std::shared_ptr<RegistryUnitManager> manager;
     std::shared_ptr<Host> host;
+    std::shared_ptr<BattleUIManager> hud;
 };
 
 TEST_F(UnitsInSceneTest, EachUnitGetsItsObjectModelAndFormationPlace) {
@@ -169,7 +170,7 @@ TEST_F(UnitsInSceneTest, EachUnitGetsItsObjectModelAndFormationPlace) {
     EXPECT_FALSE(hide->activeSelf());
     EXPECT_FALSE(FindDeep(enemy.unitObject, "HideInRaid"));
     EXPECT_EQ(manager->GetBossEnemy(), nullptr) << "not yet on the field";
-    EXPECT_EQ(BattleUIManager::Instance().restEnemyNum, 2);
+    EXPECT_EQ(hud->restEnemyNum(), 2);
 
     ASSERT_TRUE(StepUntil([&] { return own.CurrentState() == State::Inited; }, 10));
     // The owner's unit waits for the start at its place; the other waits unseen for a place.
@@ -224,7 +225,7 @@ TEST_F(UnitsInSceneTest, ADeadEnemyCountsOffAndLeavesNothingOnScreen) {
     EXPECT_EQ(enemy.CurrentState(), State::BattleDead);
     EXPECT_TRUE(enemy.BattleActor) << "the down motion plays first";
     ASSERT_TRUE(StepUntil([&] { return enemy.CurrentState() == State::BattleDeadEnd; }));
-    EXPECT_EQ(BattleUIManager::Instance().restEnemyNum, 0);
+    EXPECT_EQ(hud->restEnemyNum(), 0);
     EXPECT_FALSE(enemy.objectActive);
     EXPECT_FALSE(enemy.unitObject->activeSelf());
     EXPECT_FALSE(enemy.BattleActor);

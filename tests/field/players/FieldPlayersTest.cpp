@@ -57,10 +57,10 @@ TEST_F(FieldPlayersTest, RowsAreAdmittedNearestFirstUpToFiftyListedAndTheOwnOneA
 
 TEST_F(FieldPlayersTest, TheOwnAvatarPopsForNinetyFramesExceptOnAReload) {
     auto field = Start(State::TownStart);
+    // Made from the join's own row as the field starts accepting avatars.
     ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
-    Sync({Row(7, 0, 0)});
-    ASSERT_TRUE(PumpUntil([&] { return FieldPlayers::GetMyFieldPlayer() != nullptr; }));
     auto me = FieldPlayers::GetMyFieldPlayer();
+    ASSERT_NE(me, nullptr);
     // The model loads first.
     ASSERT_TRUE(PumpUntil([&] { return me->CurrentState() != Avatar::State::Init; }));
     EXPECT_EQ(me->CurrentState(), Avatar::State::Pop);

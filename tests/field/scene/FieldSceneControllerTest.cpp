@@ -28,6 +28,8 @@ namespace {
 using FieldSceneControllerTest = FieldFixture;
 
 TEST_F(FieldSceneControllerTest, ATownVisitRunsFromTheJoinToReadyAndAcceptsAvatarsFromAfterTheEnterStory) {
+    int entered = 0;
+    auto sub = FieldSceneController::OnEnterFieldAsObservable().Subscribe([&](const auto&) { ++entered; });
     auto field = Start(State::TownStart);
     ASSERT_EQ(FieldSceneController::Instance(), field);
     std::vector<std::pair<State, bool>> entries;
@@ -51,13 +53,14 @@ TEST_F(FieldSceneControllerTest, ATownVisitRunsFromTheJoinToReadyAndAcceptsAvata
         return std::find(c.begin(), c.end(), "sync_start") != c.end();
     }));
 
-    // Nothing moves on until the own avatar is ready.
-    PumpFor(std::chrono::milliseconds(50));
-    EXPECT_EQ(field->CurrentState(), State::AfterEnterFieldStory);
-    int entered = 0;
-    auto sub = FieldSceneController::OnEnterFieldAsObservable().Subscribe([&](const auto&) { ++entered; });
-    Sync({Row(7, 0, 0)});
+    // The own avatar is made from the join's own row, without waiting for a sync; nothing
+    // moves on until it has popped.
+    auto me = FieldPlayers::GetMyFieldPlayer();
+    ASSERT_NE(me, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() != State::AfterEnterFieldStory; }));
+    EXPECT_TRUE(me->IsReady());
     ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
+    EXPECT_EQ(FieldPlayers::List().size(), 1u);
     EXPECT_EQ(field->object()->name(), "Field(Ready)");
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(Trace(), (std::vector<std::string>{
@@ -65,6 +68,32 @@ TEST_F(FieldSceneControllerTest, ATownVisitRunsFromTheJoinToReadyAndAcceptsAvata
                            "Field(CreateFieldObject)", "Field(SetupUI)", "Field(BeforeEnterFieldStory)",
                            "Field(AfterEnterFieldStory)", "Field(BeforeReadyStory)", "Field(LoginMenu)",
                            "Field(Ready)"}));
+}
+
+TEST_F(FieldSceneControllerTest, ASyncThatComesBeforeTheEnterStoryEndsStillMakesTheAvatarsOnce) {
+    // The stand-in answers "sync_start" at once, while the story before entering still plays:
+    // the rows are in the registry before the field accepts avatars.
+    server->Control("POST", "field",
+                    boost::json::serialize(boost::json::object{
+                        {"players", boost::json::array{Row(7, 0, 0), Row(8, 2, 0)}}}));
+    Envelope({{"path", "/api/stories/1001.json"}, {"delayMs", 1500}});
+    VO::PlayerState::MyPlayer()->seen_story_codes = {};
+    auto field = Start(State::QuestStart, 1);
+    ASSERT_TRUE(PumpUntil([&] { return VO::FieldPlayerVOs::Exists(7) && VO::FieldPlayerVOs::Exists(8); }));
+    ASSERT_EQ(field->CurrentState(), State::BeforeEnterFieldStory);
+    EXPECT_TRUE(FieldPlayers::List().empty());
+
+    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }))
+        << FieldSceneController::StateName(field->CurrentState());
+    ASSERT_NE(FieldPlayers::GetMyFieldPlayer(), nullptr);
+    ASSERT_NE(FieldPlayers::FindById(8), nullptr);
+    EXPECT_EQ(FieldPlayers::List().size(), 2u);
+
+    // The same rows again add nobody.
+    Sync({Row(7, 0, 0), Row(8, 2, 0)});
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(FieldPlayers::List().size(), 2u);
+    EXPECT_EQ(field->CurrentState(), State::Ready);
 }
 
 TEST_F(FieldSceneControllerTest, ALeavedFieldFinishesOnceAndNeverStartsTheQuestAchieveInThatFrame) {
