@@ -158,7 +158,7 @@ void EnemyCatalogDetailController::SwitchScene() {
 void EnemyCatalogDetailController::OnClickToEnemyCatalog() {
     ++_imageRequest;
     Parts::Show(object(), false);
-    if (auto pane = EnemyCatalogController; Platform::IsAlive(pane)) {
+    if (auto pane = EnemyCatalogController.get()) {
         pane->JumpIndex(_index);
         pane->onClickEnemyCatalogIcon(_index);
     }

@@ -7,6 +7,7 @@
 #include "model/master/CatalogMasterRows.h"
 #include "model/master/EnemyMasterRows.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -24,7 +25,8 @@ public:
     static constexpr int SPAN = 100;
     static constexpr const char* kUnknownArea = "？？？？";
 
-    std::shared_ptr<Catalog::EnemyCatalogController> EnemyCatalogController;
+    // Weak: the pane holds this page, so a strong handle back would keep both alive.
+    Platform::Ref<Catalog::EnemyCatalogController> EnemyCatalogController;
     std::shared_ptr<Platform::RawImage> EnemyImage;
     std::shared_ptr<Platform::Text> EnemyName, EnemyDetailText, PopArea;
     std::shared_ptr<Catalog::CatalogRewardListManager> CatalogRewardListManager;

@@ -301,7 +301,7 @@ void UnitCatalogDetailController::OnClickToLumivaneCatalog() {
     ++_imageRequest;
     ++_nameRequest;
     Parts::Show(object(), false);
-    if (auto pane = UnitCatalogController; Platform::IsAlive(pane)) {
+    if (auto pane = UnitCatalogController.get()) {
         pane->JumpIndex(_index);
         pane->onClickUnitCatalogIcon(_index);
     }

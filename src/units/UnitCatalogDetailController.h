@@ -8,6 +8,7 @@
 #include "model/master/UnitMasterRows.h"
 #include "model/units/UnitVO.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -61,7 +62,8 @@ public:
     std::shared_ptr<Platform::Text> UnitDetailText;
     std::shared_ptr<Catalog::CatalogRewardListManager> CatalogRewardListManager;
     std::shared_ptr<Platform::Button> ToLumivaneCatalogButton, ToNextButton, ToBackButton, VoiceButton, MagnifyingButton;
-    std::shared_ptr<Catalog::UnitCatalogController> UnitCatalogController;
+    // Weak: the pane holds this page, so a strong handle back would keep both alive.
+    Platform::Ref<Catalog::UnitCatalogController> UnitCatalogController;
 
     std::shared_ptr<VO::UnitVO> _unitVO;
     std::shared_ptr<VO::UnitMasterVO> _unitMasterVO;
