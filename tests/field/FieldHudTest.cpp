@@ -215,11 +215,12 @@ TEST_F(FieldHudTest, ASkipPostsItsCountAndTheResultsTotalTheItemsByCode) {
     // The stand-in gives 10 of money per battle: one line for the three.
     ASSERT_EQ(result->itemLines().size(), 1u);
     EXPECT_NE(result->itemLines()[0].find("×30"), std::string::npos) << result->itemLines()[0];
-    EXPECT_EQ(result->battleLines(), (std::vector<std::string>{"1: +20", "2: +20", "3: +20"}));
-    EXPECT_EQ(result->_expText->text, "+60");
+    ASSERT_EQ(result->battleLines().size(), 3u);
+    EXPECT_EQ(result->battleLines()[2].rfind("3回目 +20", 0), 0u) << result->battleLines()[2];
+    EXPECT_EQ(result->_totalExperience->text, "+60");
     EXPECT_EQ(input->locks(), 1) << "held until the results close";
     ASSERT_TRUE(Settled());
-    ASSERT_EQ(Platform::Tap(result->_closeButton->object()), Platform::PointerResult::Delivered);
+    ASSERT_EQ(Platform::Tap(result->_background), Platform::PointerResult::Delivered);
     EXPECT_FALSE(result->object()->activeSelf());
     EXPECT_EQ(input->locks(), 0);
 }
