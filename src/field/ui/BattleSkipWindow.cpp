@@ -16,6 +16,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollRect.h"
 #include "windows/icons/ItemIconManager.h"
+#include "windows/icons/ProductionItemDetail.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
 
@@ -345,6 +346,10 @@ std::shared_ptr<BattleSkipWindowController> BattleSkipWindowController::Build(
     model->_battleSkipResultWindow = result;
 
     auto detail = WindowRoot("BattleSkipItemDetail", root, {500.0f, 400.0f});
+    // A tap on an icon of the results opens its item here.
+    auto detailC = detail->AddComponent<Production::ProductionItemDetail>();
+    for (const auto& source : {result->_itemIconTemplate, panelC->_itemIconTemplate})
+        source->GetComponent<Shared::ItemIconManager>()->SetItemDetailWindow(detailC);
 
     auto windowObject = Element("BattleSkipWindow", root, {0.0f, 0.0f}, {1280.0f, 720.0f});
     auto background = Background("BattleSkipBackground", windowObject);
