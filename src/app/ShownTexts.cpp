@@ -37,6 +37,7 @@
 #include "field/ui/CharacterSelectController.h"
 #include "field/ui/DailyMissionList.h"
 #include "field/ui/DailyMissionListController.h"
+#include "field/ui/MissionWindowManager.h"
 #include "field/FieldUIManager.h"
 #include "field/ui/BattleSkipWindow.h"
 #include "field/ui/ChannelListWindow.h"
@@ -1019,6 +1020,40 @@ void WatchMissions(Trace& t) {
     t.ShowList("mission lines", lines);
 }
 
+// A mission board's window: its detail (title, targets, reward, limit, the offered
+// action) and the panel over it.
+void WatchMissionWindow(Trace& t) {
+    namespace M = Quillmere::Voranth2::Scenes::Field::Mission;
+    std::optional<std::string> detail, required, accepted, retire, forced;
+    for (const auto& window : Platform::SceneManager::Instance().FindObjectsOfType<M::MissionWindowManager>(false)) {
+        if (!Shown(window->object())) continue;
+        if (auto d = window->detailUI(); d && Shown(d->object())) {
+            std::string line = TextShown(d->_boardTitle).value_or("?");
+            for (const auto& row : d->targetEnemies())
+                if (row && Shown(row->object()))
+                    line += " | " + TextShown(row->_name).value_or("?") + " " + TextShown(row->_progress).value_or("?");
+            if (auto r = d->rewardItem(); r && Shown(r->object()))
+                line += " | " + TextShown(r->_title).value_or("?") + " " + TextShown(r->_name).value_or("?") + " " +
+                        TextShown(r->_num).value_or("?");
+            line += " | " + TextShown(d->_timeLimit).value_or("?");
+            for (const auto& [button, label] : {std::pair{d->_acceptButton, " [accept]"}, {d->_reportButton, " [report]"},
+                                                {d->_retireButton, " [retire]"}})
+                if (button && Shown(button->object())) line += label;
+            detail = line;
+        }
+        if (auto r = window->requiredItemUI(); r && Shown(r->object()))
+            required = TextShown(r->_requiredItemNameAndNum).value_or("?") + " " + TextShown(r->_possessionNumText).value_or("?");
+        if (auto a = window->acceptanceUI(); a && Shown(a->object())) accepted = TextShown(a->_boardTitle).value_or("?");
+        if (auto r = window->retireUI(); r && Shown(r->object())) retire = "asked";
+        if (auto f = window->forceRetireUI(); f && Shown(f->object())) forced = TextShown(f->_boardTitle).value_or("?");
+    }
+    t.Show("mission", "board", detail);
+    t.Show("mission", "required item", required);
+    t.Show("mission", "accepted", accepted);
+    t.Show("mission", "retire", retire);
+    t.Show("mission", "retired for the time limit", forced);
+}
+
 // The field HUD: its channel and shown buttons, the channel list's rows, the battle-skip
 // window and its results, the raid recruitment, the chat balloons, the shop and the main
 // menu's quest menu.
@@ -1761,6 +1796,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchTitle(t);
         WatchPlayers(t);
         WatchMissions(t);
+        WatchMissionWindow(t);
         WatchFieldHud(t);
         WatchMiniMap(t);
         WatchHeader(t);
