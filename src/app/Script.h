@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 namespace Voranth2App {
 
 class Trace;
@@ -23,10 +25,13 @@ class Trace;
 //                         keep the finger down that long, then lift it
 //   stick X Y SECONDS     hold the field's on-screen stick that far off its centre (each of
 //                         X and Y from -1 to 1; Y 1 is up) for that long, by touch
+//   tap-field NAME        tap the field where the field object NAME (its model's name) stands,
+//                         by touch through the field camera (waits until it is shown and the
+//                         field takes input)
 //   quit                  end the program
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptCommand {
-    enum class Kind { Tap, Type, Choose, Wait, WaitScene, WaitObject, CannotTap, Stick, Hold, Quit };
+    enum class Kind { Tap, Type, Choose, Wait, WaitScene, WaitObject, CannotTap, Stick, Hold, TapField, Quit };
     Kind kind = Kind::Quit;
     std::string name;  // object or scene
     std::string text;  // what to type
@@ -70,6 +75,8 @@ private:
     double _timeout;
     bool _goesOn;
     bool _stickHeld = false;
+    bool _fieldTouched = false;  // a field tap's finger is down, there
+    glm::vec2 _fieldTouch{0.0f};
     double _pressedAt = -1;  // when a hold's press went down
     int64_t _liftedAt = -1;  // the frame a stick's finger was lifted in
     std::vector<ScriptCommand> _commands;
