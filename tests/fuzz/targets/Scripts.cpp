@@ -37,6 +37,7 @@ VORANTH2_FUZZ_TARGET(scripts) {
             case Kind::WaitObject:
             case Kind::CannotTap:
             case Kind::TapField:
+            case Kind::Touch:
                 VoranthFuzz::Check(!c.name.empty() && !HasBlank(c.name), "a name that is empty or holds a blank");
                 break;
             case Kind::Type:
