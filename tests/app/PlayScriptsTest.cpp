@@ -474,6 +474,35 @@ TEST_F(PlayScriptsTest, TheTownsHudShowsItsChannelListsTheChannelsAndAMoveReload
     EXPECT_EQ(text.find("GoTownButton", town), std::string::npos) << text;
 }
 
+TEST_F(PlayScriptsTest, AQuestClearedAtItsGoalShowsTheResultTheRankUpAndTheOpenedQuest) {
+    Game({{"scenario", {{"playerCreated", true}}},
+          {"currentState", 3},
+          {"goalGuarded", false},
+          {"achieve", {{"after_rank", 4}, {"rewards", json::array{json::array{10001, 2}}},
+                       {"new_quests", json::array{json::object{{"id", 3}, {"quest_code", 3}}}}}}});
+    PackageContent();
+    server->Control("POST", "field",
+                    json::serialize(json::object{
+                        {"players", json::array{json::object{
+                                        {"id", 7}, {"name", "Tester"}, {"rank", 3}, {"asset_name", "pc_1010"},
+                                        {"weapon_asset_name", "wp_1010"}, {"pos_x", 0}, {"pos_y", 0}, {"pos_z", 0},
+                                        {"direction", 0}, {"battle_id", 0}, {"join_condition", 1}, {"motion", 0}}}}}));
+    SavedAccount();
+    ASSERT_TRUE(Play("quest-clear.txt")) << shown.str();
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"request", "POST /api/field_actions/goal.json"},
+             {"request", "POST /api/quests/1/achieve.json"},
+             {"quest result", "panel: reward 団子x2"},
+             {"rank up", "popup: rank 3 -> 4, AP 24 -> 26, cost 34 -> 36 [tap]"},
+             {"window", "確認 |", "以下のクエストが解放されました。 / 鬼の角集め"},
+             {"request", "POST /api/fields/join_town.json"},
+         })
+        EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
+    // The released content came only after the popup had gone.
+    const std::string text = shown.str();
+    EXPECT_LT(text.find("input    tap TapArea"), text.find("以下のクエストが解放されました。")) << text;
+}
+
 TEST_F(PlayScriptsTest, ALoginInTheOwnedQuestFieldSkipsThreeBattlesAndPostsARecruitment) {
     Game({{"scenario", {{"playerCreated", true}}}, {"resources", "field-hud"}, {"currentState", 3}});
     PackageContent();

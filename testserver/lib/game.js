@@ -12,6 +12,7 @@
 //     finishBackTo: the `back_to` of the battle's finish reply (2, the field, unless told)
 //     achieve: what quests/<id>/achieve.json answers from now on (see checkedAchieve); null:
 //       one item, after_rank 3 and nothing opened
+//     goalGuarded: false lets a goal with an enemy group clear without its battle (true)
 //     resources: the name of a file of data/scenarios whose equipment, runes, items and other
 //       resources the player holds from now on (until the next reset); null: the scenario's own
 //   POST /__control/envelope  {path, status, message, body, omitBody, raw, cipher, length,
@@ -125,12 +126,13 @@ class Game {
     if (scripted.encipher !== undefined) this.encipherAll = !!scripted.encipher;
     if (Number.isInteger(scripted.currentState)) this.currentState = scripted.currentState;
     if (scripted.resources !== undefined) {
-      const { finishBackTo, achieve } = this.resources;
+      const { finishBackTo, achieve, goalGuarded } = this.resources;
       this.resources = new Resources(scripted.resources === null ? undefined : scripted.resources);
-      Object.assign(this.resources, { finishBackTo, achieve });
+      Object.assign(this.resources, { finishBackTo, achieve, goalGuarded });
     }
     if (Number.isInteger(scripted.finishBackTo)) this.resources.finishBackTo = scripted.finishBackTo;
     if (scripted.achieve !== undefined) this.resources.achieve = checkedAchieve(scripted.achieve);
+    if (typeof scripted.goalGuarded === 'boolean') this.resources.goalGuarded = scripted.goalGuarded;
     this.startup.configure(scripted.scenario);
   }
 
@@ -203,9 +205,12 @@ class Game {
       case 'POST /api/users/portal_cooperation.json':
         return { portal_token: 'portal-token-1' };
       case 'POST /api/players/login.json':
-        // current_state 3: the player is in the field they own, which the reload answers.
+        // current_state 3: the player is in the field they own, which the reload answers, on
+        // that field's quest (1), whose opening story they watched when they started it.
         if (this.currentState === 3) this.resources.inField = 'quest';
-        return { client_id: `client-${this.nextClient++}`, current_state: this.currentState, player };
+        return { client_id: `client-${this.nextClient++}`, current_state: this.currentState,
+          player: this.currentState !== 3 ? player : Object.assign({}, player, { current_quest_code: 1,
+            seen_story_codes: [...new Set([...(player.seen_story_codes || []), 1001])] }) };
       case 'GET /api/players.json':
         return player;
       case 'POST /api/users/check_linkage.json':

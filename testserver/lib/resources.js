@@ -67,6 +67,8 @@ class Resources {
     this.finishBackTo = 2;
     // The quest clear's answer as set by control; null: the default one.
     this.achieve = null;
+    // Goals with an enemy group start their battle; control can lift that.
+    this.goalGuarded = true;
     this.missions = new Missions(this.s, this, refuse);
   }
 
@@ -284,6 +286,14 @@ class Resources {
   }
 
   // The master row of a field object of the current field.
+  // How many goal objects (kind 2) the quest's fields hold.
+  goalCount(questCode) {
+    let n = 0;
+    for (const f of masters().field_masters || []) {
+      n += (f.field_object_masters || []).filter((o) => o.kind === 2 && o.quest_code === questCode).length;
+    }
+    return n;
+  }
   fieldObjectMaster(code) {
     for (const f of masters().field_masters || []) {
       const row = (f.field_object_masters || []).find((o) => o.code === code);
@@ -319,10 +329,13 @@ class Resources {
       case 'goal': {
         const quest = this.quest(1);
         quest.goal_num += 1;
-        const reply = { field_object: this.worked(request.code), gimmick_target_objects: [], quest: clone(quest) };
-        // A goal guarded by an enemy group starts its battle.
+        // A goal guarded by an enemy group starts its battle (unless control lifted the guard);
+        // an unguarded one that was the quest's last makes the quest ready to clear.
         const master = this.fieldObjectMaster(request.code);
-        if (master && master.enemy_group_code > 0) reply.battle_info = battleStart(scenario.player(), 43, origin);
+        const guarded = master && master.enemy_group_code > 0 && this.goalGuarded;
+        if (!guarded && quest.goal_num >= this.goalCount(quest.quest_code)) quest.can_achieve = true;
+        const reply = { field_object: this.worked(request.code), gimmick_target_objects: [], quest: clone(quest) };
+        if (guarded) reply.battle_info = battleStart(scenario.player(), 43, origin);
         return reply;
       }
       case 'enemy_symbol':

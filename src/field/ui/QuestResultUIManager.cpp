@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -189,6 +190,10 @@ void QuestResultUIManager::OnCloseCallback() {
 std::shared_ptr<QuestResultUIManager> QuestResultUIManager::Build(const std::shared_ptr<Platform::SceneObject>& parent) {
     using namespace HudLayout;
     auto root = Platform::SceneObject::Create("QuestResult", parent);
+    // Over the header as well as the HUD: the clear takes the whole screen until it is read.
+    auto canvas = root->AddComponent<Platform::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kSortingOrder;
     auto rect = root->AddComponent<Platform::RectTransform>();
     rect->anchorMin = {0.0f, 0.0f};
     rect->anchorMax = {1.0f, 1.0f};

@@ -22,6 +22,8 @@ namespace Quillmere::Voranth2::Scenes::Field {
 class QuestResultUIManager : public Platform::Cloneable<QuestResultUIManager> {
 public:
     static constexpr const char* questCompleteVoice = "complete";
+    // Its canvas's order: above the HUD and the header.
+    static constexpr int kSortingOrder = 1;
 
     std::shared_ptr<Platform::SceneObject> questResultRoot;
     std::shared_ptr<Platform::Text> rewardGetText;
