@@ -22,7 +22,8 @@ class Trace;
 //   hold NAME SECONDS     press the object of that name (waits until it is there and usable),
 //                         keep the finger down that long, then lift it
 //   stick X Y SECONDS     hold the field's on-screen stick that far off its centre (each of
-//                         X and Y from -1 to 1; Y 1 is up) for that long, by touch
+//                         X and Y from -1 to 1; Y 1 is up) for that long, by touch; a field
+//                         that goes meanwhile ends it
 //   quit                  end the program
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptCommand {
