@@ -40,8 +40,12 @@ public:
     }
 };
 
+// Where the avatar stands for a symbol: clear of the quest field's objects (the start at the
+// origin holds the spawner while the avatar stands in it).
+const glm::vec3 kBase{-12.0f, 0.0f, 8.0f};
+
 // The quest field of the stand-in (its rows: 1 chasing at speed 1.2 weight 100, 2 roaming at
-// 1.5 weight 50, 3 of weight 0) with the own avatar ready at the origin facing +z.
+// 1.5 weight 50, 3 of weight 0) with the own avatar ready, facing +z.
 class EnemySymbolTest : public FieldFixture {
 protected:
     void SetUp() override {
@@ -71,12 +75,16 @@ protected:
         me->model->transform().setLocalPosition(at);
         me->model->transform().setLocalEulerAngles({0, yaw, 0});
         me->fieldActor->ForgetMove();
+        // The objects' triggers see where it went on the next physics steps.
+        Platform::Loop::Instance().Step(3);
+        me->fieldActor->ForgetMove();
     }
     // A winning roll now: the timer past 10 s, the roll's draw 0, then the angle's draw and
     // the row's pick (1 to 100 the chasing row, 101 to 150 the roaming one).
     std::shared_ptr<EnemySymbol> Spawn(float angleDraw, int64_t rowPick) {
         draw->values = {0.0f, angleDraw};
         draw->ranges = {rowPick};
+        EXPECT_FALSE(symbols->IsPause()) << symbols->inPauseCount << " pauses";
         symbols->passageTimer = 10.0f;
         symbols->JudgeTime = 10.0f;
         const auto before = symbols->PopedEnemySymbolNum();
@@ -165,19 +173,19 @@ TEST_F(EnemySymbolTest, APopPointIsFiveAheadWithinTheSectorOnGroundTheAvatarCanR
 }
 
 TEST_F(EnemySymbolTest, AChasingSymbolAppearsAimsPastTheAvatarAndStartsTheEncounterOnATouch) {
-    PlaceAvatar({0, 0, 0});
+    PlaceAvatar(kBase);
     auto symbol = Spawn(0.5f, 1);
     ASSERT_TRUE(symbol);
     EXPECT_EQ(symbols->PopedEnemySymbol(), symbol);
     EXPECT_EQ(symbol->object()->parent(), field->PlayerLayer());
-    ExpectNear(symbol->popPoint, {0, 0, 5});
+    ExpectNear(symbol->popPoint, kBase + glm::vec3(0, 0, 5));
     // The model comes from the scene's loader, which holds it from the field's preload.
     ASSERT_EQ(symbol->CurrentState(), SymbolState::Pop);
     EXPECT_EQ(symbol->object()->name(), "en_01_0501(Pop)");
     ASSERT_TRUE(symbol->go && symbol->fieldActor && symbol->shadow);
     EXPECT_EQ(symbol->go->GetComponents<Common::UnitActor>().size(), 1u) << "the walking actor replaced the model's";
     EXPECT_FLOAT_EQ(symbol->fieldActor->AgentSpeed, 3.8f * 1.2f);
-    ExpectNear(symbol->GetPosition(), {0, 0, 5});
+    ExpectNear(symbol->GetPosition(), kBase + glm::vec3(0, 0, 5));
     EXPECT_FALSE(symbol->go->activeSelf());
     EXPECT_FALSE(symbol->shadow->activeSelf());
     EXPECT_FLOAT_EQ(symbol->lifeTime, EnemySymbol::LifeTime);
@@ -186,7 +194,7 @@ TEST_F(EnemySymbolTest, AChasingSymbolAppearsAimsPastTheAvatarAndStartsTheEncoun
     auto pop = Effect("PopEffect");
     ASSERT_TRUE(pop);
     EXPECT_EQ(pop->parent(), field->PlayerLayer());
-    ExpectNear(pop->transform().localPosition(), {0, 0, 5});
+    ExpectNear(pop->transform().localPosition(), kBase + glm::vec3(0, 0, 5));
 
     // Model and shadow after a second, moving after two.
     loop.Advance(1.05);
@@ -200,14 +208,15 @@ TEST_F(EnemySymbolTest, AChasingSymbolAppearsAimsPastTheAvatarAndStartsTheEncoun
     EXPECT_TRUE(symbol->IsReady());
     EXPECT_EQ(symbol->fieldActor->agent.get()->obstacleAvoidanceType, Platform::ObstacleAvoidanceType::GoodQuality);
     // Aimed at avatar + 2 × (avatar − symbol): beyond the avatar, on the far side.
-    ExpectNear(Destination(symbol), {0, 0, -10}, 0.3f);
+    ExpectNear(Destination(symbol), kBase + glm::vec3(0, 0, -10), 0.3f);
 
     // About once a second it aims again where the avatar is now.
-    PlaceAvatar({3, 0, 0});
+    const glm::vec3 moved = kBase + glm::vec3(3, 0, 0);
+    PlaceAvatar(moved);
     ASSERT_TRUE(StepUntil(symbol, SymbolState::Wait, 1.1));
     ASSERT_TRUE(StepUntil(symbol, SymbolState::Move, 0.1));
     const glm::vec3 from = symbol->GetPosition();
-    ExpectNear(Destination(symbol), glm::vec3(3, 0, 0) + 2.0f * (glm::vec3(3, 0, 0) - from), 0.3f);
+    ExpectNear(Destination(symbol), moved + 2.0f * (moved - from), 0.3f);
 
     // It walks into the avatar: the avatar stops for the encounter, which the field asks for.
     ASSERT_TRUE(StepUntil(symbol, SymbolState::Encount, 5.0));
@@ -224,14 +233,14 @@ TEST_F(EnemySymbolTest, AChasingSymbolAppearsAimsPastTheAvatarAndStartsTheEncoun
 }
 
 TEST_F(EnemySymbolTest, ARoamingSymbolWalksFiveForTwoSecondsThenStandsTwo) {
-    PlaceAvatar({0, 0, 0});
+    PlaceAvatar(kBase);
     auto symbol = Spawn(0.5f, 101);
     ASSERT_TRUE(symbol);
     EXPECT_EQ(symbol->object()->name(), "encount_symbol_fast(Pop)");
     EXPECT_FLOAT_EQ(symbol->fieldActor->AgentSpeed, 3.8f * 1.5f);
     draw->ranges = {90, 270};  // the walks' headings in degrees
     ASSERT_TRUE(StepUntil(symbol, SymbolState::Move, 2.2));
-    ExpectNear(Destination(symbol), glm::vec3(5, 0, 5), 0.05f);
+    ExpectNear(Destination(symbol), kBase + glm::vec3(5, 0, 5), 0.05f);
     EXPECT_NEAR(symbol->moveTime, 2.0f, 0.05f);
     auto& loop = Platform::Loop::Instance();
     loop.Advance(1.9);
@@ -252,15 +261,15 @@ TEST_F(EnemySymbolTest, ASymbolVanishesFarFromTheAvatarOrItsPopPointAfterTenSeco
         double within;  // seconds of roaming before it is gone
     };
     const Case cases[] = {
-        {"the avatar 20 away", [&](EnemySymbol&) { PlaceAvatar({0, 0, -16}); }, 0.1},
-        {"20 from its pop point", [&](EnemySymbol& s) { s.popPoint = {0, 0, 30}; }, 0.1},
+        {"the avatar 20 away", [&](EnemySymbol&) { PlaceAvatar(kBase + glm::vec3(0, 0, -16)); }, 0.1},
+        {"20 from its pop point", [&](EnemySymbol& s) { s.popPoint = kBase + glm::vec3(0, 0, 30); }, 0.1},
         {"ten seconds old", [](EnemySymbol&) {}, 10.2},
         // Last: the own avatar leaves the field.
         {"its avatar gone", [&](EnemySymbol&) { Platform::DestroyImmediate(me->object()); }, 0.1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        PlaceAvatar({0, 0, 0});
+        PlaceAvatar(kBase);
         auto symbol = Spawn(0.5f, 101);
         ASSERT_TRUE(symbol);
         // A roamer going to and fro between z 5 and z 10, never near the avatar.
@@ -287,7 +296,7 @@ TEST_F(EnemySymbolTest, ASymbolVanishesFarFromTheAvatarOrItsPopPointAfterTenSeco
 
 TEST_F(EnemySymbolTest, AFailedEncounterRequestVanishesItsSymbolAndTheAvatarWalksAgain) {
     Envelope({{"path", "/api/battles/field_encount.json"}, {"status", 1}, {"message", "失敗"}});
-    PlaceAvatar({0, 0, 0});
+    PlaceAvatar(kBase);
     auto symbol = Spawn(0.5f, 1);
     ASSERT_TRUE(symbol);
     ASSERT_TRUE(StepUntil(symbol, SymbolState::Encount, 6.0));
@@ -305,7 +314,7 @@ TEST_F(EnemySymbolTest, APickWithoutARowSpawnsNothingAndAPauseHoldsAMovingSymbol
     auto& rows = AppMain::CurrentFieldVO()->masterVO->field_encounts;
     std::vector<int> weights;
     for (auto& row : rows) weights.push_back(std::exchange(row->weight, 0));
-    PlaceAvatar({0, 0, 0});
+    PlaceAvatar(kBase);
     EXPECT_EQ(Spawn(0.5f, 1), nullptr);
     EXPECT_EQ(symbols->PopedEnemySymbolNum(), 0);
     EXPECT_EQ(symbols->JudgeTime, EnemySymbolManager::PopStartTime);
@@ -338,11 +347,11 @@ TEST_F(EnemySymbolTest, AutoBattleWaitsWhileASymbolAppearsThenWalksTheAvatarToIt
     ASSERT_TRUE(driver);
     VO::PlayerState::MyPlayer()->ap = 5;
     AutoBattleController::AutoMode() = true;
-    PlaceAvatar({0, 0, 0});
+    PlaceAvatar(kBase);
     // All round the avatar: a draw of 0 puts it behind.
     auto symbol = Spawn(0.0f, 1);
     ASSERT_TRUE(symbol);
-    ExpectNear(symbol->popPoint, {0, 0, -5});
+    ExpectNear(symbol->popPoint, kBase + glm::vec3(0, 0, -5));
     auto& loop = Platform::Loop::Instance();
     const float timer = symbols->passageTimer;
     // Appearing: the driver neither runs the timer nor walks the avatar.
