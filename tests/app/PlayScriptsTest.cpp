@@ -27,6 +27,7 @@
 #include "story/StoryManager.h"
 #include "home/HeaderManager.h"
 #include "home/CanvasManager.h"
+#include "rewards/loginbonus/LoginMenuController.h"
 
 namespace {
 
@@ -848,6 +849,39 @@ TEST_F(PlayScriptsTest, TheRewardScreensReceiveAnAchievementAndThePresentBoxAtOn
     }
     EXPECT_EQ(Count("/api/achievements/1/complete.json"), 1);
     EXPECT_EQ(Count("/api/present_boxes/receive_all.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, LoginBonusesDueGreetTheHomeWithTheirStampCardsOneByOne) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"resources", "login-bonus"}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("login-bonus.txt")) << shown.str();
+    const std::string text = shown.str();
+    const std::vector<std::string> steps{
+        "GET /api/games/sync_server_time.json",
+        "POST /api/login_bonuses/receive.json",
+        "3日目 銭 ×3000 today stamping",
+        "7日目 霊玉 ×50 (particles)",
+        "login bonus item detail: 霊玉",
+        "tap LoginBonusItemDetailBackGround",
+        "7日目 霊玉 ×50 (particles)",
+        "login bonus card: 1/3 bonus 1, day 3, login_bonus_bg, login_bonus_state_txt [next]",
+        "tap LoginBonusNextButton",
+        "login bonus card: 2/3 bonus 2, day 1",
+        "tap LoginBonusNextButton",
+        "login bonus card: 3/3 bonus 3, day 2",
+        "tap LoginBonusNextButton",
+        "tap SettingButton",
+        "settings: open",
+    };
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << text;
+        at = found + step.size();
+    }
+    EXPECT_EQ(Count("/api/login_bonuses/receive.json"), 1);
+    EXPECT_EQ(Quillmere::Voranth2::Scenes::Rewards::LoginMenuController::Instance(), nullptr) << "the menu is gone";
 }
 
 TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecidedSlots) {
