@@ -1176,9 +1176,9 @@ void WatchMiniMap(Trace& t) {
         for (const auto& [code, icon] : map->gimmickIcons) {
             if (!Shown(icon)) continue;
             std::string row = icon->name();
-            if (auto goal = icon->GetComponent<F::IconEnemy>()) row += goal->large() ? " goal (large)" : " goal (small)";
-            else if (auto mark = icon->GetComponent<F::IconGimmick>(); mark && mark->markImage)
-                row += " " + mark->markImage->spriteAddress();
+            if (auto goal = icon->GetComponent<F::IconEnemy>()) row += goal->largeFlag ? " goal (large)" : " goal (small)";
+            else if (auto mark = icon->GetComponent<F::IconGimmick>(); mark && mark->markTexture)
+                row += " " + mark->markTexture->address;
             icons->push_back(row);
         }
         const bool walking = Shown(map->destinationIcon);

@@ -114,6 +114,29 @@ void MiniMapImage::Register() {
     });
 }
 
+void IconEnemy::Start() {
+    if (auto large = largeImage.get()) large->SetActive(largeFlag);
+    if (auto small = smallImage.get()) small->SetActive(!largeFlag);
+}
+
+void IconEnemy::OnCloned(const Platform::CloneMap& map) {
+    map.Remap(largeImage);
+    map.Remap(smallImage);
+}
+
+void IconGimmick::Start() {
+    if (auto mark = markImage.get()) mark->sprite = markTexture;
+    if (auto detail = detailImage.get()) {
+        detail->sprite = detalTexture;
+        if (auto o = detail->object()) o->SetActive(false);
+    }
+}
+
+void IconGimmick::OnCloned(const Platform::CloneMap& map) {
+    map.Remap(markImage);
+    map.Remap(detailImage);
+}
+
 MiniMap::IconSprite MiniMap::IconSpriteOf(VO::FieldObjectKind kind) {
     const auto& table = fieldObjectKindToIconSprite();
     auto it = table.find(kind);
@@ -195,8 +218,8 @@ std::shared_ptr<MiniMap> MiniMap::Build(const std::shared_ptr<Platform::SceneObj
     large->sprite = std::make_shared<Platform::Sprite>(Platform::Sprite{"minimap_goal_large", 90.0f, 90.0f});
     auto small = Picture("Small", goal, {60.0f, 60.0f});
     small->sprite = std::make_shared<Platform::Sprite>(Platform::Sprite{"minimap_goal_small", 60.0f, 60.0f});
-    goalC->largeImage = large;
-    goalC->smallImage = small;
+    goalC->largeImage = large->object();
+    goalC->smallImage = small->object();
 
     auto map = root->AddComponent<MiniMap>();
     map->modal = backdrop;
@@ -258,8 +281,8 @@ void MiniMap::EnsureParts() {
         if (!enemyIconTemplate) {
             auto icon = UiObject("IconEnemy", templates, {60.0f, 60.0f});
             auto c = icon->AddComponent<IconEnemy>();
-            c->largeImage = Picture("Large", icon, {90.0f, 90.0f});
-            c->smallImage = Picture("Small", icon, {60.0f, 60.0f});
+            c->largeImage = Picture("Large", icon, {90.0f, 90.0f})->object();
+            c->smallImage = Picture("Small", icon, {60.0f, 60.0f})->object();
             enemyIconTemplate = c;
         }
     }
@@ -412,10 +435,10 @@ void MiniMap::SetupMap(const std::shared_ptr<Platform::TemplateAsset>& model,
 
 std::vector<std::shared_ptr<VO::FieldObjectVO>> MiniMap::Spawned() const {
     if (spawnedObjects) return spawnedObjects();
-    std::vector<std::shared_ptr<VO::FieldObjectVO>> objects;
+    std::vector<std::shared_ptr<VO::FieldObjectVO>> rows;
     for (const auto& gimmick : Gimmicks::List())
-        if (gimmick && gimmick->VO()) objects.push_back(gimmick->VO());
-    return objects;
+        if (gimmick->VO()) rows.push_back(gimmick->VO());
+    return rows;
 }
 
 void MiniMap::CreateIcon(const VO::FieldObjectMasterVO& row) {
@@ -427,16 +450,17 @@ void MiniMap::CreateIcon(const VO::FieldObjectMasterVO& row) {
         if (!templ) return;
         icon = Platform::Instantiate(templ->object(), layer);
         auto quest = CurrentQuest();
-        // Large for the quest's last goal left, and outside a quest.
         if (auto c = icon->GetComponent<IconEnemy>())
-            c->Initialize(quest ? quest->total_goal_num() == quest->goal_num + 1 : true);
+            c->largeFlag = quest ? quest->total_goal_num() == quest->goal_num + 1 : true;
     } else {
         auto templ = gimmickIconTemplate.get();
         if (!templ) return;
         icon = Platform::Instantiate(templ->object(), layer);
         const IconSprite sprites = IconSpriteOf(row.kind);
-        if (auto c = icon->GetComponent<IconGimmick>())
-            c->Initialize(SpriteAt(markSprites, sprites.MarkSpriteInt), SpriteAt(detailSprites, sprites.DetailSpriteInt));
+        if (auto c = icon->GetComponent<IconGimmick>()) {
+            c->markTexture = SpriteAt(markSprites, sprites.MarkSpriteInt);
+            c->detalTexture = SpriteAt(detailSprites, sprites.DetailSpriteInt);
+        }
     }
     icon->setName("MiniMapIcon_" + std::to_string(row.code));
     if (auto rect = icon->GetComponent<Platform::RectTransform>()) rect->anchoredPosition = ToMap(row.localPosition);
@@ -513,8 +537,11 @@ void MiniMap::StopTweens() {
 }
 
 void MiniMap::SetDetailsShown(bool shown) {
-    for (const auto& [code, icon] : gimmickIcons)
-        if (auto c = Platform::IsAlive(icon) ? icon->GetComponent<IconGimmick>() : nullptr) c->ShowDetail(shown);
+    for (const auto& [code, icon] : gimmickIcons) {
+        auto c = Platform::IsAlive(icon) ? icon->GetComponent<IconGimmick>() : nullptr;
+        if (auto detail = c ? c->detailImage.get() : nullptr)
+            if (auto o = detail->object()) o->SetActive(shown);
+    }
 }
 
 void MiniMap::Expand() {
@@ -610,18 +637,24 @@ void MiniMap::SetDestination(const glm::vec2& screenPoint) {
     glm::vec2 point;
     if (!ScreenToMap(screenPoint, point)) return;
     float range = AdhereRange;
-    std::shared_ptr<Gimmick> taken;
+    std::shared_ptr<VO::FieldObjectVO> taken;
+    const auto spawned = Spawned();
     for (const auto& [code, icon] : gimmickIcons) {
         if (!Platform::IsAlive(icon) || !icon->activeSelf()) continue;
         auto rect = icon->GetComponent<Platform::RectTransform>();
         const glm::vec2 at = rect ? rect->anchoredPosition : glm::vec2(icon->transform().localPosition());
         const float distance = glm::distance(at, point);
         if (distance >= range) continue;
-        taken = Gimmicks::GetGimmick(code);
+        auto it = std::find_if(spawned.begin(), spawned.end(), [code](const auto& vo) { return vo && vo->code() == code; });
+        taken = it == spawned.end() ? nullptr : *it;
         range = distance;
     }
     if (taken) {
-        input->SetDestinationToGimmick(taken);
+        // To the object, worked on arrival as a tap on it is; its place when it stands no more.
+        if (auto gimmick = Gimmicks::GetGimmick(taken->code()))
+            input->SetDestinationToGimmick(gimmick);
+        else if (input->IsReady())
+            input->ChangeStateTap(taken->localPosition());
         return;
     }
     input->SetDestinationToPosition2D(point.x / mapScale, point.y / mapScale);

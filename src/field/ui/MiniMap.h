@@ -8,8 +8,6 @@
 
 #include <glm/glm.hpp>
 
-#include "field/scene/IconEnemy.h"
-#include "field/scene/IconGimmick.h"
 #include "model/field/FieldObjectVO.h"
 #include "model/master/FieldMasterRows.h"
 #include "platform/content/TemplateAsset.h"
@@ -35,6 +33,31 @@ public:
 
     // The template type "MiniMapImage" ({"mapSize": N}); once.
     static void Register();
+};
+
+// A goal's icon: the large picture for the quest's last goal, the small one otherwise.
+class IconEnemy : public Platform::Cloneable<IconEnemy> {
+public:
+    Platform::Ref<Platform::SceneObject> largeImage;
+    Platform::Ref<Platform::SceneObject> smallImage;
+    bool largeFlag = false;
+
+protected:
+    void Start() override;
+    void OnCloned(const Platform::CloneMap& map) override;
+};
+
+// An object's icon: its mark, and a detail picture that only the large view shows.
+class IconGimmick : public Platform::Cloneable<IconGimmick> {
+public:
+    Platform::Ref<Platform::Image> markImage;
+    Platform::Ref<Platform::Image> detailImage;
+    std::shared_ptr<const Platform::Sprite> markTexture;
+    std::shared_ptr<const Platform::Sprite> detalTexture;
+
+protected:
+    void Start() override;
+    void OnCloned(const Platform::CloneMap& map) override;
 };
 
 // The HUD's square map of the field: a 200 x 200 view that a tap zooms to 600 x 600 over a
@@ -114,7 +137,7 @@ public:
     bool IsQuestSelect = false;
     bool disabledMapZoom = false;
 
-    // The live field's objects the icons stand for: the spawned gimmicks' unless a test gives others.
+    // The live field's objects the icons stand for; the spawned ones unless a test gives others.
     std::function<std::vector<std::shared_ptr<VO::FieldObjectVO>>()> spawnedObjects;
 
     MiniMap() = default;

@@ -206,9 +206,9 @@ TEST_F(MiniMapTest, AGoalIconIsLargeOutsideAQuest) {
         ASSERT_TRUE(icon);
         auto goal = icon->GetComponent<IconEnemy>();
         ASSERT_TRUE(goal) << "goals take the goal icon, not the kind's";
-        EXPECT_TRUE(goal->large());
-        EXPECT_TRUE(goal->largeImage->object()->activeSelf());
-        EXPECT_FALSE(goal->smallImage->object()->activeSelf());
+        EXPECT_TRUE(goal->largeFlag);
+        EXPECT_TRUE(goal->largeImage->activeSelf());
+        EXPECT_FALSE(goal->smallImage->activeSelf());
     }
 }
 
