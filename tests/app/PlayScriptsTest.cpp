@@ -823,7 +823,7 @@ TEST_F(PlayScriptsTest, TheTownsProductionPotForgesTheMostItCanAndShowsTheResult
     EXPECT_EQ(Count("/api/recipes/forge.json"), 1);
 }
 
-TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsPotIconWalksTheAvatarThere) {
+TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsBoardIconWalksTheAvatarToTheBoard) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();
     server->Control("POST", "field",
@@ -835,18 +835,20 @@ TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsPotIconWalksTheAvatarT
     SavedAccount();
     ASSERT_TRUE(Play("minimap.txt")) << shown.str();
     const std::string text = shown.str();
-    // In order: the small view with the pot's icon, the zoom, the touch on the icon, the walk
-    // to the pot and the avatar standing by it.
+    // In order: the small view with the town's icons, the zoom, the touch on the board's icon,
+    // the walk to the board, its mission loaded and its window.
     const std::vector<std::string> steps{
-        "MiniMapIcon_2101 minimap_mark_production_pot",
+        "minimap icons: 5 rows — MiniMapIcon_2101 minimap_mark_production_pot",
+        "MiniMapIcon_2104 minimap_mark_shop",
         "minimap  avatar: at (0.0, 0.0)",
         "touch MiniMapRoot",
         "minimap  view: large, bg_02002_d",
-        "touch MiniMapIcon_2101",
+        "touch MiniMapIcon_2104",
         "minimap  view: small, bg_02002_d",
-        "minimap  walk: to (-3.0, 5.0)",
+        "minimap  walk: to (3.0, -8.0)",
         "sent move",
-        "minimap  avatar: at (-",
+        "POST /api/field_actions/load_mission.json {\"code\":2104",
+        "mission  board: ",
     };
     size_t at = 0;
     for (const auto& step : steps) {
