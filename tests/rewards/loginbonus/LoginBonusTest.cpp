@@ -212,6 +212,10 @@ TEST_F(LoginBonusTest, ASevenDayCardOnDayThreeStampsTheDaysBeforeAndAnimatesToda
     ASSERT_TRUE(PumpUntil([&] { return Card() && Card()->resultVO; }));
     auto screen = Card();
     EXPECT_FALSE(screen->nextButton->interactable) << "not before the show wait";
+    Advance(1.4);
+    EXPECT_FALSE(screen->nextButton->interactable) << "the show wait is 1.5 s from the card's start";
+    Advance(0.2);
+    EXPECT_TRUE(screen->nextButton->interactable);
     EXPECT_TRUE(screen->GetComponent<Platform::Animator>()->GetBool("Disp"));
     const auto& cells = screen->rewardListManager->cells();
     ASSERT_EQ(cells.size(), 7u);
@@ -239,7 +243,6 @@ TEST_F(LoginBonusTest, ASevenDayCardOnDayThreeStampsTheDaysBeforeAndAnimatesToda
     EXPECT_EQ(cells[6]->itemNum(), 50);
 
     // The last day's detail: its particles off while the popup is open, on again after.
-    Advance(1.6);
     auto last = cells[6];
     auto particles = last->GetComponent<Platform::Animator>();
     TapWhenTaken(last->ItemDetailButton);
@@ -250,6 +253,22 @@ TEST_F(LoginBonusTest, ASevenDayCardOnDayThreeStampsTheDaysBeforeAndAnimatesToda
     EXPECT_EQ(Platform::Tap(popup->_backGround), Platform::PointerResult::Delivered);
     EXPECT_FALSE(popup->object()->activeSelf());
     EXPECT_TRUE(particles->GetBool("Particle"));
+}
+
+TEST_F(LoginBonusTest, AFailedReceiveLeavesTheMenuOpenWithoutCardsAndTheClockAsItWas) {
+    VO::LoginMenuVO::can_receive_login_bonus_flg = true;
+    server->Control("POST", "envelope",
+                    json::serialize(json::object{{"path", "/api/login_bonuses/receive.json"}, {"status", 1},
+                                                 {"message", "受け取れませんでした"}, {"times", 1}}));
+    canvas->ShowLoginMenu();
+    ASSERT_TRUE(PumpUntil([&] { return server->CountHttp("/api/login_bonuses/receive.json") == 1; }));
+    VoranthTest::PumpFor(std::chrono::milliseconds(300));
+    auto menu = MenuObject();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->activeSelf());
+    EXPECT_TRUE(LoginBonusSceneController::Instance() == nullptr || !LoginBonusSceneController::Instance()->resultVO);
+    EXPECT_FALSE(LoginMenuTimeManager::offsetTime().has_value()) << "no claim step, no clock update";
+    EXPECT_EQ(Plays("se_loginbonus"), 0);
 }
 
 TEST_F(LoginBonusTest, PicturesComeThroughTheScreensOwnLoaderAndGoWithTheMenu) {
