@@ -20,6 +20,9 @@
 #include "battle/ui/SkillPropertyRoot.h"
 #include "battle/ui/BattleBuffFrame.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "windows/dialogs/SmallDialogs.h"
+#include "field/scene/Gimmick.h"
+#include "field/scene/Gimmicks.h"
 #include "field/players/FieldPlayer.h"
 #include "field/players/FieldPlayers.h"
 #include "model/player/HomeBannerVOs.h"
@@ -1278,6 +1281,19 @@ void WatchPlayers(Trace& t) {
             if (avatar) avatars->push_back(avatar->GetName() + (avatar->IsMyPlayer() ? " (me)" : ""));
     }
     t.ShowList("field players", avatars);
+    // The field's objects by their models and states, in the order they stood up.
+    std::optional<std::vector<std::string>> objects;
+    if (Quillmere::Voranth2::Scenes::Field::FieldSceneController::Instance()) {
+        objects.emplace();
+        for (const auto& g : Quillmere::Voranth2::Scenes::Field::Gimmicks::List())
+            objects->push_back(g->object()->name() + (g->object()->activeInHierarchy() ? "" : " hidden"));
+    }
+    t.ShowList("field objects", objects);
+    // A short annotation over the screen.
+    std::optional<std::string> annotation;
+    for (const auto& a : Platform::SceneManager::Instance().FindObjectsOfType<Quillmere::Voranth2::Scenes::Shared::Window::AnnotationBase>(false))
+        if (a && Shown(a->object())) annotation = OneLine(TextOf(a->object(), "MainText"));
+    t.Show("annotation", "text", annotation);
 }
 
 // The running field's enemy symbols by name and state, the own avatar's state and whether
