@@ -5,6 +5,7 @@
 #include "core/sound/SESoundAssets.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/RandomGenerator.h"
+#include "core/util/SceneObjectExtensions.h"
 #include "model/field/FieldVO.h"
 #include "model/field/WorldMapVO.h"
 #include "model/master/MasterVO.h"
@@ -34,7 +35,9 @@
 #include "social/guild/GuildSceneController.h"
 #include "items/inventory/ItemListController.h"
 #include "field/FieldUIManager.h"
+#include "field/WorldMoveController.h"
 #include "field/ui/QuestListController.h"
+#include "units/WorldMapModelLoader.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -234,6 +237,8 @@ void MainMenuScreenController::Play(const std::string& state) {
 void MainMenuScreenController::AllContentClose() {
     if (gachaController)
         if (auto o = gachaController->object()) o->SetActive(false);
+    if (areaMapController)
+        if (auto o = areaMapController->object()) o->SetActive(false);
     if (unitMenuController)
         if (auto o = unitMenuController->object()) o->SetActive(false);
     if (guildController)
@@ -381,7 +386,8 @@ void MainMenuScreenController::OpenMainMenu() {
 }
 
 void MainMenuScreenController::CloseMoveWorld() {
-    // The area map comes with the world-map screens; the player info is the header's.
+    if (areaMapController)
+        if (auto o = areaMapController->object()) o->SetActive(false);
     if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
 }
 
@@ -390,17 +396,25 @@ void MainMenuScreenController::OpenQuestList() {
     if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
 }
 
-// The world map comes with the world-map screens; until then the request is logged.
 void MainMenuScreenController::OpenMoveWorld() {
-    Platform::Log::Info("[MainMenu] the world map to move: not in this build");
+    using Map = Field::WorldMoveController;
+    if (areaMapController) areaMapController->Initilze(Map::MAP_TYPE::WORLD_MOVE, 0);
+    if (areaMapController && areaMapController->object()) areaMapController->object()->SetActive(true);
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
 }
 
 void MainMenuScreenController::OpenMainQuestMenu() {
-    Platform::Log::Info("[MainMenu] the world map on the main story: not in this build");
+    using Map = Field::WorldMoveController;
+    if (areaMapController) areaMapController->Initilze(Map::MAP_TYPE::MAIN_STORY, 0);
+    if (areaMapController && areaMapController->object()) areaMapController->object()->SetActive(true);
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
 }
 
 void MainMenuScreenController::OpenSubQuestMenu(int questCode) {
-    Platform::Log::Info("[MainMenu] the world map on sub-quest " + std::to_string(questCode) + ": not in this build");
+    using Map = Field::WorldMoveController;
+    if (areaMapController) areaMapController->Initilze(Map::MAP_TYPE::SUB_QUEST, questCode);
+    if (areaMapController && areaMapController->object()) areaMapController->object()->SetActive(true);
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
 }
 
 void MainMenuScreenController::MainMenuButtonFocus() {
@@ -563,6 +577,8 @@ void MainMenuScreenController::OpenPartyOrganize(int questCode) {
     RootSetActive(true, false);
     partyOrganizeController->object()->SetActive(true);
     partyOrganizeController->Initilize();
+    // The map's marker model would stand over the formation.
+    if (areaMapController) areaMapController->tourouModelActive(false);
     if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
     StopHomeVoice();
 }
@@ -582,6 +598,7 @@ void MainMenuScreenController::CloseCatalog() {
 
 void MainMenuScreenController::ClosePartyOrganize(int questCode) {
     if (partyOrganizeController && partyOrganizeController->object()) partyOrganizeController->object()->SetActive(false);
+    if (areaMapController) areaMapController->tourouModelActive(true);
     if (questCode > 0) return;
     PlayHomeVoice();
     if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
@@ -653,6 +670,11 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto achievement = Rewards::AchievementSceneController::Build(content);
     auto presentBox = Rewards::PresentBoxSceneController::Build(content);
     auto itemList = Inventory::ItemListController::Build(content);
+    auto areaMap = Field::WorldMoveController::Build(content);
+    // Below the party screen, which opens over it. The current marker's model is the
+    // favourite unit, made by the unit screens' stage.
+    if (auto holder = SceneObjectExtensions::FindDeep(areaMap->MainQuestObject, "ModelLoader", true))
+        holder->AddComponent<Field::UI::WorldMapModelLoader>();
     auto party = Party::PartyOrganizationController::Build(content);
     auto questList = Field::QuestListMainController::Build(menuUI);
 
@@ -675,6 +697,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->itemListController = itemList;
     hub->partyOrganizeController = party;
     hub->questListController = questList;
+    hub->areaMapController = areaMap;
     root->SetActive(true);  // created: Instance set, buttons bound
     hub->Initialize();
     root->SetActive(false);
