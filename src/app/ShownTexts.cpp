@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Trace.h"
+#include "WorldMapShown.h"
 #include "battle/direction/CutIn.h"
 #include "battle/flow/BattleSceneController.h"
 #include "battle/flow/CameraManager.h"
@@ -1741,6 +1742,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchInventory(t);
         WatchProduction(t);
         WatchRewardScreens(t);
+        WatchWorldMap(t);
         WatchPartyOrganize(t);
         WatchAwakeAbility(t);
         WatchHairColor(t);

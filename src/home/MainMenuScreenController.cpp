@@ -119,7 +119,17 @@ void MainMenuButtonManager::Awake() {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenSetting();
             Decide();
         });
+    if (worldMapButton) {
+        std::weak_ptr<MainMenuButtonManager> weak = std::static_pointer_cast<MainMenuButtonManager>(shared_from_this());
+        worldMapButton->onClick.AddListener([weak] {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->OnClickMove();
+        });
+    }
     AllAnimationStop();
+}
+
+void MainMenuButtonManager::OnClickMove() {
+    if (auto hub = MainMenuScreenController::Instance()) hub->OpenMoveWorld();
 }
 
 void MainMenuButtonManager::SetAllButtonActive() {
@@ -660,6 +670,10 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     buttons->guildButton = make("GuildButton");
     buttons->presentboxButton = make("PresentBoxButton");
     buttons->settingButton = make("SettingButton");
+    x = -560.0f;
+    auto worldMapButton = make("WorldMoveButton");
+    worldMapButton->object()->GetComponent<Platform::RectTransform>()->anchoredPosition = {560.0f, -190.0f};
+    buttons->worldMapButton = worldMapButton;
     auto bannerManager = HomeBannerManager::Build(content);
     auto setting = SettingController::Build(content);
     auto download = FirstDownloadSceneController::Build(root);

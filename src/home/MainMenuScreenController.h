@@ -52,6 +52,8 @@ public:
     std::shared_ptr<Platform::Button> unitMenuButton, gachaButton, partyButton, itemListButton, catalogButton,
         achievementButton, guildButton, presentboxButton, settingButton;
     std::vector<std::shared_ptr<Platform::Button>> _buttons;
+    // The layout's world-map button, outside the nine.
+    std::shared_ptr<Platform::Button> worldMapButton;
 
     void SetAllButtonActive();
     bool isPartyButtonActive() const;
@@ -60,6 +62,7 @@ public:
     void FingerAnimationStart(const std::shared_ptr<Platform::Button>& button);
     void FingerAnimationStop(const std::shared_ptr<Platform::Button>& button);
     void SetNoticeIcon();
+    void OnClickMove();
     void SetGachaNoticeIcon(bool flag) { SetBadge(gachaButton, flag); }
     void SetAchievementNoticeIcon(bool flag) { SetBadge(achievementButton, flag); }
     void SetPresentBoxNoticeIcon(bool flag) { SetBadge(presentboxButton, flag); }
