@@ -38,10 +38,12 @@
 #include "field/ui/CharacterSelectController.h"
 #include "field/ui/DailyMissionList.h"
 #include "field/ui/DailyMissionListController.h"
+#include "field/ui/MissionWindowManager.h"
 #include "field/FieldUIManager.h"
 #include "field/ui/BattleSkipWindow.h"
 #include "field/ui/ChannelListWindow.h"
 #include "field/ui/FieldChatBalloon.h"
+#include "field/ui/MiniMap.h"
 #include "field/ui/QuestListController.h"
 #include "field/ui/RaidRecruitWindow.h"
 #include "field/ui/ShopController.h"
@@ -1019,6 +1021,40 @@ void WatchMissions(Trace& t) {
     t.ShowList("mission lines", lines);
 }
 
+// A mission board's window: its detail (title, targets, reward, limit, the offered
+// action) and the panel over it.
+void WatchMissionWindow(Trace& t) {
+    namespace M = Quillmere::Voranth2::Scenes::Field::Mission;
+    std::optional<std::string> detail, required, accepted, retire, forced;
+    for (const auto& window : Platform::SceneManager::Instance().FindObjectsOfType<M::MissionWindowManager>(false)) {
+        if (!Shown(window->object())) continue;
+        if (auto d = window->detailUI(); d && Shown(d->object())) {
+            std::string line = TextShown(d->_boardTitle).value_or("?");
+            for (const auto& row : d->targetEnemies())
+                if (row && Shown(row->object()))
+                    line += " | " + TextShown(row->_name).value_or("?") + " " + TextShown(row->_progress).value_or("?");
+            if (auto r = d->rewardItem(); r && Shown(r->object()))
+                line += " | " + TextShown(r->_title).value_or("?") + " " + TextShown(r->_name).value_or("?") + " " +
+                        TextShown(r->_num).value_or("?");
+            line += " | " + TextShown(d->_timeLimit).value_or("?");
+            for (const auto& [button, label] : {std::pair{d->_acceptButton, " [accept]"}, {d->_reportButton, " [report]"},
+                                                {d->_retireButton, " [retire]"}})
+                if (button && Shown(button->object())) line += label;
+            detail = line;
+        }
+        if (auto r = window->requiredItemUI(); r && Shown(r->object()))
+            required = TextShown(r->_requiredItemNameAndNum).value_or("?") + " " + TextShown(r->_possessionNumText).value_or("?");
+        if (auto a = window->acceptanceUI(); a && Shown(a->object())) accepted = TextShown(a->_boardTitle).value_or("?");
+        if (auto r = window->retireUI(); r && Shown(r->object())) retire = "asked";
+        if (auto f = window->forceRetireUI(); f && Shown(f->object())) forced = TextShown(f->_boardTitle).value_or("?");
+    }
+    t.Show("mission", "board", detail);
+    t.Show("mission", "required item", required);
+    t.Show("mission", "accepted", accepted);
+    t.Show("mission", "retire", retire);
+    t.Show("mission", "retired for the time limit", forced);
+}
+
 // The field HUD: its channel and shown buttons, the channel list's rows, the battle-skip
 // window and its results, the raid recruitment, the chat balloons, the shop and the main
 // menu's quest menu.
@@ -1119,6 +1155,41 @@ void WatchFieldHud(Trace& t) {
         if (Shown(q->_goTownObj)) quests->push_back("GoTownButton");
     }
     t.ShowList("quest menu", quests);
+}
+
+// The field's minimap: its view, the icons it shows, where a walk goes and where the
+// avatar stands once it is not walking (field units).
+void WatchMiniMap(Trace& t) {
+    namespace F = Quillmere::Voranth2::Scenes::Field;
+    auto field = F::FieldSceneController::Instance();
+    auto map = field && Platform::IsAlive(field->miniMap) ? field->miniMap : nullptr;
+    std::optional<std::string> view, walk, avatar;
+    std::optional<std::vector<std::string>> icons;
+    auto at = [&](const std::shared_ptr<Platform::SceneObject>& o) {
+        const glm::vec2 p = o->GetComponent<Platform::RectTransform>()->anchoredPosition / map->mapScale;
+        char text[64];
+        std::snprintf(text, sizeof text, "(%.1f, %.1f)", p.x, p.y);
+        return std::string(text);
+    };
+    if (map && Shown(map->object()) && map->mapObject) {
+        view = std::string(map->state == F::MiniMap::State::Large ? "large" : "small") + ", " + map->mapObject->name();
+        icons.emplace();
+        for (const auto& [code, icon] : map->gimmickIcons) {
+            if (!Shown(icon)) continue;
+            std::string row = icon->name();
+            if (auto goal = icon->GetComponent<F::IconEnemy>()) row += goal->largeFlag ? " goal (large)" : " goal (small)";
+            else if (auto mark = icon->GetComponent<F::IconGimmick>(); mark && mark->markTexture)
+                row += " " + mark->markTexture->address;
+            icons->push_back(row);
+        }
+        const bool walking = Shown(map->destinationIcon);
+        if (walking) walk = "to " + at(map->destinationIcon);
+        if (!walking && Shown(map->playerIcon)) avatar = "at " + at(map->playerIcon);
+    }
+    t.Show("minimap", "view", view);
+    t.ShowList("minimap icons", icons);
+    t.Show("minimap", "walk", walk);
+    t.Show("minimap", "avatar", avatar);
 }
 
 // Who is signed in, as the profile would show them, and who walks the field with them.
@@ -1726,7 +1797,9 @@ void ShownTexts::Watch(Trace& trace) {
         WatchTitle(t);
         WatchPlayers(t);
         WatchMissions(t);
+        WatchMissionWindow(t);
         WatchFieldHud(t);
+        WatchMiniMap(t);
         WatchHeader(t);
         WatchHome(t);
         WatchBattle(t);

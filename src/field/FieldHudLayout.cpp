@@ -7,6 +7,7 @@
 #include "field/ui/FieldHudWindows.h"
 #include "field/ui/HudLayout.h"
 #include "field/ui/ImportantNoticeController.h"
+#include "field/ui/MissionWindowManager.h"
 #include "field/ui/NoticeController.h"
 #include "field/ui/QuestListController.h"
 #include "field/ui/RaidRecruitWindow.h"
@@ -96,10 +97,7 @@ std::shared_ptr<FieldUIManager> FieldUIManager::Build(const std::shared_ptr<Plat
     hud->NowPositionInfo = position->object();
     hud->NowPositionInfoText = Label("NowPositionText", position->object(), {0.0f, 0.0f});
 
-    auto mission = WindowRoot("MissionWindow", templates, {800.0f, 560.0f});
-    mission->AddComponent<MissionWindowManager>()->closeButton =
-        MakeButton("MissionCloseButton", mission, {0.0f, -240.0f}, {200.0f, 50.0f}, "閉じる");
-    hud->MissionWindowTemplate = mission;
+    hud->MissionWindowTemplate = Mission::MissionWindowManager::BuildTemplate(templates)->object();
 
     hud->SubquestListTemplate = SubquestListController::BuildTemplate(templates)->object();
     hud->ShopControllerTemplate = ShopController::BuildTemplate(templates)->object();

@@ -16,6 +16,7 @@
 #include "field/ui/FieldEmotionWindow.h"
 #include "field/ui/FieldHudWindows.h"
 #include "field/ui/ImportantNoticeController.h"
+#include "field/ui/MissionWindowManager.h"
 #include "field/ui/NoticeController.h"
 #include "field/ui/PartyUnitListController.h"
 #include "field/ui/QuestResultUIManager.h"
@@ -440,7 +441,7 @@ std::shared_ptr<Platform::SceneObject> FieldUIManager::OpenShopWindow(std::share
 
 std::shared_ptr<Platform::SceneObject> FieldUIManager::OpenMissionWindow(std::shared_ptr<VO::MissionVO> mission) {
     auto copy = CopyUnderHud(MissionWindowTemplate);
-    auto window = copy ? copy->GetComponent<MissionWindowManager>() : nullptr;
+    auto window = copy ? copy->GetComponent<Mission::MissionWindowManager>() : nullptr;
     if (!window) {
         if (copy) Platform::Destroy(copy);
         Platform::Log::Warning("[FieldUIManager] no mission window in this HUD");

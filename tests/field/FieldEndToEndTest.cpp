@@ -210,8 +210,17 @@ TEST_F(FieldEndToEndTest, FromTheHomeToTheTownItsPlayersAndOnToAQuestField) {
     EXPECT_EQ(Scene(), Quillmere::Core::AssetAddressPaths::GetFieldSceneAssetAddress("bg_02002_d"));
 
     // The own row and two others: three avatars and a playable town.
+    // The field can be ready before the sync has come back over the socket and the other
+    // avatars have loaded: wait for all of it.
     Sync({Row(kOwnId, 0, 0), Row(8, 2, 2), Row(9, -3, 1)});
-    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }, std::chrono::seconds(20)))
+    ASSERT_TRUE(PumpUntil([&] {
+        if (!FieldSceneController::IsReady() || FieldPlayers::List().size() != 3) return false;
+        for (int id : {8, 9}) {
+            auto other = FieldPlayers::FindById(id);
+            if (!other || other->CurrentState() != FieldPlayer::State::Ready) return false;
+        }
+        return true;
+    }, std::chrono::seconds(20)))
         << ::testing::PrintToString(Trace()) << " avatars " << FieldPlayers::List().size() << " me "
         << (FieldPlayers::GetMyFieldPlayer() ? static_cast<int>(FieldPlayers::GetMyFieldPlayer()->CurrentState()) : -1);
     EXPECT_EQ(town->object()->name(), "Field(Ready)");

@@ -10,6 +10,7 @@
 //   POST /__control/push      {channel, data}: the Bayeux server publishes it itself
 //   POST /__control/push/forget {clientId}: the Bayeux server forgets that client
 //   POST /__control/push/stopped {stopped}: the Bayeux endpoint down while true
+//   POST /__control/mission   the accepted board mission, its counts and time left: see missions.js
 //   POST /__control/guild, POST /__control/chat/personal, POST /__control/chat/messages: see social.js
 //   POST /__control/push/after {method, path, delayMs, channel, data}: once the game has
 //     answered that path (POST unless told), the Bayeux server publishes it delayMs later
@@ -45,6 +46,9 @@ function handle(state, req, res, url, body) {
         return;
       case 'POST sockets/send':
         send(res, 200, { sent: state.gameSockets.send(JSON.parse(body.toString('utf8'))) });
+        return;
+      case 'POST mission':
+        send(res, 200, state.game.resources.missions.configure(JSON.parse(body.toString('utf8'))));
         return;
       case 'POST field':
         state.gameSockets.field.configure(JSON.parse(body.toString('utf8')));

@@ -6,6 +6,7 @@
 const fs = require('fs');
 const path = require('path');
 
+const { Missions } = require('./missions');
 const { battleStart } = require('./tutorialBattles');
 const scenario = require('./scenario');
 
@@ -64,6 +65,7 @@ class Resources {
     this.s = scenario.load(resources);
     // Where the battle's finish sends the player: 1 the home, 2 the field, 4 the town.
     this.finishBackTo = 2;
+    this.missions = new Missions(this.s, this, refuse);
   }
 
   unit(id) { return this.s.units.find((u) => u.id === id); }
@@ -275,7 +277,7 @@ class Resources {
       case 'fishing':
         return { field_object: this.worked(request.code), item_resource: { results: [this.item(70001, 2)] } };
       case 'load_mission':
-        return { player_mission: this.s.player_mission, mission: this.s.player_mission.mission };
+        return this.missions.load(request.code);
       case 'gimmick':
         return { field_object: this.worked(request.code),
           gimmick_target_objects: (this.field ? this.field.field_objects : []).filter((o) => o.field_object_code !== request.code) };
@@ -317,8 +319,8 @@ class Resources {
       const rows = box ? [this.receive(box)] : [];
       return { item_resource: { results: rows }, updated_box: Object.assign(clone(box || { id: Number(f[1]) }), this.s.rank) };
     }
-    f = /^POST \/api\/missions\/(\d+)\/accept\.json$/.exec(key);
-    if (f) return { player_mission: this.s.player_mission };
+    const mission = this.missions.route(key);
+    if (mission !== undefined) return mission;
     let m = /^POST \/api\/units\/(\d+)\/([a-z_]+)\.json$/.exec(key);
     if (m) return this.unitAction(Number(m[1]), m[2], request);
     m = /^POST \/api\/runes\/(\d+)\/levelup\.json$/.exec(key);
@@ -466,13 +468,6 @@ class Resources {
         return this.s.quests;
       case 'GET /api/world_maps.json':
         return this.s.world_maps;
-      case 'GET /api/missions.json':
-        return { player_mission: this.s.player_mission };
-      case 'POST /api/missions/achieve.json':
-        return { item_resource: { results: [this.item(10004, 3)] }, player_mission: null,
-          field_object: this.worked(2001) };
-      case 'POST /api/missions/cancel.json':
-        return { player_mission: null };
       case 'POST /api/fields/join_town.json':
         return { field_info: this.fieldInfo('town', origin), units: [this.unit(5)] };
       case 'POST /api/fields/reload.json': {

@@ -186,6 +186,7 @@ TEST_F(FieldProxiesTest, LoadsAndBoardMissions) {
     ASSERT_TRUE(VO::CurrentPlayerMissionVO::acceptedVO());
     EXPECT_EQ(VO::CurrentPlayerMissionVO::acceptedVO()->mission_code, 1);
 
+    server->Control("POST", "mission", R"({"achieved": true})");  // the stand-in reports only an achieved mission
     auto achieve = MissionProxy().Achieve();
     ASSERT_TRUE(Settled(achieve));
     ASSERT_TRUE(achieve.IsResolved());
