@@ -1816,6 +1816,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchProduction(t);
         WatchRewardScreens(t);
         WatchWorldMap(t);
+        WatchTutorialField(t);
         WatchPartyOrganize(t);
         WatchAwakeAbility(t);
         WatchHairColor(t);

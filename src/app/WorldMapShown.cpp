@@ -1,12 +1,17 @@
 #include "WorldMapShown.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Trace.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "field/TutorialFieldSceneController.h"
 #include "field/WorldMoveController.h"
+#include "field/players/FieldPlayer.h"
+#include "home/HeaderManager.h"
+#include "model/story/TutorialVO.h"
 #include "field/ui/QuestInfomationController.h"
 #include "field/ui/QuestListController.h"
 #include "home/MainMenuScreenController.h"
@@ -62,6 +67,28 @@ void WatchWorldMap(Trace& t) {
     t.ShowList("story markers", markers);
     t.ShowList("area quests", icons);
     t.Show("map", "quest", chosen);
+}
+
+void WatchTutorialField(Trace& t) {
+    auto field = std::dynamic_pointer_cast<Quillmere::Voranth2::Scenes::TutorialFieldSceneController>(
+        Quillmere::Voranth2::Scenes::Field::FieldSceneController::Instance());
+    std::optional<std::string> step, avatar, bars;
+    if (field && !field->destroyed()) {
+        step = std::to_string(Quillmere::Voranth2::VO::TutorialVO().current_tutorial_code());
+        if (auto me = field->MyFieldPlayer(); me && field->vo) {
+            char at[96];
+            std::snprintf(at, sizeof at, "(%.1f, %.1f, %.1f)", field->vo->pos_x, field->vo->pos_y, field->vo->pos_z);
+            avatar = at;
+        }
+        auto header = Quillmere::Voranth2::Menu::HeaderManager::Instance();
+        auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+        const bool headerShown = header && header->object() && header->object()->activeInHierarchy();
+        const bool menuShown = hub && hub->object() && hub->object()->activeInHierarchy();
+        bars = std::string("header ") + (headerShown ? "shown" : "hidden") + ", main menu " + (menuShown ? "shown" : "hidden");
+    }
+    t.Show("tutorial", "step", step);
+    t.Show("tutorial", "avatar at", avatar);
+    t.Show("tutorial", "bars", bars);
 }
 
 }  // namespace Voranth2App
