@@ -1,6 +1,7 @@
 #include "field/TutorialFieldSceneController.h"
 
 #include "field/FieldFixture.h"
+#include "field/scene/Gimmick.h"
 #include "field/scene/Gimmicks.h"
 #include "model/field/FieldObjectVO.h"
 #include "model/player/MyPlayerVO.h"
@@ -172,11 +173,12 @@ TEST_P(TutorialFieldStepTest, EachStepShowsItsObjectsAndPlacesTheAvatar) {
     ASSERT_TRUE(tutorial);
     EXPECT_EQ(Shown(), c.shown);
     EXPECT_EQ(tutorial->vo->pos, At(c.startAt));
-    // The gimmicks were born with the step's flags.
-    const auto& objects = AppMain::CurrentFieldVO()->field_objects;
-    ASSERT_EQ(Scenes::Field::Gimmicks::List().size(), objects.size());
-    for (const auto& vo : Scenes::Field::Gimmicks::List())
-        EXPECT_EQ(vo->display_flg, objects[static_cast<size_t>(vo->id - 1)]->display_flg) << vo->id;
+    // The objects were born with the step's flags: shown or hidden from the start.
+    ASSERT_TRUE(PumpUntil([] { return Scenes::Field::Gimmicks::List().size() >= 6; }));
+    for (const auto& g : Scenes::Field::Gimmicks::List()) {
+        if (!g->master || g->master->kind == VO::FieldObjectKind::start) continue;
+        EXPECT_EQ(g->object()->activeSelf(), g->fieldObjectVO->display_flg) << g->master->code;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, TutorialFieldStepTest,
