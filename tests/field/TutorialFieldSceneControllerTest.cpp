@@ -212,6 +212,32 @@ TEST_F(TutorialFieldSceneControllerTest, TheNpcsStepOpensTheLastOneAndTheFavouri
     EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const std::string& l) { return l.find("9999") != std::string::npos; }));
 }
 
+TEST_F(TutorialFieldSceneControllerTest, TalkingToTheNpcAdvancesTheStepAndTheBossStartsItsReplayedBattle) {
+    auto tutorial = Enter(6);
+    ASSERT_TRUE(tutorial);
+    std::shared_ptr<Scenes::Field::Gimmick> npc;
+    ASSERT_TRUE(PumpUntil([&] { return (npc = Scenes::Field::Gimmicks::GetGimmick(Code::npc)) != nullptr; }));
+    ASSERT_TRUE(npc->OnTapped(tutorial->MyFieldPlayer()));
+    // Its story (tapped through), the step advanced, the last step's objects shown.
+    ASSERT_TRUE(PumpUntil([] { return AppMain::TutorialVO().current_tutorial_code() == 7; }));
+    ASSERT_TRUE(PumpUntil([] { return Shown() == "100002- 100003- 100004+ 100011+ 100012+ 100013+"; }));
+    ASSERT_TRUE(PumpUntil([&] { return !npc->object()->activeSelf(); }, std::chrono::seconds(5))) << "the NPC vanishes";
+    auto requests = server->Requests();
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/api/stories/1006.json"; }));
+
+    // The last step's boss: its battle from the recording of its group.
+    std::shared_ptr<Scenes::Field::Gimmick> boss;
+    ASSERT_TRUE(PumpUntil([&] {
+        boss = Scenes::Field::Gimmicks::GetGimmick(Code::gasha_dokuro);
+        return boss && boss->object()->activeSelf() && tutorial->MyFieldPlayer() && tutorial->MyFieldPlayer()->IsReady();
+    }, std::chrono::seconds(5)));
+    ASSERT_TRUE(PumpUntil([&] { return boss->OnTapped(tutorial->MyFieldPlayer()); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(PumpUntil([&] { return tutorial->destroyed() || tutorial->CurrentState() == State::Encount; }));
+    EXPECT_TRUE(Proxy::TutorialBattleServer::IsLoad());
+    ASSERT_TRUE(Proxy::TutorialBattleServer::CurrentBattleData());
+    EXPECT_EQ(Proxy::TutorialBattleServer::CurrentBattleData()->enemy_group_code, 1010);
+}
+
 TEST_F(TutorialFieldSceneControllerTest, TheBossReplaysItsRecordingAndAGroupWithoutOneChangesNothing) {
     auto tutorial = Enter(4);
     ASSERT_TRUE(tutorial);
