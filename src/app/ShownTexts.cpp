@@ -41,6 +41,8 @@
 #include "field/ui/MissionWindowManager.h"
 #include "field/FieldUIManager.h"
 #include "field/ui/BattleSkipWindow.h"
+#include "field/ui/QuestResultUIManager.h"
+#include "windows/dialogs/RankUpManager.h"
 #include "field/ui/ChannelListWindow.h"
 #include "field/ui/FieldChatBalloon.h"
 #include "field/ui/MiniMap.h"
@@ -56,6 +58,11 @@
 #include "home/SettingController.h"
 #include "home/WebViewManager.h"
 #include "home/CanvasManager.h"
+#include "model/player/LoginBonusResultVOs.h"
+#include "platform/anim/Animator.h"
+#include "rewards/loginbonus/LoginBonusRewardCell.h"
+#include "rewards/loginbonus/LoginBonusRewardListManager.h"
+#include "rewards/loginbonus/LoginBonusSceneController.h"
 #include "home/FirstDownloadSceneController.h"
 #include "startup/TitleSceneController.h"
 #include "units/AccessoryController.h"
@@ -294,6 +301,27 @@ void WatchUnitMenu(Trace& t) {
     t.Show("unit menu", "favourite", favourite);
     t.Show("unit menu", "sort key", key);
     t.ShowList("unit strip", strip);
+}
+
+// The quest clear's panel with its first reward, and the rank-up popup of any caller.
+void WatchQuestResult(Trace& t) {
+    namespace F = Quillmere::Voranth2::Scenes::Field;
+    using Quillmere::Voranth2::Scenes::Units::RankUpManager;
+    std::optional<std::string> panel;
+    if (auto hud = F::FieldUIManager::Instance())
+        if (auto r = hud->questResultUIManager; r && r->questResultRoot && r->questResultRoot->activeInHierarchy())
+            panel = r->itemName && r->itemName->object()->activeInHierarchy() ? "reward " + r->itemName->text
+                                                                               : std::string("no reward");
+    t.Show("quest result", "panel", panel);
+    std::optional<std::string> popup;
+    for (const auto& p : Platform::SceneManager::Instance().FindObjectsOfType<RankUpManager>(false)) {
+        if (!p->object()->activeInHierarchy()) continue;
+        auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string("?"); };
+        popup = "rank " + text(p->beforeRank) + " -> " + text(p->afterRank) + ", AP " + text(p->beforeAp) + " -> " +
+                text(p->afterAp) + ", cost " + text(p->beforeCost) + " -> " + text(p->afterCost) +
+                (p->state() == RankUpManager::State::Idol ? " [tap]" : "");
+    }
+    t.Show("rank up", "popup", popup);
 }
 
 // The single reward pop-up, which plays its states instead of opening as a window.
@@ -648,6 +676,48 @@ void WatchRewardScreens(Trace& t) {
     t.ShowList("achievement rows", achievementRows);
     t.Show("present box", "screen", presents);
     t.ShowList("present rows", presentRows);
+}
+
+// The login bonus's stamp card while it is shown: which claimed bonus of how many, its
+// pictures, period and next button, and its days with their stamps.
+void WatchLoginBonus(Trace& t) {
+    namespace R = Quillmere::Voranth2::Scenes::Rewards;
+    std::optional<std::string> card;
+    std::optional<std::vector<std::string>> days;
+    auto screen = R::LoginBonusSceneController::Instance();
+    if (screen && Shown(screen->object()) && screen->resultVO) {
+        const auto& r = *screen->resultVO;
+        std::string line = std::to_string(screen->nowIndex + 1) + "/" +
+                           std::to_string(Quillmere::Voranth2::VO::LoginBonusResultVOs::List().size()) + " bonus " +
+                           std::to_string(r.login_bonus_code) + ", day " + std::to_string(r.day);
+        for (const auto& image : {screen->BackgroundImage, screen->RewardTextImage})
+            if (image && Shown(image->object()) && image->texture)
+                line += ", " + image->texture->name.substr(image->texture->name.rfind('/') + 1);
+        if (auto period = TextShown(screen->TimeLimitWards)) line += ", " + *period;
+        if (screen->nextButton)
+            line += screen->nextButton->interactable ? " [next]" : " [next: waiting]";
+        card = line;
+        days.emplace();
+        if (screen->rewardListManager)
+            for (const auto& c : screen->rewardListManager->cells()) {
+                if (!c || c->destroyed()) continue;
+                std::string row = c->ReceiveDay ? c->ReceiveDay->text : std::string();
+                if (const auto& item = c->itemMasterVO()) row += " " + item->name;
+                row += " ×" + std::to_string(c->itemNum());
+                auto stamp = c->StampObj ? ::SceneObjectExtensions::FindDeep<Platform::Animator>(c->StampObj, "LoginBonusStamp", true)
+                                         : nullptr;
+                if (c == R::LoginBonusRewardCell::Instance()) row += " today";
+                if (stamp && Shown(c->StampObj)) row += stamp->GetBool("Get") ? " stamped" : " stamping";
+                if (auto a = c->GetComponent<Platform::Animator>(); a && a->GetBool("Particle")) row += " (particles)";
+                days->push_back(row);
+            }
+    }
+    std::optional<std::string> item;
+    if (auto popup = screen ? screen->_itemDetailWindow : nullptr; popup && Shown(popup->object()) && popup->itemMasterVO())
+        item = popup->itemMasterVO()->name;
+    t.Show("login bonus", "card", card);
+    t.Show("login bonus", "item detail", item);
+    t.ShowList("login bonus days", days);
 }
 
 // The production hub while it stands: its status and title, the recipe list, the
@@ -1115,7 +1185,7 @@ void WatchFieldHud(Trace& t) {
             skipResults.emplace();
             for (const auto& line : r->itemLines()) skipResults->push_back(line);
             for (const auto& line : r->battleLines()) skipResults->push_back("battle " + line);
-            skipResults->push_back("exp " + TextShown(r->_expText).value_or("?"));
+            skipResults->push_back("exp " + TextShown(r->_totalExperience).value_or("?"));
         }
     }
     t.Show("battle skip", "window", skip);
@@ -1807,6 +1877,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchGacha(t);
         WatchCatalog(t);
         WatchItemDialog(t);
+        WatchQuestResult(t);
         WatchSkillSlots(t);
         WatchSelectList(t);
         WatchEquipmentSlots(t);
@@ -1815,6 +1886,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchInventory(t);
         WatchProduction(t);
         WatchRewardScreens(t);
+        WatchLoginBonus(t);
         WatchWorldMap(t);
         WatchTutorialField(t);
         WatchPartyOrganize(t);

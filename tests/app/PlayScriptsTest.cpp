@@ -27,6 +27,7 @@
 #include "story/StoryManager.h"
 #include "home/HeaderManager.h"
 #include "home/CanvasManager.h"
+#include "rewards/loginbonus/LoginMenuController.h"
 
 namespace {
 
@@ -491,7 +492,7 @@ TEST_F(PlayScriptsTest, ALoginInTheOwnedQuestFieldSkipsThreeBattlesAndPostsARecr
              {"list", "hud buttons: 3 rows — WhistleButton | BattleSkipButton | RaidRecruitButton"},
              {"battle skip", "window: 3 battles, AP ", "items 3 -> 0 [SkipStartButton]"},
              {"request", "POST /api/battles/battle_skip.json", "\"battle_count\":3"},
-             {"list", "battle skip results: 5 rows", "×30", "battle 3: +20", "exp +60"},
+             {"list", "battle skip results: 7 rows", "銭 ×30 | 団子 ×1 | 花簪 ×2", "battle 3回目 +20: 銭 ×10", "exp +60"},
              {"raid", "recruitment: rank 1, all players"},
              {"request", "POST /api/matchings/recruit.json", "\"recruit_type\":1", "\"required_player_rank\":1"},
          })
@@ -822,7 +823,7 @@ TEST_F(PlayScriptsTest, TheTownsProductionPotForgesTheMostItCanAndShowsTheResult
     EXPECT_EQ(Count("/api/recipes/forge.json"), 1);
 }
 
-TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsPotIconWalksTheAvatarThere) {
+TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsBoardIconWalksTheAvatarToTheBoard) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();
     server->Control("POST", "field",
@@ -834,18 +835,20 @@ TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsPotIconWalksTheAvatarT
     SavedAccount();
     ASSERT_TRUE(Play("minimap.txt")) << shown.str();
     const std::string text = shown.str();
-    // In order: the small view with the pot's icon, the zoom, the touch on the icon, the walk
-    // to the pot and the avatar standing by it.
+    // In order: the small view with the town's icons, the zoom, the touch on the board's icon,
+    // the walk to the board, its mission loaded and its window.
     const std::vector<std::string> steps{
-        "MiniMapIcon_2101 minimap_mark_production_pot",
+        "minimap icons: 5 rows — MiniMapIcon_2101 minimap_mark_production_pot",
+        "MiniMapIcon_2104 minimap_mark_shop",
         "minimap  avatar: at (0.0, 0.0)",
         "touch MiniMapRoot",
         "minimap  view: large, bg_02002_d",
-        "touch MiniMapIcon_2101",
+        "touch MiniMapIcon_2104",
         "minimap  view: small, bg_02002_d",
-        "minimap  walk: to (-3.0, 5.0)",
+        "minimap  walk: to (3.0, -8.0)",
         "sent move",
-        "minimap  avatar: at (-",
+        "POST /api/field_actions/load_mission.json {\"code\":2104",
+        "mission  board: ",
     };
     size_t at = 0;
     for (const auto& step : steps) {
@@ -881,6 +884,39 @@ TEST_F(PlayScriptsTest, TheRewardScreensReceiveAnAchievementAndThePresentBoxAtOn
     }
     EXPECT_EQ(Count("/api/achievements/1/complete.json"), 1);
     EXPECT_EQ(Count("/api/present_boxes/receive_all.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, LoginBonusesDueGreetTheHomeWithTheirStampCardsOneByOne) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"resources", "login-bonus"}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("login-bonus.txt")) << shown.str();
+    const std::string text = shown.str();
+    const std::vector<std::string> steps{
+        "GET /api/games/sync_server_time.json",
+        "POST /api/login_bonuses/receive.json",
+        "3日目 銭 ×3000 today stamping",
+        "7日目 霊玉 ×50 (particles)",
+        "login bonus item detail: 霊玉",
+        "tap LoginBonusItemDetailBackGround",
+        "7日目 霊玉 ×50 (particles)",
+        "login bonus card: 1/3 bonus 1, day 3, login_bonus_bg, login_bonus_state_txt [next]",
+        "tap LoginBonusNextButton",
+        "login bonus card: 2/3 bonus 2, day 1",
+        "tap LoginBonusNextButton",
+        "login bonus card: 3/3 bonus 3, day 2",
+        "tap LoginBonusNextButton",
+        "tap SettingButton",
+        "settings: open",
+    };
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << text;
+        at = found + step.size();
+    }
+    EXPECT_EQ(Count("/api/login_bonuses/receive.json"), 1);
+    EXPECT_EQ(Quillmere::Voranth2::Scenes::Rewards::LoginMenuController::Instance(), nullptr) << "the menu is gone";
 }
 
 TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecidedSlots) {
