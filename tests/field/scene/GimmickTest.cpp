@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Camera.h"
+#include "windows/core/ConfirmWindow.h"
 #include "windows/core/YesNoWindow.h"
 #include "windows/dialogs/GetItemDialogs.h"
 #include "windows/dialogs/SmallDialogs.h"
@@ -429,6 +430,26 @@ TEST_F(GimmickTest, AHiddenObjectGivesBackItsLockAndPauseAndARepoppedChestCloses
     Platform::Loop::Instance().Advance(0.6);
     EXPECT_TRUE(other->SignEffectScript->IsVisible());
     EXPECT_TRUE(Plays(other->animator, "None"));
+}
+
+TEST_F(GimmickTest, TheBazaarNamesTheFirstListsItemAndItsConfirmationLoadsTheListWithoutBuying) {
+    auto me = ReadyWithObjects(State::TownStart, 0, 5);
+    ASSERT_NE(me, nullptr);
+    auto bazaar = Object(2103);
+    ASSERT_TRUE(bazaar->OnTapped(me));
+    ASSERT_TRUE(PumpUntil([&] { return OpenWindow<Window::ConfirmWindow>() != nullptr; }));
+    EXPECT_EQ(RequestsTo("/api/markets/lists.json").front().query, "item_kind=1");
+    auto window = OpenWindow<Window::ConfirmWindow>();
+    EXPECT_EQ(TextOf(window->object(), "TitleText"), "バザー売却する");
+    EXPECT_EQ(TextOf(window->object(), "MainText"), VO::MasterVO::GetItemMasterVO(10001)->name);
+    // The stage ends once the window is open: the object waits again under it.
+    ASSERT_TRUE(PumpUntil([&] { return bazaar->state == GimmickState::Wait && !input->IsLocked(); }));
+    PumpFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(TapChild(window->object(), "CloseButton"));
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/markets/listed_items.json").empty(); }));
+    EXPECT_EQ(RequestsTo("/api/markets/listed_items.json").front().query, "list_id=1");
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_TRUE(RequestsTo("/api/markets/buy.json").empty());
 }
 
 }  // namespace
