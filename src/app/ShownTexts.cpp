@@ -21,6 +21,9 @@
 #include "battle/ui/SkillPropertyRoot.h"
 #include "battle/ui/BattleBuffFrame.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "windows/dialogs/SmallDialogs.h"
+#include "field/scene/Gimmick.h"
+#include "field/scene/Gimmicks.h"
 #include "field/players/FieldPlayer.h"
 #include "field/players/FieldPlayers.h"
 #include "model/player/HomeBannerVOs.h"
@@ -40,7 +43,11 @@
 #include "field/ui/DailyMissionListController.h"
 #include "field/ui/MissionWindowManager.h"
 #include "field/FieldUIManager.h"
+#include "field/ui/AutoBattleController.h"
 #include "field/ui/BattleSkipWindow.h"
+#include "field/ui/EnemySymbol.h"
+#include "field/ui/EnemySymbolManager.h"
+#include "field/scene/FieldAlias.h"
 #include "field/ui/QuestResultUIManager.h"
 #include "windows/dialogs/RankUpManager.h"
 #include "field/ui/ChannelListWindow.h"
@@ -1275,6 +1282,38 @@ void WatchPlayers(Trace& t) {
             if (avatar) avatars->push_back(avatar->GetName() + (avatar->IsMyPlayer() ? " (me)" : ""));
     }
     t.ShowList("field players", avatars);
+    // The field's objects by their models and states, in the order they stood up.
+    std::optional<std::vector<std::string>> objects;
+    if (Quillmere::Voranth2::Scenes::Field::FieldSceneController::Instance()) {
+        objects.emplace();
+        for (const auto& g : Quillmere::Voranth2::Scenes::Field::Gimmicks::List())
+            objects->push_back(g->object()->name() + (g->object()->activeInHierarchy() ? "" : " hidden"));
+    }
+    t.ShowList("field objects", objects);
+    // A short annotation over the screen.
+    std::optional<std::string> annotation;
+    for (const auto& a : Platform::SceneManager::Instance().FindObjectsOfType<Quillmere::Voranth2::Scenes::Shared::Window::AnnotationBase>(false))
+        if (a && Shown(a->object())) annotation = OneLine(TextOf(a->object(), "MainText"));
+    t.Show("annotation", "text", annotation);
+}
+
+// The running field's enemy symbols by name and state, the own avatar's state and whether
+// auto battle is on.
+void WatchEnemySymbols(Trace& t) {
+    namespace F = Quillmere::Voranth2::Scenes::Field;
+    std::optional<std::vector<std::string>> rows;
+    std::optional<std::string> avatar, autoBattle;
+    if (auto* symbols = F::FieldAlias::enemySymbolManager(); symbols && F::FieldSceneController::Instance()) {
+        rows.emplace();
+        for (const auto& symbol : symbols->List)
+            if (symbol && !symbol->destroyed() && symbol->object()) rows->push_back(symbol->object()->name());
+        autoBattle = F::AutoBattleController::AutoMode() ? "on" : "off";
+        if (auto me = Quillmere::Voranth2::FieldPlayers::GetMyFieldPlayer())
+            avatar = Quillmere::Voranth2::FieldPlayer::StateName(me->CurrentState());
+    }
+    t.ShowList("enemy symbols", rows);
+    t.Show("field", "own avatar", avatar);
+    t.Show("field", "auto battle", autoBattle);
 }
 
 // The raid list window's rows while it is open.
@@ -1866,6 +1905,7 @@ void ShownTexts::Watch(Trace& trace) {
 
         WatchTitle(t);
         WatchPlayers(t);
+        WatchEnemySymbols(t);
         WatchMissions(t);
         WatchMissionWindow(t);
         WatchFieldHud(t);

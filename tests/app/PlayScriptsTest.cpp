@@ -858,6 +858,69 @@ TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsBoardIconWalksTheAvata
     }
 }
 
+// The own row of the field's first sync.
+void OwnRowOnly(VoranthTest::TestServer& server) {
+    server.Control("POST", "field",
+                   json::serialize(json::object{
+                       {"players", json::array{json::object{
+                                       {"id", 7}, {"name", "Tester"}, {"rank", 1}, {"asset_name", "pc_1010"},
+                                       {"weapon_asset_name", "wp_1010"}, {"pos_x", 0}, {"pos_y", 0}, {"pos_z", 0},
+                                       {"direction", 0}, {"battle_id", 0}, {"join_condition", 1}, {"motion", 0}}}}}));
+}
+
+TEST_F(PlayScriptsTest, TheTownsShopObjectIsWalkedToAndItsShopSellsThreeForTheMoney) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    OwnRowOnly(*server);
+    SavedAccount();
+    ASSERT_TRUE(Play("town-shop.txt")) << shown.str();
+    const std::string text = shown.str();
+    // In order: the objects standing, the tap, the walk, the object at work, the shop for it,
+    // the purchase of three and the money after it.
+    const std::vector<std::string> steps{
+        "field objects: 5 rows — ob_kiln(Wait) | ob_shop(Wait)",
+        "tap-field ob_shop",
+        "minimap  walk: to (6.0, 4.0)",
+        "ob_shop(Reaction)",
+        "GET /api/shops.json?field_object_code=2102",
+        "shop: 5 rows — よろず屋 | 銭 500個",
+        "POST /api/shops/buy.json {\"shop_item_code\":1,\"count\":3",
+        "money: 200",
+    };
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << text;
+        at = found + step.size();
+    }
+    EXPECT_EQ(Count("/api/shops.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, AChestOfTheOwnedQuestFieldIsOpenedAndGoesWithItsEffect) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"currentState", 3}});
+    PackageContent();
+    OwnRowOnly(*server);
+    SavedAccount();
+    ASSERT_TRUE(Play("quest-chest.txt")) << shown.str();
+    const std::string text = shown.str();
+    const std::vector<std::string> steps{
+        "POST /api/fields/reload.json",
+        "field objects: 5 rows — ob_start(Wait) | ob_mine(Wait) | ob_goal(Wait) | ob_chest(Wait) | ob_chest(Wait)",
+        "tap-field ob_chest",
+        "ob_chest(Reaction)",
+        "POST /api/field_actions/treasure_box.json {\"code\":1004",
+        "annotation text: 銅鉱石x1",
+        "ob_chest(Hide) hidden | ob_chest(Wait)",
+    };
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << text;
+        at = found + step.size();
+    }
+    EXPECT_EQ(Count("/api/field_actions/treasure_box.json"), 1);
+}
+
 TEST_F(PlayScriptsTest, TheRewardScreensReceiveAnAchievementAndThePresentBoxAtOnce) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();

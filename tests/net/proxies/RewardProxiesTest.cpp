@@ -180,7 +180,7 @@ TEST_F(RewardProxiesTest, ShopAndMarket) {
     std::shared_ptr<VO::ShopItemVO> slot;
     ShopProxy().Buy(1, 2, [&](auto s) { slot = s; });
     ASSERT_TRUE(PumpUntil([&] { return slot != nullptr; }));
-    EXPECT_EQ(slot->quantity, 3);
+    EXPECT_EQ(slot->quantity, 1);  // three in stock, two bought
     EXPECT_EQ(VO::PlayerState::MyPlayer()->money, 300);
 
     auto lists = MarketProxy().UpdateMarketLists(12);
