@@ -207,6 +207,23 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
             _pressedAt = -1;
             return true;
         }
+        case Kind::Touch: {
+            constexpr int kFinger = 3;
+            if (!_touchDown) {
+                auto object = FindShown(c.name);
+                if (!object) return false;
+                _trace.Line("input", "touch " + c.name);
+                Platform::Input::SetTouches(
+                    {Platform::Touch{kFinger, Platform::EventSystem::ScreenPositionOf(*object), Platform::TouchPhase::Began}});
+                _touchAt = Platform::EventSystem::ScreenPositionOf(*object);
+                _touchDown = true;
+                return false;
+            }
+            Platform::Input::SetTouches({Platform::Touch{kFinger, _touchAt, Platform::TouchPhase::Ended}});
+            _touchDown = false;
+            _liftedAt = Platform::Loop::Instance().frameCount();
+            return true;
+        }
         case Kind::Quit:
             _quit = true;
             return true;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 namespace Voranth2App {
 
 class Trace;
@@ -21,12 +23,14 @@ class Trace;
 //   cannot-tap NAME       fail the run when an object of that name would take a tap now
 //   hold NAME SECONDS     press the object of that name (waits until it is there and usable),
 //                         keep the finger down that long, then lift it
+//   touch NAME            a finger down on the shown object of that name and up again on the
+//                         next frame, for what listens to the touches themselves (a gesture)
 //   stick X Y SECONDS     hold the field's on-screen stick that far off its centre (each of
 //                         X and Y from -1 to 1; Y 1 is up) for that long, by touch
 //   quit                  end the program
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptCommand {
-    enum class Kind { Tap, Type, Choose, Wait, WaitScene, WaitObject, CannotTap, Stick, Hold, Quit };
+    enum class Kind { Tap, Type, Choose, Wait, WaitScene, WaitObject, CannotTap, Stick, Hold, Touch, Quit };
     Kind kind = Kind::Quit;
     std::string name;  // object or scene
     std::string text;  // what to type
@@ -70,6 +74,8 @@ private:
     double _timeout;
     bool _goesOn;
     bool _stickHeld = false;
+    bool _touchDown = false;
+    glm::vec2 _touchAt{0.0f};
     double _pressedAt = -1;  // when a hold's press went down
     int64_t _liftedAt = -1;  // the frame a stick's finger was lifted in
     std::vector<ScriptCommand> _commands;

@@ -16,8 +16,9 @@ std::optional<ScriptCommand> ParseCommand(const std::string& raw, int number, st
         error = "line " + std::to_string(number) + ": " + why;
         return std::nullopt;
     };
-    if (word == "tap" || word == "wait-scene" || word == "wait-object" || word == "cannot-tap") {
+    if (word == "tap" || word == "wait-scene" || word == "wait-object" || word == "cannot-tap" || word == "touch") {
         c.kind = word == "tap"          ? ScriptCommand::Kind::Tap
+                 : word == "touch"      ? ScriptCommand::Kind::Touch
                  : word == "wait-scene" ? ScriptCommand::Kind::WaitScene
                  : word == "cannot-tap" ? ScriptCommand::Kind::CannotTap
                                         : ScriptCommand::Kind::WaitObject;

@@ -42,6 +42,7 @@
 #include "field/ui/BattleSkipWindow.h"
 #include "field/ui/ChannelListWindow.h"
 #include "field/ui/FieldChatBalloon.h"
+#include "field/ui/MiniMap.h"
 #include "field/ui/QuestListController.h"
 #include "field/ui/RaidRecruitWindow.h"
 #include "field/ui/ShopController.h"
@@ -1155,6 +1156,41 @@ void WatchFieldHud(Trace& t) {
     t.ShowList("quest menu", quests);
 }
 
+// The field's minimap: its view, the icons it shows, where a walk goes and where the
+// avatar stands once it is not walking (field units).
+void WatchMiniMap(Trace& t) {
+    namespace F = Quillmere::Voranth2::Scenes::Field;
+    auto field = F::FieldSceneController::Instance();
+    auto map = field && Platform::IsAlive(field->miniMap) ? field->miniMap : nullptr;
+    std::optional<std::string> view, walk, avatar;
+    std::optional<std::vector<std::string>> icons;
+    auto at = [&](const std::shared_ptr<Platform::SceneObject>& o) {
+        const glm::vec2 p = o->GetComponent<Platform::RectTransform>()->anchoredPosition / map->mapScale;
+        char text[64];
+        std::snprintf(text, sizeof text, "(%.1f, %.1f)", p.x, p.y);
+        return std::string(text);
+    };
+    if (map && Shown(map->object()) && map->mapObject) {
+        view = std::string(map->state == F::MiniMap::State::Large ? "large" : "small") + ", " + map->mapObject->name();
+        icons.emplace();
+        for (const auto& [code, icon] : map->gimmickIcons) {
+            if (!Shown(icon)) continue;
+            std::string row = icon->name();
+            if (auto goal = icon->GetComponent<F::IconEnemy>()) row += goal->largeFlag ? " goal (large)" : " goal (small)";
+            else if (auto mark = icon->GetComponent<F::IconGimmick>(); mark && mark->markTexture)
+                row += " " + mark->markTexture->address;
+            icons->push_back(row);
+        }
+        const bool walking = Shown(map->destinationIcon);
+        if (walking) walk = "to " + at(map->destinationIcon);
+        if (!walking && Shown(map->playerIcon)) avatar = "at " + at(map->playerIcon);
+    }
+    t.Show("minimap", "view", view);
+    t.ShowList("minimap icons", icons);
+    t.Show("minimap", "walk", walk);
+    t.Show("minimap", "avatar", avatar);
+}
+
 // Who is signed in, as the profile would show them, and who walks the field with them.
 void WatchPlayers(Trace& t) {
     std::optional<std::string> me;
@@ -1762,6 +1798,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchMissions(t);
         WatchMissionWindow(t);
         WatchFieldHud(t);
+        WatchMiniMap(t);
         WatchHeader(t);
         WatchHome(t);
         WatchBattle(t);

@@ -5,12 +5,16 @@
 #include "actors/UnitFx.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "core/sound/SoundManager.h"
+#include "devtools/DevelopmentAssets.h"
 #include "model/master/MasterVO.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
 #include "platform/input/Keyboard.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "windows/core/TutorialMask.h"
 
@@ -118,6 +122,45 @@ void TutorialMaskTest::Update() {
     }
 }
 
+void VideoPlayerTest::ReleaseClip() {
+    if (!clip) return;
+    // The player stops with the clip it was given, never playing one given back.
+    if (videoPlayer && videoPlayer->clip == clip.get()) {
+        videoPlayer->Stop();
+        videoPlayer->clip.reset();
+    }
+    clip.Reset();
+}
+
+void VideoPlayerTest::OnDestroy() {
+    ++_request;
+    ReleaseClip();
+}
+
+void VideoPlayerTest::Load(const std::string& name) {
+    ReleaseClip();
+    const int request = ++_request;
+    const std::string address = Quillmere::Core::AssetAddressPaths::GetBattleDirectionLimitBreakAssetAddress(name);
+    auto weak = WeakOf(*this);
+    Platform::AssetSystem::Instance().LoadAssetAsync<Platform::VideoClipAsset>(address).OnCompleted(
+        [weak, request, name, address](const Platform::AsyncOperation<std::shared_ptr<Platform::VideoClipAsset>>& done) {
+            // Given back at the end of this call unless the scene keeps it.
+            Platform::AssetLease<Platform::VideoClipAsset> lease(done.Result());
+            auto self = weak.lock();
+            if (!self || self->destroyed() || request != self->_request) return;
+            if (!lease) {
+                Platform::Log::Warning("[VideoPlayerTest] no video clip " + name + " at " + address +
+                                       (done.Error().empty() ? "" : ": " + done.Error()));
+                return;
+            }
+            self->clip = std::move(lease);
+            auto player = self->videoPlayer;
+            if (!player || player->destroyed()) return;
+            player->clip = self->clip.get();
+            player->Play();
+        });
+}
+
 void VisibleTest::OnClick() {
     auto a = actor.get();
     if (!a) return;
@@ -171,6 +214,28 @@ void RegisterSmallTestComponentScenes() {
         Platform::SceneObject::Create("Label", item)->AddComponent<Platform::Text>();
         item->SetActive(false);
         list->AddComponent<ScrollController>()->item = rect;
+    });
+    scenes.Register("VideoPlayerTest", [root](Platform::Scene&) {
+        EnsureAssetSystem();
+        auto panel = root("VideoPlayerTest");
+        auto test = panel->AddComponent<VideoPlayerTest>();
+        test->videoPlayer = Platform::SceneObject::Create("VideoPlayer", panel)->AddComponent<Platform::VideoPlayer>();
+        std::weak_ptr<VideoPlayerTest> weak = test;
+        const std::pair<const char*, void (VideoPlayerTest::*)()> buttons[] = {
+            {"VideoButton1", &VideoPlayerTest::OnClick}, {"VideoButton2", &VideoPlayerTest::OnClick2}};
+        float x = -150.0f;
+        for (const auto& [name, handler] : buttons) {
+            auto o = Platform::SceneObject::Create(name, panel);
+            auto rect = o->AddComponent<Platform::RectTransform>();
+            rect->anchoredPosition = {x, -300.0f};
+            rect->sizeDelta = {200.0f, 60.0f};
+            o->AddComponent<Platform::Image>();
+            auto h = handler;
+            o->AddComponent<Platform::Button>()->onClick.AddListener([weak, h] {
+                if (auto t = weak.lock(); t && !t->destroyed()) ((*t).*h)();
+            });
+            x += 300.0f;
+        }
     });
 }
 

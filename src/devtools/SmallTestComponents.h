@@ -1,7 +1,7 @@
 #pragma once
 
 // Single-purpose components that each try out one feature on a development scene: faces,
-// fades, sounds, the minimap, the tutorial spotlight, visibility, gauges and lists.
+// fades, sounds, the minimap, the tutorial spotlight, videos, visibility, gauges and lists.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +12,8 @@
 #include "actors/ActorFace.h"
 #include "core/util/Fade.h"
 #include "field/ui/MiniMap.h"
+#include "platform/assets/AssetLease.h"
+#include "platform/assets/VideoClipAsset.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/video/VideoPlayer.h"
 
 // Stops game time and starts its sequence object.
 class Boot : public Platform::Component {
@@ -97,6 +100,28 @@ protected:
     void Update() override;
 };
 
+// One of two limit-break clips on its player; the clip held before is given back first.
+class VideoPlayerTest : public Platform::Component {
+public:
+    static constexpr const char* VIDEO_ASSET = "LB_test_2";
+    static constexpr const char* VIDEO_ASSET2 = "LB_pc_1010";
+    std::shared_ptr<Platform::VideoPlayer> videoPlayer;
+    Platform::AssetLease<Platform::VideoClipAsset> clip;
+
+    void OnClick() { Load(VIDEO_ASSET); }
+    void OnClick2() { Load(VIDEO_ASSET2); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Load(const std::string& name);
+    void ReleaseClip();
+
+    // Counts the loads asked for: a clip that arrives after a newer request is given back.
+    int _request = 0;
+};
+
 // The actor's win motion with its entry effect, then everything stands still and hides.
 class VisibleTest : public Platform::Component {
 public:
@@ -107,7 +132,8 @@ public:
 };
 
 namespace Quillmere::Voranth2::Development {
-// The scenes "ATB" (the gauge filling in 5 s and emptying again) and "ScrollController"
-// (its fifteen items).
+// The scenes "ATB" (the gauge filling in 5 s and emptying again), "ScrollController"
+// (its fifteen items) and "VideoPlayerTest" (its two buttons "VideoButton1", "VideoButton2"
+// and the player "VideoPlayer").
 void RegisterSmallTestComponentScenes();
 }  // namespace Quillmere::Voranth2::Development

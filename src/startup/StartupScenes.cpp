@@ -6,6 +6,8 @@
 #include "field/FieldUIManager.h"
 #include "field/InputController.h"
 #include "field/TutorialFieldSceneController.h"
+#include "field/scene/FieldSceneController.h"
+#include "field/ui/MiniMap.h"
 #include "field/ui/DailyMissionListController.h"
 #include "items/production/ProductionHub.h"
 #include "platform/anim/Animator.h"
@@ -131,7 +133,7 @@ void BuildPrologue() {
 }
 
 template <class Controller>
-void BuildField(const std::string& name) {
+std::shared_ptr<Controller> BuildField(const std::string& name) {
     auto root = SceneObject::Create(name);
     root->SetActive(false);
     auto mask = SceneObject::Create("MaskImage", root);
@@ -139,6 +141,7 @@ void BuildField(const std::string& name) {
     auto controller = root->AddComponent<Controller>();
     controller->maskImage = mask;
     root->SetActive(true);
+    return controller;
 }
 }  // namespace
 
@@ -151,10 +154,11 @@ void StartupScenes::Register() {
     scenes.Register("TutorialField",
                     [](Platform::Scene&) { BuildField<TutorialFieldSceneController>("TutorialField"); });
     scenes.Register("Field", [](Platform::Scene&) {
-        BuildField<Field::FieldSceneController>("Field");
+        auto field = BuildField<Field::FieldSceneController>("Field");
         Platform::SceneObject::Create("InputController")->AddComponent<Field::InputController>();
         auto hud = Field::FieldUIManager::Build(nullptr);
         hud->ProductionControllerTemplate = Production::BuildProductionHub(hud->object());
+        field->miniMap = Field::MiniMap::Build(hud->object());
     });
 }
 

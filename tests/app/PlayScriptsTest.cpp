@@ -822,6 +822,39 @@ TEST_F(PlayScriptsTest, TheTownsProductionPotForgesTheMostItCanAndShowsTheResult
     EXPECT_EQ(Count("/api/recipes/forge.json"), 1);
 }
 
+TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsPotIconWalksTheAvatarThere) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    server->Control("POST", "field",
+                    json::serialize(json::object{
+                        {"players", json::array{json::object{
+                                        {"id", 7}, {"name", "Tester"}, {"rank", 1}, {"asset_name", "pc_1010"},
+                                        {"weapon_asset_name", "wp_1010"}, {"pos_x", 0}, {"pos_y", 0}, {"pos_z", 0},
+                                        {"direction", 0}, {"battle_id", 0}, {"join_condition", 1}, {"motion", 0}}}}}));
+    SavedAccount();
+    ASSERT_TRUE(Play("minimap.txt")) << shown.str();
+    const std::string text = shown.str();
+    // In order: the small view with the pot's icon, the zoom, the touch on the icon, the walk
+    // to the pot and the avatar standing by it.
+    const std::vector<std::string> steps{
+        "minimap icons: 1 row — MiniMapIcon_2101 minimap_mark_production_pot",
+        "minimap  avatar: at (0.0, 0.0)",
+        "touch MiniMapRoot",
+        "minimap  view: large, bg_02002_d",
+        "touch MiniMapIcon_2101",
+        "minimap  view: small, bg_02002_d",
+        "minimap  walk: to (-3.0, 5.0)",
+        "sent move",
+        "minimap  avatar: at (-",
+    };
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << text;
+        at = found + step.size();
+    }
+}
+
 TEST_F(PlayScriptsTest, TheRewardScreensReceiveAnAchievementAndThePresentBoxAtOnce) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();

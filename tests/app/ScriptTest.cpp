@@ -48,6 +48,7 @@ TEST(ScriptParse, CommandsAndTheirErrors) {
     } cases[] = {
         {"tap", "line 1: tap needs a name"},
         {"cannot-tap", "line 1: cannot-tap needs a name"},
+        {"touch", "line 1: touch needs a name"},
         {"\ntype Name", "line 2: type needs a text"},
         {"wait soon", "line 1: wait needs seconds"},
         {"wait -1", "line 1: wait needs seconds"},

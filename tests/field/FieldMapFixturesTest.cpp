@@ -11,6 +11,7 @@
 #include "actors/ActorFixture.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "field/players/CameraControl.h"
+#include "field/ui/MiniMap.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshObstacle.h"
@@ -198,6 +199,7 @@ TEST_F(FieldMapFixturesTest, EveryFieldObjectOfTheFieldsHasAModelWithItsTrigger)
 }
 
 TEST_F(FieldMapFixturesTest, EachFieldHasItsOwnMinimap) {
+    Quillmere::Voranth2::Scenes::Field::MiniMapImage::Register();
     for (int kind : {2, 10}) {
         const std::string name(FieldMaster(kind).at("asset_name").as_string());
         SCOPED_TRACE(name);
@@ -208,6 +210,10 @@ TEST_F(FieldMapFixturesTest, EachFieldHasItsOwnMinimap) {
         auto map = asset->Instantiate();
         ASSERT_TRUE(map);
         EXPECT_EQ(map->name(), name);
+        // The picture says how much of the field it spans.
+        auto image = map->GetComponent<Quillmere::Voranth2::Scenes::Field::MiniMapImage>();
+        ASSERT_TRUE(image);
+        EXPECT_GT(image->MapSize(), 0);
         Platform::DestroyImmediate(map);
         Platform::AssetSystem::Instance().Release(asset);
     }

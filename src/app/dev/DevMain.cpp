@@ -46,7 +46,8 @@ constexpr const char* kUsage =
     "          (\"captures/\" in the user data folder unless given)\n"
     "  scene NAME\n"
     "          a test component's scene: LBNum (the gauge as points), Timer (the countdown), ATB (a gauge\n"
-    "          filling and emptying), ScrollController (a list of fifteen items)\n";
+    "          filling and emptying), ScrollController (a list of fifteen items), VideoPlayerTest (two\n"
+    "          limit-break clips, VideoButton1 and VideoButton2, on one player)\n";
 
 ScriptCommand Command(ScriptCommand::Kind kind, std::string name = {}, std::string text = {}, double seconds = 0) {
     ScriptCommand c;
@@ -147,7 +148,8 @@ int main(int argc, char** argv) {
         if (tool == "scene") {
             if (i >= argc || std::string(argv[i]).rfind("--", 0) == 0) return Fail("scene needs a NAME");
             scene = argv[i++];
-            if (scene != "LBNum" && scene != "Timer" && scene != "ATB" && scene != "ScrollController")
+            if (scene != "LBNum" && scene != "Timer" && scene != "ATB" && scene != "ScrollController" &&
+                scene != "VideoPlayerTest")
                 return Fail("unknown scene " + scene);
         }
         for (; i < argc; ++i) rest.push_back(argv[i]);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Trace.h"
+#include "core/assets/AssetAddressPaths.h"
 #include "devtools/BattleTest.h"
 #include "devtools/DebugLoginScreen.h"
 #include "devtools/ModelChecker.h"
@@ -18,6 +19,7 @@
 #include "devtools/TestComponents.h"
 #include "net/sockets/TutorialBattleServer.h"
 #include "platform/anim/Animator.h"
+#include "platform/assets/AssetSystem.h"
 #include "platform/log/Redaction.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -202,6 +204,33 @@ void WatchRecordedBattle(Trace& t) {
            written.empty() ? std::nullopt : std::optional(std::filesystem::path(written).filename().string()));
 }
 
+// The video test's player (the clip it plays and whether it still plays) and the leases
+// held on both clips.
+void WatchVideoPlayerTest(Trace& t) {
+    auto test = Platform::SceneManager::Instance().FindObjectOfType<VideoPlayerTest>();
+    std::optional<std::string> clip, leases;
+    if (test && !test->destroyed()) {
+        auto player = test->videoPlayer;
+        if (player && player->clip) {
+            const std::string& name = player->clip->name;
+            char length[32];
+            std::snprintf(length, sizeof length, " (%.1f s) ", player->clip->length);
+            clip = name.substr(name.rfind('/') + 1) + length + (player->isPlaying() ? "playing" : "ended");
+        } else {
+            clip = "none";
+        }
+        if (auto* assets = Platform::AssetSystem::InstanceIfAny()) {
+            using Quillmere::Core::AssetAddressPaths;
+            leases.emplace();
+            for (const char* name : {VideoPlayerTest::VIDEO_ASSET, VideoPlayerTest::VIDEO_ASSET2})
+                *leases += (leases->empty() ? "" : ", ") + std::string(name) + " " +
+                           std::to_string(assets->RefCount(AssetAddressPaths::GetBattleDirectionLimitBreakAssetAddress(name)));
+        }
+    }
+    t.Show("video", "clip", clip);
+    t.Show("video", "leases", leases);
+}
+
 // The test components' texts.
 void WatchTestComponents(Trace& t) {
     auto& scenes = Platform::SceneManager::Instance();
@@ -224,6 +253,7 @@ void WatchTestComponents(Trace& t) {
     t.ShowList("scroll items", items);
     auto timer = scenes.FindObjectOfType<Timer>();
     t.Show("test", "Timer", timer && timer->timerText ? std::optional(timer->timerText->text) : std::nullopt);
+    WatchVideoPlayerTest(t);
 }
 
 }  // namespace

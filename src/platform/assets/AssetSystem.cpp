@@ -3,11 +3,14 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/assets/AssetPathRules.h"
 #include "platform/assets/HttpFetcher.h"
 #include "platform/assets/TextureAsset.h"
+#include "platform/assets/VideoClipAsset.h"
 #include "platform/log/Log.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace Platform {
 
@@ -57,6 +60,15 @@ AssetSystem::AssetSystem() : _alive(std::make_shared<bool>(true)) {
         auto texture = std::make_shared<TextureAsset>();
         texture->texture.name = s.entry.address;
         return texture;
+    });
+    // A file without a readable movie header is not a clip: the load fails.
+    RegisterImporter<VideoClipAsset>([](const AssetSource& s) {
+        const auto seconds = VideoPlayer::Mp4Duration(s.bytes);
+        if (!seconds) throw std::runtime_error("no readable movie header");
+        auto clip = std::make_shared<VideoClipAsset>();
+        clip->originalPath = s.path;
+        clip->length = *seconds;
+        return clip;
     });
 }
 
@@ -131,7 +143,7 @@ void AssetSystem::Import(const AssetEntry& entry, std::type_index type, const Ra
     std::shared_ptr<Asset> asset;
     std::string error;
     try {
-        asset = importer->second(AssetSource{entry, bytes});
+        asset = importer->second(AssetSource{entry, bytes, path});
     } catch (const std::exception& e) {
         error = e.what();
     }

@@ -33,6 +33,7 @@ struct AssetSource {
     static constexpr size_t kSpareBytes = 64;
     const AssetEntry& entry;
     const std::string& bytes;
+    const std::filesystem::path& path;  // the file the bytes were read from
 };
 
 enum class MergeMode { Union };  // a batch delivers every asset found under any key

@@ -28,11 +28,25 @@ private:
         std::vector<Touch> touches;
         for (int i = 0; i < Input::touchCount(); ++i) touches.push_back(Input::GetTouch(i));
         const auto gestures = _gestures;
+        // Exclusive gestures first; the fingers they claim are taken from the rest.
+        std::vector<int> claimed;
         for (const auto& w : gestures) {
             auto g = w.lock();
-            if (!g || !g->isActiveAndEnabled()) continue;
+            if (!g || !g->isActiveAndEnabled() || !g->exclusive) continue;
+            for (const auto& t : touches)
+                if (g->Claims(t)) claimed.push_back(t.fingerId);
             UnhandledError::Call([&] {
                 g->Process(touches);
+            });
+        }
+        std::vector<Touch> rest;
+        for (const auto& t : touches)
+            if (std::find(claimed.begin(), claimed.end(), t.fingerId) == claimed.end()) rest.push_back(t);
+        for (const auto& w : gestures) {
+            auto g = w.lock();
+            if (!g || !g->isActiveAndEnabled() || g->exclusive) continue;
+            UnhandledError::Call([&] {
+                g->Process(rest);
             });
         }
     }
@@ -55,6 +69,11 @@ void Gesture::SetState(GestureState state) {
     const GestureState old = _state;
     _state = state;
     stateChanged.Invoke(state, old);
+}
+
+bool Gesture::Claims(const Touch& t) const {
+    if (std::find(_followed.begin(), _followed.end(), t.fingerId) != _followed.end()) return true;
+    return t.phase == TouchPhase::Began && InArea(t.position);
 }
 
 void Gesture::Process(const std::vector<Touch>& touches) {

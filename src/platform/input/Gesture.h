@@ -27,6 +27,9 @@ public:
 
     // x, y, width, height in pixels; the whole screen by default.
     glm::vec4 screenArea{-1e9f, -1e9f, 2e9f, 2e9f};
+    // A finger that comes down in an exclusive gesture's area is its alone: the gestures
+    // under it (the field's, behind a HUD panel) never see that finger.
+    bool exclusive = false;
 
     GestureState state() const { return _state; }
     glm::vec2 screenPosition() const { return _screenPosition; }
@@ -34,10 +37,12 @@ public:
 
     // One frame of touches (the frame loop calls it).
     void Process(const std::vector<Touch>& touches);
+    // The touch is (or would become) one this gesture follows.
+    bool Claims(const Touch& touch) const;
 
 protected:
     Gesture() = default;
-    Gesture(const Gesture& other) : Component(other), screenArea(other.screenArea) {}
+    Gesture(const Gesture& other) : Component(other), screenArea(other.screenArea), exclusive(other.exclusive) {}
 
     bool InArea(const glm::vec2& p) const {
         return p.x >= screenArea.x && p.y >= screenArea.y && p.x <= screenArea.x + screenArea.z && p.y <= screenArea.y + screenArea.w;

@@ -70,6 +70,10 @@ std::optional<double> VideoPlayer::Mp4Duration(const std::string& bytes) {
 
 bool VideoPlayer::Play() {
     Stop();
+    if (clip) {
+        Begin(clip->name, clip->length > 0.0 ? std::optional(clip->length) : std::nullopt);
+        return true;
+    }
     if (url.rfind(kFileScheme, 0) != 0) {
         Log::Warning("[VideoPlayer] not a file address: " + url);
         return false;
@@ -82,15 +86,18 @@ bool VideoPlayer::Play() {
     }
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto seconds = Mp4Duration(bytes);
+    Begin(url, Mp4Duration(bytes));
+    return true;
+}
+
+void VideoPlayer::Begin(const std::string& what, std::optional<double> seconds) {
     _length = seconds.value_or(0.0);
     std::ostringstream line;
-    if (seconds) line << "[VideoPlayer] " << url << ": " << _length << " s, not rendered";
-    else line << "[VideoPlayer] " << url << ": length unreadable, not rendered";
+    if (seconds) line << "[VideoPlayer] " << what << ": " << _length << " s, not rendered";
+    else line << "[VideoPlayer] " << what << ": length unreadable, not rendered";
     Log::Info(line.str());
     _playing = true;
     _routine = StartCoroutine(Run(_length));
-    return true;
 }
 
 void VideoPlayer::Stop() {

@@ -45,6 +45,8 @@ public:
             std::ofstream(FileOf(address)) << R"({"name": ")" << std::filesystem::path(address).filename().string()
                                            << R"("})";
     }
+    // The file behind an address holds `text` (a template's own JSON) from now on.
+    void WriteFile(const std::string& address, const std::string& text) { std::ofstream(FileOf(address)) << text; }
     // Every file back in place and the asset system started afresh.
     void Write() {
         for (const auto& a : _addresses) RestoreFile(a);

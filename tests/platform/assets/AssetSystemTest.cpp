@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include "platform/assets/AssetLease.h"
 #include "platform/assets/AssetPathRules.h"
+#include "platform/assets/VideoClipAsset.h"
 #include "support/TestEnvironment.h"
 
 using namespace Platform;
@@ -298,4 +300,72 @@ TEST_F(AssetSystemFixture, ACutOrMissingDownloadLeavesNothingCached) {
         for (int i = 0; i < 20 && !load.IsDone(); ++i) Loop::Instance().Step();
         EXPECT_EQ(load.Status(), AsyncOperationStatus::Failed);
     }
+}
+
+namespace {
+// A movie header of `seconds` (timescale 1000) inside "moov", as an mp4 file carries it.
+std::string Movie(uint32_t milliseconds) {
+    auto be = [](uint64_t v, int width) {
+        std::string s(width, '\0');
+        for (int i = width - 1; i >= 0; --i, v >>= 8) s[i] = static_cast<char>(v & 0xff);
+        return s;
+    };
+    const std::string mvhd = std::string(4, '\0') + be(0, 8) + be(1000, 4) + be(milliseconds, 4) + std::string(80, '\0');
+    const std::string mvhdBox = be(8 + mvhd.size(), 4) + "mvhd" + mvhd;
+    return be(8 + mvhdBox.size(), 4) + "moov" + mvhdBox;
+}
+}  // namespace
+
+TEST_F(AssetSystemFixture, AVideoClipCarriesItsFileAndLengthAndALeaseGivesItsReferenceBack) {
+    WriteFile(root / "assets/Directions/LB_a.mp4", Movie(1500));
+    WriteFile(root / "assets/Directions/LB_bad.mp4", "not a movie");
+    WriteCatalog(R"({"assets": [
+        {"address": "Directions/LB_a", "file": "Directions/LB_a.mp4"},
+        {"address": "Directions/LB_bad", "file": "Directions/LB_bad.mp4"}
+    ]})");
+    auto& assets = Ready();
+    auto load = [&](const std::string& address) {
+        auto op = assets.LoadAssetAsync<VideoClipAsset>(address);
+        Loop::Instance().Step();
+        EXPECT_TRUE(op.IsDone());
+        return op;
+    };
+    auto first = load("Directions/LB_a");
+    ASSERT_EQ(first.Status(), AsyncOperationStatus::Succeeded);
+    ASSERT_TRUE(first.Result());
+    EXPECT_EQ(first.Result()->name, "Directions/LB_a");
+    EXPECT_EQ(first.Result()->originalPath, root / "assets/Directions/LB_a.mp4");
+    EXPECT_DOUBLE_EQ(first.Result()->length, 1.5);
+
+    // A file without a movie header is no clip: the load fails and holds nothing.
+    auto bad = load("Directions/LB_bad");
+    EXPECT_EQ(bad.Status(), AsyncOperationStatus::Failed);
+    EXPECT_FALSE(bad.Result());
+    EXPECT_NE(bad.Error().find("movie header"), std::string::npos) << bad.Error();
+    EXPECT_EQ(assets.RefCount("Directions/LB_bad"), 0);
+
+    {
+        AssetLease<VideoClipAsset> a(first.Result());
+        AssetLease<VideoClipAsset> b(load("Directions/LB_a").Result());  // the same clip, a second lease
+        EXPECT_EQ(a.get(), b.get());
+        EXPECT_EQ(assets.RefCount("Directions/LB_a"), 2);
+        AssetLease<VideoClipAsset> moved(std::move(b));
+        EXPECT_FALSE(b);
+        EXPECT_EQ(assets.RefCount("Directions/LB_a"), 2);  // a move gives nothing back
+        a.Reset();
+        a.Reset();  // once only
+        EXPECT_EQ(assets.RefCount("Directions/LB_a"), 1);
+        moved = AssetLease<VideoClipAsset>(load("Directions/LB_a").Result());  // replacing gives the old one back
+        EXPECT_EQ(assets.RefCount("Directions/LB_a"), 1);
+    }
+    EXPECT_EQ(assets.RefCount("Directions/LB_a"), 0);
+    EXPECT_EQ(assets.loadedCount(), 0u);
+
+    // A lease outliving its system gives back nothing to the next one.
+    auto again = load("Directions/LB_a");
+    AssetLease<VideoClipAsset> stale(again.Result());
+    AssetSystem::Reset();
+    auto& fresh = Ready();
+    stale.Reset();
+    EXPECT_EQ(fresh.loadedCount(), 0u);
 }

@@ -170,3 +170,25 @@ TEST_F(GestureFixture, NamedAxesReadWhatWasLastSet) {
     Loop::Reset();
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "a fresh loop starts still";
 }
+
+TEST_F(GestureFixture, AFingerDownInAnExclusiveAreaIsThatGesturesAlone) {
+    auto screen = SceneObject::Create("screen");
+    auto field = screen->AddComponent<TapGesture>();
+    auto panel = SceneObject::Create("panel")->AddComponent<TapGesture>();
+    panel->screenArea = {0, 500, 200, 200};
+    panel->exclusive = true;
+    int fieldTaps = 0, panelTaps = 0;
+    auto a = field->tapped.Subscribe([&](const glm::vec2&) { ++fieldTaps; });
+    auto b = panel->tapped.Subscribe([&](const glm::vec2&) { ++panelTaps; });
+    Play({{T(0, {100, 600}, TouchPhase::Began)}, {T(0, {100, 600}, TouchPhase::Ended)}});
+    EXPECT_EQ(panelTaps, 1);
+    EXPECT_EQ(fieldTaps, 0);
+    // Down outside the panel and lifted over it: the field's.
+    Play({{T(1, {100, 480}, TouchPhase::Began)}, {T(1, {100, 490}, TouchPhase::Ended)}});
+    EXPECT_EQ(panelTaps, 1);
+    EXPECT_EQ(fieldTaps, 1);
+    // A hidden panel claims nothing.
+    panel->object()->SetActive(false);
+    Play({{T(2, {100, 600}, TouchPhase::Began)}, {T(2, {100, 600}, TouchPhase::Ended)}});
+    EXPECT_EQ(fieldTaps, 2);
+}

@@ -117,4 +117,22 @@ TEST_F(VideoPlayerTest, StoppingOrHidingItEndsThePlayWithoutTheEndEvent) {
     EXPECT_FALSE(player->isPlaying());
 }
 
+TEST_F(VideoPlayerTest, PlaysTheClipItIsGivenForTheClipsLengthBeforeAnyAddress) {
+    auto clip = std::make_shared<Platform::VideoClipAsset>();
+    clip->name = "Directions/LB_a";
+    clip->length = 1.5;
+    player->clip = clip;
+    player->url = "http://127.0.0.1/not-a-file.mp4";  // not looked at while a clip is given
+    ASSERT_TRUE(player->Play());
+    EXPECT_DOUBLE_EQ(player->length(), 1.5);
+    Platform::Loop::Instance().Advance(1.4);
+    EXPECT_TRUE(player->isPlaying());
+    Platform::Loop::Instance().Advance(0.2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(player->isPlaying());
+    // Without its clip the player falls back to the address, which it refuses.
+    player->clip.reset();
+    EXPECT_FALSE(player->Play());
+}
+
 }  // namespace

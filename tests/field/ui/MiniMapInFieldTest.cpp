@@ -1,0 +1,195 @@
+// The minimap over a running town field: its zoom takes the field input's lock, its taps walk
+// the own avatar, and it follows the avatar and the walk's destination.
+#include "field/FieldFixture.h"
+#include "field/scene/Gimmicks.h"
+#include "field/ui/MiniMap.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+
+using namespace FieldTest;
+using Quillmere::Voranth2::Scenes::Field::MiniMap;
+
+namespace {
+
+using InputState = InputController::State;
+
+class MiniMapInFieldTest : public FieldFixture {
+protected:
+    // The town in Ready with the minimap set up by the field, the own avatar taking input.
+    std::shared_ptr<FieldSceneController> ReadyTown(
+        std::function<std::vector<std::shared_ptr<VO::FieldObjectVO>>()> objects = nullptr, bool preview = false) {
+        auto field = Start(State::TownStart);
+        auto hud = Platform::SceneObject::Create("Hud");
+        hud->AddComponent<Platform::Canvas>();
+        map = MiniMap::Build(hud);
+        if (objects) map->spawnedObjects = std::move(objects);
+        map->IsQuestSelect = preview;
+        field->miniMap = map;
+        EXPECT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+        Sync({Row(7, 0, 0)});
+        EXPECT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
+        EXPECT_TRUE(PumpUntil([&] { return input->CurrentState() == InputState::Input && map->mapObject; }));
+        Platform::Loop::Instance().setFrameSeconds(1.0 / 60);
+        Platform::Loop::Instance().Step(2);
+        return field;
+    }
+    // The screen point that shows a point of the map as the map root stands now.
+    glm::vec2 ScreenOf(glm::vec2 mapPoint) const {
+        const auto r = Platform::RectTransform::CanvasRect(*map->mapRoot->object());
+        const glm::vec2 pivot{r.x, r.y + r.height};
+        return pivot + (mapPoint - MiniMap::centerOffset) * (r.width / MiniMap::SmallWidth);
+    }
+    static void Tap(glm::vec2 at) {
+        auto& loop = Platform::Loop::Instance();
+        Platform::Input::SetTouches({{1, at, Platform::TouchPhase::Began}});
+        loop.Step(1);
+        Platform::Input::SetTouches({{1, at, Platform::TouchPhase::Ended}});
+        loop.Step(1);
+        Platform::Input::SetTouches({});
+    }
+    // A tap on the small view, then the zoom played out.
+    void Expand() {
+        Tap(ScreenOf({0.0f, 0.0f}));
+        ASSERT_EQ(map->state, MiniMap::State::Large);
+        Platform::Loop::Instance().Advance(0.35);
+        Platform::Loop::Instance().Step(1);
+    }
+    glm::vec2 IconAt(int code) const {
+        return map->gimmickIcons.at(code)->GetComponent<Platform::RectTransform>()->anchoredPosition;
+    }
+    static glm::vec3 Destination() { return InputController::destinationPosition(); }
+
+    std::shared_ptr<MiniMap> map;
+};
+
+std::shared_ptr<VO::FieldObjectVO> Placed(int code, VO::FieldObjectKind kind, float x, float z) {
+    auto row = std::make_shared<VO::FieldObjectMasterVO>();
+    row->code = code;
+    row->kind = kind;
+    row->pos_x = x;
+    row->pos_z = z;
+    row->scale = 1;
+    row->MakeTransformInfo();
+    auto vo = std::make_shared<VO::FieldObjectVO>();
+    vo->id = code;
+    vo->active_flg = vo->display_flg = true;
+    vo->master = row;
+    return vo;
+}
+
+TEST_F(MiniMapInFieldTest, TheSmallViewZoomsUnderTheLockAndTheLargeViewWalksToAnObjectWithinItsRange) {
+    ReadyTown();
+    // The town's picture spans 40 field units each way; its production pot has an icon.
+    EXPECT_FLOAT_EQ(map->mapScale, 2.5f);
+    const auto& spawned = Scenes::Field::Gimmicks::List();
+    auto pot = std::find_if(spawned.begin(), spawned.end(), [](const auto& vo) {
+        return vo->kind() == VO::FieldObjectKind::production_pot;
+    });
+    ASSERT_NE(pot, spawned.end());
+    const glm::vec3 potAt = (*pot)->localPosition();
+    const glm::vec2 icon = IconAt((*pot)->code());
+    EXPECT_EQ(icon, map->ToMap(potAt));
+    EXPECT_TRUE(map->gimmickIcons.at((*pot)->code())->activeSelf());
+    const int before = input->locks();
+
+    Tap(ScreenOf({0.0f, 0.0f}));
+    EXPECT_EQ(map->state, MiniMap::State::Large);
+    EXPECT_EQ(input->locks(), before + 1);
+    EXPECT_EQ(input->CurrentState(), InputState::Lock) << "the field under the panel took no walk from the tap";
+    Platform::Loop::Instance().Advance(0.15);
+    Platform::Loop::Instance().Step(1);
+    const float halfway = map->mapRoot->transform().localScale().x;
+    EXPECT_GT(halfway, 1.2f);
+    EXPECT_LT(halfway, 2.8f);
+    Platform::Loop::Instance().Advance(0.2);
+    Platform::Loop::Instance().Step(1);
+    EXPECT_FLOAT_EQ(map->mapRoot->transform().localScale().x, 3.0f);
+    EXPECT_FLOAT_EQ(map->modal->color.a, 0.5f);
+
+    // 15.9 map units off the icon: the avatar walks to the pot itself.
+    Tap(ScreenOf(icon + glm::vec2(15.9f, 0.0f)));
+    EXPECT_EQ(map->state, MiniMap::State::Small);
+    EXPECT_EQ(input->locks(), before);
+    EXPECT_EQ(input->CurrentState(), InputState::Tap);
+    EXPECT_NEAR(glm::distance(Destination(), potAt), 0.0f, 1e-3f);
+    // The marker shows where the walk goes.
+    ASSERT_TRUE(map->destinationIcon);
+    EXPECT_TRUE(map->destinationIcon->activeSelf());
+    EXPECT_EQ(map->destinationIcon->GetComponent<Platform::RectTransform>()->anchoredPosition, map->ToMap(Destination()));
+    Platform::Loop::Instance().Advance(0.35);
+    Platform::Loop::Instance().Step(1);
+    EXPECT_FLOAT_EQ(map->mapRoot->transform().localScale().x, 1.0f);
+
+    // 16 units off: the ground under that point instead.
+    Expand();
+    Tap(ScreenOf(icon + glm::vec2(16.0f, 0.0f)));
+    EXPECT_EQ(input->CurrentState(), InputState::Tap);
+    const glm::vec3 ground = Destination();
+    EXPECT_NEAR(ground.x, (icon.x + 16.0f) / 2.5f, 1e-3f);
+    EXPECT_NEAR(ground.z, potAt.z, 1e-3f);
+}
+
+TEST_F(MiniMapInFieldTest, OfTwoIconsInRangeTheNearerWinsAndAHiddenOneNeverCatchesATap) {
+    auto near = Placed(501, VO::FieldObjectKind::shop, 4.0f, 4.0f);
+    auto far = Placed(502, VO::FieldObjectKind::mining, 8.0f, 4.0f);
+    std::vector<std::shared_ptr<VO::FieldObjectVO>> objects{near, far};
+    ReadyTown([&] { return objects; });
+    const glm::vec2 between = (IconAt(501) + IconAt(502)) * 0.5f;
+
+    Expand();
+    Tap(ScreenOf(between - glm::vec2(1.0f, 0.0f)));  // 9 units from the near one, 11 from the far one
+    EXPECT_NEAR(glm::distance(Destination(), near->localPosition()), 0.0f, 1e-3f);
+    Expand();
+    Tap(ScreenOf(between + glm::vec2(1.0f, 0.0f)));
+    EXPECT_NEAR(glm::distance(Destination(), far->localPosition()), 0.0f, 1e-3f);
+
+    // Hidden, the far one lets the near one take a tap right on it.
+    far->display_flg = false;
+    Platform::Loop::Instance().Step(1);
+    EXPECT_FALSE(map->gimmickIcons.at(502)->activeSelf());
+    Expand();
+    Tap(ScreenOf(IconAt(502)));
+    EXPECT_NEAR(glm::distance(Destination(), near->localPosition()), 0.0f, 1e-3f);
+}
+
+TEST_F(MiniMapInFieldTest, TheArrowFollowsTheAvatarAndALargeViewDisabledOrDestroyedGivesItsLockBack) {
+    ReadyTown();
+    auto me = FieldPlayers::GetMyFieldPlayer();
+    ASSERT_TRUE(me);
+    ASSERT_TRUE(map->playerIcon);
+    EXPECT_TRUE(map->playerIcon->activeSelf());
+    EXPECT_EQ(map->playerIcon->GetComponent<Platform::RectTransform>()->anchoredPosition,
+              map->ToMap(me->GetRootTransform()->transform().position()));
+
+    const int before = input->locks();
+    Expand();
+    EXPECT_EQ(input->locks(), before + 1);
+    map->object()->SetActive(false);
+    EXPECT_EQ(input->locks(), before) << "the field's input is not left locked";
+    EXPECT_EQ(map->state, MiniMap::State::Small);
+    EXPECT_FLOAT_EQ(map->mapRoot->transform().localScale().x, 1.0f);
+    map->object()->SetActive(true);
+    Platform::Loop::Instance().Step(1);
+    EXPECT_EQ(input->locks(), before) << "given back once";
+
+    Expand();
+    EXPECT_EQ(input->locks(), before + 1);
+    Platform::DestroyImmediate(map->object());
+    EXPECT_EQ(input->locks(), before);
+}
+
+TEST_F(MiniMapInFieldTest, TheQuestPreviewShowsNoArrowAndOnlyReducesOnATap) {
+    ReadyTown(nullptr, true);
+    ASSERT_TRUE(map->playerIcon);
+    EXPECT_FALSE(map->playerIcon->activeSelf());
+    const glm::vec3 before = Destination();
+    const bool walking = InputController::IsAutoMove();
+    Expand();
+    Tap(ScreenOf({20.0f, 20.0f}));
+    EXPECT_EQ(map->state, MiniMap::State::Small);
+    EXPECT_EQ(Destination(), before);
+    EXPECT_EQ(InputController::IsAutoMove(), walking);
+}
+
+}  // namespace
