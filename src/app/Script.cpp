@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "Trace.h"
 #include "field/InputController.h"
+#include "field/scene/FieldSceneController.h"
+#include "field/scene/Gimmick.h"
+#include "field/scene/Gimmicks.h"
+#include "platform/render/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/log/Redaction.h"
@@ -34,6 +39,29 @@ std::shared_ptr<Platform::SceneObject> FindAny(const std::string& name) {
         for (const auto& child : object->children()) stack.push_back(child);
     }
     return nullptr;
+}
+
+// Where the field camera shows the shown field object of that model, when the field takes
+// input; why not otherwise.
+std::optional<glm::vec2> FieldPoint(const std::string& name, std::string* why = nullptr) {
+    namespace F = Quillmere::Voranth2::Scenes::Field;
+    auto fail = [&](const char* reason) -> std::optional<glm::vec2> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    auto field = F::FieldSceneController::Instance();
+    auto input = F::InputController::Instance();
+    if (!field || !input) return fail("no field");
+    if (!input->IsReady()) return fail("the field takes no input now");
+    auto camera = field->FieldCamera ? field->FieldCamera->GetComponent<Platform::Camera>() : nullptr;
+    if (!camera) return fail("no field camera");
+    for (const auto& g : F::Gimmicks::List()) {
+        if (!g->Master() || g->Master()->asset_name != name || !g->object()->activeInHierarchy()) continue;
+        const auto p = camera->WorldToScreenPoint(g->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
+        if (p.z <= 0.0f) return fail("behind the field camera");
+        return glm::vec2(p.x, p.y);
+    }
+    return fail("no such field object shown");
 }
 
 // Why an active object of that name does not take input now: a selectable must be
@@ -88,6 +116,11 @@ bool Takes(const std::shared_ptr<Platform::SceneObject>& top, const std::shared_
 std::string ScriptRunner::WhyNot(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
     if (c.kind == Kind::Stick) return "there is no field stick on screen";
+    if (c.kind == Kind::TapField) {
+        std::string why;
+        FieldPoint(c.name, &why);
+        return why;
+    }
     if (c.kind == Kind::WaitScene) return "scene " + c.name + " never came (the scene is " +
                                           Platform::SceneManager::Instance().activeSceneName() + ")";
     if (auto active = FindShown(c.name)) {
@@ -205,6 +238,23 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
             if (now - _pressedAt < c.seconds) return false;
             events.PointerUp();
             _pressedAt = -1;
+            return true;
+        }
+        case Kind::TapField: {
+            // A finger down where the object shows, and up again on the next frame.
+            constexpr int kFinger = 3;
+            if (!_fieldTouched) {
+                auto at = FieldPoint(c.name);
+                if (!at) return false;
+                _trace.Line("input", "tap-field " + c.name);
+                Platform::Input::SetTouches({Platform::Touch{kFinger, *at, Platform::TouchPhase::Began}});
+                _fieldTouch = *at;
+                _fieldTouched = true;
+                return false;
+            }
+            Platform::Input::SetTouches({Platform::Touch{kFinger, _fieldTouch, Platform::TouchPhase::Ended}});
+            _fieldTouched = false;
+            _liftedAt = Platform::Loop::Instance().frameCount();
             return true;
         }
         case Kind::Touch: {

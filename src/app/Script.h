@@ -27,10 +27,13 @@ class Trace;
 //                         next frame, for what listens to the touches themselves (a gesture)
 //   stick X Y SECONDS     hold the field's on-screen stick that far off its centre (each of
 //                         X and Y from -1 to 1; Y 1 is up) for that long, by touch
+//   tap-field NAME        tap the field where the field object NAME (its model's name) stands,
+//                         by touch through the field camera (waits until it is shown and the
+//                         field takes input)
 //   quit                  end the program
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptCommand {
-    enum class Kind { Tap, Type, Choose, Wait, WaitScene, WaitObject, CannotTap, Stick, Hold, Touch, Quit };
+    enum class Kind { Tap, Type, Choose, Wait, WaitScene, WaitObject, CannotTap, Stick, Hold, Touch, TapField, Quit };
     Kind kind = Kind::Quit;
     std::string name;  // object or scene
     std::string text;  // what to type
@@ -74,6 +77,8 @@ private:
     double _timeout;
     bool _goesOn;
     bool _stickHeld = false;
+    bool _fieldTouched = false;  // a field tap's finger is down, there
+    glm::vec2 _fieldTouch{0.0f};
     bool _touchDown = false;
     glm::vec2 _touchAt{0.0f};
     double _pressedAt = -1;  // when a hold's press went down

@@ -46,6 +46,9 @@ std::optional<ScriptCommand> ParseCommand(const std::string& raw, int number, st
         if (!(in >> c.x >> c.y >> c.seconds) || !(c.x >= -1 && c.x <= 1) || !(c.y >= -1 && c.y <= 1) ||
             !(c.seconds > 0))
             return fail("stick needs X and Y from -1 to 1 and seconds");
+    } else if (word == "tap-field") {
+        c.kind = ScriptCommand::Kind::TapField;
+        if (!(in >> c.name)) return fail("tap-field needs a field object's name");
     } else if (word == "quit") {
         c.kind = ScriptCommand::Kind::Quit;
     } else {

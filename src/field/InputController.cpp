@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -14,6 +15,8 @@
 #include "field/players/FieldActor.h"
 #include "field/players/FieldPlayer.h"
 #include "field/scene/FieldSceneController.h"
+#include "field/scene/Gimmick.h"
+#include "field/scene/Gimmicks.h"
 #include "field/ui/AutoBattleController.h"
 #include "field/ui/EnemySymbolManager.h"
 #include "platform/async/UnhandledError.h"
@@ -45,6 +48,19 @@ std::shared_ptr<FieldPlayer> AvatarOf(const Platform::RaycastHit& hit) {
     for (auto o = hit.collider->object(); o; o = o->parent())
         if (auto avatar = o->GetComponent<FieldPlayer>()) return avatar;
     return nullptr;
+}
+
+// The field object a hit belongs to, found among the collider's object and its parents.
+std::shared_ptr<Gimmick> GimmickOf(const Platform::RaycastHit& hit) {
+    if (!hit.collider) return nullptr;
+    auto o = hit.collider->object();
+    auto gimmick = o ? o->GetComponentInParent<Gimmick>(true) : nullptr;
+    return gimmick && !gimmick->destroyed() ? gimmick : nullptr;
+}
+
+std::shared_ptr<Gimmick> Live(const std::weak_ptr<Gimmick>& weak) {
+    auto g = weak.lock();
+    return g && !g->destroyed() ? g : nullptr;
 }
 }  // namespace
 
@@ -256,10 +272,15 @@ void InputController::Tap_Update() {
     auto model = Model();
     if (!model) return;
     model->UpdateDestinationMove();
-    if (model->IsGoal()) {
-        IsFollowingQuest = false;
-        StopTarget();
-    }
+    auto goal = Live(goalGimmick);
+    auto player = targetFieldPlayer.lock();
+    const bool arrived = goal ? player && player->CheckGimmickTrigger(goal) : model->IsGoal();
+    if (!arrived) return;
+    IsFollowingQuest = false;
+    StopTarget();
+    auto tapped = Live(tappedGimmick);
+    if (tapped && tapped == goal && player && !player->destroyed()) tapped->OnTapped(player);
+    goalGimmick.reset();
 }
 
 void InputController::Drag_Update() {
@@ -312,7 +333,36 @@ void InputController::ChangeStateTap(const glm::vec3& p) {
 }
 
 void InputController::SetDestinationToPosition(const glm::vec3& p) {
-    if (IsReady() && CurrentState() != State::Tap) ChangeStateTap(p);
+    if (!IsReady() || CurrentState() == State::Tap) return;
+    goalGimmick.reset();
+    ChangeStateTap(p);
+}
+
+void InputController::SetDestinationToGimmick(const std::shared_ptr<Gimmick>& gimmick) {
+    if (!IsReady() || !gimmick || !gimmick->VO()) return;
+    tappedGimmick = gimmick;
+    goalGimmick = gimmick;
+    ChangeStateTap(gimmick->VO()->localPosition());
+}
+
+void InputController::SetDestinationToGoals() {
+    IsFollowingQuest = true;
+    auto model = Model();
+    if (!model) return;
+    std::shared_ptr<Gimmick> nearest;
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& goal : Gimmicks::GoalsList()) {
+        const float d = model->CalculatePathDistance(goal->VO()->localPosition(), goal->GetRadius() + 2.0f);
+        if (d < best) {
+            best = d;
+            nearest = goal;
+        }
+    }
+    if (nearest) SetDestinationToGimmick(nearest);
+}
+
+void InputController::CheckAndClearTappedGimmick(const std::shared_ptr<Gimmick>& gimmick) {
+    if (gimmick && tappedGimmick.lock() == gimmick) tappedGimmick.reset();
 }
 
 void InputController::SetDestinationToPosition2D(float x, float z) {
@@ -328,6 +378,7 @@ void InputController::SetDestinationToPosition2D(float x, float z) {
     };
     const auto nearest = std::min_element(hits.begin(), hits.end(),
                                           [&](const auto& a, const auto& b) { return squared(a) < squared(b); });
+    goalGimmick.reset();
     ChangeStateTap(nearest->point);
 }
 
@@ -335,17 +386,23 @@ void InputController::SetFirstPosToOtherPlayer(float x, float y, float z) {
     IsAutoMove() = true;
     // Kept for the walk that starts when the input becomes ready.
     destinationPosition() = {x, y, z};
-    if (IsReady() && CurrentState() != State::Tap) ChangeStateTap(destinationPosition());
+    if (IsReady() && CurrentState() != State::Tap) {
+        goalGimmick.reset();
+        ChangeStateTap(destinationPosition());
+    }
 }
 
 void InputController::UpDateOtherPlayerPosition(const glm::vec3& p) {
     IsAutoMove() = true;
     destinationPosition() = p;
+    goalGimmick.reset();
     ChangeStateTap(p);
 }
 
 void InputController::StopTarget() {
     if (CurrentState() == State::None) return;
+    // The walk is over: a later one goes where it is sent, not to this object.
+    goalGimmick.reset();
     if (auto model = Model()) model->StopAnimation();
     ResetDestination();
     IsAutoMove() = false;
@@ -407,24 +464,40 @@ void InputController::CheckGimmick(const glm::vec2& point) {
         const glm::vec3 da = a.point - ray.origin, db = b.point - ray.origin;
         return glm::dot(da, da) < glm::dot(db, db);
     });
-    // First pass: another player in a joinable battle takes the tap before what lies behind it.
+    // First pass: another player in a joinable battle takes the tap before what lies behind
+    // it, and a field object before the ground behind it.
     std::vector<Platform::RaycastHit> rest;
+    auto me = targetFieldPlayer.lock();
+    auto model = Model();
     for (const auto& hit : hits) {
+        auto gimmick = GimmickOf(hit);
+        tappedGimmick = gimmick;
         if (auto avatar = AvatarOf(hit); avatar && avatar->IsPossibleJoinBattle()) {
-            avatar->OnTapped(targetFieldPlayer.lock());
+            avatar->OnTapped(me);
             return;
         }
-        rest.push_back(hit);
+        if (!gimmick) {
+            rest.push_back(hit);
+            continue;
+        }
+        const float reach = gimmick->GetRadius() + (model ? model->Radius : 0.0f) + 0.2f;
+        const glm::vec3 from = model ? model->transform().position() : glm::vec3(0.0f);
+        if (glm::distance(gimmick->transform().position(), from) > reach) {
+            SetDestinationToGimmick(gimmick);
+            return;
+        }
+        if (me && gimmick->OnTapped(me)) return;
     }
     for (const auto& hit : rest) {
         if (!hit.collider) continue;
         auto o = hit.collider->object();
         const std::string tag = o ? o->tag() : std::string();
         if (tag == Core::Util::TagName::Player) {
-            if (auto avatar = AvatarOf(hit)) avatar->OnTapped(targetFieldPlayer.lock());
+            if (auto avatar = AvatarOf(hit)) avatar->OnTapped(me);
             return;
         }
         if (tag == Core::Util::TagName::CameraCollider) continue;
+        goalGimmick.reset();
         ChangeStateTap(hit.point);
         return;
     }
@@ -455,6 +528,7 @@ void InputController::TransformedHandle(const Platform::TransformStep& step) {
     if (Approximately(step.deltaScale, 1.0f) && step.activePointers == 1 && step.deltaPosition != glm::vec2(0.0f)) {
         screenPosition = step.screenPosition;
         if (CurrentState() != State::Drag) {
+            goalGimmick.reset();
             ChangeState(State::Drag);
             StopAutoBattle();
         }

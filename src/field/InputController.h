@@ -24,6 +24,8 @@ class FieldPlayer;
 
 namespace Quillmere::Voranth2::Scenes::Field {
 
+class Gimmick;
+
 // Shows where a navigation walk is heading.
 class DestinationMarker : public Platform::Cloneable<DestinationMarker> {
 public:
@@ -70,9 +72,12 @@ public:
     void SetDestinationToPosition(const glm::vec3& p);
     // A walk to the ground under (x, z), as the minimap picks it.
     void SetDestinationToPosition2D(float x, float z);
-    // The own avatar follows the current quest's goals; for now only the following is
-    // marked, the walk comes with the field's objects.
-    void SetDestinationToGoals() { IsFollowingQuest = true; }
+    // A walk to the field object, which is worked on arrival (taps and the minimap).
+    void SetDestinationToGimmick(const std::shared_ptr<Gimmick>& gimmick);
+    // The own avatar follows the current quest: a walk to the goal nearest by foot.
+    void SetDestinationToGoals();
+    // Forgets the tapped object when it is `gimmick` (an object that locks the input).
+    void CheckAndClearTappedGimmick(const std::shared_ptr<Gimmick>& gimmick);
     // Chasing another player: the avatar walks there, now when it can, else once it can.
     void SetFirstPosToOtherPlayer(float x, float y, float z);
     // The chased player moved: walk there whatever the state.
@@ -100,6 +105,9 @@ public:
     glm::vec2 screenPosition = Platform::Gesture::InvalidPosition();
     glm::vec3 moveDirection{0.0f};
     bool IsFollowingQuest = false;
+    // The object under the last tap, and the one the running walk heads for.
+    std::weak_ptr<Gimmick> tappedGimmick;
+    std::weak_ptr<Gimmick> goalGimmick;
     // Told of each new destination, and of its showing or clearing.
     std::vector<std::function<void(const glm::vec3&)>> SetDestinationPositionCallbacks;
     std::vector<std::function<void(bool)>> SetDestinationActiveCallbacks;

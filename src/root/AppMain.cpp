@@ -28,6 +28,7 @@
 #include "home/MainMenuScreenController.h"
 #include "home/WebViewManager.h"
 #include "startup/TitleSceneController.h"
+#include "field/scene/GimmickTemplates.h"
 #include "field/ChaiseController.h"
 #include "field/players/CameraControl.h"
 #include "platform/content/ComponentReaders.h"
@@ -226,6 +227,7 @@ void AppMain::Awake() {
 
 void AppMain::RegisterTemplateTypes() {
     Common::ActorTemplates::Register();
+    Scenes::Field::GimmickTemplates::Register();
     if (Platform::ComponentReaders::Knows("CameraControl")) return;
     Platform::ComponentReaders::Register(
         "CameraControl", [](Platform::SceneObject& object, const boost::json::object&, const Platform::TemplateContext&) {

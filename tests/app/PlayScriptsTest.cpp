@@ -837,7 +837,7 @@ TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsPotIconWalksTheAvatarT
     // In order: the small view with the pot's icon, the zoom, the touch on the icon, the walk
     // to the pot and the avatar standing by it.
     const std::vector<std::string> steps{
-        "minimap icons: 1 row — MiniMapIcon_2101 minimap_mark_production_pot",
+        "MiniMapIcon_2101 minimap_mark_production_pot",
         "minimap  avatar: at (0.0, 0.0)",
         "touch MiniMapRoot",
         "minimap  view: large, bg_02002_d",

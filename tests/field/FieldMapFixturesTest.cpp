@@ -11,6 +11,8 @@
 #include "actors/ActorFixture.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "field/players/CameraControl.h"
+#include "field/scene/ChildColliderTrigger.h"
+#include "field/scene/Gimmick.h"
 #include "field/ui/MiniMap.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMesh.h"
@@ -192,6 +194,9 @@ TEST_F(FieldMapFixturesTest, EveryFieldObjectOfTheFieldsHasAModelWithItsTrigger)
             EXPECT_TRUE(capsule->isTrigger);
             EXPECT_GT(capsule->radius, 0.0f);
             EXPECT_FALSE(model->GetComponentsInChildren<Platform::NavMeshObstacle>().empty());
+            // A field object, whose trigger tells it of the avatars walking in and out.
+            EXPECT_TRUE(model->GetComponent<Quillmere::Voranth2::Scenes::Field::Gimmick>());
+            EXPECT_TRUE(trigger->GetComponent<Quillmere::Voranth2::Scenes::Field::ChildColliderTrigger>());
             Platform::DestroyImmediate(model);
             Platform::AssetSystem::Instance().Release(asset);
         }

@@ -264,13 +264,29 @@ class Resources {
       [Resources.row(40001, 1, { id: 20, unit_code: 1010, level: 1 }), this.money(-50)]);
   }
 
-  fieldAction(action, request) {
+  // The master row of a field object of the current field.
+  fieldObjectMaster(code) {
+    for (const f of masters().field_masters || []) {
+      const row = (f.field_object_masters || []).find((o) => o.code === code);
+      if (row) return row;
+    }
+    return undefined;
+  }
+
+  fieldAction(action, request, origin) {
     switch (action) {
       case 'standing':
       case 'cheering':
       case 'cheered':
         return { units: [this.unit(5)] };
-      case 'treasure_box':
+      case 'treasure_box': {
+        // A chest opens once: it is hidden from then on, with the scenario's contents.
+        const object = this.fieldObject(request.code);
+        if (object) object.display_flg = false;
+        const contents = (this.s.field_object_results || {})[request.code] || [[70001, 2]];
+        return { field_object: this.worked(request.code),
+          item_resource: { results: contents.map(([code, num]) => this.item(code, num)) } };
+      }
       case 'mining':
       case 'harvesting':
       case 'felling':
@@ -284,7 +300,11 @@ class Resources {
       case 'goal': {
         const quest = this.quest(1);
         quest.goal_num += 1;
-        return { field_object: this.worked(request.code), gimmick_target_objects: [], quest: clone(quest) };
+        const reply = { field_object: this.worked(request.code), gimmick_target_objects: [], quest: clone(quest) };
+        // A goal guarded by an enemy group starts its battle.
+        const master = this.fieldObjectMaster(request.code);
+        if (master && master.enemy_group_code > 0) reply.battle_info = battleStart(scenario.player(), 43, origin);
+        return reply;
       }
       case 'enemy_symbol':
         return { field_object: this.worked(request.code) };
@@ -299,7 +319,7 @@ class Resources {
   route(method, p, request, url, origin) {
     const key = `${method} ${p}`;
     let f = /^POST \/api\/field_actions\/([a-z_]+)\.json$/.exec(key);
-    if (f) return this.fieldAction(f[1], request);
+    if (f) return this.fieldAction(f[1], request, origin);
     f = /^POST \/api\/quests\/(\d+)\/(start_field|join_raid_field|achieve)\.json$/.exec(key);
     if (f) {
       const quest = this.quest(Number(f[1])) || { id: Number(f[1]), quest_code: Number(f[1]) };

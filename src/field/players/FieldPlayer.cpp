@@ -1,5 +1,6 @@
 #include "field/players/FieldPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <utility>
@@ -19,6 +20,8 @@
 #include "field/players/FieldPlayers.h"
 #include "field/scene/FieldAlias.h"
 #include "field/scene/FieldSceneController.h"
+#include "field/scene/Gimmick.h"
+#include "field/scene/Gimmicks.h"
 #include "field/ui/ResidentTemplates.h"
 #include "platform/ui/Text.h"
 #include "model/player/PlayerState.h"
@@ -122,6 +125,7 @@ void FieldPlayer::Awake() {
 
 void FieldPlayer::OnDestroy() {
     fsm.reset();
+    triggerGimmicks.clear();
     // A load still under way finds itself outdated.
     ++_modelLoad;
     DestroyModel();
@@ -335,6 +339,27 @@ Platform::Routine FieldPlayer::Pop_Enter() {
     self->ChangeState(State::Ready);
 }
 
+void FieldPlayer::EnterGimmickTrigger(const std::shared_ptr<Scenes::Field::Gimmick>& gimmick) {
+    if (!gimmick || CheckGimmickTrigger(gimmick)) return;
+    triggerGimmicks.push_back(gimmick);
+}
+
+void FieldPlayer::ExitGimmickTrigger(const std::shared_ptr<Scenes::Field::Gimmick>& gimmick) {
+    triggerGimmicks.erase(std::remove_if(triggerGimmicks.begin(), triggerGimmicks.end(),
+                                         [&](const auto& weak) {
+                                             auto g = weak.lock();
+                                             return !g || g == gimmick;
+                                         }),
+                          triggerGimmicks.end());
+}
+
+bool FieldPlayer::CheckGimmickTrigger(const std::shared_ptr<Scenes::Field::Gimmick>& gimmick) const {
+    if (!gimmick) return false;
+    for (const auto& weak : triggerGimmicks)
+        if (weak.lock() == gimmick) return true;
+    return false;
+}
+
 void FieldPlayer::SetObjectActive(bool active) {
     if (model) model->SetActive(active);
     if (shadow) shadow->SetActive(active);
@@ -496,9 +521,21 @@ void FieldPlayer::PlayMotion_Enter() {
             // The server already knows: nothing is sent for another player.
             if (fieldActor && !fieldActor->destroyed()) fieldActor->PlayAnimation(AnimOf(playingMotion));
             break;
-        default:
-            // Gathering is shown by the field object it works, once field objects stand.
+        default: {
+            // A gathering is shown on the nearest object of its kind, as working it does.
+            auto gimmick = Scenes::Field::Gimmicks::GetGimmickFromPosition(GetPosition());
+            if (!gimmick) break;
+            using Type = Scenes::Field::GimmickType;
+            const Type t = gimmick->Type();
+            const bool fits = (playingMotion == FieldMotion::MINING && t == Type::Deposits) ||
+                              (playingMotion == FieldMotion::HARVESTING && t == Type::Bush) ||
+                              (playingMotion == FieldMotion::FELLING && t == Type::Tree) ||
+                              (playingMotion == FieldMotion::FISHING && t == Type::FishingSpot);
+            if (!fits) break;
+            gimmick->OnTapped(std::static_pointer_cast<FieldPlayer>(shared_from_this()));
+            fieldPlayerVO->motion = FieldMotion::NONE;
             break;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actors/UnitInfo.h"
 #include "model/field/FieldPlayerVO.h"
@@ -22,6 +23,9 @@ namespace Quillmere::Voranth2 {
 class FieldActor;
 namespace Common {
 class LoopUnitFx;
+}
+namespace Scenes::Field {
+class Gimmick;
 }
 
 // One player on the field, the own one included: mirrors its row, walks its model, reports
@@ -133,6 +137,12 @@ public:
     std::shared_ptr<Platform::SceneObject> GetTransform() const { return model; }
     // Shows or hides the model with its shadow and plate.
     void SetObjectActive(bool active);
+    // The field objects whose trigger the model is inside; the objects enter and leave
+    // themselves.
+    void EnterGimmickTrigger(const std::shared_ptr<Scenes::Field::Gimmick>& gimmick);
+    void ExitGimmickTrigger(const std::shared_ptr<Scenes::Field::Gimmick>& gimmick);
+    bool CheckGimmickTrigger(const std::shared_ptr<Scenes::Field::Gimmick>& gimmick) const;
+    std::vector<std::weak_ptr<Scenes::Field::Gimmick>> triggerGimmicks;
     // The model's local position.
     glm::vec3 GetPosition() const;
 

@@ -16,6 +16,7 @@
 #include "field/players/FieldPlayers.h"
 #include "model/field/FieldPlayerVO.h"
 #include "field/scene/FieldAlias.h"
+#include "field/scene/GimmickTemplates.h"
 #include "field/scene/Gimmicks.h"
 #include "net/proxies/BattleProxy.h"
 #include "net/http/AppLoader.h"
@@ -344,6 +345,8 @@ void FieldSceneController::HideMaskImage() {
 
 void FieldSceneController::Awake() {
     SceneController::Awake();
+    // The field objects' models are preloaded with the map: their types are known first.
+    GimmickTemplates::Register();
     Current() = std::static_pointer_cast<FieldSceneController>(shared_from_this());
     if (!maskImage) maskImage = Platform::SceneObject::Create("maskImage", object());
     maskImage->SetActive(true);

@@ -11,6 +11,7 @@
 #include "field/InputController.h"
 #include "field/players/FieldPlayer.h"
 #include "field/scene/FieldSceneController.h"
+#include "field/scene/Gimmick.h"
 #include "field/scene/Gimmicks.h"
 #include "model/field/QuestVO.h"
 #include "model/master/MasterVO.h"
@@ -433,7 +434,11 @@ void MiniMap::SetupMap(const std::shared_ptr<Platform::TemplateAsset>& model,
 }
 
 std::vector<std::shared_ptr<VO::FieldObjectVO>> MiniMap::Spawned() const {
-    return spawnedObjects ? spawnedObjects() : Gimmicks::List();
+    if (spawnedObjects) return spawnedObjects();
+    std::vector<std::shared_ptr<VO::FieldObjectVO>> rows;
+    for (const auto& gimmick : Gimmicks::List())
+        if (gimmick->VO()) rows.push_back(gimmick->VO());
+    return rows;
 }
 
 void MiniMap::CreateIcon(const VO::FieldObjectMasterVO& row) {
@@ -645,8 +650,11 @@ void MiniMap::SetDestination(const glm::vec2& screenPoint) {
         range = distance;
     }
     if (taken) {
-        // To the object's own place, as a tap on it walks there.
-        if (input->IsReady()) input->ChangeStateTap(taken->localPosition());
+        // To the object, worked on arrival as a tap on it is; its place when it stands no more.
+        if (auto gimmick = Gimmicks::GetGimmick(taken->code()))
+            input->SetDestinationToGimmick(gimmick);
+        else if (input->IsReady())
+            input->ChangeStateTap(taken->localPosition());
         return;
     }
     input->SetDestinationToPosition2D(point.x / mapScale, point.y / mapScale);

@@ -427,7 +427,12 @@ void AppLoader::BuildResponse(const Request& request, const Platform::HttpRespon
         OpenConfirm("確認", text, [] { ReturnToTitle(); });
         Failed(request);
     } else {
-        OpenConfirm("エラー", kUnknownStatus, nullptr);
+        // A status this client does not know is still a failure: the caller hears it on
+        // confirming, as for the player errors, so its wait ends.
+        auto onError = request.errorCallback;
+        OpenConfirm("エラー", kUnknownStatus, [onError] {
+            if (onError) Guarded("error handling", [&] { onError(kUnknownStatus); });
+        });
         Failed(request);
     }
 }

@@ -19,6 +19,10 @@ public:
 
 protected:
     void OnCloned(const Platform::CloneMap& map) override { map.Remap(_icon); }
+
+private:
+    // The latest SetIcon; a picture asked for by an earlier one is dropped when it lands.
+    int _request = 0;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Shared

@@ -782,6 +782,11 @@ TEST_F(FieldCompanionsTest, TheSymbolSpawnerStandsStillWhileTheOwnAvatarChases) 
     auto* symbols = field->enemySymbolManager.get();
     ASSERT_NE(symbols, nullptr);
     ASSERT_TRUE(AppMain::CurrentFieldVO()->Encoutable());
+    // Out of the start point's safe area, where symbols wait.
+    auto avatar = FieldPlayers::GetMyFieldPlayer();
+    ASSERT_NE(avatar, nullptr);
+    avatar->fieldActor->agent->Warp({0, 0, -9});
+    Platform::Loop::Instance().Step(3);
     // What a walking own avatar calls every frame.
     auto walk = [&] {
         symbols->ResetTimer(0);

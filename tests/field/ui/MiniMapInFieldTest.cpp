@@ -1,6 +1,7 @@
 // The minimap over a running town field: its zoom takes the field input's lock, its taps walk
 // the own avatar, and it follows the avatar and the walk's destination.
 #include "field/FieldFixture.h"
+#include "field/scene/Gimmick.h"
 #include "field/scene/Gimmicks.h"
 #include "field/ui/MiniMap.h"
 #include "platform/input/Input.h"
@@ -82,7 +83,8 @@ TEST_F(MiniMapInFieldTest, TheSmallViewZoomsUnderTheLockAndTheLargeViewWalksToAn
     ReadyTown();
     // The town's picture spans 40 field units each way; its production pot has an icon.
     EXPECT_FLOAT_EQ(map->mapScale, 2.5f);
-    const auto& spawned = Scenes::Field::Gimmicks::List();
+    std::vector<std::shared_ptr<VO::FieldObjectVO>> spawned;
+    for (const auto& g : Scenes::Field::Gimmicks::List()) spawned.push_back(g->VO());
     auto pot = std::find_if(spawned.begin(), spawned.end(), [](const auto& vo) {
         return vo->kind() == VO::FieldObjectKind::production_pot;
     });
@@ -107,8 +109,9 @@ TEST_F(MiniMapInFieldTest, TheSmallViewZoomsUnderTheLockAndTheLargeViewWalksToAn
     EXPECT_FLOAT_EQ(map->mapRoot->transform().localScale().x, 3.0f);
     EXPECT_FLOAT_EQ(map->modal->color.a, 0.5f);
 
-    // 15.9 map units off the icon: the avatar walks to the pot itself.
-    Tap(ScreenOf(icon + glm::vec2(15.9f, 0.0f)));
+    // 15.9 map units off the icon (away from the town's other objects): the avatar walks to
+    // the pot itself.
+    Tap(ScreenOf(icon + glm::vec2(0.0f, 15.9f)));
     EXPECT_EQ(map->state, MiniMap::State::Small);
     EXPECT_EQ(input->locks(), before);
     EXPECT_EQ(input->CurrentState(), InputState::Tap);
@@ -123,11 +126,11 @@ TEST_F(MiniMapInFieldTest, TheSmallViewZoomsUnderTheLockAndTheLargeViewWalksToAn
 
     // 16 units off: the ground under that point instead.
     Expand();
-    Tap(ScreenOf(icon + glm::vec2(16.0f, 0.0f)));
+    Tap(ScreenOf(icon + glm::vec2(0.0f, 16.0f)));
     EXPECT_EQ(input->CurrentState(), InputState::Tap);
     const glm::vec3 ground = Destination();
-    EXPECT_NEAR(ground.x, (icon.x + 16.0f) / 2.5f, 1e-3f);
-    EXPECT_NEAR(ground.z, potAt.z, 1e-3f);
+    EXPECT_NEAR(ground.x, potAt.x, 1e-3f);
+    EXPECT_NEAR(ground.z, (icon.y + 16.0f) / 2.5f, 1e-3f);
 }
 
 TEST_F(MiniMapInFieldTest, OfTwoIconsInRangeTheNearerWinsAndAHiddenOneNeverCatchesATap) {

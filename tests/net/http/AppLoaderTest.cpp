@@ -296,8 +296,8 @@ TEST_F(AppLoaderTest, EnvelopeStatusesTakeTheirPaths) {
         {{{"status", 3}, {"message", "M3"}}, "確認", "M3", true, false},
         {{{"status", 101}, {"message", "M101"}}, "確認", "M101", true, false},
         {{{"status", 102}, {"message", "整備中"}}, "確認", "整備中", false, true},
-        {{{"status", -1}}, "エラー", "不明なステータスを受け取りました。", false, false},
-        {{{"status", 4}}, "エラー", "不明なステータスを受け取りました。", false, false},
+        {{{"status", -1}}, "エラー", "不明なステータスを受け取りました。", true, false},
+        {{{"status", 4}}, "エラー", "不明なステータスを受け取りました。", true, false},
         {{{"omitBody", true}}, "エラー", "受信データが正しくありません。", false, false},
         {{{"raw", "not json"}}, "エラー", "受信データが正しくありません。", false, false},
         {{{"raw", "{\"response\":{\"body\":{}}}"}}, "エラー", "受信データが正しくありません。", false, false},
@@ -332,7 +332,7 @@ TEST_F(AppLoaderTest, EnvelopeStatusesTakeTheirPaths) {
         windows->windows.pop_back();
         windows->Yes();
         EXPECT_EQ(out.successes, 0);
-        EXPECT_EQ(out.errors.size(), c.errorAfterConfirm ? 1u : 0u);
+        ASSERT_EQ(out.errors.size(), c.errorAfterConfirm ? 1u : 0u);
         if (c.errorAfterConfirm) {
             EXPECT_EQ(out.errors[0], c.text);
             ASSERT_TRUE(promise.IsRejected());

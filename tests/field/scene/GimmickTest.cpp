@@ -1,0 +1,304 @@
+#include "field/scene/Gimmick.h"
+
+#include "actors/UnitFx.h"
+#include "field/FieldFixture.h"
+#include "field/scene/Gimmicks.h"
+#include "field/scene/SignEffect.h"
+#include "field/ui/EnemySymbolManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/input/Input.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/render/Camera.h"
+#include "windows/core/YesNoWindow.h"
+#include "windows/dialogs/GetItemDialogs.h"
+#include "windows/dialogs/SmallDialogs.h"
+
+using namespace FieldTest;
+using Quillmere::Voranth2::Scenes::Field::Gimmick;
+using Quillmere::Voranth2::Scenes::Field::Gimmicks;
+using GimmickState = Gimmick::State;
+namespace Window = Quillmere::Voranth2::Scenes::Shared::Window;
+
+namespace {
+
+class GimmickTest : public FieldFixture {
+protected:
+    // A field in Ready, its own avatar walking, and every field object spawned.
+    std::shared_ptr<Avatar> ReadyWithObjects(State state, int quest_id, size_t objects) {
+        ReadyField(state, quest_id);
+        EXPECT_TRUE(PumpUntil([&] { return input->CurrentState() == InputController::State::Input; }));
+        EXPECT_TRUE(PumpUntil([&] { return Gimmicks::List().size() == objects; }));
+        auto& loop = Platform::Loop::Instance();
+        loop.setFrameSeconds(1.0 / 60);
+        loop.Step(2);
+        return FieldPlayers::GetMyFieldPlayer();
+    }
+    static std::shared_ptr<Gimmick> Object(int code) {
+        auto g = Gimmicks::GetGimmick(code);
+        EXPECT_NE(g, nullptr) << code;
+        return g;
+    }
+    static glm::vec2 ScreenOf(const glm::vec3& world) {
+        auto camera = FieldSceneController::Instance()->FieldCamera->GetComponent<Platform::Camera>();
+        const auto p = camera->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    // A finger down and up again where the camera shows the object's middle.
+    void TapObject(const std::shared_ptr<Gimmick>& g) {
+        auto& loop = Platform::Loop::Instance();
+        const glm::vec2 at = ScreenOf(g->transform().position() + glm::vec3(0, 1, 0));
+        Platform::Input::SetTouches({{1, at, Platform::TouchPhase::Began}});
+        loop.Step(1);
+        Platform::Input::SetTouches({{1, at, Platform::TouchPhase::Ended}});
+        loop.Step(1);
+        Platform::Input::SetTouches({});
+    }
+    // Puts the own model at `at` and lets the physics see it.
+    void StandAt(const std::shared_ptr<Avatar>& me, const glm::vec3& at) {
+        me->fieldActor->agent->Warp(at);
+        Platform::Loop::Instance().Step(3);
+    }
+    std::vector<std::string> Named(const std::string& prefix) {
+        std::vector<std::string> found;
+        for (const auto& fx : Platform::SceneManager::Instance().FindObjectsOfType<Common::LoopUnitFx>(true))
+            if (fx->object() && !fx->destroyed() && fx->object()->name() == prefix) found.push_back(prefix);
+        return found;
+    }
+    template <class T>
+    static std::shared_ptr<T> OpenWindow() {
+        for (const auto& w : Windows())
+            if (auto t = std::dynamic_pointer_cast<T>(w); t && t->object()->activeInHierarchy()) return t;
+        return nullptr;
+    }
+    static std::string TextOf(const std::shared_ptr<Platform::SceneObject>& root, const char* child) {
+        auto o = SceneObjectExtensions::FindDeep(root, child, true);
+        auto t = o ? o->GetComponent<Platform::Text>() : nullptr;
+        return t ? t->text : std::string();
+    }
+    static bool TapChild(const std::shared_ptr<Platform::SceneObject>& root, const char* child) {
+        auto o = SceneObjectExtensions::FindDeep(root, child, true);
+        return o && Platform::Tap(o) == Platform::PointerResult::Delivered;
+    }
+};
+
+TEST_F(GimmickTest, TheTownsObjectsStandNamedByTheirStateAndTheNearestIsFound) {
+    ReadyWithObjects(State::TownStart, 0, 5);
+    std::vector<std::string> names;
+    for (const auto& g : Gimmicks::List()) names.push_back(g->object()->name());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"ob_bazaar(Wait)", "ob_board(Wait)", "ob_kiln(Wait)",
+                                               "ob_questsign(Wait)", "ob_shop(Wait)"}));
+    auto shop = Object(2102);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->object()->tag(), "Gimmick");
+    EXPECT_EQ(shop->transform().localPosition(), glm::vec3(6, 0, 4));
+    EXPECT_TRUE(shop->SignEffectScript && shop->SignEffectScript->IsVisible());
+    EXPECT_FLOAT_EQ(shop->triggerColliderRadius, 1.8f);
+    EXPECT_FLOAT_EQ(shop->GetRadius(), 0.5f);
+    // A box obstacle: half its diagonal on the ground.
+    EXPECT_NEAR(Object(2101)->GetRadius(), std::sqrt(1.6f * 1.6f + 1.6f * 1.6f) / 2.0f, 1e-4f);
+    EXPECT_EQ(Gimmicks::GetGimmickFromPosition({5, 0, 3}), shop);
+    EXPECT_EQ(Gimmicks::GetGimmickFromPosition({-9, 0, 9}), Object(2105));
+    // A row update finds its object by id, whatever order the models came in.
+    auto row = std::make_shared<VO::FieldObjectVO>(*shop->VO());
+    row->exec_count = 9;
+    Gimmicks::Update(row, false);
+    EXPECT_EQ(shop->VO(), row);
+    Gimmicks::Destroy();
+    EXPECT_TRUE(Gimmicks::List().empty());
+    EXPECT_EQ(Gimmicks::GetGimmickFromPosition({0, 0, 0}), nullptr);
+}
+
+TEST_F(GimmickTest, AFarObjectIsWalkedToAndWorkedOnArrivalANearOneAtOnce) {
+    auto me = ReadyWithObjects(State::TownStart, 0, 5);
+    ASSERT_NE(me, nullptr);
+    auto shop = Object(2102);
+    TapObject(shop);
+    // Farther than its radius, the model's and 0.2: a walk to it, nothing asked yet.
+    ASSERT_EQ(input->CurrentState(), InputController::State::Tap);
+    EXPECT_EQ(input->goalGimmick.lock(), shop);
+    EXPECT_TRUE(RequestsTo("/api/shops.json").empty());
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/shops.json").empty(); }));
+    EXPECT_TRUE(me->CheckGimmickTrigger(shop));
+    EXPECT_EQ(RequestsTo("/api/shops.json").front().query, "field_object_code=2102");
+    ASSERT_TRUE(PumpUntil([&] { return shop->state == GimmickState::Wait && !input->IsLocked(); }));
+    EXPECT_EQ(me->CurrentState(), Avatar::State::Ready);
+
+    // Standing at it: the tap works it at once, without a walk.
+    StandAt(me, shop->transform().position() + glm::vec3(0.6f, 0, 0));
+    TapObject(shop);
+    EXPECT_EQ(shop->state, GimmickState::Reaction);
+    EXPECT_NE(input->CurrentState(), InputController::State::Tap);
+    EXPECT_TRUE(input->IsLocked());
+    ASSERT_TRUE(PumpUntil([&] { return RequestsTo("/api/shops.json").size() == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return shop->state == GimmickState::Wait && !input->IsLocked(); }));
+}
+
+TEST_F(GimmickTest, ATapIsRefusedUnpoppedOnAStartOrAnOrnamentAndFromAnotherAvatarMidReaction) {
+    auto me = ReadyWithObjects(State::QuestStart, 1, 5);
+    ASSERT_NE(me, nullptr);
+    auto start = Object(1001);
+    EXPECT_FALSE(start->OnTapped(me));
+    auto mine = Object(1002);
+    mine->VO()->repop_sec = 5.0;
+    EXPECT_FALSE(mine->OnTapped(me));
+    EXPECT_EQ(mine->state, GimmickState::Wait);
+    // The count runs down with the frames and the object pops again.
+    Platform::Loop::Instance().Advance(5.1);
+    EXPECT_LE(mine->VO()->repop_sec, 0.0);
+    auto ornament = VO::FieldObjectMasterVO(*mine->Master());
+    ornament.kind = VO::FieldObjectKind::ornament;
+    auto saved = mine->master;
+    mine->VO()->master = std::make_shared<VO::FieldObjectMasterVO>(ornament);
+    EXPECT_FALSE(mine->OnTapped(me));
+    mine->VO()->master = saved;
+
+    // Another player's gathering shows on the object; the own tap meanwhile is refused and
+    // no action is asked of the server for the other one.
+    VO::FieldPlayerVOs::CreateAndUpdateAndCleanUp(boost::json::array{Row(7, 0, 0), Row(8, 5, 11)});
+    FieldPlayers::UpdateEntry();
+    ASSERT_TRUE(PumpUntil([] { return FieldPlayers::FindById(8) && FieldPlayers::FindById(8)->IsReady(); }));
+    auto other = FieldPlayers::FindById(8);
+    other->fieldPlayerVO->motion = VO::FieldMotion::MINING;
+    ASSERT_TRUE(PumpUntil([&] { return mine->state == GimmickState::Reaction; }));
+    EXPECT_EQ(other->fieldPlayerVO->motion, VO::FieldMotion::NONE);
+    EXPECT_FALSE(mine->OnTapped(me));
+    EXPECT_FALSE(input->IsLocked());
+    ASSERT_TRUE(PumpUntil([&] { return mine->state == GimmickState::Wait; }));
+    EXPECT_TRUE(RequestsTo("/api/field_actions/mining.json").empty());
+    EXPECT_FALSE(input->IsLocked());
+}
+
+TEST_F(GimmickTest, AChestOfOneResultShowsItsNameAndCountThenHidesWithItsEffect) {
+    auto me = ReadyWithObjects(State::QuestStart, 1, 5);
+    ASSERT_NE(me, nullptr);
+    auto chest = Object(1004);
+    ASSERT_TRUE(chest->OnTapped(me));
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/field_actions/treasure_box.json").empty(); }));
+    EXPECT_EQ(BodyOf(RequestsTo("/api/field_actions/treasure_box.json").front()).at("code"), 1004);
+    ASSERT_TRUE(PumpUntil([&] { return OpenWindow<Window::AnnotationBase>() != nullptr; }));
+    auto annotation = OpenWindow<Window::AnnotationBase>();
+    EXPECT_NE(TextOf(annotation->object(), "MainText").find("x1"), std::string::npos);
+    // The reaction waits for the annotation to go.
+    EXPECT_EQ(chest->state, GimmickState::Reaction);
+    ASSERT_TRUE(PumpUntil([&] { return !OpenWindow<Window::AnnotationBase>(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !Named("ExitObject(ExitObject)").empty(); }));
+    auto& loop = Platform::Loop::Instance();
+    EXPECT_TRUE(chest->object()->activeSelf());
+    EXPECT_FALSE(chest->SignEffectScript->IsVisible());
+    loop.Step(54);
+    EXPECT_TRUE(chest->object()->activeSelf());
+    loop.Step(3);
+    EXPECT_FALSE(chest->object()->activeSelf());
+    EXPECT_EQ(chest->state, GimmickState::Hide);
+    EXPECT_FALSE(input->IsLocked());
+    // The effect lasts 2 s in all.
+    loop.Advance(1.2);
+    EXPECT_TRUE(Named("ExitObject(ExitObject)").empty());
+
+    // Shown again by the server: the entry effect and the object back after 59 frames.
+    auto row = std::make_shared<VO::FieldObjectVO>(*chest->VO());
+    row->display_flg = true;
+    chest->UpdateFieldObjectVO(row, true);
+    ASSERT_TRUE(PumpUntil([&] { return !Named("EntryObject(EntryObject)").empty(); }, std::chrono::seconds(5)));
+    loop.Step(50);
+    EXPECT_FALSE(chest->object()->activeSelf());
+    loop.Step(10);
+    EXPECT_TRUE(chest->object()->activeSelf());
+    EXPECT_EQ(chest->state, GimmickState::Wait);
+    // The same row again changes nothing that shows.
+    chest->UpdateFieldObjectVO(row, true);
+    loop.Step(2);
+    EXPECT_EQ(Named("EntryObject(EntryObject)").size(), 1u);
+}
+
+TEST_F(GimmickTest, AChestOfTwoResultsOpensTheItemDialog) {
+    auto me = ReadyWithObjects(State::QuestStart, 1, 5);
+    ASSERT_NE(me, nullptr);
+    auto chest = Object(1005);
+    ASSERT_TRUE(chest->OnTapped(me));
+    ASSERT_TRUE(PumpUntil([&] { return OpenWindow<Window::GetMultiItemDialogWindow>() != nullptr; }));
+    EXPECT_FALSE(OpenWindow<Window::AnnotationBase>());
+    EXPECT_EQ(chest->state, GimmickState::Reaction);
+}
+
+TEST_F(GimmickTest, AGoalWithAnEnemyGroupAsksFirstAndStartsItsBattleOnYes) {
+    auto me = ReadyWithObjects(State::QuestStart, 1, 5);
+    ASSERT_NE(me, nullptr);
+    auto goal = Object(1003);
+    ASSERT_TRUE(goal->OnTapped(me));
+    ASSERT_TRUE(PumpUntil([&] { return OpenWindow<Window::YesNoWindow>() != nullptr; }));
+    auto question = OpenWindow<Window::YesNoWindow>();
+    EXPECT_EQ(TextOf(question->object(), "TitleText"), "確認");
+    EXPECT_EQ(TextOf(question->object(), "MainText"), "バトルを開始しますか？");
+    PumpFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(TapChild(question->object(), "NoButton"));
+    ASSERT_TRUE(PumpUntil([&] { return goal->state == GimmickState::Wait && !input->IsLocked(); }));
+    EXPECT_TRUE(RequestsTo("/api/field_actions/goal.json").empty());
+
+    ASSERT_TRUE(PumpUntil([&] { return me->IsReady(); }));
+    ASSERT_TRUE(goal->OnTapped(me));
+    ASSERT_TRUE(PumpUntil([&] { return OpenWindow<Window::YesNoWindow>() != nullptr; }));
+    PumpFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(TapChild(OpenWindow<Window::YesNoWindow>()->object(), "YesButton"));
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/field_actions/goal.json").empty(); }));
+    EXPECT_EQ(BodyOf(RequestsTo("/api/field_actions/goal.json").front()).at("code"), 1003);
+    ASSERT_TRUE(PumpUntil([] {
+        auto field = FieldSceneController::Instance();
+        return !field || field->CurrentState() == State::Encount;
+    }));
+}
+
+TEST_F(GimmickTest, AFailedRequestStillEndsTheReactionWithTheInputFree) {
+    auto me = ReadyWithObjects(State::QuestStart, 1, 5);
+    ASSERT_NE(me, nullptr);
+    Envelope({{"path", "/api/field_actions/treasure_box.json"}, {"status", 1}, {"message", "失敗"}});
+    auto chest = Object(1004);
+    ASSERT_TRUE(chest->OnTapped(me));
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/field_actions/treasure_box.json").empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return chest->state == GimmickState::Wait && !input->IsLocked(); }));
+    EXPECT_TRUE(chest->object()->activeSelf());
+    EXPECT_EQ(me->CurrentState(), Avatar::State::Ready);
+}
+
+TEST_F(GimmickTest, WalkingIntoAPlainObjectOnlyPausesTheSpawnerOnceUntilTheAvatarLeaves) {
+    auto me = ReadyWithObjects(State::QuestStart, 1, 5);
+    ASSERT_NE(me, nullptr);
+    auto* symbols = Scenes::Field::EnemySymbolManager::Current();
+    ASSERT_NE(symbols, nullptr);
+    // The avatar starts inside the start point's trigger: a safe area of its own.
+    StandAt(me, {0, 0, -9});
+    const int before = symbols->inPauseCount;
+    auto mine = Object(1002);
+    StandAt(me, mine->transform().position() + glm::vec3(1.5f, 0, 0));
+    EXPECT_TRUE(me->CheckGimmickTrigger(mine));
+    EXPECT_EQ(symbols->inPauseCount, before + 1);
+    EXPECT_EQ(mine->state, GimmickState::Wait);
+    EXPECT_FALSE(input->IsLocked());
+    StandAt(me, mine->transform().position() + glm::vec3(1.2f, 0, 0.5f));
+    EXPECT_EQ(symbols->inPauseCount, before + 1);
+    StandAt(me, {0, 0, -9});
+    EXPECT_FALSE(me->CheckGimmickTrigger(mine));
+    EXPECT_EQ(symbols->inPauseCount, before);
+}
+
+TEST_F(GimmickTest, AnObjectOutsideTheCamerasSidePlanesLeavesTheDrawnLayers) {
+    ReadyWithObjects(State::TownStart, 0, 5);
+    auto board = Object(2104);
+    auto camera = FieldSceneController::Instance()->FieldCamera;
+    const int own = board->lName;
+    EXPECT_EQ(own, 13);
+    // Turned away from the board, then toward it again.
+    auto look = [&](const glm::vec3& at) {
+        camera->transform().setPosition(at - glm::vec3(0, -5, 10));
+        camera->transform().setRotation(glm::quatLookAtLH(glm::normalize(glm::vec3(0, -5, 10)), glm::vec3(0, 1, 0)));
+        Platform::Loop::Instance().Step(1);
+    };
+    if (auto control = camera->GetComponent<Scenes::Field::CameraControl>()) control->setEnabled(false);
+    look(board->transform().position() + glm::vec3(200, 0, 0));
+    EXPECT_EQ(board->object()->layer(), 14);
+    look(board->transform().position());
+    EXPECT_EQ(board->object()->layer(), own);
+}
+
+}  // namespace
