@@ -40,6 +40,8 @@
 #include "field/ui/MissionWindowManager.h"
 #include "field/FieldUIManager.h"
 #include "field/ui/BattleSkipWindow.h"
+#include "field/ui/QuestResultUIManager.h"
+#include "windows/dialogs/RankUpManager.h"
 #include "field/ui/ChannelListWindow.h"
 #include "field/ui/FieldChatBalloon.h"
 #include "field/ui/MiniMap.h"
@@ -293,6 +295,27 @@ void WatchUnitMenu(Trace& t) {
     t.Show("unit menu", "favourite", favourite);
     t.Show("unit menu", "sort key", key);
     t.ShowList("unit strip", strip);
+}
+
+// The quest clear's panel with its first reward, and the rank-up popup of any caller.
+void WatchQuestResult(Trace& t) {
+    namespace F = Quillmere::Voranth2::Scenes::Field;
+    using Quillmere::Voranth2::Scenes::Units::RankUpManager;
+    std::optional<std::string> panel;
+    if (auto hud = F::FieldUIManager::Instance())
+        if (auto r = hud->questResultUIManager; r && r->questResultRoot && r->questResultRoot->activeInHierarchy())
+            panel = r->itemName && r->itemName->object()->activeInHierarchy() ? "reward " + r->itemName->text
+                                                                               : std::string("no reward");
+    t.Show("quest result", "panel", panel);
+    std::optional<std::string> popup;
+    for (const auto& p : Platform::SceneManager::Instance().FindObjectsOfType<RankUpManager>(false)) {
+        if (!p->object()->activeInHierarchy()) continue;
+        auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string("?"); };
+        popup = "rank " + text(p->beforeRank) + " -> " + text(p->afterRank) + ", AP " + text(p->beforeAp) + " -> " +
+                text(p->afterAp) + ", cost " + text(p->beforeCost) + " -> " + text(p->afterCost) +
+                (p->state() == RankUpManager::State::Idol ? " [tap]" : "");
+    }
+    t.Show("rank up", "popup", popup);
 }
 
 // The single reward pop-up, which plays its states instead of opening as a window.
@@ -1114,7 +1137,7 @@ void WatchFieldHud(Trace& t) {
             skipResults.emplace();
             for (const auto& line : r->itemLines()) skipResults->push_back(line);
             for (const auto& line : r->battleLines()) skipResults->push_back("battle " + line);
-            skipResults->push_back("exp " + TextShown(r->_expText).value_or("?"));
+            skipResults->push_back("exp " + TextShown(r->_totalExperience).value_or("?"));
         }
     }
     t.Show("battle skip", "window", skip);
@@ -1806,6 +1829,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchGacha(t);
         WatchCatalog(t);
         WatchItemDialog(t);
+        WatchQuestResult(t);
         WatchSkillSlots(t);
         WatchSelectList(t);
         WatchEquipmentSlots(t);

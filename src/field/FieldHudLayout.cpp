@@ -71,8 +71,8 @@ std::shared_ptr<FieldUIManager> FieldUIManager::Build(const std::shared_ptr<Plat
 
     auto whistle = MakeButton("WhistleButton", root, {560.0f, -120.0f}, {100.0f, 80.0f});
     auto whistleC = whistle->object()->AddComponent<WhistleController>();
-    whistleC->onObject = Element("WhistleOn", whistle->object(), {0.0f, 0.0f}, {100.0f, 80.0f});
-    whistleC->offObject = Element("WhistleOff", whistle->object(), {0.0f, 0.0f}, {100.0f, 80.0f});
+    whistleC->_on = Element("WhistleOn", whistle->object(), {0.0f, 0.0f}, {100.0f, 80.0f});
+    whistleC->_off = Element("WhistleOff", whistle->object(), {0.0f, 0.0f}, {100.0f, 80.0f});
     hud->whistleButtonObject = whistle->object();
     hud->battleSkipButtonObject = MakeButton("BattleSkipButton", root, {560.0f, -220.0f}, {100.0f, 80.0f}, "スキップ")->object();
     hud->RaidRecruitButton = MakeButton("RaidRecruitButton", root, {560.0f, -20.0f}, {100.0f, 80.0f}, "募集")->object();

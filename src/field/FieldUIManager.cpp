@@ -372,14 +372,7 @@ void FieldUIManager::OpenPlayerProfileWindow(int playerId) {
 }
 
 void FieldUIManager::OpenQuestResult(std::shared_ptr<VO::QuestAchieveVO> vo, std::function<void()> onClosed) {
-    if (!Platform::IsAlive(questResultUIManager)) {
-        auto screen = Platform::SceneObject::Create("QuestResult", object());
-        auto rect = screen->AddComponent<Platform::RectTransform>();
-        rect->anchorMin = {0.0f, 0.0f};
-        rect->anchorMax = {1.0f, 1.0f};
-        rect->sizeDelta = {0.0f, 0.0f};
-        questResultUIManager = screen->AddComponent<QuestResultUIManager>();
-    }
+    if (!Platform::IsAlive(questResultUIManager)) questResultUIManager = QuestResultUIManager::Build(object());
     questResultUIManager->Initialize(std::move(vo), std::move(onClosed));
 }
 

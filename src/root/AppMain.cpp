@@ -36,6 +36,7 @@
 #include "field/ui/AutoBattleController.h"
 #include "field/ui/DailyMissionListController.h"
 #include "field/ui/NoticeController.h"
+#include "field/ui/WhistleController.h"
 
 namespace Quillmere::Voranth2 {
 
@@ -176,6 +177,7 @@ void AppMain::ResetStatics() {
     Scenes::Field::AutoBattleController::ResetStatics();
     Scenes::Field::DailyMissionListController::ResetStatics();
     Scenes::Field::NoticeController::ResetStatics();
+    Scenes::Field::WhistleController::ResetStatics();
     Scenes::Field::FieldUIManager::mainMenuState() = false;
 }
 

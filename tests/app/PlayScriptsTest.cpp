@@ -491,7 +491,7 @@ TEST_F(PlayScriptsTest, ALoginInTheOwnedQuestFieldSkipsThreeBattlesAndPostsARecr
              {"list", "hud buttons: 3 rows — WhistleButton | BattleSkipButton | RaidRecruitButton"},
              {"battle skip", "window: 3 battles, AP ", "items 3 -> 0 [SkipStartButton]"},
              {"request", "POST /api/battles/battle_skip.json", "\"battle_count\":3"},
-             {"list", "battle skip results: 5 rows", "×30", "battle 3: +20", "exp +60"},
+             {"list", "battle skip results: 7 rows", "銭 ×30 | 団子 ×1 | 花簪 ×2", "battle 3回目 +20: 銭 ×10", "exp +60"},
              {"raid", "recruitment: rank 1, all players"},
              {"request", "POST /api/matchings/recruit.json", "\"recruit_type\":1", "\"required_player_rank\":1"},
          })

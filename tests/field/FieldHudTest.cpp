@@ -212,14 +212,15 @@ TEST_F(FieldHudTest, ASkipPostsItsCountAndTheResultsTotalTheItemsByCode) {
     auto result = controller->_battleSkipResultWindow;
     ASSERT_TRUE(PumpUntil([&] { return result->object()->activeInHierarchy(); }));
     EXPECT_FALSE(controller->_modelWindow->object()->activeSelf());
-    // The stand-in gives 10 of money per battle: one line for the three.
-    ASSERT_EQ(result->itemLines().size(), 1u);
-    EXPECT_NE(result->itemLines()[0].find("×30"), std::string::npos) << result->itemLines()[0];
-    EXPECT_EQ(result->battleLines(), (std::vector<std::string>{"1: +20", "2: +20", "3: +20"}));
-    EXPECT_EQ(result->_expText->text, "+60");
+    // The stand-in gives 10 of money per battle and another item in the first two: one
+    // total per item, in the order first won.
+    EXPECT_EQ(result->itemLines(), (std::vector<std::string>{"銭 ×30", "団子 ×1", "花簪 ×2"}));
+    EXPECT_EQ(result->battleLines(),
+              (std::vector<std::string>{"1回目 +20: 銭 ×10, 団子 ×1", "2回目 +20: 銭 ×10, 花簪 ×2", "3回目 +20: 銭 ×10"}));
+    EXPECT_EQ(result->_totalExperience->text, "+60");
     EXPECT_EQ(input->locks(), 1) << "held until the results close";
     ASSERT_TRUE(Settled());
-    ASSERT_EQ(Platform::Tap(result->_closeButton->object()), Platform::PointerResult::Delivered);
+    ASSERT_EQ(Platform::Tap(result->_background), Platform::PointerResult::Delivered);
     EXPECT_FALSE(result->object()->activeSelf());
     EXPECT_EQ(input->locks(), 0);
 }

@@ -157,19 +157,19 @@ TEST_F(FieldUIManagerTest, TheQuestResultClosesOnATapAndCallsBackOnce) {
     hud->OpenQuestResult(vo, [&] { ++closed; });
     auto screen = hud->questResultUIManager;
     ASSERT_TRUE(screen);
-    EXPECT_TRUE(screen->object()->activeInHierarchy());
+    EXPECT_TRUE(screen->questResultRoot->activeInHierarchy());
     EXPECT_EQ(screen->questAchieveVO(), vo);
-    EXPECT_EQ(Platform::Tap(screen->closeButton->object()), Platform::PointerResult::Delivered);
+    EXPECT_EQ(Platform::Tap(screen->closeTapArea->object()), Platform::PointerResult::Delivered);
     EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(screen->object()->activeSelf());
-    EXPECT_EQ(Platform::Tap(screen->closeButton->object()), Platform::PointerResult::Inactive);
+    EXPECT_FALSE(screen->questResultRoot->activeSelf());
+    EXPECT_EQ(Platform::Tap(screen->closeTapArea->object()), Platform::PointerResult::Inactive);
     EXPECT_EQ(closed, 1);
 
     // The next result uses the same screen and its own action.
     int second = 0;
     hud->OpenQuestResult(std::make_shared<VO::QuestAchieveVO>(), [&] { ++second; });
     EXPECT_EQ(hud->questResultUIManager, screen);
-    Platform::Tap(screen->closeButton->object());
+    Platform::Tap(screen->closeTapArea->object());
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(second, 1);
 }
@@ -180,9 +180,9 @@ TEST_F(FieldUIManagerTest, AResultWhoseCloseOpensTheNextResultKeepsTheNewAction)
         order.push_back("first");
         hud->OpenQuestResult(std::make_shared<VO::QuestAchieveVO>(), [&] { order.push_back("second"); });
     });
-    Platform::Tap(hud->questResultUIManager->closeButton->object());
-    EXPECT_TRUE(hud->questResultUIManager->object()->activeSelf()) << "the second result is up";
-    Platform::Tap(hud->questResultUIManager->closeButton->object());
+    Platform::Tap(hud->questResultUIManager->closeTapArea->object());
+    EXPECT_TRUE(hud->questResultUIManager->questResultRoot->activeSelf()) << "the second result is up";
+    Platform::Tap(hud->questResultUIManager->closeTapArea->object());
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
 }
 

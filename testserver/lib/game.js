@@ -10,6 +10,8 @@
 //       the quest field the player owns, which the next fields/reload.json answers);
 //       the battle's finish puts the player back on the map (1)
 //     finishBackTo: the `back_to` of the battle's finish reply (2, the field, unless told)
+//     achieve: what quests/<id>/achieve.json answers from now on (see checkedAchieve); null:
+//       one item, after_rank 3 and nothing opened
 //     resources: the name of a file of data/scenarios whose equipment, runes, items and other
 //       resources the player holds from now on (until the next reset); null: the scenario's own
 //   POST /__control/envelope  {path, status, message, body, omitBody, raw, cipher, length,
@@ -69,6 +71,28 @@ function encipheredBody(version, value, mode, length) {
   }
 }
 
+// A quest clear's answer as control sets it: {after_rank, after_rank_exp, rewards: [[item
+// code, count]...], new_quests: [{id, quest_code}...], new_areas: [{area_code}...]}, or null.
+function checkedAchieve(a) {
+  if (a === null) return null;
+  if (typeof a !== 'object' || Array.isArray(a)) throw new Error('"achieve" is an object or null');
+  for (const key of ['after_rank', 'after_rank_exp']) {
+    if (a[key] !== undefined && !Number.isInteger(a[key])) throw new Error(`"achieve.${key}" is an integer`);
+  }
+  if (a.rewards !== undefined && !(Array.isArray(a.rewards) && a.rewards.every((r) => Array.isArray(r) && r.length === 2
+    && r.every(Number.isInteger)))) throw new Error('"achieve.rewards" is a list of [item code, count]');
+  for (const key of ['new_quests', 'new_areas']) {
+    if (a[key] !== undefined && !(Array.isArray(a[key]) && a[key].every((r) => r && typeof r === 'object'))) {
+      throw new Error(`"achieve.${key}" is a list of rows`);
+    }
+  }
+  if ((a.new_quests || []).some((q) => !Number.isInteger(q.id) || !Number.isInteger(q.quest_code))) {
+    throw new Error('a new quest needs an integer id and quest_code');
+  }
+  if ((a.new_areas || []).some((r) => !Number.isInteger(r.area_code))) throw new Error('a new area needs an integer area_code');
+  return JSON.parse(JSON.stringify(a));
+}
+
 class Game {
   constructor() {
     this.startup = new Startup();
@@ -101,11 +125,12 @@ class Game {
     if (scripted.encipher !== undefined) this.encipherAll = !!scripted.encipher;
     if (Number.isInteger(scripted.currentState)) this.currentState = scripted.currentState;
     if (scripted.resources !== undefined) {
-      const backTo = this.resources.finishBackTo;
+      const { finishBackTo, achieve } = this.resources;
       this.resources = new Resources(scripted.resources === null ? undefined : scripted.resources);
-      this.resources.finishBackTo = backTo;
+      Object.assign(this.resources, { finishBackTo, achieve });
     }
     if (Number.isInteger(scripted.finishBackTo)) this.resources.finishBackTo = scripted.finishBackTo;
+    if (scripted.achieve !== undefined) this.resources.achieve = checkedAchieve(scripted.achieve);
     this.startup.configure(scripted.scenario);
   }
 

@@ -65,7 +65,26 @@ class Resources {
     this.s = scenario.load(resources);
     // Where the battle's finish sends the player: 1 the home, 2 the field, 4 the town.
     this.finishBackTo = 2;
+    // The quest clear's answer as set by control; null: the default one.
+    this.achieve = null;
     this.missions = new Missions(this.s, this, refuse);
+  }
+
+  // What a quest clear gives: rewards (one item by default), the rank after it (3 by
+  // default) and the quests and areas it opens, which the player holds from then on.
+  achieved() {
+    const a = this.achieve || {};
+    const rewards = a.rewards === undefined ? [[10004, 1]] : a.rewards;
+    const newQuests = (a.new_quests || []).map((q) => Object.assign({ can_achieve: false, achieved_flg: false,
+      achieve_count: 0, goal_num: 0, completed: false, finished: false }, q));
+    const map = this.s.world_maps[0];
+    const newAreas = (a.new_areas || []).map((area) => Object.assign({ id: 100 + area.area_code,
+      player_id: scenario.player().id, world_map_id: map ? map.id : 1 }, area));
+    for (const q of newQuests) if (!this.quest(q.id)) this.s.quests.push(clone(q));
+    if (map) for (const area of newAreas) if (!map.areas.some((x) => x.area_code === area.area_code)) map.areas.push(clone(area));
+    return { item_resource: { results: rewards.map(([code, num]) => this.item(code, num)) },
+      new_quests: newQuests, new_areas: newAreas,
+      after_rank: a.after_rank === undefined ? 3 : a.after_rank, after_rank_exp: a.after_rank_exp === undefined ? 40 : a.after_rank_exp };
   }
 
   unit(id) { return this.s.units.find((u) => u.id === id); }
@@ -326,8 +345,7 @@ class Resources {
       if (f[2] === 'achieve') {
         quest.achieved_flg = true;
         quest.achieve_count += 1;
-        return { quest: clone(quest), item_resource: { results: [this.item(10004, 1)] },
-          new_quests: [], new_areas: [], after_rank: 3, after_rank_exp: 40 };
+        return Object.assign({ quest: clone(quest) }, this.achieved());
       }
       return { quest: clone(quest), field_info: this.fieldInfo('quest', origin), units: [this.unit(5)] };
     }
@@ -464,10 +482,13 @@ class Resources {
       case 'POST /api/battles/tutorial_encount.json':
       case 'POST /api/battles/debug_encount.json':
         return { battle: battleStart(scenario.player(), request.battle_id || 42, origin) };
+      // Each battle gives 10 of money; odd battles one 団子 (10001), even ones two 花簪 (10002)
+      // and every third one nothing more.
       case 'POST /api/battles/battle_skip.json':
         return { item_resource: { results: [this.item(10004, request.battle_count)] },
-          skip_results: Array.from({ length: request.battle_count }, () => ({ unit_exp: 20,
-            item_resource: { results: [this.money(10)] } })),
+          skip_results: Array.from({ length: request.battle_count }, (_, i) => ({ unit_exp: 20,
+            item_resource: { results: [this.money(10)].concat((i + 1) % 3 === 0 ? []
+              : [(i + 1) % 2 === 1 ? this.item(10001, 1) : this.item(10002, 2)]) } })),
           apply_units: [this.unit(5)] };
       // Two results of one item (a drop and a bonus); 250 experience lifts unit 9 two levels
       // (80, then 150) and unit 5 one (150 of 240); the figures of the battle report.

@@ -200,3 +200,45 @@ test('an enhancement takes the summed materials of the level and follows the nex
   assert.ok(plain.unitAction(9, 'enhancement', {}) instanceof Refusal, 'no 10005 held');
   assert.strictEqual(plain.held(10004), 3, 'nothing taken on a refusal');
 });
+
+test('a quest clear answers what control set: rewards or none, the rank and what it opens, held from then on', () => {
+  const r = new Resources();
+  const achieve = () => r.route('POST', '/api/quests/1/achieve.json', {}, null, 'http://x');
+  const plain = achieve();
+  assert.deepStrictEqual([plain.after_rank, plain.new_quests, plain.new_areas], [3, [], []]);
+  assert.deepStrictEqual(plain.item_resource.results.map((x) => [x.item_code, x.num]), [[10004, 1]]);
+
+  r.achieve = { after_rank: 6, after_rank_exp: 5, rewards: [[10001, 2], [1, 50]],
+    new_quests: [{ id: 3, quest_code: 3 }], new_areas: [{ area_code: 4 }] };
+  const set = achieve();
+  assert.deepStrictEqual([set.after_rank, set.after_rank_exp], [6, 5]);
+  assert.deepStrictEqual(set.item_resource.results.map((x) => [x.item_code, x.num]), [[10001, 2], [1, 50]]);
+  assert.deepStrictEqual(set.new_quests.map((q) => [q.id, q.quest_code, q.achieved_flg]), [[3, 3, false]]);
+  assert.deepStrictEqual(set.new_areas.map((a) => [a.area_code, a.world_map_id]), [[4, 1]]);
+  assert.ok(r.quest(3), 'the opened quest is the player\'s');
+  assert.strictEqual(r.s.world_maps[0].areas.filter((a) => a.area_code === 4).length, 1);
+  achieve();
+  assert.strictEqual(r.s.world_maps[0].areas.filter((a) => a.area_code === 4).length, 1, 'opened once');
+
+  r.achieve = { after_rank: 6, rewards: [] };
+  assert.deepStrictEqual(achieve().item_resource.results, []);
+});
+
+test('a battle skip answers one result per battle with items that differ between battles', () => {
+  const r = new Resources();
+  const skip = r.route('POST', '/api/battles/battle_skip.json', { battle_count: 3 }, null, 'http://x');
+  assert.deepStrictEqual(skip.skip_results.map((b) => b.item_resource.results.map((x) => [x.item_code, x.num])),
+    [[[1, 10], [10001, 1]], [[1, 10], [10002, 2]], [[1, 10]]]);
+  assert.deepStrictEqual(skip.skip_results.map((b) => b.unit_exp), [20, 20, 20]);
+});
+
+test('control refuses an achieve answer of the wrong shape', () => {
+  const { Game } = require('../lib/game');
+  const g = new Game();
+  for (const bad of [[], { after_rank: 'x' }, { rewards: [[1]] }, { new_quests: [{ id: 3 }] }, { new_areas: [{}] }]) {
+    assert.throws(() => g.configure({ achieve: bad }), JSON.stringify(bad));
+  }
+  g.configure({ achieve: { after_rank: 6 } });
+  g.configure({ resources: null });
+  assert.deepStrictEqual(g.resources.achieve, { after_rank: 6 }, 'kept across a change of resources');
+});

@@ -1,11 +1,8 @@
 #include "field/ui/BattleSkipWindow.h"
 
-#include <unordered_map>
-
 #include "core/sound/SESoundAssets.h"
 #include "field/InputController.h"
 #include "field/ui/HudLayout.h"
-#include "field/ui/ItemResourceResultVOComparer.h"
 #include "model/player/ItemResourceVO.h"
 #include "model/player/ItemVOs.h"
 #include "model/player/PlayerState.h"
@@ -16,6 +13,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/ScrollRect.h"
+#include "windows/icons/ItemIconManager.h"
+#include "windows/icons/ProductionItemDetail.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
 
@@ -29,10 +30,6 @@ void Cancel() {
 }
 void SetText(const std::shared_ptr<Platform::Text>& text, const std::string& value) {
     if (Platform::IsAlive(text)) text->text = value;
-}
-void SetChildText(const std::shared_ptr<Platform::SceneObject>& root, const std::string& child, const std::string& value) {
-    if (auto o = root ? root->FindChild(child) : nullptr)
-        if (auto t = o->GetComponent<Platform::Text>()) t->text = value;
 }
 
 // A tap on the object runs `action` (the window's background).
@@ -61,98 +58,6 @@ Platform::Ref<BattleSkipWindowController>& Current() {
 }
 
 }  // namespace
-
-// ---- result window ----------------------------------------------------------------------
-
-BattleSkipResultWindow::BattleSkipResultWindow(const BattleSkipResultWindow& other)
-    : Platform::Cloneable<BattleSkipResultWindow>(other),
-      _itemRowParent(other._itemRowParent),
-      _itemRowTemplate(other._itemRowTemplate),
-      _battlePanelParent(other._battlePanelParent),
-      _battlePanelTemplate(other._battlePanelTemplate),
-      _expText(other._expText),
-      _closeButton(other._closeButton) {}
-
-void BattleSkipResultWindow::OnCloned(const Platform::CloneMap& map) {
-    map.Remap(_itemRowParent);
-    map.Remap(_itemRowTemplate);
-    map.Remap(_battlePanelParent);
-    map.Remap(_battlePanelTemplate);
-    map.Remap(_expText);
-    map.Remap(_closeButton);
-}
-
-void BattleSkipResultWindow::Awake() {
-    if (!Platform::IsAlive(_closeButton)) return;
-    std::weak_ptr<BattleSkipResultWindow> weak = std::static_pointer_cast<BattleSkipResultWindow>(shared_from_this());
-    _closeClick = _closeButton->onClick.Subscribe([weak] {
-        if (auto self = weak.lock(); self && !self->destroyed()) self->Close();
-    });
-}
-
-void BattleSkipResultWindow::Initialize(const std::vector<std::shared_ptr<VO::BattleSkipResultVO>>& results,
-                                        std::weak_ptr<InputController> locked) {
-    for (auto& row : _rows)
-        if (Platform::IsAlive(row)) Platform::DestroyImmediate(row);
-    _rows.clear();
-    _itemLines.clear();
-    _battleLines.clear();
-    // A lock still held from an earlier showing is given back before the new one is kept.
-    if (_holdsLock) UnLockInput(_locked);
-    _locked = std::move(locked);
-    _holdsLock = true;
-
-    // Every battle's items, one total per item in the order first met.
-    std::vector<std::shared_ptr<VO::ItemResourceResultVO>> order;
-    std::unordered_map<std::shared_ptr<VO::ItemResourceResultVO>, int, ItemResourceResultVOComparer,
-                       ItemResourceResultVOComparer>
-        totals;
-    int exp = 0;
-    int battle = 0;
-    for (const auto& result : results) {
-        if (!result) continue;
-        ++battle;
-        exp += result->unit_exp;
-        _battleLines.push_back(std::to_string(battle) + ": +" + std::to_string(result->unit_exp));
-        if (Platform::IsAlive(_battlePanelTemplate)) {
-            auto panel = Platform::Instantiate(_battlePanelTemplate,
-                                               Platform::IsAlive(_battlePanelParent) ? _battlePanelParent : object(), false);
-            SetChildText(panel, "BattleNum", std::to_string(battle));
-            SetChildText(panel, "Exp", "+" + std::to_string(result->unit_exp));
-            panel->SetActive(true);
-            _rows.push_back(panel);
-        }
-        if (!result->item_resource) continue;
-        for (const auto& row : result->item_resource->results) {
-            if (!row) continue;
-            auto [it, added] = totals.emplace(row, 0);
-            if (added) order.push_back(row);
-            it->second += row->num;
-        }
-    }
-    for (const auto& row : order) {
-        const std::string name = row->master ? row->master->name : std::to_string(row->item_code);
-        const int total = totals[row];
-        _itemLines.push_back(name + " ×" + std::to_string(total));
-        if (!Platform::IsAlive(_itemRowTemplate)) continue;
-        auto made = Platform::Instantiate(_itemRowTemplate, Platform::IsAlive(_itemRowParent) ? _itemRowParent : object(), false);
-        SetChildText(made, "Name", name);
-        SetChildText(made, "Num", "×" + std::to_string(total));
-        made->SetActive(true);
-        _rows.push_back(made);
-    }
-    SetText(_expText, "+" + std::to_string(exp));
-    if (auto o = object()) o->SetActive(true);
-}
-
-void BattleSkipResultWindow::Close() {
-    if (auto o = object()) o->SetActive(false);
-    if (_holdsLock) {
-        _holdsLock = false;
-        UnLockInput(_locked);
-    }
-    Cancel();
-}
 
 // ---- waiting model ----------------------------------------------------------------------
 
@@ -393,22 +298,47 @@ std::shared_ptr<BattleSkipWindowController> BattleSkipWindowController::Build(
     auto root = Element("BattleSkipWindowController", parent, {0.0f, 0.0f}, {1280.0f, 720.0f});
     root->SetActive(false);
 
-    auto resultObject = WindowRoot("BattleSkipResultWindow", root, {800.0f, 600.0f});
+    auto resultObject = Element("BattleSkipResultWindow", root, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    auto resultBackground = Background("BattleSkipResultBackground", resultObject);
+    // Above the middle of the screen, so that a tap on the middle lands on the background.
+    auto resultBody = WindowRoot("BattleSkipResultBody", resultObject, {1000.0f, 330.0f});
+    resultBody->GetComponent<Platform::RectTransform>()->anchoredPosition = {0.0f, 185.0f};
+    auto list = [&](const std::string& name, const std::shared_ptr<Platform::SceneObject>& parent, glm::vec2 at,
+                    glm::vec2 size) {
+        auto view = Element(name, parent, at, size);
+        auto scroll = view->AddComponent<Platform::ScrollRect>();
+        auto content = Element("Content", view, {0.0f, 0.0f}, size);
+        scroll->content = content->GetComponent<Platform::RectTransform>();
+        return scroll;
+    };
+    auto itemIcon = [&](const std::shared_ptr<Platform::SceneObject>& parent) {
+        auto o = Element("ItemIcon", parent, {0.0f, 0.0f}, {80.0f, 80.0f});
+        auto icon = o->AddComponent<Shared::ItemIconManager>();
+        icon->iconImage = Element("Icon", o, {0.0f, 0.0f}, {80.0f, 80.0f})->AddComponent<Platform::RawImage>();
+        icon->iconImage->raycastTarget = false;
+        icon->itemName = Label("Name", o, {0.0f, -50.0f});
+        icon->itemNum = Label("Num", o, {25.0f, -25.0f});
+        icon->selectFrame = Element("SelectFrame", o, {0.0f, 0.0f}, {80.0f, 80.0f});
+        icon->selectFrame->SetActive(false);
+        o->AddComponent<Platform::Image>();
+        o->AddComponent<Platform::Button>();
+        o->SetActive(false);
+        return o;
+    };
     auto result = resultObject->AddComponent<BattleSkipResultWindow>();
-    result->_itemRowParent = Element("Items", resultObject, {-200.0f, 0.0f}, {360.0f, 440.0f});
-    auto itemRow = Element("ItemRow", resultObject, {-200.0f, 0.0f}, {360.0f, 40.0f});
-    Label("Name", itemRow, {-60.0f, 0.0f});
-    Label("Num", itemRow, {120.0f, 0.0f});
-    itemRow->SetActive(false);
-    result->_itemRowTemplate = itemRow;
-    result->_battlePanelParent = Element("Battles", resultObject, {200.0f, 0.0f}, {360.0f, 440.0f});
-    auto panel = Element("BattlePanel", resultObject, {200.0f, 0.0f}, {360.0f, 40.0f});
-    Label("BattleNum", panel, {-100.0f, 0.0f});
-    Label("Exp", panel, {100.0f, 0.0f});
+    result->_background = resultBackground;
+    result->_itemIconTemplate = itemIcon(resultBody);
+    result->_totalExperience = Label("TotalExperience", resultBody, {0.0f, 140.0f});
+    result->_acquiredItemList = list("AcquiredItemList", resultBody, {0.0f, 70.0f}, {900.0f, 90.0f});
+    result->_battleDetailList = list("BattleDetailList", resultBody, {0.0f, -80.0f}, {900.0f, 160.0f});
+    auto panel = Element("BattleSkipResultPanel", resultBody, {0.0f, 0.0f}, {880.0f, 90.0f});
+    auto panelC = panel->AddComponent<BattleSkipResultPanel>();
+    panelC->_battleNum = Label("BattleNum", panel, {-280.0f, 0.0f});
+    panelC->_experience = Label("Experience", panel, {-160.0f, 0.0f});
+    panelC->_itemIconTemplate = itemIcon(panel);
+    panelC->_acquiredItemList = list("AcquiredItemList", panel, {150.0f, 0.0f}, {400.0f, 90.0f});
     panel->SetActive(false);
-    result->_battlePanelTemplate = panel;
-    result->_expText = Label("ExpText", resultObject, {0.0f, -240.0f});
-    result->_closeButton = MakeButton("ResultCloseButton", resultObject, {0.0f, -280.0f}, {200.0f, 50.0f}, "閉じる");
+    result->_resultPanel = panel;
 
     auto modelObject = Element("BattleSkipModelWindow", root, {0.0f, 0.0f}, {1280.0f, 720.0f});
     auto model = modelObject->AddComponent<BattleSkipWaitingModelController>();
@@ -416,6 +346,10 @@ std::shared_ptr<BattleSkipWindowController> BattleSkipWindowController::Build(
     model->_battleSkipResultWindow = result;
 
     auto detail = WindowRoot("BattleSkipItemDetail", root, {500.0f, 400.0f});
+    // A tap on an icon of the results opens its item here.
+    auto detailC = detail->AddComponent<Production::ProductionItemDetail>();
+    for (const auto& source : {result->_itemIconTemplate, panelC->_itemIconTemplate})
+        source->GetComponent<Shared::ItemIconManager>()->SetItemDetailWindow(detailC);
 
     auto windowObject = Element("BattleSkipWindow", root, {0.0f, 0.0f}, {1280.0f, 720.0f});
     auto background = Background("BattleSkipBackground", windowObject);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ui/LongPressableButton.h"
+#include "field/ui/BattleSkipResultWindow.h"
 #include "model/battle/BattleResultVO.h"
 #include "model/units/UnitVO.h"
 #include "platform/loop/Loop.h"
@@ -25,41 +26,6 @@ public:
     virtual void LoadModel(std::shared_ptr<VO::UnitVO> vo, std::function<void()> callback) = 0;
     virtual void PlayRandomAnimation(std::function<void()> callback) = 0;
     virtual void DestroyModel() = 0;
-};
-
-// The skipped battles' results: the acquired items totalled by item, one panel per battle
-// and the units' experience; closing it gives the field input back.
-class BattleSkipResultWindow : public Platform::Cloneable<BattleSkipResultWindow> {
-public:
-    std::shared_ptr<Platform::SceneObject> _itemRowParent;
-    std::shared_ptr<Platform::SceneObject> _itemRowTemplate;    // texts "Name" and "Num"
-    std::shared_ptr<Platform::SceneObject> _battlePanelParent;
-    std::shared_ptr<Platform::SceneObject> _battlePanelTemplate;  // texts "BattleNum" and "Exp"
-    std::shared_ptr<Platform::Text> _expText;
-    std::shared_ptr<Platform::Button> _closeButton;
-
-    BattleSkipResultWindow() = default;
-    BattleSkipResultWindow(const BattleSkipResultWindow& other);
-
-    // `locked`: the field input that the skip took, given back on close.
-    void Initialize(const std::vector<std::shared_ptr<VO::BattleSkipResultVO>>& results,
-                    std::weak_ptr<InputController> locked = {});
-    void Close();
-
-    // What it shows, in order: "name ×total" per item, and the battles' experience.
-    const std::vector<std::string>& itemLines() const { return _itemLines; }
-    const std::vector<std::string>& battleLines() const { return _battleLines; }
-
-protected:
-    void Awake() override;
-    void OnCloned(const Platform::CloneMap& map) override;
-
-private:
-    std::vector<std::shared_ptr<Platform::SceneObject>> _rows;
-    std::vector<std::string> _itemLines, _battleLines;
-    std::weak_ptr<InputController> _locked;
-    bool _holdsLock = false;
-    Platform::HookHandle _closeClick;
 };
 
 // The favourite unit dancing through random motions while the server fights the battles.

@@ -2,38 +2,64 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "model/field/QuestAchieveVO.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace Quillmere::Voranth2::Scenes::Units {
+class RankUpManager;
+}
 
 namespace Quillmere::Voranth2::Scenes::Field {
 
-// The quest result screen. For now it only shows itself over the field and closes on a
-// tap, then runs the close action; the reward pages come later.
+// The panel of a quest clear: the clear sound and the favourite's voice, the first reward,
+// the rank-up popup when the clear raised the rank, then the areas and quests it opened,
+// and the caller's continuation.
 class QuestResultUIManager : public Platform::Cloneable<QuestResultUIManager> {
 public:
+    static constexpr const char* questCompleteVoice = "complete";
+
+    std::shared_ptr<Platform::SceneObject> questResultRoot;
+    std::shared_ptr<Platform::Text> rewardGetText;
+    std::shared_ptr<Platform::SceneObject> itemIcon;  // with an ItemIconManager
+    std::shared_ptr<Platform::Text> itemName;
+    std::shared_ptr<Platform::Button> closeTapArea;
+    std::shared_ptr<Platform::SceneObject> playerRankUpTemplate;  // with a RankUpManager
+
     QuestResultUIManager() = default;
-    QuestResultUIManager(const QuestResultUIManager& o)
-        : Platform::Cloneable<QuestResultUIManager>(o), closeButton(o.closeButton) {}
+    QuestResultUIManager(const QuestResultUIManager& other);
 
-    // The full-screen catcher of the closing tap; made under the screen when not set.
-    std::shared_ptr<Platform::Button> closeButton;
+    // The panel's default layout under `parent`, hidden.
+    static std::shared_ptr<QuestResultUIManager> Build(const std::shared_ptr<Platform::SceneObject>& parent);
 
-    // Shows the result and keeps the action for the close.
-    void Initialize(std::shared_ptr<VO::QuestAchieveVO> vo, std::function<void()> onClosed);
-    // Hides the screen and runs the close action once.
-    void Close();
-    const std::shared_ptr<VO::QuestAchieveVO>& questAchieveVO() const { return _vo; }
+    // Fills and shows the panel; `closeCallback` runs once it has closed.
+    void Initialize(std::shared_ptr<VO::QuestAchieveVO> questAchieveVO, std::function<void()> closeCallback);
+    void ShowNewAreasAndQuests();
+    void OnCloseCallback();
+    void SetQuiestCompleteVoice();
+
+    const std::shared_ptr<VO::QuestAchieveVO>& questAchieveVO() const { return _questAchieveVO; }
+    const std::shared_ptr<Units::RankUpManager>& rankUpManager() const { return _rankUpManager; }
+    // The text of the released-content window as last built.
+    static std::string ReleasedText(const VO::QuestAchieveVO& vo);
 
 protected:
-    void OnCloned(const Platform::CloneMap& map) override { map.Remap(closeButton); }
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnCloned(const Platform::CloneMap& map) override;
 
 private:
-    std::shared_ptr<VO::QuestAchieveVO> _vo;
-    std::function<void()> _onClosed;
-    Platform::HookHandle _click;
+    void OnTapped();
+
+    std::shared_ptr<VO::QuestAchieveVO> _questAchieveVO;
+    std::function<void()> _closeCallback;
+    std::shared_ptr<Units::RankUpManager> _rankUpManager;
+    Platform::HookHandle _tap;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Field

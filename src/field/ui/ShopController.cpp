@@ -410,10 +410,15 @@ void ShopUIManager::CreateShopItems(const std::vector<std::shared_ptr<VO::ShopIt
 
 void ShopUIManager::OpenBuyWindow(const std::shared_ptr<VO::ShopItemVO>& slot) {
     if (!Platform::IsAlive(buyWindow) || !slot) return;
-    std::weak_ptr<ShopUIManager> weak = std::static_pointer_cast<ShopUIManager>(shared_from_this());
-    buyWindow->Initialize(slot, Owned(slot->currency_master()), [](int code, int count) {
-        if (auto shop = ShopController::Instance()) shop->Buy(code, count);
-    });
+    buyWindow->Initialize(slot, Owned(slot->currency_master()), BuyAction());
+}
+
+const std::function<void(int, int)>& ShopUIManager::BuyAction() {
+    // Made on first use; every later opening gets this same action.
+    static const std::function<void(int, int)> action = [](int shopItemCode, int count) {
+        if (auto shop = ShopController::Instance()) shop->Buy(shopItemCode, count);
+    };
+    return action;
 }
 
 void ShopUIManager::OpenItemDetailWindow(const std::shared_ptr<VO::ItemMasterVO>& master) {

@@ -157,6 +157,8 @@ public:
     void CreateCurrencies(const VO::ShopMasterVO& master);
     void CreateShopItems(const std::vector<std::shared_ptr<VO::ShopItemVO>>& slots);
     void OpenBuyWindow(const std::shared_ptr<VO::ShopItemVO>& slot);
+    // What the buy window runs with the chosen slot's code and count: the shop's buy.
+    static const std::function<void(int, int)>& BuyAction();
     void OpenItemDetailWindow(const std::shared_ptr<VO::ItemMasterVO>& master);
     void OpenResultWindow(const std::shared_ptr<VO::ShopItemVO>& slot, int count);
     void UpdateBuyWindow(const std::shared_ptr<VO::ShopItemVO>& slot);

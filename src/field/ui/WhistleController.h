@@ -7,30 +7,32 @@
 
 namespace Quillmere::Voranth2::Scenes::Field {
 
-// The HUD's auto-battle ("whistle") button: its on or off look follows auto battle.
+// The HUD's auto-battle ("whistle") button: its on or off look follows the field's
+// automatic roaming, checked every frame.
 class WhistleController : public Platform::Cloneable<WhistleController> {
 public:
-    std::shared_ptr<Platform::SceneObject> onObject;
-    std::shared_ptr<Platform::SceneObject> offObject;
+    std::shared_ptr<Platform::SceneObject> _on;
+    std::shared_ptr<Platform::SceneObject> _off;
+
+    // The state the button last showed, shared by every whistle.
+    static bool& AutoMode();
+    static void ResetStatics() { AutoMode() = false; }
 
     WhistleController() = default;
     WhistleController(const WhistleController& other)
-        : Platform::Cloneable<WhistleController>(other), onObject(other.onObject), offObject(other.offObject) {}
+        : Platform::Cloneable<WhistleController>(other), _on(other._on), _off(other._off) {}
 
-    // The look of the current mode, which it remembers.
+    // Shows the look of the field's flag and remembers it; nothing without both looks.
     void SetAutoBattleButotnDisplay();
-    // Switches auto battle; the cancel sound when it was on, the decide sound otherwise.
+    // Asks the HUD to switch; the cancel sound when it showed on, the decide sound otherwise.
     void onClickWhistle();
-    bool autoMode() const { return _autoMode; }
 
 protected:
+    void Update() override;
     void OnCloned(const Platform::CloneMap& map) override {
-        map.Remap(onObject);
-        map.Remap(offObject);
+        map.Remap(_on);
+        map.Remap(_off);
     }
-
-private:
-    bool _autoMode = false;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Field

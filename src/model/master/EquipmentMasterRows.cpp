@@ -3,6 +3,7 @@
 #include "core/assets/AssetAddressPaths.h"
 #include "model/master/MasterRowReading.h"
 #include "model/master/MasterVO.h"
+#include "platform/log/Log.h"
 
 namespace Quillmere::Voranth2::VO {
 
@@ -20,10 +21,15 @@ int EquipmentMasterVO::max_level() const { return MasterVO::GetEquipmentMaxLevel
 
 std::string EquipmentMasterVO::EquipmentIconAssetAddress() const {
     using Core::AssetAddressPaths;
+    // Without its item row the piece has no asset name: its type's default picture, as for a
+    // name that is not in the catalogue.
+    const auto item = item_master();
+    if (!item) Platform::Log::Warning("equipment " + std::to_string(code) + " has no item master row");
+    const std::string asset = item ? item->asset_name : std::string();
     switch (equipment_type) {
-        case EQUIPMENT_TYPE::weapon: return AssetAddressPaths::GetEquipmentWeaponIconAssetAddress(asset_name());
-        case EQUIPMENT_TYPE::armor: return AssetAddressPaths::GetEquipmentArmorIconAssetAddress(asset_name());
-        case EQUIPMENT_TYPE::accessory: return AssetAddressPaths::GetEquipmentAccessoryIconAssetAddress(asset_name());
+        case EQUIPMENT_TYPE::weapon: return AssetAddressPaths::GetEquipmentWeaponIconAssetAddress(asset);
+        case EQUIPMENT_TYPE::armor: return AssetAddressPaths::GetEquipmentArmorIconAssetAddress(asset);
+        case EQUIPMENT_TYPE::accessory: return AssetAddressPaths::GetEquipmentAccessoryIconAssetAddress(asset);
     }
     return std::string();
 }

@@ -140,10 +140,12 @@ void WindowManager::OpenItemGetDialog(const std::shared_ptr<WindowBase>& window,
     CallReported(callback);
 }
 
-void WindowManager::OpenRankUp(const std::shared_ptr<Units::RankUpManager>& popup) {
-    if (!popup || popup->destroyed() || !instance()) return;
-    MoveUnderLayer(popup->object());
-    popup->Show();
+void WindowManager::OpenRankUp(const std::shared_ptr<Units::RankUpManager>& popup, std::function<void()> callback) {
+    if (popup && !popup->destroyed() && instance()) {
+        MoveUnderLayer(popup->object());
+        popup->Show();
+    }
+    CallReported(callback);
 }
 
 }  // namespace Quillmere::Voranth2::Scenes::Shared::Window

@@ -59,8 +59,9 @@ public:
     static void OpenItemGetDialog(const std::shared_ptr<WindowBase>& window, int stateNum,
                                   std::function<void()> callback = nullptr);
 
-    // Moves the rank-up popup under the layer and shows it at once; it closes on a tap.
-    static void OpenRankUp(const std::shared_ptr<Units::RankUpManager>& popup);
+    // Moves the rank-up popup under the layer and shows it; `callback` runs at once, not
+    // when the popup goes.
+    static void OpenRankUp(const std::shared_ptr<Units::RankUpManager>& popup, std::function<void()> callback = nullptr);
 
 private:
     static void MoveUnderLayer(const std::shared_ptr<Platform::SceneObject>& object);

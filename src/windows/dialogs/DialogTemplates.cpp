@@ -158,11 +158,17 @@ std::shared_ptr<DialogTemplates> DialogTemplates::Build(const std::shared_ptr<Sc
 
     auto rankUp = Element("RankUp", holder, {0.0f, 0.0f}, {1280.0f, 720.0f});
     rankUp->AddComponent<Platform::CanvasGroup>();
-    rankUp->AddComponent<Platform::Animator>()->setController(States({{"RankUpStart", 1.0f}, {"RankUpEnd", 2.0f}}));
+    auto effect = Element("RankUpEffect", rankUp, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    auto animator = effect->AddComponent<Platform::Animator>();
+    animator->setController(States({{"RankUpStart", 1.0f}, {"RankUpEnd", 2.0f}}));
+    effect->SetActive(false);
     auto tap = Element("TapArea", rankUp, {0.0f, 0.0f}, {1280.0f, 720.0f});
     tap->AddComponent<Platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
-    tap->AddComponent<Platform::Button>();
+    auto tapButton = tap->AddComponent<Platform::Button>();
+    tap->SetActive(false);
     auto manager = rankUp->AddComponent<Units::RankUpManager>();
+    manager->closeTapArea = tapButton;
+    manager->animator = animator;
     manager->beforeRank = Label("BeforeRank", rankUp, {-200.0f, 60.0f});
     manager->afterRank = Label("AfterRank", rankUp, {200.0f, 60.0f});
     manager->beforeAp = Label("BeforeAp", rankUp, {-200.0f, 0.0f});

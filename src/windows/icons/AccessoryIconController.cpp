@@ -8,6 +8,7 @@
 #include "platform/scene/Ref.h"
 #include "windows/icons/IconLoaders.h"
 #include "windows/icons/IconTextures.h"
+#include "windows/icons/MasterText.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared {
 
@@ -61,7 +62,8 @@ void AccessoryIconController::Initilize(int, int, const std::shared_ptr<VO::Equi
             Platform::Log::Warning("accessory " + std::to_string(equipmentVO->id) + " has no master row");
         }
     }
-    if (Platform::IsAlive(_name)) _name->text = master ? CutName(equipmentVO->name()) : std::string();
+    if (Platform::IsAlive(_name))
+        _name->text = master ? CutName(MasterText("accessory", [&] { return equipmentVO->name(); })) : std::string();
     const Platform::Color white{1.0f, 1.0f, 1.0f, 1.0f};
     const Platform::Color dim{128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f};
     const Platform::Color red{1.0f, 0.0f, 0.0f, 1.0f};

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 #include "game/GameEnvironment.h"
 #include "windows/icons/IconLoaders.h"
+#include "windows/icons/MasterText.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared {
 
@@ -74,7 +75,7 @@ void EquipIconController::Initilize(const VO::EquipmentVO& equipmentVO, VO::Role
     auto master = equipmentVO.master();
     if (name) {
         name->color = equipFlg ? kWhite : kRed;
-        name->text = master ? equipmentVO.name() : std::string();
+        name->text = master ? MasterText("equipment", [&] { return equipmentVO.name(); }) : std::string();
     }
     std::optional<Platform::Color> tint;
     if (role == VO::Role::all) {
@@ -146,7 +147,7 @@ void WeaponIconController::OnCloned(const Platform::CloneMap& map) {
 void WeaponIconController::Initilize(const VO::EquipmentVO& equipmentVO, std::function<void(int)> callback,
                                      int index) {
     auto master = equipmentVO.master();
-    if (_name) _name->text = master ? equipmentVO.name() : std::string();
+    if (_name) _name->text = master ? MasterText("equipment", [&] { return equipmentVO.name(); }) : std::string();
     if (_chara_icon) {
         if (auto o = _chara_icon->object()) o->SetActive(false);
         std::weak_ptr<bool> alive = _alive;

@@ -4,6 +4,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
 #include "windows/icons/IconTextures.h"
+#include "windows/icons/MasterText.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared {
 
@@ -43,7 +44,8 @@ void RuneIconController::Initilize(const std::shared_ptr<VO::RuneVO>& rune, std:
                                    int index) {
     if (!rune) return;
     auto master = rune->master();
-    if (Platform::IsAlive(_name)) _name->text = master ? rune->name() : std::string();
+    if (Platform::IsAlive(_name))
+        _name->text = master ? MasterText("rune", [&] { return rune->name(); }) : std::string();
     if (Platform::IsAlive(_chara_icon))
         if (auto picture = _chara_icon->GetComponent<Platform::RawImage>())
             picture->texture = master ? Entry(_runeIcon, static_cast<int>(master->rune_position) - 1, "position")
@@ -52,9 +54,11 @@ void RuneIconController::Initilize(const std::shared_ptr<VO::RuneVO>& rune, std:
     if (rune->unit_id != 0) {
         SetActive(charaIconCircle, true);
         auto holder = VO::UnitVOs::FindById(rune->unit_id);
-        if (holder && Platform::IsAlive(iconChara)) {
+        const std::string address = holder ? MasterText("rune holder", [&] { return holder->FaceIconAssetAddress(); })
+                                           : std::string();
+        if (!address.empty() && Platform::IsAlive(iconChara)) {
             Platform::Ref<Platform::RawImage> face = iconChara;
-            IconTextures::Direct(holder->FaceIconAssetAddress(), [face](std::shared_ptr<const Platform::Texture> t) {
+            IconTextures::Direct(address, [face](std::shared_ptr<const Platform::Texture> t) {
                 if (auto target = face.get()) target->texture = std::move(t);
             });
         }

@@ -187,6 +187,26 @@ TEST_F(QuestListsAndShopTest, TheBuyWindowAllowsWhatTheCurrencyAndTheStockAllow)
     }
 }
 
+TEST_F(QuestListsAndShopTest, EveryOpeningOfTheBuyWindowGetsTheOneSharedBuyAction) {
+    VO::ItemVOs::Update(boost::json::parse(R"([{"id": 2, "item_code": 10004, "num": 80}])"));
+    auto shop = OpenShop(R"({"shop_code": 1, "next_reset_time": "2026-01-05 07:08:09",
+        "selling_shop_items": [{"shop_code": 1, "shop_item_code": 2, "slot": 1, "quantity": 5}]})");
+    auto ui = shop->GetComponentInChildren<F::ShopUIManager>(true);
+    const auto* action = &F::ShopUIManager::BuyAction();
+    ui->OpenBuyWindow(ui->shopItemCells()[0]->vo);
+    ui->OpenBuyWindow(ui->shopItemCells()[0]->vo);
+    EXPECT_EQ(&F::ShopUIManager::BuyAction(), action);
+    // The second opening's buy reaches the shop with the slot's code and the chosen count.
+    ui->buyWindow->UpdateBuyCountText(2);
+    ui->buyWindow->OnClickBuy();
+    auto sent = Await("/api/shops/buy.json");
+    ASSERT_EQ(sent.size(), 1u);
+    auto body = boost::json::parse(sent[0].body);
+    EXPECT_EQ(body.at("shop_item_code").as_int64(), 2);
+    EXPECT_EQ(body.at("count").as_int64(), 2);
+    ASSERT_TRUE(Settled());
+}
+
 TEST_F(QuestListsAndShopTest, APurchaseRefreshesTheSlotAndAFailedOneReloadsTheShop) {
     VO::ItemVOs::Update(boost::json::parse(R"([{"id": 2, "item_code": 10004, "num": 50}])"));
     const char* shopJson = R"({"shop_code": 1, "next_reset_time": "2026-01-05 07:08:09",

@@ -112,6 +112,11 @@ TEST_F(EquipmentVOsTest, MasterRowReadsItsItemRowAndIcon) {
               AssetAddressPaths::GetEquipmentAccessoryIconAssetAddress("rg"));
     EXPECT_EQ(Master(R"({"equipment_type": 4, "code": 500})")->EquipmentIconAssetAddress(), "");
     EXPECT_THROW(Master(R"({"equipment_type": 1, "code": 999})")->name(), MasterDataException);
+    // Without its item row a piece still has a picture: its type's default one.
+    EXPECT_EQ(Master(R"({"equipment_type": 1, "code": 999})")->EquipmentIconAssetAddress(),
+              AssetAddressPaths::GetEquipmentWeaponIconAssetAddress(""));
+    EXPECT_EQ(Master(R"({"equipment_type": 3, "code": 999})")->EquipmentIconAssetAddress(),
+              AssetAddressPaths::GetEquipmentAccessoryIconAssetAddress(""));
 }
 
 TEST_F(EquipmentVOsTest, RemainingAndNextExperience) {

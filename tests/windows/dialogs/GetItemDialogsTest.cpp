@@ -115,6 +115,8 @@ TEST_F(GetItemDialogsTest, RankUpFollowsTwoAndAHalfSecondsLaterOnlyWhenTheRankRo
             EXPECT_EQ(popups[0]->beforeRank->text, std::to_string(c.before));
             EXPECT_EQ(popups[0]->afterRank->text, std::to_string(c.after));
             EXPECT_TRUE(popups[0]->object()->activeSelf());
+            // Taps count once its start has played.
+            Advance(1.1);
             Platform::Tap(SceneObjectExtensions::FindDeep(popups[0]->object(), "TapArea", true));
             Advance(2.2);
             EXPECT_TRUE(Open<Scenes::Units::RankUpManager>().empty());

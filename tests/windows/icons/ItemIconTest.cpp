@@ -243,6 +243,46 @@ TEST_F(ItemIconTest, EquipmentPickerColoursByRoleAndFlag) {
     EXPECT_EQ(picture->texture->name, Core::AssetAddressPaths::GetEquipmentWeaponIconAssetAddress("it_wp_0010"));
 }
 
+// A piece the server names whose item row the master data lacks: a blank name and its type's
+// default picture, in both equipment icons, and no throw out of the list that builds them.
+TEST_F(ItemIconTest, EquipmentWithoutItsItemRowShowsABlankNameAndTheDefaultPicture) {
+    auto masters = VoranthTest::SampleMasters();
+    for (const auto& row : masters["equipment_masters"].as_array())
+        if (row.as_object().at("code").to_number<int>() == 5001) {
+            auto orphan = row.as_object();
+            orphan["code"] = 5999;
+            masters["equipment_masters"].as_array().push_back(orphan);
+            break;
+        }
+    VO::MasterVO::ResetInstance();
+    VO::MasterVO::Instance()->BuildMasters(masters);
+    ASSERT_NE(VO::MasterVO::GetEquipmentMasterVO(5999), nullptr);
+    VO::EquipmentVO orphan;
+    orphan.equipment_code = 5999;
+    const std::string fallback = Core::AssetAddressPaths::GetEquipmentWeaponIconAssetAddress("");
+
+    auto o = Part("EquipIcon", root);
+    auto name = Part("Name", o)->AddComponent<Platform::Text>();
+    auto picture = Part("Icon", o)->AddComponent<Platform::RawImage>();
+    Part("SelectingFrame", o);
+    auto picker = o->AddComponent<EquipIconController>();
+    name->text = "earlier";
+    ASSERT_NO_THROW(picker->Initilize(orphan, VO::Role::all, true));
+    EXPECT_EQ(name->text, "");
+
+    auto w = Part("WeaponIcon", root);
+    auto weapon = w->AddComponent<WeaponIconController>();
+    weapon->_name = Part("Name", w)->AddComponent<Platform::Text>();
+    weapon->_chara_icon = Part("Picture", w)->AddComponent<Platform::RawImage>();
+    weapon->_name->text = "earlier";
+    ASSERT_NO_THROW(weapon->Initilize(orphan, nullptr, 0));
+    EXPECT_EQ(weapon->_name->text, "");
+
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return picture->texture && weapon->_chara_icon->texture; }));
+    EXPECT_EQ(picture->texture->name, fallback);
+    EXPECT_EQ(weapon->_chara_icon->texture->name, fallback);
+}
+
 TEST_F(ItemIconTest, AStampShowsWhenItsPictureArrivesAndTapsEmitIt) {
     auto o = Part("Stamp", root);
     auto image = o->AddComponent<Platform::RawImage>();

@@ -241,6 +241,26 @@ TEST_F(RuneAndOtherIconsTest, RuneAdditionRarityPositionAndHolder) {
     EXPECT_EQ(icon->_chara_icon->GetComponent<Platform::RawImage>()->texture, nullptr);
 }
 
+// A rune whose item row the master data lacks: a blank name, its position picture, no throw.
+TEST_F(RuneAndOtherIconsTest, RuneWithoutItsItemRowShowsABlankName) {
+    masters["rune_masters"] = json::array{json::object{{"code", 701}, {"rune_position", 1}, {"level_group", 1},
+                                                       {"break_item_code", 0}, {"break_item_num", 0}}};
+    Load();
+    auto o = TopLeft("Rune", {80, 80});
+    auto icon = o->AddComponent<RuneIconController>();
+    icon->_runeIcon = {IconTest::Named("hp")};
+    icon->_chara_icon = SceneObject::Create("Picture", o);
+    icon->_chara_icon->AddComponent<Platform::RawImage>();
+    icon->_name = SceneObject::Create("Name", o)->AddComponent<Platform::Text>();
+    icon->_name->text = "earlier";
+    Step();
+    auto rune = Quillmere::Voranth2::VO::RuneVO::CreateAndUpdate(
+        json::object{{"id", 1}, {"rune_code", 701}, {"level", 1}, {"unit_id", 0}}, nullptr);
+    ASSERT_NO_THROW(icon->Initilize(rune, nullptr, 0));
+    EXPECT_EQ(icon->_name->text, "");
+    EXPECT_EQ(NameOf(icon->_chara_icon->GetComponent<Platform::RawImage>()->texture), "hp");
+}
+
 TEST_F(RuneAndOtherIconsTest, HairColourNameCountAndSwatch) {
     EXPECT_EQ(HairColorIconController::ColorName("髪染め：紅"), "紅");
     EXPECT_EQ(HairColorIconController::ColorName("髪染め"), "髪染め");

@@ -1,0 +1,138 @@
+#include "field/ui/BattleSkipResultWindow.h"
+
+#include "../FieldFixture.h"
+
+#include "field/ui/BattleSkipWindow.h"
+#include "model/player/ItemResourceVO.h"
+#include "scenes/CanvasModal.h"
+#include "windows/icons/ItemIconManager.h"
+
+namespace {
+
+using namespace FieldTest;
+using Quillmere::Voranth2::Scenes::Field::BattleSkipResultPanel;
+using Quillmere::Voranth2::Scenes::Field::BattleSkipResultWindow;
+using Quillmere::Voranth2::Scenes::Field::BattleSkipWindowController;
+using Platform::SceneObject;
+namespace json = boost::json;
+
+// Items of the sample masters: A 団子, B 花簪, C 魂の欠片.
+constexpr int A = 10001, B = 10002, C = 10004;
+
+// The result window in the skip controller's built layout, with the field input.
+class BattleSkipResultWindowTest : public FieldFixture {
+protected:
+    void SetUp() override {
+        FieldFixture::SetUp();
+        controller = BattleSkipWindowController::Build(nullptr);
+        window = controller->_battleSkipResultWindow;
+        if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+        Platform::Loop::Instance().Step();
+    }
+    void TearDown() override {
+        if (controller && !controller->destroyed()) Platform::DestroyImmediate(controller->object());
+        FieldFixture::TearDown();
+    }
+    // A battle with this experience and these (item code, count) rows; none: no item_resource.
+    static std::shared_ptr<VO::BattleSkipResultVO> Battle(int exp, std::optional<std::vector<std::pair<int, int>>> items) {
+        json::object row{{"unit_exp", exp}};
+        if (items) {
+            json::array results;
+            for (auto [code, num] : *items) results.push_back({{"item_code", code}, {"num", num}, {"result", json::object{}}});
+            row["item_resource"] = json::object{{"results", results}};
+        }
+        return VO::BattleSkipResultVO::Create(row);
+    }
+    // "code×count" of the icons under a list's content, in order.
+    static std::vector<std::string> Icons(const std::shared_ptr<Platform::ScrollRect>& list) {
+        std::vector<std::string> shown;
+        for (const auto& child : list->content.get()->object()->children()) {
+            if (child->destroyed() || child->name().find("Clone") == std::string::npos) continue;
+            auto icon = child->GetComponent<Quillmere::Voranth2::Scenes::Shared::ItemIconManager>();
+            shown.push_back(std::to_string(icon->masterVO() ? icon->masterVO()->code : 0) + "×" + std::to_string(icon->num()));
+        }
+        return shown;
+    }
+    std::vector<std::shared_ptr<BattleSkipResultPanel>> Rows() const {
+        std::vector<std::shared_ptr<BattleSkipResultPanel>> rows;
+        for (const auto& child : window->_battleDetailList->content.get()->object()->children())
+            if (!child->destroyed() && child->name().find("Clone") != std::string::npos)
+                rows.push_back(child->GetComponent<BattleSkipResultPanel>());
+        return rows;
+    }
+
+    std::shared_ptr<BattleSkipWindowController> controller;
+    std::shared_ptr<BattleSkipResultWindow> window;
+};
+
+TEST_F(BattleSkipResultWindowTest, TotalsSumPerItemInFirstOrderAndEachBattleHasItsRow) {
+    using Won = std::vector<std::pair<int, int>>;
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<VO::BattleSkipResultVO>> battles;
+        std::vector<std::string> totals;
+        std::vector<std::vector<std::string>> rowIcons;
+        std::vector<std::string> rowTexts;
+        std::string exp;
+    } cases[] = {
+        {"two battles",
+         {Battle(20, Won{{A, 2}, {B, 1}}), Battle(30, Won{{B, 3}, {C, 1}})},
+         {"10001×2", "10002×4", "10004×1"},
+         {{"10001×2", "10002×1"}, {"10002×3", "10004×1"}},
+         {"1回目 +20", "2回目 +30"},
+         "+50"},
+        {"one item twice in a battle",
+         {Battle(5, Won{{A, 1}, {A, 2}})},
+         {"10001×3"},
+         {{"10001×1", "10001×2"}},
+         {"1回目 +5"},
+         "+5"},
+        {"no items won", {Battle(0, std::nullopt), Battle(0, Won{})}, {}, {{}, {}}, {"1回目 +0", "2回目 +0"}, "+0"},
+        {"no battles", {}, {}, {}, {}, "+0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each opening shows only its own results.
+        window->Initialize(c.battles);
+        EXPECT_TRUE(window->object()->activeSelf());
+        EXPECT_EQ(Icons(window->_acquiredItemList), c.totals);
+        auto rows = Rows();
+        ASSERT_EQ(rows.size(), c.rowIcons.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(Icons(rows[i]->_acquiredItemList), c.rowIcons[i]);
+            EXPECT_EQ(rows[i]->_battleNum->text + " " + rows[i]->_experience->text, c.rowTexts[i]);
+            EXPECT_TRUE(rows[i]->object()->activeSelf());
+        }
+        EXPECT_EQ(window->_totalExperience->text, c.exp);
+    }
+}
+
+TEST_F(BattleSkipResultWindowTest, TheIconsHideNameFramesAndOpenTheDetailOnATap) {
+    window->Initialize({Battle(20, std::vector<std::pair<int, int>>{{A, 2}})});
+    auto first = window->_acquiredItemList->content.get()->object()->children();
+    std::shared_ptr<Quillmere::Voranth2::Scenes::Shared::ItemIconManager> icon;
+    for (const auto& child : first)
+        if (child->name().find("Clone") != std::string::npos) icon = child->GetComponent<Quillmere::Voranth2::Scenes::Shared::ItemIconManager>();
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(icon->itemName->object()->activeSelf());
+    EXPECT_FALSE(icon->selectFrame->activeSelf());
+    EXPECT_TRUE(icon->itemNum->object()->activeSelf()) << "the count stays";
+    ASSERT_TRUE(Platform::IsAlive(controller->_itemDetailWindow));
+    EXPECT_FALSE(controller->_itemDetailWindow->activeSelf());
+    ASSERT_EQ(Platform::Tap(icon->object()), Platform::PointerResult::Delivered);
+    EXPECT_TRUE(controller->_itemDetailWindow->activeInHierarchy());
+}
+
+TEST_F(BattleSkipResultWindowTest, ABackgroundTapClosesAndReleasesExactlyOneLock) {
+    input->Lock();
+    input->Lock();  // one more held by someone else
+    window->Initialize({Battle(20, std::nullopt)}, input);
+    ASSERT_EQ(Platform::Tap(window->_background), Platform::PointerResult::Delivered);
+    EXPECT_FALSE(window->object()->activeSelf());
+    EXPECT_EQ(input->locks(), 1);
+    window->EventClick();
+    EXPECT_EQ(input->locks(), 1) << "a second close gives back nothing";
+    input->UnLock();
+}
+
+}  // namespace
