@@ -20,6 +20,9 @@
 #include "battle/ui/SkillPropertyRoot.h"
 #include "battle/ui/BattleBuffFrame.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "windows/dialogs/SmallDialogs.h"
+#include "field/scene/Gimmick.h"
+#include "field/scene/Gimmicks.h"
 #include "field/players/FieldPlayer.h"
 #include "field/players/FieldPlayers.h"
 #include "model/player/HomeBannerVOs.h"
@@ -57,6 +60,11 @@
 #include "home/SettingController.h"
 #include "home/WebViewManager.h"
 #include "home/CanvasManager.h"
+#include "model/player/LoginBonusResultVOs.h"
+#include "platform/anim/Animator.h"
+#include "rewards/loginbonus/LoginBonusRewardCell.h"
+#include "rewards/loginbonus/LoginBonusRewardListManager.h"
+#include "rewards/loginbonus/LoginBonusSceneController.h"
 #include "home/FirstDownloadSceneController.h"
 #include "startup/TitleSceneController.h"
 #include "units/AccessoryController.h"
@@ -672,6 +680,48 @@ void WatchRewardScreens(Trace& t) {
     t.ShowList("present rows", presentRows);
 }
 
+// The login bonus's stamp card while it is shown: which claimed bonus of how many, its
+// pictures, period and next button, and its days with their stamps.
+void WatchLoginBonus(Trace& t) {
+    namespace R = Quillmere::Voranth2::Scenes::Rewards;
+    std::optional<std::string> card;
+    std::optional<std::vector<std::string>> days;
+    auto screen = R::LoginBonusSceneController::Instance();
+    if (screen && Shown(screen->object()) && screen->resultVO) {
+        const auto& r = *screen->resultVO;
+        std::string line = std::to_string(screen->nowIndex + 1) + "/" +
+                           std::to_string(Quillmere::Voranth2::VO::LoginBonusResultVOs::List().size()) + " bonus " +
+                           std::to_string(r.login_bonus_code) + ", day " + std::to_string(r.day);
+        for (const auto& image : {screen->BackgroundImage, screen->RewardTextImage})
+            if (image && Shown(image->object()) && image->texture)
+                line += ", " + image->texture->name.substr(image->texture->name.rfind('/') + 1);
+        if (auto period = TextShown(screen->TimeLimitWards)) line += ", " + *period;
+        if (screen->nextButton)
+            line += screen->nextButton->interactable ? " [next]" : " [next: waiting]";
+        card = line;
+        days.emplace();
+        if (screen->rewardListManager)
+            for (const auto& c : screen->rewardListManager->cells()) {
+                if (!c || c->destroyed()) continue;
+                std::string row = c->ReceiveDay ? c->ReceiveDay->text : std::string();
+                if (const auto& item = c->itemMasterVO()) row += " " + item->name;
+                row += " ×" + std::to_string(c->itemNum());
+                auto stamp = c->StampObj ? ::SceneObjectExtensions::FindDeep<Platform::Animator>(c->StampObj, "LoginBonusStamp", true)
+                                         : nullptr;
+                if (c == R::LoginBonusRewardCell::Instance()) row += " today";
+                if (stamp && Shown(c->StampObj)) row += stamp->GetBool("Get") ? " stamped" : " stamping";
+                if (auto a = c->GetComponent<Platform::Animator>(); a && a->GetBool("Particle")) row += " (particles)";
+                days->push_back(row);
+            }
+    }
+    std::optional<std::string> item;
+    if (auto popup = screen ? screen->_itemDetailWindow : nullptr; popup && Shown(popup->object()) && popup->itemMasterVO())
+        item = popup->itemMasterVO()->name;
+    t.Show("login bonus", "card", card);
+    t.Show("login bonus", "item detail", item);
+    t.ShowList("login bonus days", days);
+}
+
 // The production hub while it stands: its status and title, the recipe list, the
 // confirmation (recipe, button, quantity, materials), the item popup, the chooser, the
 // completion, the mastering announcement and the result list.
@@ -1227,6 +1277,19 @@ void WatchPlayers(Trace& t) {
             if (avatar) avatars->push_back(avatar->GetName() + (avatar->IsMyPlayer() ? " (me)" : ""));
     }
     t.ShowList("field players", avatars);
+    // The field's objects by their models and states, in the order they stood up.
+    std::optional<std::vector<std::string>> objects;
+    if (Quillmere::Voranth2::Scenes::Field::FieldSceneController::Instance()) {
+        objects.emplace();
+        for (const auto& g : Quillmere::Voranth2::Scenes::Field::Gimmicks::List())
+            objects->push_back(g->object()->name() + (g->object()->activeInHierarchy() ? "" : " hidden"));
+    }
+    t.ShowList("field objects", objects);
+    // A short annotation over the screen.
+    std::optional<std::string> annotation;
+    for (const auto& a : Platform::SceneManager::Instance().FindObjectsOfType<Quillmere::Voranth2::Scenes::Shared::Window::AnnotationBase>(false))
+        if (a && Shown(a->object())) annotation = OneLine(TextOf(a->object(), "MainText"));
+    t.Show("annotation", "text", annotation);
 }
 
 // The raid list window's rows while it is open.
@@ -1838,6 +1901,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchInventory(t);
         WatchProduction(t);
         WatchRewardScreens(t);
+        WatchLoginBonus(t);
         WatchPartyOrganize(t);
         WatchAwakeAbility(t);
         WatchHairColor(t);

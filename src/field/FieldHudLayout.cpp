@@ -13,6 +13,7 @@
 #include "field/ui/RaidRecruitWindow.h"
 #include "field/ui/ShopController.h"
 #include "field/ui/WhistleController.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -50,8 +51,19 @@ std::shared_ptr<FieldUIManager> FieldUIManager::Build(const std::shared_ptr<Plat
     hud->chatBalloonTemplate = balloonC;
 
     auto npc = Element("NpcInfo", templates, {0.0f, 0.0f}, {200.0f, 40.0f});
-    Label("Name", npc, {0.0f, 0.0f});
-    npc->AddComponent<NpcInfo>();
+    auto npcName = Element("NameRoot", npc, {0.0f, 0.0f}, {200.0f, 40.0f});
+    Label("Name", npcName, {0.0f, 0.0f});
+    auto npcBalloon = Element("Balloon", npc, {0.0f, 50.0f}, {260.0f, 60.0f});
+    auto balloonController = std::make_shared<Platform::AnimatorController>();
+    balloonController->AddState("Base", "npc_content_idle", 1.0f, true);
+    balloonController->AddState("Base", NpcInfo::BalloonIn, 0.25f);
+    balloonController->AddState("Base", NpcInfo::BalloonOut, 0.25f);
+    auto npcC = npc->AddComponent<NpcInfo>();
+    npcC->nameRoot = npcName;
+    npcC->message = Label("Message", npcBalloon, {0.0f, 0.0f});
+    auto npcAnimator = npc->AddComponent<Platform::Animator>();
+    npcAnimator->setController(balloonController);
+    npcC->animator = npcAnimator;
     hud->npcInfoTemplate = npc;
 
     auto notice = Element("FieldNotice", root, {0.0f, 300.0f}, {600.0f, 50.0f});

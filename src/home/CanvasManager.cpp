@@ -3,6 +3,10 @@
 #include "field/ui/BattleSkipWindow.h"
 #include "home/HeaderManager.h"
 #include "home/MainMenuScreenController.h"
+#include "model/player/HomeBannerVOs.h"
+#include "platform/scene/CloneMap.h"
+#include "rewards/loginbonus/LoginMenuController.h"
+#include "scenes/LoginMenuTimeManager.h"
 #include "social/ChatController.h"
 #include "units/BattleSkipModelLoader.h"
 #include "windows/core/ReadyContentController.h"
@@ -26,6 +30,47 @@ std::shared_ptr<MainMenuScreenController> CanvasManager::mainMenu() {
     auto content = mainUIContentGO();
     if (!content) return nullptr;
     return MainMenuScreenController::Build(content);
+}
+
+void CanvasManager::OnCloned(const Platform::CloneMap& map) {
+    CanvasLayers::OnCloned(map);
+    map.Remap(_loginMenuObject);
+}
+
+std::shared_ptr<Platform::SceneObject> CanvasManager::LoginMenuObject() {
+    auto content = mainUIContentGO();
+    if (!content || !_loginMenuObject) return nullptr;
+    for (const auto& child : content->children())
+        if (child->name() == _loginMenuObject->name() && !child->destroyed()) return child;
+    return nullptr;
+}
+
+std::shared_ptr<Rewards::LoginMenuController> CanvasManager::loginMenu() {
+    auto menu = LoginMenuObject();
+    if (!menu) {
+        auto content = mainUIContentGO();
+        if (!content || !_loginMenuObject) return nullptr;
+        menu = Platform::Instantiate(_loginMenuObject, content, false);
+        if (!menu) return nullptr;
+        menu->setName(_loginMenuObject->name());
+        menu->SetActive(false);
+    }
+    return menu->GetComponent<Rewards::LoginMenuController>();
+}
+
+void CanvasManager::ShowLoginMenu() {
+    if (!(LoginMenuTimeManager::diffSeconds() < 0.0f || VO::LoginMenuVO::can_receive_login_bonus_flg)) return;
+    auto menu = loginMenu();
+    if (!menu) return;
+    if (auto o = menu->object()) o->SetActive(true);
+    menu->Initialize();
+}
+
+void CanvasManager::HideLoginMenu() {
+    auto menu = LoginMenuObject();
+    if (!menu) return;
+    menu->SetActive(false);
+    Platform::Destroy(menu);
 }
 
 std::shared_ptr<Menu::HeaderManager> CanvasManager::headerManager() const {

@@ -16,6 +16,10 @@ namespace Quillmere::Voranth2::Scenes::Field {
 class BattleSkipWindowController;
 }
 
+namespace Quillmere::Voranth2::Scenes::Rewards {
+class LoginMenuController;
+}
+
 namespace Quillmere::Voranth2::Scenes {
 
 class MainMenuScreenController;
@@ -50,6 +54,21 @@ public:
     // The ready-content panel once it has been made; null before.
     std::shared_ptr<ReadyContentController> dummy();
 
+    // Set in the layout: the login-bonus menu's template.
+    std::shared_ptr<Platform::SceneObject> _loginMenuObject;
+    // The login-bonus menu under the UI content layer, made (inactive) when missing.
+    std::shared_ptr<Rewards::LoginMenuController> loginMenu();
+    // Once the day change has passed or the server says a bonus can be received: the menu
+    // made when missing, shown and initialised. Otherwise nothing.
+    void ShowLoginMenu() override;
+    // The menu hidden and destroyed; the next show makes a new one.
+    void HideLoginMenu() override;
+
+protected:
+    void OnCloned(const Platform::CloneMap& map) override;
+
+private:
+    std::shared_ptr<Platform::SceneObject> LoginMenuObject();
 };
 
 }  // namespace Quillmere::Voranth2::Scenes

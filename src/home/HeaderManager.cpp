@@ -1,5 +1,7 @@
 #include "home/HeaderManager.h"
 
+#include <initializer_list>
+
 #include "core/sound/SESoundAssets.h"
 #include "field/ui/CharacterSelectController.h"
 #include "field/ui/MyProfileController.h"
@@ -142,6 +144,12 @@ std::shared_ptr<HeaderManager> HeaderManager::Build(const std::shared_ptr<Platfo
         info->PlayerName = SceneObject::Create("PlayerName", header->playerInfo)->AddComponent<Platform::Text>();
         info->PlayerExpText = SceneObject::Create("PlayerExpText", header->playerInfo)->AddComponent<Platform::Text>();
         info->PlayerExpBar = SceneObject::Create("PlayerExpBar", header->playerInfo)->AddComponent<Platform::Image>();
+        // Shown, not tapped (the profile button is): without a place of their own they lie over
+        // the middle of the screen, where they would take the taps meant for what is there.
+        for (Platform::Graphic* shown : std::initializer_list<Platform::Graphic*>{
+                 info->PlayerIcon.get(), info->PlayerRank.get(), info->PlayerName.get(), info->PlayerExpText.get(),
+                 info->PlayerExpBar.get()})
+            shown->raycastTarget = false;
         info->MyProfileButton = Layout::MakeButton("MyProfileButton", header->playerInfo, {-450.0f, 0.0f});
         info->MyProfileTop = Layout::Element("MyProfileTop", root, {0.0f, 0.0f}, {1280.0f, 720.0f});
         info->MyProfileTop->SetActive(false);

@@ -368,6 +368,8 @@ void MainMenuScreenController::OnClickMainMenu() {
 void MainMenuScreenController::OpenMainMenuWithNaviKo() {
     Play("menu_open");
     RootSetActive(true, true);
+    // The login bonus, when one is due.
+    if (auto canvas = CanvasManager::Instance()) canvas->ShowLoginMenu();
 }
 
 void MainMenuScreenController::CloseMainMenuWithNaviKo() {

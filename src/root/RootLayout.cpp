@@ -19,6 +19,8 @@
 #include "scenes/BlackOutInLayer.h"
 #include "home/HeaderManager.h"
 #include "home/CanvasManager.h"
+#include "rewards/loginbonus/LoginMenuController.h"
+#include "scenes/LoginMenuTimeManager.h"
 #include "social/ChatController.h"
 #include "scenes/CanvasModal.h"
 #include "scenes/CanvasOverlay.h"
@@ -88,6 +90,10 @@ void BuildCanvas(const std::shared_ptr<SceneObject>& root) {
     // The chat's buttons and window above the screens and the header, below the windows.
     ChatController::Build(mainCanvas);
     canvas->CreateBattleSkipWindow(mainCanvas);
+    // Templates the canvas makes its menus from.
+    auto templates = SceneObject::Create("Templates", canvasObject);
+    templates->SetActive(false);
+    canvas->_loginMenuObject = Rewards::LoginMenuController::BuildTemplate(templates);
 
     MakeOverlay<LoadingScene>("LoadingScene", canvasObject);
     MakeOverlay<HTTPConnectionModal>("HTTPConnectionModal", canvasObject);
@@ -134,6 +140,8 @@ void RootLayout::Build(const std::shared_ptr<SceneObject>& root) {
     materials->sepia = std::make_shared<Platform::Material>("sepia");
     BuildSound(root);
     BuildCanvas(root);
+    // The day-change clock's resume handling lives as long as the root.
+    SceneObject::Create("LoginMenuTimeManager", root)->AddComponent<LoginMenuTimeManager>();
 }
 
 }  // namespace Quillmere::Voranth2::Scenes

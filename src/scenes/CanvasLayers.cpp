@@ -156,8 +156,7 @@ void CanvasLayers::EnterUIContent() {
 }
 void CanvasLayers::ShowLoginMenu() {
     if (!VO::LoginMenuVO::can_receive_login_bonus_flg) return;
-    // The login-bonus menu comes with the reward screens.
-    Platform::Log::Info("[CanvasManager] a login bonus is due; no login-bonus menu in this build");
+    Platform::Log::Info("[CanvasManager] a login bonus is due; this canvas has no login-bonus menu");
 }
 void CanvasLayers::QuitUIContent() {
     if (auto o = mainUIContentGO()) o->SetActive(false);

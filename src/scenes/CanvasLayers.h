@@ -57,8 +57,9 @@ public:
     void EnterOverlay();
     void QuitOverlay();
     void EnterUIContent();
-    // Offers the login-bonus menu when a bonus can be received.
-    void ShowLoginMenu();
+    // The login-bonus menu when one is due; the home's canvas has it.
+    virtual void ShowLoginMenu();
+    virtual void HideLoginMenu() {}
     void QuitUIContent();
     void EnableTapEffect();
     void DisableTapEffect();

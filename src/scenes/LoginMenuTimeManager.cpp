@@ -4,6 +4,7 @@
 
 #include "model/master/MasterVO.h"
 #include "net/http/ServerConfig.h"
+#include "net/proxies/GameProxy.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -39,6 +40,14 @@ void LoginMenuTimeManager::SetOffsetTime() {
     auto info = VO::MasterVO::GetGameInfoVO();
     at = NextChangeAt(now, info ? info->offset_hours_to_update_login_bonuses_day : 0);
     diffSeconds() = SecondsBetween(now, *at);
+}
+
+void LoginMenuTimeManager::OnApplicationPause(bool paused) {
+    if (paused) return;
+    std::weak_ptr<Platform::Component> weak = shared_from_this();
+    Proxy::GameProxy().SyncServerTime([weak] {
+        if (auto self = weak.lock(); self && !self->destroyed()) SetOffsetTime();
+    });
 }
 
 void LoginMenuTimeManager::ResetStatics() {

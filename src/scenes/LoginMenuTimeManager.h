@@ -3,12 +3,15 @@
 #include <optional>
 
 #include "platform/device/WallClock.h"
+#include "platform/scene/Component.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
 // The two countdowns the home's login bonus and the field's mission panel share: seconds
-// to the login-bonus day change and to the daily achievement reset.
-struct LoginMenuTimeManager {
+// to the login-bonus day change and to the daily achievement reset. The component stands
+// on a persistent object of the application root for its resume handling.
+class LoginMenuTimeManager : public Platform::Cloneable<LoginMenuTimeManager> {
+public:
     using LocalTime = Platform::WallClock::LocalTime;
 
     static float& diffSeconds();
@@ -26,6 +29,10 @@ struct LoginMenuTimeManager {
     static float SecondsBetween(LocalTime from, LocalTime to);
 
     static void ResetStatics();
+
+protected:
+    // Back from a pause: the server time again, then the day change once it has passed.
+    void OnApplicationPause(bool paused) override;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes

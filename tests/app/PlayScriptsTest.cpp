@@ -27,6 +27,7 @@
 #include "story/StoryManager.h"
 #include "home/HeaderManager.h"
 #include "home/CanvasManager.h"
+#include "rewards/loginbonus/LoginMenuController.h"
 
 namespace {
 
@@ -822,7 +823,7 @@ TEST_F(PlayScriptsTest, TheTownsProductionPotForgesTheMostItCanAndShowsTheResult
     EXPECT_EQ(Count("/api/recipes/forge.json"), 1);
 }
 
-TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsPotIconWalksTheAvatarThere) {
+TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsBoardIconWalksTheAvatarToTheBoard) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();
     server->Control("POST", "field",
@@ -834,18 +835,20 @@ TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsPotIconWalksTheAvatarT
     SavedAccount();
     ASSERT_TRUE(Play("minimap.txt")) << shown.str();
     const std::string text = shown.str();
-    // In order: the small view with the pot's icon, the zoom, the touch on the icon, the walk
-    // to the pot and the avatar standing by it.
+    // In order: the small view with the town's icons, the zoom, the touch on the board's icon,
+    // the walk to the board, its mission loaded and its window.
     const std::vector<std::string> steps{
-        "MiniMapIcon_2101 minimap_mark_production_pot",
+        "minimap icons: 5 rows — MiniMapIcon_2101 minimap_mark_production_pot",
+        "MiniMapIcon_2104 minimap_mark_shop",
         "minimap  avatar: at (0.0, 0.0)",
         "touch MiniMapRoot",
         "minimap  view: large, bg_02002_d",
-        "touch MiniMapIcon_2101",
+        "touch MiniMapIcon_2104",
         "minimap  view: small, bg_02002_d",
-        "minimap  walk: to (-3.0, 5.0)",
+        "minimap  walk: to (3.0, -8.0)",
         "sent move",
-        "minimap  avatar: at (-",
+        "POST /api/field_actions/load_mission.json {\"code\":2104",
+        "mission  board: ",
     };
     size_t at = 0;
     for (const auto& step : steps) {
@@ -853,6 +856,69 @@ TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsPotIconWalksTheAvatarT
         ASSERT_NE(found, std::string::npos) << step << "\n" << text;
         at = found + step.size();
     }
+}
+
+// The own row of the field's first sync.
+void OwnRowOnly(VoranthTest::TestServer& server) {
+    server.Control("POST", "field",
+                   json::serialize(json::object{
+                       {"players", json::array{json::object{
+                                       {"id", 7}, {"name", "Tester"}, {"rank", 1}, {"asset_name", "pc_1010"},
+                                       {"weapon_asset_name", "wp_1010"}, {"pos_x", 0}, {"pos_y", 0}, {"pos_z", 0},
+                                       {"direction", 0}, {"battle_id", 0}, {"join_condition", 1}, {"motion", 0}}}}}));
+}
+
+TEST_F(PlayScriptsTest, TheTownsShopObjectIsWalkedToAndItsShopSellsThreeForTheMoney) {
+    Game({{"scenario", {{"playerCreated", true}}}});
+    PackageContent();
+    OwnRowOnly(*server);
+    SavedAccount();
+    ASSERT_TRUE(Play("town-shop.txt")) << shown.str();
+    const std::string text = shown.str();
+    // In order: the objects standing, the tap, the walk, the object at work, the shop for it,
+    // the purchase of three and the money after it.
+    const std::vector<std::string> steps{
+        "field objects: 5 rows — ob_kiln(Wait) | ob_shop(Wait)",
+        "tap-field ob_shop",
+        "minimap  walk: to (6.0, 4.0)",
+        "ob_shop(Reaction)",
+        "GET /api/shops.json?field_object_code=2102",
+        "shop: 5 rows — よろず屋 | 銭 500個",
+        "POST /api/shops/buy.json {\"shop_item_code\":1,\"count\":3",
+        "money: 200",
+    };
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << text;
+        at = found + step.size();
+    }
+    EXPECT_EQ(Count("/api/shops.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, AChestOfTheOwnedQuestFieldIsOpenedAndGoesWithItsEffect) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"currentState", 3}});
+    PackageContent();
+    OwnRowOnly(*server);
+    SavedAccount();
+    ASSERT_TRUE(Play("quest-chest.txt")) << shown.str();
+    const std::string text = shown.str();
+    const std::vector<std::string> steps{
+        "POST /api/fields/reload.json",
+        "field objects: 5 rows — ob_start(Wait) | ob_mine(Wait) | ob_goal(Wait) | ob_chest(Wait) | ob_chest(Wait)",
+        "tap-field ob_chest",
+        "ob_chest(Reaction)",
+        "POST /api/field_actions/treasure_box.json {\"code\":1004",
+        "annotation text: 銅鉱石x1",
+        "ob_chest(Hide) hidden | ob_chest(Wait)",
+    };
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << text;
+        at = found + step.size();
+    }
+    EXPECT_EQ(Count("/api/field_actions/treasure_box.json"), 1);
 }
 
 // The town's mission board reached through the minimap; `mission` is the stand-in's
@@ -934,6 +1000,39 @@ TEST_F(PlayScriptsTest, TheRewardScreensReceiveAnAchievementAndThePresentBoxAtOn
     }
     EXPECT_EQ(Count("/api/achievements/1/complete.json"), 1);
     EXPECT_EQ(Count("/api/present_boxes/receive_all.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, LoginBonusesDueGreetTheHomeWithTheirStampCardsOneByOne) {
+    Game({{"scenario", {{"playerCreated", true}}}, {"resources", "login-bonus"}});
+    PackageContent();
+    SavedAccount();
+    ASSERT_TRUE(Play("login-bonus.txt")) << shown.str();
+    const std::string text = shown.str();
+    const std::vector<std::string> steps{
+        "GET /api/games/sync_server_time.json",
+        "POST /api/login_bonuses/receive.json",
+        "3日目 銭 ×3000 today stamping",
+        "7日目 霊玉 ×50 (particles)",
+        "login bonus item detail: 霊玉",
+        "tap LoginBonusItemDetailBackGround",
+        "7日目 霊玉 ×50 (particles)",
+        "login bonus card: 1/3 bonus 1, day 3, login_bonus_bg, login_bonus_state_txt [next]",
+        "tap LoginBonusNextButton",
+        "login bonus card: 2/3 bonus 2, day 1",
+        "tap LoginBonusNextButton",
+        "login bonus card: 3/3 bonus 3, day 2",
+        "tap LoginBonusNextButton",
+        "tap SettingButton",
+        "settings: open",
+    };
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << text;
+        at = found + step.size();
+    }
+    EXPECT_EQ(Count("/api/login_bonuses/receive.json"), 1);
+    EXPECT_EQ(Quillmere::Voranth2::Scenes::Rewards::LoginMenuController::Instance(), nullptr) << "the menu is gone";
 }
 
 TEST_F(PlayScriptsTest, PartyFormationFromTheMainMenuPlacesAUnitAndSavesTheDecidedSlots) {

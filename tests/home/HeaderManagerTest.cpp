@@ -4,6 +4,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/ui/EventSystem.h"
+#include "field/ui/PlayerInfoController.h"
 #include "home/HeaderManager.h"
 #include "home/MenuFixture.h"
 #include "home/RaidListWindow.h"
@@ -177,6 +178,33 @@ TEST_F(HeaderLayoutTest, TheRootCanvasCarriesOneHiddenHeaderFromTheStart) {
     header->SetHeader();
     Step();
     EXPECT_EQ(header->apText->text, "4/10");
+}
+
+}  // namespace
+
+namespace {
+
+class HeaderTapsTest : public MenuFixture {};
+
+// The player info's picture, texts and bar have no place of their own in the header, so they
+// lie over the middle of the screen: shown, they must not take the taps meant for what is there.
+TEST_F(HeaderTapsTest, ThePlayerInfoTakesNoTapsAtTheScreenCentre) {
+    auto header = HeaderManager::Instance();
+    ASSERT_TRUE(header);
+    player()->recover_ap_remain_sec = 3600;
+    header->SetHeader();
+    Step();
+    ASSERT_TRUE(header->object()->activeInHierarchy());
+    const auto centre = Platform::EventSystem::ScreenPositionOf(*header->object()->parent());
+    for (const auto& hit : Platform::EventSystem::Current().RaycastAll(centre))
+        for (auto o = hit; o; o = o->parent())
+            EXPECT_NE(o, header->object()) << hit->name() << " of the header takes taps at the centre";
+    // The profile button stays tappable.
+    auto info = header->playerInfo->GetComponent<Quillmere::Voranth2::Scenes::Field::PlayerInfoController>();
+    ASSERT_TRUE(info && info->MyProfileButton);
+    EXPECT_EQ(Platform::EventSystem::Current().RaycastAt(
+                  Platform::EventSystem::ScreenPositionOf(*info->MyProfileButton->object())),
+              info->MyProfileButton->object());
 }
 
 }  // namespace

@@ -442,9 +442,12 @@ class Resources {
         return { item_resource: { results: [this.item(2, 45)] } };
       case 'GET /api/login_bonuses.json':
         return this.s.login_bonus;
-      case 'POST /api/login_bonuses/receive.json':
+      case 'POST /api/login_bonuses/receive.json': {
+        // The bonuses due are received once; a receive with none due receives nothing.
+        const due = this.s.login_bonus.can_receive_login_bonus_flg;
         this.s.login_bonus.can_receive_login_bonus_flg = false;
-        return this.s.login_bonus_results;
+        return due ? this.s.login_bonus_results : [];
+      }
       case 'GET /api/shops.json':
         return this.s.shop;
       case 'POST /api/shops/buy.json': {

@@ -201,6 +201,18 @@ test('an enhancement takes the summed materials of the level and follows the nex
   assert.strictEqual(plain.held(10004), 3, 'nothing taken on a refusal');
 });
 
+test('a login bonus due is received once: the campaigns of the scenario, then nothing', () => {
+  const none = new Resources();
+  assert.strictEqual(none.route('GET', '/api/login_bonuses.json', {}).can_receive_login_bonus_flg, false);
+  assert.deepStrictEqual(none.route('POST', '/api/login_bonuses/receive.json', {}), [], 'nothing due, nothing received');
+  const r = new Resources('login-bonus');
+  assert.strictEqual(r.route('GET', '/api/login_bonuses.json', {}).can_receive_login_bonus_flg, true);
+  const got = r.route('POST', '/api/login_bonuses/receive.json', {});
+  assert.deepStrictEqual(got.map((x) => [x.login_bonus_code, x.day]), [[1, 3], [2, 1], [3, 2]]);
+  assert.strictEqual(r.route('GET', '/api/login_bonuses.json', {}).can_receive_login_bonus_flg, false);
+  assert.deepStrictEqual(r.route('POST', '/api/login_bonuses/receive.json', {}), []);
+});
+
 test('a quest clear answers what control set: rewards or none, the rank and what it opens, held from then on', () => {
   const r = new Resources();
   const achieve = () => r.route('POST', '/api/quests/1/achieve.json', {}, null, 'http://x');

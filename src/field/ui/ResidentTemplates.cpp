@@ -12,6 +12,7 @@ namespace Quillmere::Voranth2::Scenes::Field {
 namespace {
 struct Held {
     Platform::Ref<ResidentTemplates> templates;
+    const ResidentTemplates* raw = nullptr;
     uint64_t generation = 0;
 };
 
@@ -28,13 +29,15 @@ std::shared_ptr<ResidentTemplates> ResidentTemplates::Instance() {
         if (auto templates = held.templates.get()) return templates;
     auto object = Platform::SceneObject::Create("ResidentTemplates");
     Platform::SceneManager::Instance().DontDestroyOnLoad(object);
-    auto templates = object->AddComponent<ResidentTemplates>();
-    held.templates = templates;
-    held.generation = Platform::Loop::generation();
-    return templates;
+    return object->AddComponent<ResidentTemplates>();  // registers itself on waking
 }
 
 void ResidentTemplates::Awake() {
+    auto& held = Holder();
+    held.templates = std::static_pointer_cast<ResidentTemplates>(shared_from_this());
+    held.raw = this;
+    held.generation = Platform::Loop::generation();
+    if (ShadowTemplate) return;
     ShadowTemplate = Platform::SceneObject::Create("ShadowTemplate", object());
     ShadowTemplate->SetActive(false);
     auto shadow = ShadowTemplate->AddComponent<Common::UnitShadow>();
@@ -43,6 +46,13 @@ void ResidentTemplates::Awake() {
     projector->transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
     shadow->projector = projector;
     shadow->SetSize(Common::UnitActor::DefaultShadowSize);
+}
+
+void ResidentTemplates::OnDestroy() {
+    auto& held = Holder();
+    if (held.raw != this) return;
+    held.templates.reset();
+    held.raw = nullptr;
 }
 
 }  // namespace Quillmere::Voranth2::Scenes::Field

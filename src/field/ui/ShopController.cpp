@@ -1,5 +1,7 @@
 #include "field/ui/ShopController.h"
 
+#include "platform/ui/RectTransform.h"
+
 #include "core/assets/AssetLoader.h"
 #include "core/sound/SESoundAssets.h"
 #include "field/scene/FieldAlias.h"
@@ -403,6 +405,11 @@ void ShopUIManager::CreateShopItems(const std::vector<std::shared_ptr<VO::ShopIt
         auto cell = made ? made->GetComponent<ShopItemCell>() : nullptr;
         if (!cell) continue;
         made->SetActive(true);
+        // Two columns from the top of the list, so no cell covers another.
+        if (auto rect = made->GetComponent<Platform::RectTransform>()) {
+            const int i = static_cast<int>(_shopItemCells.size());
+            rect->anchoredPosition = {i % 2 == 0 ? -250.0f : 250.0f, 160.0f - 110.0f * static_cast<float>(i / 2)};
+        }
         cell->Initialize(slot);
         _shopItemCells.push_back(cell);
     }

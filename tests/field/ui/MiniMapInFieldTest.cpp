@@ -18,19 +18,19 @@ using InputState = InputController::State;
 class MiniMapInFieldTest : public FieldFixture {
 protected:
     // The town in Ready with the minimap set up by the field, the own avatar taking input.
-    std::shared_ptr<FieldSceneController> ReadyTown(
-        std::function<std::vector<std::shared_ptr<VO::FieldObjectVO>>()> objects = nullptr, bool preview = false) {
+    std::shared_ptr<FieldSceneController> ReadyTown(bool preview = false) {
         auto field = Start(State::TownStart);
         auto hud = Platform::SceneObject::Create("Hud");
         hud->AddComponent<Platform::Canvas>();
         map = MiniMap::Build(hud);
-        if (objects) map->spawnedObjects = std::move(objects);
         map->IsQuestSelect = preview;
         field->miniMap = map;
         EXPECT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
         Sync({Row(7, 0, 0)});
         EXPECT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
         EXPECT_TRUE(PumpUntil([&] { return input->CurrentState() == InputState::Input && map->mapObject; }));
+        // The town's five objects, each with its icon.
+        EXPECT_TRUE(PumpUntil([&] { return map->gimmickIcons.size() == 5; })) << map->gimmickIcons.size();
         Platform::Loop::Instance().setFrameSeconds(1.0 / 60);
         Platform::Loop::Instance().Step(2);
         return field;
@@ -64,35 +64,17 @@ protected:
     std::shared_ptr<MiniMap> map;
 };
 
-std::shared_ptr<VO::FieldObjectVO> Placed(int code, VO::FieldObjectKind kind, float x, float z) {
-    auto row = std::make_shared<VO::FieldObjectMasterVO>();
-    row->code = code;
-    row->kind = kind;
-    row->pos_x = x;
-    row->pos_z = z;
-    row->scale = 1;
-    row->MakeTransformInfo();
-    auto vo = std::make_shared<VO::FieldObjectVO>();
-    vo->id = code;
-    vo->active_flg = vo->display_flg = true;
-    vo->master = row;
-    return vo;
-}
-
 TEST_F(MiniMapInFieldTest, TheSmallViewZoomsUnderTheLockAndTheLargeViewWalksToAnObjectWithinItsRange) {
     ReadyTown();
     // The town's picture spans 40 field units each way; its production pot has an icon.
     EXPECT_FLOAT_EQ(map->mapScale, 2.5f);
-    std::vector<std::shared_ptr<VO::FieldObjectVO>> spawned;
-    for (const auto& g : Scenes::Field::Gimmicks::List()) spawned.push_back(g->VO());
-    auto pot = std::find_if(spawned.begin(), spawned.end(), [](const auto& vo) {
-        return vo->kind() == VO::FieldObjectKind::production_pot;
-    });
-    ASSERT_NE(pot, spawned.end());
-    const glm::vec3 potAt = (*pot)->localPosition();
-    const glm::vec2 icon = IconAt((*pot)->code());
+    auto pot = Scenes::Field::Gimmicks::GetGimmick(2101);
+    ASSERT_TRUE(pot);
+    ASSERT_EQ(pot->kind(), VO::FieldObjectKind::production_pot);
+    const glm::vec3 potAt = pot->VO()->localPosition();
+    const glm::vec2 icon = IconAt(2101);
     EXPECT_EQ(icon, map->ToMap(potAt));
-    EXPECT_TRUE(map->gimmickIcons.at((*pot)->code())->activeSelf());
+    EXPECT_TRUE(map->gimmickIcons.at(2101)->activeSelf());
     const int before = input->locks();
 
     Tap(ScreenOf({0.0f, 0.0f}));
@@ -109,13 +91,14 @@ TEST_F(MiniMapInFieldTest, TheSmallViewZoomsUnderTheLockAndTheLargeViewWalksToAn
     EXPECT_FLOAT_EQ(map->mapRoot->transform().localScale().x, 3.0f);
     EXPECT_FLOAT_EQ(map->modal->color.a, 0.5f);
 
-    // 15.9 map units off the icon (away from the town's other objects): the avatar walks to
+    // 15.9 map units off the icon (north, where no other icon is near): the avatar walks to
     // the pot itself.
     Tap(ScreenOf(icon + glm::vec2(0.0f, 15.9f)));
     EXPECT_EQ(map->state, MiniMap::State::Small);
     EXPECT_EQ(input->locks(), before);
     EXPECT_EQ(input->CurrentState(), InputState::Tap);
     EXPECT_NEAR(glm::distance(Destination(), potAt), 0.0f, 1e-3f);
+    EXPECT_EQ(input->goalGimmick.lock(), pot);
     // The marker shows where the walk goes.
     ASSERT_TRUE(map->destinationIcon);
     EXPECT_TRUE(map->destinationIcon->activeSelf());
@@ -134,26 +117,28 @@ TEST_F(MiniMapInFieldTest, TheSmallViewZoomsUnderTheLockAndTheLargeViewWalksToAn
 }
 
 TEST_F(MiniMapInFieldTest, OfTwoIconsInRangeTheNearerWinsAndAHiddenOneNeverCatchesATap) {
-    auto near = Placed(501, VO::FieldObjectKind::shop, 4.0f, 4.0f);
-    auto far = Placed(502, VO::FieldObjectKind::mining, 8.0f, 4.0f);
-    std::vector<std::shared_ptr<VO::FieldObjectVO>> objects{near, far};
-    ReadyTown([&] { return objects; });
-    const glm::vec2 between = (IconAt(501) + IconAt(502)) * 0.5f;
+    ReadyTown();
+    // The pot and the quest sign stand 19 map units apart.
+    auto pot = Scenes::Field::Gimmicks::GetGimmick(2101);
+    auto sign = Scenes::Field::Gimmicks::GetGimmick(2105);
+    ASSERT_TRUE(pot && sign);
+    const glm::vec2 between = (IconAt(2101) + IconAt(2105)) * 0.5f;
+    const glm::vec2 towardPot = glm::normalize(IconAt(2101) - IconAt(2105));
 
     Expand();
-    Tap(ScreenOf(between - glm::vec2(1.0f, 0.0f)));  // 9 units from the near one, 11 from the far one
-    EXPECT_NEAR(glm::distance(Destination(), near->localPosition()), 0.0f, 1e-3f);
+    Tap(ScreenOf(between + towardPot));  // about 8.5 units from the pot, 10.5 from the sign
+    EXPECT_EQ(input->goalGimmick.lock(), pot);
     Expand();
-    Tap(ScreenOf(between + glm::vec2(1.0f, 0.0f)));
-    EXPECT_NEAR(glm::distance(Destination(), far->localPosition()), 0.0f, 1e-3f);
+    Tap(ScreenOf(between - towardPot));
+    EXPECT_EQ(input->goalGimmick.lock(), sign);
 
-    // Hidden, the far one lets the near one take a tap right on it.
-    far->display_flg = false;
+    // Hidden, the sign lets the pot take a tap right on the sign's place.
+    sign->VO()->display_flg = false;
     Platform::Loop::Instance().Step(1);
-    EXPECT_FALSE(map->gimmickIcons.at(502)->activeSelf());
+    EXPECT_FALSE(map->gimmickIcons.at(2105)->activeSelf());
     Expand();
-    Tap(ScreenOf(IconAt(502)));
-    EXPECT_NEAR(glm::distance(Destination(), near->localPosition()), 0.0f, 1e-3f);
+    Tap(ScreenOf(IconAt(2105) + towardPot * 4.0f));  // 15 units from the pot
+    EXPECT_EQ(input->goalGimmick.lock(), pot);
 }
 
 TEST_F(MiniMapInFieldTest, TheArrowFollowsTheAvatarAndALargeViewDisabledOrDestroyedGivesItsLockBack) {
@@ -183,7 +168,7 @@ TEST_F(MiniMapInFieldTest, TheArrowFollowsTheAvatarAndALargeViewDisabledOrDestro
 }
 
 TEST_F(MiniMapInFieldTest, TheQuestPreviewShowsNoArrowAndOnlyReducesOnATap) {
-    ReadyTown(nullptr, true);
+    ReadyTown(true);
     ASSERT_TRUE(map->playerIcon);
     EXPECT_FALSE(map->playerIcon->activeSelf());
     const glm::vec3 before = Destination();

@@ -58,3 +58,25 @@ TEST_F(ResidentTemplatesTest, TheTemplatesOutliveSceneLoadsAndComeBackWhenDestro
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResidentTemplatesTest, AHolderMadeByASceneRegistersItselfWithItsOwnShadowAndClearsWhenDestroyed) {
+    auto made = ResidentTemplates::Instance();
+    auto given = SceneObject::Create("SceneShadow");
+    auto holderObject = SceneObject::Create("SceneTemplates");
+    holderObject->SetActive(false);
+    auto holder = holderObject->AddComponent<ResidentTemplates>();
+    holder->ShadowTemplate = given;
+    holderObject->SetActive(true);
+    EXPECT_EQ(ResidentTemplates::Instance(), holder) << "the latest holder is the instance";
+    EXPECT_EQ(holder->ShadowTemplate, given) << "a shadow given with the scene stays";
+    Platform::DestroyImmediate(holderObject);
+    auto after = ResidentTemplates::Instance();
+    ASSERT_TRUE(after);
+    EXPECT_NE(after, holder);
+    EXPECT_TRUE(after->ShadowTemplate);
+    (void)made;
+}
+
+}  // namespace

@@ -156,7 +156,11 @@ TEST_F(RewardProxiesTest, CatalogRewardsSwitchTheBadgeOffOnlyWhenBothSidesAreDon
 }
 
 TEST_F(RewardProxiesTest, LoginBonusFlag) {
-    VO::LoginMenuVO::can_receive_login_bonus_flg = false;
+    VO::LoginMenuVO::can_receive_login_bonus_flg = true;
+    auto none = LoginBonusProxy().LoadAsync();
+    ASSERT_TRUE(PumpUntil([&] { return none.IsCompleted(); }));
+    EXPECT_FALSE(VO::LoginMenuVO::can_receive_login_bonus_flg) << "nothing due";
+    server->Control("POST", "game", R"({"resources": "login-bonus"})");
     auto load = LoginBonusProxy().LoadAsync();
     ASSERT_TRUE(PumpUntil([&] { return load.IsCompleted(); }));
     EXPECT_TRUE(VO::LoginMenuVO::can_receive_login_bonus_flg);
@@ -176,7 +180,7 @@ TEST_F(RewardProxiesTest, ShopAndMarket) {
     std::shared_ptr<VO::ShopItemVO> slot;
     ShopProxy().Buy(1, 2, [&](auto s) { slot = s; });
     ASSERT_TRUE(PumpUntil([&] { return slot != nullptr; }));
-    EXPECT_EQ(slot->quantity, 3);
+    EXPECT_EQ(slot->quantity, 1);  // three in stock, two bought
     EXPECT_EQ(VO::PlayerState::MyPlayer()->money, 300);
 
     auto lists = MarketProxy().UpdateMarketLists(12);
