@@ -199,8 +199,12 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
             auto input = Quillmere::Voranth2::Scenes::Field::InputController::Instance();
             auto stick = input ? input->joystick.get() : nullptr;
             if (!stick) {
-                if (_stickHeld) Platform::Input::SetTouches({});
-                _stickHeld = false;
+                // The field went (a battle began): its stick went with it, and so does the walk.
+                if (_stickHeld) {
+                    Platform::Input::SetTouches({});
+                    _stickHeld = false;
+                    return true;
+                }
                 return false;
             }
             constexpr int kFinger = 2;

@@ -26,7 +26,8 @@ class Trace;
 //   touch NAME            a finger down on the shown object of that name and up again on the
 //                         next frame, for what listens to the touches themselves (a gesture)
 //   stick X Y SECONDS     hold the field's on-screen stick that far off its centre (each of
-//                         X and Y from -1 to 1; Y 1 is up) for that long, by touch
+//                         X and Y from -1 to 1; Y 1 is up) for that long, by touch; a field
+//                         that goes meanwhile ends it
 //   tap-field NAME        tap the field where the field object NAME (its model's name) stands,
 //                         by touch through the field camera (waits until it is shown and the
 //                         field takes input)

@@ -42,7 +42,11 @@
 #include "field/ui/DailyMissionListController.h"
 #include "field/ui/MissionWindowManager.h"
 #include "field/FieldUIManager.h"
+#include "field/ui/AutoBattleController.h"
 #include "field/ui/BattleSkipWindow.h"
+#include "field/ui/EnemySymbol.h"
+#include "field/ui/EnemySymbolManager.h"
+#include "field/scene/FieldAlias.h"
 #include "field/ui/QuestResultUIManager.h"
 #include "windows/dialogs/RankUpManager.h"
 #include "field/ui/ChannelListWindow.h"
@@ -1292,6 +1296,25 @@ void WatchPlayers(Trace& t) {
     t.Show("annotation", "text", annotation);
 }
 
+// The running field's enemy symbols by name and state, the own avatar's state and whether
+// auto battle is on.
+void WatchEnemySymbols(Trace& t) {
+    namespace F = Quillmere::Voranth2::Scenes::Field;
+    std::optional<std::vector<std::string>> rows;
+    std::optional<std::string> avatar, autoBattle;
+    if (auto* symbols = F::FieldAlias::enemySymbolManager(); symbols && F::FieldSceneController::Instance()) {
+        rows.emplace();
+        for (const auto& symbol : symbols->List)
+            if (symbol && !symbol->destroyed() && symbol->object()) rows->push_back(symbol->object()->name());
+        autoBattle = F::AutoBattleController::AutoMode() ? "on" : "off";
+        if (auto me = Quillmere::Voranth2::FieldPlayers::GetMyFieldPlayer())
+            avatar = Quillmere::Voranth2::FieldPlayer::StateName(me->CurrentState());
+    }
+    t.ShowList("enemy symbols", rows);
+    t.Show("field", "own avatar", avatar);
+    t.Show("field", "auto battle", autoBattle);
+}
+
 // The raid list window's rows while it is open.
 void WatchRaidList(Trace& t) {
     std::optional<std::vector<std::string>> rows;
@@ -1881,6 +1904,7 @@ void ShownTexts::Watch(Trace& trace) {
 
         WatchTitle(t);
         WatchPlayers(t);
+        WatchEnemySymbols(t);
         WatchMissions(t);
         WatchMissionWindow(t);
         WatchFieldHud(t);

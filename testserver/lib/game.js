@@ -10,6 +10,10 @@
 //       the quest field the player owns, which the next fields/reload.json answers);
 //       the battle's finish puts the player back on the map (1)
 //     finishBackTo: the `back_to` of the battle's finish reply (2, the field, unless told)
+//     player: values of the player's row ({ap, auto_battle_flg}) the login and the home answer
+//       from now on (until the next reset)
+//     encounts: {field code: rows}: the encounter rows those fields' masters carry from now on
+//       (until the next reset); null: the masters' own
 //     achieve: what quests/<id>/achieve.json answers from now on (see checkedAchieve); null:
 //       one item, after_rank 3 and nothing opened
 //     resources: the name of a file of data/scenarios whose equipment, runes, items and other
@@ -32,6 +36,7 @@ const fs = require('fs');
 const path = require('path');
 
 const { Startup, player: scenarioPlayer } = require('./startup');
+const { setPlayerOverrides } = require('./scenario');
 const { Resources, Refusal } = require('./resources');
 const { Social } = require('./social');
 
@@ -116,6 +121,8 @@ class Game {
     this.currentState = 1;
     this.resources = new Resources();
     this.social.reset();
+    setPlayerOverrides({});
+    this.encounts = null;
   }
 
   configure(scripted) {
@@ -130,8 +137,18 @@ class Game {
       Object.assign(this.resources, { finishBackTo, achieve });
     }
     if (Number.isInteger(scripted.finishBackTo)) this.resources.finishBackTo = scripted.finishBackTo;
+    if (scripted.player && typeof scripted.player === 'object') setPlayerOverrides(scripted.player);
+    if (scripted.encounts !== undefined) this.encounts = scripted.encounts;
     if (scripted.achieve !== undefined) this.resources.achieve = checkedAchieve(scripted.achieve);
     this.startup.configure(scripted.scenario);
+  }
+
+  // The masters with the scripted encounter rows in place of those fields' own.
+  withEncounts(masters, encounts) {
+    const copy = Object.assign({}, masters);
+    copy.field_masters = masters.field_masters.map((f) => (Array.isArray(encounts[String(f.code)])
+      ? Object.assign({}, f, { field_encount_masters: encounts[String(f.code)] }) : f));
+    return copy;
   }
 
   override(scripted) {
@@ -190,7 +207,7 @@ class Game {
         return this.config.server_time;
       case 'GET /api/games/masters.json':
         if (!this.masters) this.masters = JSON.parse(fs.readFileSync(MASTERS, 'utf8'));
-        return this.masters;
+        return this.encounts ? this.withEncounts(this.masters, this.encounts) : this.masters;
       case 'POST /api/users/login':
         return { uuid: request.uuid ? request.uuid : `uuid-${this.nextUuid++}` };
       case 'POST /api/users/debug_login':

@@ -36,12 +36,16 @@ function load(name) {
   return Object.assign(copy, given);
 }
 
+// Values of the player's row that control has set (AP, auto battle), until the next reset.
+let playerOverrides = {};
+function setPlayerOverrides(values) { playerOverrides = Object.assign({}, values || {}); }
+
 // The signed-in player's row as the home and the login answer it.
 function player() {
-  const p = current.player;
-  return Object.assign({}, p, { player_ch: `/player/${p.id}` });
+  const p = Object.assign({}, current.player, playerOverrides);
+  return Object.assign(p, { player_ch: `/player/${p.id}` });
 }
 
 function banners() { return JSON.parse(JSON.stringify(current.banners || [])); }
 
-module.exports = { use, load, player, banners, DEFAULT_FILE };
+module.exports = { use, load, player, banners, setPlayerOverrides, DEFAULT_FILE };

@@ -64,3 +64,26 @@ test('a scenario that is not an object, or has no usable player id, stops the se
     await assert.rejects(listening, /server exited/, bad);
   }
 });
+
+test('control sets the player row\'s AP and auto battle and a field\'s encounter rows until the reset', async () => {
+  const { server, listening } = start([]);
+  const control = (route, body) => fetch(`${origin}/__control/${route}`, { method: 'POST', body: JSON.stringify(body) });
+  let origin;
+  try {
+    origin = await listening;
+    const quest = (masters) => masters.field_masters.find((f) => f.code === 10).field_encount_masters;
+    const own = quest(await get(origin, '/api/games/masters.json'));
+    assert.deepStrictEqual(own.map((r) => [r.action_pattern, r.weight]), [[1, 100], [2, 50], [1, 0]]);
+    await control('game', { player: { ap: 0, auto_battle_flg: true }, encounts: { 10: [own[0]] } });
+    const home = await get(origin, '/api/homes/enter.json');
+    assert.strictEqual(home.player.ap, 0);
+    assert.strictEqual(home.player.auto_battle_flg, true);
+    assert.strictEqual(home.player.rank, 3, 'the rest of the row is the scenario\'s');
+    assert.deepStrictEqual(quest(await get(origin, '/api/games/masters.json')), [own[0]]);
+    await control('reset', {});
+    assert.strictEqual((await get(origin, '/api/homes/enter.json')).player.ap, 10);
+    assert.strictEqual(quest(await get(origin, '/api/games/masters.json')).length, 3);
+  } finally {
+    server.kill();
+  }
+});

@@ -761,10 +761,21 @@ void FieldSceneController::Finish_Enter() {
     OnExitFieldAsObservable().OnNext(fieldVO);
 }
 
-void FieldSceneController::ChangeStateEncount(const std::shared_ptr<VO::FieldEncountMasterVO>& vo) {
-    if (!vo || !(IsReady() || IsAutoBattle())) return;
-    auto locked = LockInput();
+void FieldSceneController::ChangeStateEncount(const std::shared_ptr<VO::FieldEncountMasterVO>& vo,
+                                              std::function<void()> onFailed) {
     auto weak = Weak();
+    // No battle: the avatar that stopped for it walks again, and the caller hears of it.
+    auto noBattle = [weak, onFailed] {
+        if (auto self = weak.lock(); self && !self->destroyed())
+            if (auto me = self->MyFieldPlayer(); me && me->CurrentState() == FieldPlayer::State::Encount)
+                me->ChangeStateReady();
+        if (onFailed) onFailed();
+    };
+    if (!vo || !(IsReady() || IsAutoBattle())) {
+        noBattle();
+        return;
+    }
+    auto locked = LockInput();
     const auto sender = CurrentSender();
     Proxy::BattleProxy()
         .FieldEncount(*vo)
@@ -772,11 +783,9 @@ void FieldSceneController::ChangeStateEncount(const std::shared_ptr<VO::FieldEnc
             if (auto self = StillCurrent(sender, "field_encount.json")) self->ChangeState(State::Encount);
             UnLockInput(locked);
         })
-        .Catch([weak, locked](std::exception_ptr) {
-            // No battle: the player walks again.
+        .Catch([locked, noBattle](std::exception_ptr) {
             UnLockInput(locked);
-            if (auto self = weak.lock(); self && !self->destroyed())
-                if (auto me = self->MyFieldPlayer()) me->ChangeStateReady();
+            noBattle();
         });
 }
 

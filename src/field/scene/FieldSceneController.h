@@ -119,8 +119,9 @@ public:
     std::unique_ptr<EnemySymbolManager> enemySymbolManager;
     std::unique_ptr<AutoBattleController> autoBattleController;
 
-    // What the field server reports and the roads into a battle.
-    void ChangeStateEncount(const std::shared_ptr<VO::FieldEncountMasterVO>& vo);
+    // What the field server reports and the roads into a battle. `onFailed` runs when no
+    // battle comes of it: refused outside Ready or the request failed.
+    void ChangeStateEncount(const std::shared_ptr<VO::FieldEncountMasterVO>& vo, std::function<void()> onFailed = nullptr);
     bool JoinBattle(const std::shared_ptr<FieldPlayer>& targetPlayer, const std::shared_ptr<FieldPlayer>& joinPlayer);
     Platform::Promise<void> EnemySymbol(int field_object_code);
     Platform::Promise<void> EnemyPop(int field_object_code);

@@ -1,6 +1,7 @@
 #include "field/ui/AutoBattleController.h"
 
 #include "field/InputController.h"
+#include "field/ui/EnemySymbol.h"
 #include "field/ui/EnemySymbolManager.h"
 #include "model/units/PartyVOs.h"
 #include "game/GameEnvironment.h"
@@ -60,7 +61,10 @@ void AutoBattleController::Update() {
         symbols->UpdateTimer();
         return;
     }
-    // Walking the avatar to the first spawned symbol comes with the symbols themselves.
+    // A symbol still appearing holds both the spawner and the walk.
+    auto symbol = symbols->PopedEnemySymbol();
+    if (!symbol || symbol->destroyed() || !symbol->IsReady()) return;
+    if (auto input = InputController::Instance()) input->SetDestinationToPosition(symbol->GetPosition());
 }
 
 bool AutoBattleController::CanUpdateTimer() {

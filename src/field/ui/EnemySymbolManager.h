@@ -1,10 +1,17 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
 namespace Quillmere::Voranth2::Scenes::Field {
 
-// Decides when an enemy symbol comes up near the own avatar on a field with encounters.
-// The spawn timer, its rolls and the pause count run; the symbols themselves are not
-// spawned yet, so a winning roll only restarts the timer.
+class EnemySymbol;
+
+// Decides when and where an enemy symbol comes up near the own avatar on a field with
+// encounters, and keeps the symbols spawned until they are removed.
 class EnemySymbolManager {
 public:
     static constexpr float PopStartTime = 4.0f;
@@ -22,6 +29,8 @@ public:
     // The spawner of the running field, or null.
     static EnemySymbolManager* Current();
 
+    // The symbols spawned and not removed yet.
+    std::vector<std::shared_ptr<EnemySymbol>> List;
     float passageTimer = 0.0f;
     float JudgeTime = PopStartTime;
     int inPauseCount = 0;
@@ -38,21 +47,27 @@ public:
     // Pauses count only while auto battle is off.
     bool IsPause() const;
     bool IsEncoutable() const;
+    // Takes it off the list and lets it vanish.
+    void VanishEnemySymbol(const std::shared_ptr<EnemySymbol>& symbol);
     // Removes every symbol and restarts the timer at 0.
     void VanishAllEnemySymbol();
     void ResetTimer(float time) {
         passageTimer = time;
         JudgeTime = PopStartTime;
     }
-    // No symbol is spawned yet: none listed.
-    int PopedEnemySymbolNum() const { return 0; }
+    // The first listed symbol, or null.
+    std::shared_ptr<EnemySymbol> PopedEnemySymbol() const;
+    int PopedEnemySymbolNum() const { return static_cast<int>(List.size()); }
     // Half-width of the spawn sector in degrees.
     float PopAngle() const;
-    // Spawns that the timer asked for so far.
+    // A reachable point 5 ahead of the own avatar within the spawn sector; none without
+    // an avatar, a surface near the drawn point or a path to it.
+    std::optional<glm::vec3> GetPopPoint() const;
+    // Rolls that won so far, whether or not a symbol could come up.
     int spawnRequests() const { return _spawnRequests; }
 
 private:
-    void CreateEnemySymbol() { ++_spawnRequests; }
+    void CreateEnemySymbol();
 
     int _spawnRequests = 0;
 };
