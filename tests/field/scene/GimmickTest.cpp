@@ -192,6 +192,9 @@ TEST_F(GimmickTest, ATapIsRefusedUnpoppedOnAStartOrAnOrnamentAndFromAnotherAvata
     EXPECT_EQ(other->fieldPlayerVO->motion, VO::FieldMotion::NONE);
     EXPECT_FALSE(mine->OnTapped(me));
     EXPECT_FALSE(input->IsLocked());
+    // Walking in meanwhile leaves the object to the other avatar.
+    StandAt(me, mine->transform().position() + glm::vec3(1.5f, 0, 0));
+    EXPECT_EQ(mine->targetFieldPlayer.lock(), other);
     ASSERT_TRUE(PumpUntil([&] { return mine->state == GimmickState::Wait; }));
     EXPECT_TRUE(RequestsTo("/api/field_actions/mining.json").empty());
     EXPECT_FALSE(input->IsLocked());
