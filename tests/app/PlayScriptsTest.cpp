@@ -950,6 +950,109 @@ TEST_F(PlayScriptsTest, AChestOfTheOwnedQuestFieldIsOpenedAndGoesWithItsEffect) 
     EXPECT_EQ(Count("/api/field_actions/treasure_box.json"), 1);
 }
 
+// The lines of `text` in this order, each after the one before.
+void ExpectInOrder(const std::string& text, const std::vector<std::string>& steps) {
+    size_t at = 0;
+    for (const auto& step : steps) {
+        const auto found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << text;
+        at = found + step.size();
+    }
+}
+
+TEST_F(PlayScriptsTest, AWalkOnTheOwnedQuestFieldBringsUpASymbolWhoseTouchPlaysABattleBackToTheField) {
+    // Only the chasing row, so the symbol comes to the avatar.
+    const auto chase = json::parse(R"({"10": [{"code": 1, "field_code": 10, "enemy_group_code": 1001,
+        "enemy_asset_name": "en_01_0501", "action_pattern": 1, "speed": 1.2, "weight": 100}]})");
+    Game({{"scenario", {{"playerCreated", true}}}, {"currentState", 3}, {"finishBackTo", 2}, {"encounts", chase}});
+    PackageContent();
+    OwnRowOnly(*server);
+    SavedAccount();
+    ASSERT_TRUE(Play("quest-field-encounter.txt")) << shown.str();
+    ExpectInOrder(shown.str(), {
+                                   "POST /api/fields/reload.json",
+                                   "stick -0.12 1 for 12 s",
+                                   "enemy symbols: 1 row — en_01_0501(Pop)",
+                                   "enemy symbols: 1 row — en_01_0501(Move)",
+                                   "POST /api/battles/field_encount.json {\"field_encount_code\":1",
+                                   "enemy symbols: 1 row — en_01_0501(Encount)",
+                                   "Battle(BattleLoop)",
+                                   "result   screen: won",
+                                   "POST /api/fields/reload.json",
+                                   "Field(Ready)",
+                               });
+    EXPECT_EQ(Count("/api/battles/field_encount.json"), 1);
+}
+
+TEST_F(PlayScriptsTest, AutoBattleBringsUpASymbolWithoutAWalkPlaysItsBattleAndGoesOnInTheReloadedField) {
+    Game({{"scenario", {{"playerCreated", true}}},
+          {"currentState", 3},
+          {"finishBackTo", 2},
+          {"resources", "rested"},
+          {"player", {{"auto_battle_flg", true}}}});
+    PackageContent();
+    OwnRowOnly(*server);
+    SavedAccount();
+    ASSERT_TRUE(Play("auto-battle.txt")) << shown.str();
+    const std::string text = shown.str();
+    ExpectInOrder(text, {
+                            "Field(AutoBattleStart)",
+                            "auto battle: on",
+                            "(Pop)",
+                            "(Move)",
+                            "POST /api/battles/field_encount.json",
+                            "own avatar: Encount",
+                            "result   screen: won",
+                            "POST /api/fields/reload.json",
+                            "Field(AutoBattleStart)",
+                            "(Pop)",
+                        });
+    EXPECT_EQ(text.find("stick"), std::string::npos) << "nobody walked";
+}
+
+// The town's mission board reached through the minimap; `mission` is the stand-in's
+// accepted mission when the player arrives.
+class BoardMissionScriptsTest : public PlayScriptsTest {
+protected:
+    bool PlayAtTheBoard(const std::string& name, const std::string& mission) {
+        Game({{"scenario", {{"playerCreated", true}}}});
+        PackageContent();
+        server->Control("POST", "field",
+                        json::serialize(json::object{
+                            {"players", json::array{json::object{
+                                            {"id", 7}, {"name", "Tester"}, {"rank", 1}, {"asset_name", "pc_1010"},
+                                            {"weapon_asset_name", "wp_1010"}, {"pos_x", 0}, {"pos_y", 0}, {"pos_z", 0},
+                                            {"direction", 0}, {"battle_id", 0}, {"join_condition", 1}, {"motion", 0}}}}}));
+        server->Control("POST", "mission", mission);
+        SavedAccount();
+        return Play(name);
+    }
+};
+
+TEST_F(BoardMissionScriptsTest, TheBoardsActionOpensItsMissionWhichIsAcceptedAfterTheRequiredItemQuestion) {
+    ASSERT_TRUE(PlayAtTheBoard("board-mission-accept.txt", R"({"mission_code": null})")) << shown.str();
+    ExpectInOrder(shown.str(), {
+        "touch MiniMapIcon_2104",
+        "POST /api/field_actions/load_mission.json {\"code\":2104,",
+        "mission  board: 苔玉と提灯お化けの退治 | 苔玉 0/3 | 提灯お化け 0/2 | 初回報酬 魂の欠片 ×2 | 30分 [accept]",
+        "tap MissionAcceptButton",
+        "mission  required item: 団子 × 1 (所持数：5)",
+        "POST /api/missions/2/accept.json",
+        "mission  accepted: 苔玉と提灯お化けの退治",
+    });
+    EXPECT_EQ(Count("/api/missions/2/accept.json"), 1);
+}
+
+TEST_F(BoardMissionScriptsTest, TheBoardOffersTheReportOfTheAchievedMissionAndShowsWhatItGave) {
+    ASSERT_TRUE(PlayAtTheBoard("board-mission-report.txt", R"({"mission_code": 2, "achieved": true})")) << shown.str();
+    ExpectInOrder(shown.str(), {
+        "mission  board: 苔玉と提灯お化けの退治 | 苔玉 3/3 | 提灯お化け 2/2 | 初回報酬 魂の欠片 ×2 | 30分 [report]",
+        "POST /api/missions/achieve.json",
+        "item got: 魂の欠片 ×2",
+    });
+    EXPECT_EQ(Count("/api/missions/achieve.json"), 1);
+}
+
 TEST_F(PlayScriptsTest, TheRewardScreensReceiveAnAchievementAndThePresentBoxAtOnce) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();

@@ -242,8 +242,9 @@ void Gimmick::OnGimmickTriggerEnter(const std::shared_ptr<Platform::Collider>& o
     auto self = std::static_pointer_cast<Gimmick>(shared_from_this());
     if (kind() != VO::FieldObjectKind::start) {
         avatar->EnterGimmickTrigger(self);
-        targetFieldPlayer = avatar;
+        // An object at work for another avatar keeps that one.
         if (state == State::Wait) {
+            targetFieldPlayer = avatar;
             sequence.reset();
             EnterSequence();
             // A plain object reacts only to taps: walking in only pauses the spawner, and it
@@ -329,7 +330,12 @@ Platform::Routine Gimmick::AvatarReaction() {
     const auto& info = ReactionDictionary(gimmickType);
     auto motion = player->PlayAnimationRoutine(info.animState, info.voice ? info.voice : "");
     player.reset();
-    co_await motion;
+    // A motion that never reports its end (a model without it) holds the object no longer
+    // than this.
+    auto handle = StartCoroutine(motion);
+    const double until = Platform::Time::time() + MaxReactionSeconds;
+    while (!motion.done() && Platform::Time::time() < until) co_await Platform::NextFrame();
+    if (!motion.done()) StopCoroutine(handle);
 }
 
 void Gimmick::TappedSequence() {

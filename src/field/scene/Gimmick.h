@@ -72,6 +72,8 @@ public:
 
     static constexpr const char* EntryEffect = "EntryObject";
     static constexpr const char* ExitEffect = "ExitObject";
+    // The longest the avatar's reaction motion may hold the sequence.
+    static constexpr double MaxReactionSeconds = 10.0;
 
     // Set in the template.
     GimmickType gimmickType = GimmickType::TreasureBox;

@@ -6,9 +6,12 @@
 #include "field/scene/SignEffect.h"
 #include "field/ui/EnemySymbolManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/content/TemplateAsset.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Camera.h"
+#include "windows/core/ConfirmWindow.h"
 #include "windows/core/YesNoWindow.h"
 #include "windows/dialogs/GetItemDialogs.h"
 #include "windows/dialogs/SmallDialogs.h"
@@ -75,6 +78,31 @@ protected:
         auto t = o ? o->GetComponent<Platform::Text>() : nullptr;
         return t ? t->text : std::string();
     }
+    // An object of `kind` from the model `asset`, standing at `at` on the running field.
+    static std::shared_ptr<Gimmick> Spawn(const std::string& asset, VO::FieldObjectKind kind, glm::vec3 at, int code,
+                                          int group = 0, int story = 0) {
+        auto master = std::make_shared<VO::FieldObjectMasterVO>();
+        master->code = code;
+        master->kind = kind;
+        master->asset_name = asset;
+        master->pos_x = at.x;
+        master->pos_z = at.z;
+        master->scale = 1;
+        master->enemy_group_code = group;
+        master->story_code = story;
+        auto vo = std::make_shared<VO::FieldObjectVO>();
+        vo->id = code;
+        vo->field_object_code = code;
+        vo->active_flg = vo->display_flg = true;
+        vo->master = master;
+        Gimmicks::Create({vo}, FieldSceneController::Instance()->FieldObjectLayer);
+        EXPECT_TRUE(PumpUntil([&] { return Gimmicks::GetGimmick(code) != nullptr; }));
+        Platform::Loop::Instance().Step(2);
+        return Gimmicks::GetGimmick(code);
+    }
+    static bool Plays(const std::shared_ptr<Platform::Animator>& animator, const std::string& state) {
+        return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
+    }
     static bool TapChild(const std::shared_ptr<Platform::SceneObject>& root, const char* child) {
         auto o = SceneObjectExtensions::FindDeep(root, child, true);
         return o && Platform::Tap(o) == Platform::PointerResult::Delivered;
@@ -134,6 +162,23 @@ TEST_F(GimmickTest, AFarObjectIsWalkedToAndWorkedOnArrivalANearOneAtOnce) {
     ASSERT_TRUE(PumpUntil([&] { return shop->state == GimmickState::Wait && !input->IsLocked(); }));
 }
 
+TEST_F(GimmickTest, ATapOnTheGroundInsideTheStartPointsTriggerWalksThereNotToTheStart) {
+    auto me = ReadyWithObjects(State::QuestStart, 1, 5);
+    ASSERT_NE(me, nullptr);
+    StandAt(me, {0, 0, -9});
+    const glm::vec3 ground{2, 0, 1};
+    const glm::vec2 at = ScreenOf(ground);
+    auto& loop = Platform::Loop::Instance();
+    Platform::Input::SetTouches({{1, at, Platform::TouchPhase::Began}});
+    loop.Step(1);
+    Platform::Input::SetTouches({{1, at, Platform::TouchPhase::Ended}});
+    loop.Step(1);
+    Platform::Input::SetTouches({});
+    ASSERT_EQ(input->CurrentState(), InputController::State::Tap);
+    EXPECT_EQ(input->goalGimmick.lock(), nullptr);
+    EXPECT_LT(glm::distance(InputController::destinationPosition(), ground), 0.3f);
+}
+
 TEST_F(GimmickTest, ATapIsRefusedUnpoppedOnAStartOrAnOrnamentAndFromAnotherAvatarMidReaction) {
     auto me = ReadyWithObjects(State::QuestStart, 1, 5);
     ASSERT_NE(me, nullptr);
@@ -164,6 +209,9 @@ TEST_F(GimmickTest, ATapIsRefusedUnpoppedOnAStartOrAnOrnamentAndFromAnotherAvata
     EXPECT_EQ(other->fieldPlayerVO->motion, VO::FieldMotion::NONE);
     EXPECT_FALSE(mine->OnTapped(me));
     EXPECT_FALSE(input->IsLocked());
+    // Walking in meanwhile leaves the object to the other avatar.
+    StandAt(me, mine->transform().position() + glm::vec3(1.5f, 0, 0));
+    EXPECT_EQ(mine->targetFieldPlayer.lock(), other);
     ASSERT_TRUE(PumpUntil([&] { return mine->state == GimmickState::Wait; }));
     EXPECT_TRUE(RequestsTo("/api/field_actions/mining.json").empty());
     EXPECT_FALSE(input->IsLocked());
@@ -299,6 +347,129 @@ TEST_F(GimmickTest, AnObjectOutsideTheCamerasSidePlanesLeavesTheDrawnLayers) {
     EXPECT_EQ(board->object()->layer(), 14);
     look(board->transform().position());
     EXPECT_EQ(board->object()->layer(), own);
+}
+
+TEST_F(GimmickTest, WalkingIntoAnEnemyObjectWorksItAndAnOrnamentEnemyEndsWithoutARequest) {
+    auto me = ReadyWithObjects(State::QuestStart, 1, 5);
+    ASSERT_NE(me, nullptr);
+    auto enemy = Spawn("ob_enemy", VO::FieldObjectKind::enemy_symbol, {-10, 0, 5}, 1901);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->GetEffectName(true), "AppearanceEnemy");
+    EXPECT_EQ(enemy->GetEffectName(false), "DisappearanceEnemy");
+    StandAt(me, {-10, 0, 6.5f});
+    // The input held, the enemy's sequence under way.
+    ASSERT_TRUE(PumpUntil([&] { return enemy->state == GimmickState::Reaction; }));
+    EXPECT_TRUE(input->IsLocked());
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/field_actions/enemy_symbol.json").empty(); }));
+    EXPECT_EQ(BodyOf(RequestsTo("/api/field_actions/enemy_symbol.json").front()).at("code"), 1901);
+    ASSERT_TRUE(PumpUntil([&] { return enemy->state == GimmickState::Wait && !input->IsLocked(); }));
+
+    auto ornament = Spawn("ob_enemy", VO::FieldObjectKind::ornament, {10, 0, 5}, 1902);
+    ASSERT_NE(ornament, nullptr);
+    // Never a sign, never a blink.
+    EXPECT_FALSE(ornament->SignEffectScript && ornament->SignEffectScript->IsVisible());
+    EXPECT_TRUE(ornament->fieldObjectBlinks.empty());
+    StandAt(me, {10, 0, 6.5f});
+    ASSERT_TRUE(PumpUntil([&] { return ornament->state == GimmickState::Reaction; }));
+    ASSERT_TRUE(PumpUntil([&] { return ornament->state == GimmickState::Wait; }));
+    EXPECT_TRUE(RequestsTo("/api/field_actions/gimmick.json").empty());
+    EXPECT_FALSE(input->IsLocked());
+}
+
+TEST_F(GimmickTest, AGoalMarkWalkedIntoReportsAtOnceWithoutAGroupAndPlaysItsStoryFirst) {
+    auto me = ReadyWithObjects(State::QuestStart, 1, 5);
+    ASSERT_NE(me, nullptr);
+    auto goal = Spawn("ob_goal", VO::FieldObjectKind::goal, {-10, 0, 8}, 1921, 0, 1001);
+    ASSERT_NE(goal, nullptr);
+    const size_t before = server->Requests().size();
+    StandAt(me, {-10, 0, 9});
+    ASSERT_TRUE(PumpUntil([&] { return goal->state == GimmickState::Reaction; }));
+    EXPECT_TRUE(Plays(goal->animator, "GoalSymbolClear"));
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/field_actions/goal.json").empty(); }));
+    // No question: the story, then the report.
+    EXPECT_TRUE(Windows().empty() || !OpenWindow<Window::YesNoWindow>());
+    std::vector<std::string> order;
+    const auto requests = server->Requests();
+    for (size_t i = before; i < requests.size(); ++i)
+        if (requests[i].path == "/api/stories/1001.json" || requests[i].path == "/api/field_actions/goal.json")
+            order.push_back(requests[i].path);
+    EXPECT_EQ(order, (std::vector<std::string>{"/api/stories/1001.json", "/api/field_actions/goal.json"}));
+    ASSERT_TRUE(PumpUntil([&] { return goal->state == GimmickState::Wait && !input->IsLocked(); }));
+}
+
+TEST_F(GimmickTest, TheInputWalksToTheNearestReachableGoalAndWorksItOnArrival) {
+    auto me = ReadyWithObjects(State::QuestStart, 1, 5);
+    ASSERT_NE(me, nullptr);
+    // The quest field's own goal stands beyond the walkable ground: nothing to walk to.
+    input->SetDestinationToGoals();
+    EXPECT_TRUE(input->IsFollowingQuest);
+    EXPECT_EQ(input->CurrentState(), InputController::State::Input);
+    auto near = Spawn("ob_goal", VO::FieldObjectKind::goal, {-8, 0, -8}, 1911);
+    auto far = Spawn("ob_goal", VO::FieldObjectKind::goal, {12, 0, 12}, 1912);
+    ASSERT_TRUE(near && far);
+    input->SetDestinationToGoals();
+    ASSERT_EQ(input->CurrentState(), InputController::State::Tap);
+    EXPECT_EQ(input->goalGimmick.lock(), near);
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/field_actions/goal.json").empty(); }));
+    EXPECT_EQ(BodyOf(RequestsTo("/api/field_actions/goal.json").front()).at("code"), 1911);
+    // The mark took the avatar walking in; the walk that resumes after it works it no more.
+    ASSERT_TRUE(PumpUntil([&] {
+        return near->state == GimmickState::Wait && input->CurrentState() == InputController::State::Input;
+    }));
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(RequestsTo("/api/field_actions/goal.json").size(), 1u);
+    EXPECT_FALSE(input->IsFollowingQuest);
+}
+
+TEST_F(GimmickTest, AHiddenObjectGivesBackItsLockAndPauseAndARepoppedChestClosesAgain) {
+    auto me = ReadyWithObjects(State::QuestStart, 1, 5);
+    ASSERT_NE(me, nullptr);
+    auto* symbols = Scenes::Field::EnemySymbolManager::Current();
+    StandAt(me, {0, 0, -9});
+    const int pauses = symbols->inPauseCount;
+    Envelope({{"path", "/api/field_actions/treasure_box.json"}, {"delayMs", 3000}});
+    auto chest = Object(1004);
+    StandAt(me, chest->transform().position() + glm::vec3(1.0f, 0, 0));
+    ASSERT_TRUE(chest->OnTapped(me));
+    EXPECT_TRUE(input->IsLocked());
+    // Its trigger's safe area, and the locked input's own pause.
+    EXPECT_EQ(symbols->inPauseCount, pauses + 2);
+    // The server hides it while it works: everything it held goes with it.
+    chest->UpdateState(false);
+    EXPECT_FALSE(chest->object()->activeSelf());
+    EXPECT_FALSE(input->IsLocked());
+    EXPECT_EQ(symbols->inPauseCount, pauses);
+    EXPECT_FALSE(me->CheckGimmickTrigger(chest));
+
+    // Popped again: a closed chest.
+    auto other = Object(1005);
+    other->animator->Play("Hit");
+    other->VO()->repop_sec = 0.5;
+    Platform::Loop::Instance().Step(2);
+    EXPECT_FALSE(other->SignEffectScript->IsVisible());
+    Platform::Loop::Instance().Advance(0.6);
+    EXPECT_TRUE(other->SignEffectScript->IsVisible());
+    EXPECT_TRUE(Plays(other->animator, "None"));
+}
+
+TEST_F(GimmickTest, TheBazaarNamesTheFirstListsItemAndItsConfirmationLoadsTheListWithoutBuying) {
+    auto me = ReadyWithObjects(State::TownStart, 0, 5);
+    ASSERT_NE(me, nullptr);
+    auto bazaar = Object(2103);
+    ASSERT_TRUE(bazaar->OnTapped(me));
+    ASSERT_TRUE(PumpUntil([&] { return OpenWindow<Window::ConfirmWindow>() != nullptr; }));
+    EXPECT_EQ(RequestsTo("/api/markets/lists.json").front().query, "item_kind=1");
+    auto window = OpenWindow<Window::ConfirmWindow>();
+    EXPECT_EQ(TextOf(window->object(), "TitleText"), "バザー売却する");
+    EXPECT_EQ(TextOf(window->object(), "MainText"), VO::MasterVO::GetItemMasterVO(10001)->name);
+    // The stage ends once the window is open: the object waits again under it.
+    ASSERT_TRUE(PumpUntil([&] { return bazaar->state == GimmickState::Wait && !input->IsLocked(); }));
+    PumpFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(TapChild(window->object(), "CloseButton"));
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/markets/listed_items.json").empty(); }));
+    EXPECT_EQ(RequestsTo("/api/markets/listed_items.json").front().query, "list_id=1");
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_TRUE(RequestsTo("/api/markets/buy.json").empty());
 }
 
 }  // namespace
