@@ -284,4 +284,29 @@ TEST_F(WorldMoveControllerTest, GoWithABoardMissionToLoseAsksAndNoOpensNothing) 
     EXPECT_EQ(home->parties, std::vector<int>{72});
 }
 
+TEST_F(WorldMoveControllerTest, TheWayToTownShowsOutsideATownAndNoMainQuestLeavesTheSummaryEmpty) {
+    Quests({Quest(81, 2, 2, 10, 3)}, {State(81)});
+    struct Case {
+        VO::FieldMasterVO::KIND kind;
+        bool toTown;
+    } cases[] = {{VO::FieldMasterVO::KIND::town, false}, {VO::FieldMasterVO::KIND::normal_field, true},
+                 {VO::FieldMasterVO::KIND::home, true}};
+    for (const auto& c : cases) {
+        auto field = std::make_shared<VO::FieldVO>();
+        field->masterVO = std::make_shared<VO::FieldMasterVO>();
+        field->masterVO->kind = c.kind;
+        AppMain::CurrentFieldVO() = field;
+        Open([&] { GameEnvironment::Home().OpenMoveWorld(); });
+        EXPECT_EQ(map->_returnToTown->object()->activeSelf(), c.toTown) << static_cast<int>(c.kind);
+        Open([&] { GameEnvironment::Home().OpenMainQuestMenu(); });
+        EXPECT_EQ(map->_returnToTown->object()->activeSelf(), c.toTown) << static_cast<int>(c.kind);
+    }
+    // The registry holds no main quest: an empty summary, no markers.
+    SceneObjectExtensions::FindDeep(map->AreaSummary, "Text", true)->GetComponent<Platform::Text>()->text = "古い";
+    Open([&] { GameEnvironment::Home().OpenMainQuestMenu(); });
+    EXPECT_EQ(TextOf(map->AreaSummary, "Text"), "");
+    EXPECT_TRUE(map->markers().empty());
+    AppMain::CurrentFieldVO() = nullptr;
+}
+
 }  // namespace
