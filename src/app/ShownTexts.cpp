@@ -51,6 +51,7 @@
 #include "windows/dialogs/RankUpManager.h"
 #include "field/ui/ChannelListWindow.h"
 #include "field/ui/FieldChatBalloon.h"
+#include "field/ui/FieldHudWindows.h"
 #include "field/ui/MiniMap.h"
 #include "field/ui/QuestListController.h"
 #include "field/ui/RaidRecruitWindow.h"
@@ -1268,6 +1269,27 @@ void WatchMiniMap(Trace& t) {
     t.Show("minimap", "avatar", avatar);
 }
 
+// The NPCs' plates over the field, while there are any: name, balloon text and whether the
+// balloon is open.
+void WatchNpcPlates(Trace& t) {
+    namespace F = Quillmere::Voranth2::Scenes::Field;
+    std::optional<std::vector<std::string>> rows;
+    if (F::FieldSceneController::Instance()) {
+        for (const auto& plate : Platform::SceneManager::Instance().FindObjectsOfType<F::NpcInfo>(false)) {
+            if (!plate || !Shown(plate->object())) continue;
+            auto root = plate->nameRoot.get();
+            std::string row = root && Shown(root) ? TextOf(root, "Name") : std::string();
+            if (auto message = plate->message.get(); message && !message->text.empty()) row += ": " + message->text;
+            if (auto animator = plate->animator.get();
+                animator && animator->GetCurrentAnimatorStateInfo(0).IsName(F::NpcInfo::BalloonIn))
+                row += " (balloon open)";
+            if (!rows) rows.emplace();
+            rows->push_back(row);
+        }
+    }
+    t.ShowList("npc plates", rows);
+}
+
 // Who is signed in, as the profile would show them, and who walks the field with them.
 void WatchPlayers(Trace& t) {
     std::optional<std::string> me;
@@ -1909,6 +1931,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchMissionWindow(t);
         WatchFieldHud(t);
         WatchMiniMap(t);
+        WatchNpcPlates(t);
         WatchHeader(t);
         WatchHome(t);
         WatchBattle(t);
