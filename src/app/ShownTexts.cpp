@@ -1261,7 +1261,18 @@ void WatchMiniMap(Trace& t) {
         }
         const bool walking = Shown(map->destinationIcon);
         if (walking) walk = "to " + at(map->destinationIcon);
-        if (!walking && Shown(map->playerIcon)) avatar = "at " + at(map->playerIcon);
+        // Where a walk to a destination ended, once (a stick walk moves it every frame).
+        static std::weak_ptr<F::MiniMap> watched;
+        static bool wasWalking = false;
+        static std::optional<std::string> stoppedAt;
+        if (watched.lock() != map) {
+            watched = map;
+            wasWalking = false;
+            stoppedAt.reset();
+        }
+        if (wasWalking && !walking && Shown(map->playerIcon)) stoppedAt = "stopped at " + at(map->playerIcon);
+        wasWalking = walking;
+        avatar = stoppedAt;
     }
     t.Show("minimap", "view", view);
     t.ShowList("minimap icons", icons);

@@ -840,13 +840,13 @@ TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsBoardIconWalksTheAvata
     const std::vector<std::string> steps{
         "minimap icons: 6 rows — MiniMapIcon_2101 minimap_mark_production_pot",
         "MiniMapIcon_2104 minimap_mark_shop",
-        "minimap  avatar: at (0.0, 0.0)",
         "touch MiniMapRoot",
         "minimap  view: large, bg_02002_d",
         "touch MiniMapIcon_2104",
         "minimap  view: small, bg_02002_d",
         "minimap  walk: to (3.0, -8.0)",
         "sent move",
+        "minimap  avatar: stopped at (",
         "POST /api/field_actions/load_mission.json {\"code\":2104",
         "mission  board: ",
     };
