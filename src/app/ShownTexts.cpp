@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Trace.h"
+#include "WorldMapShown.h"
 #include "battle/direction/CutIn.h"
 #include "battle/flow/BattleSceneController.h"
 #include "battle/flow/CameraManager.h"
@@ -1926,6 +1927,8 @@ void ShownTexts::Watch(Trace& trace) {
         WatchProduction(t);
         WatchRewardScreens(t);
         WatchLoginBonus(t);
+        WatchWorldMap(t);
+        WatchTutorialField(t);
         WatchPartyOrganize(t);
         WatchAwakeAbility(t);
         WatchHairColor(t);

@@ -480,6 +480,9 @@ void InputController::CheckGimmick(const glm::vec2& point) {
             rest.push_back(hit);
             continue;
         }
+        // An object that takes no tap (a start point, an ornament, one not popped) lets the tap
+        // through to what lies behind it, as one that refuses it does.
+        if (!gimmick->CanTapped()) continue;
         const float reach = gimmick->GetRadius() + (model ? model->Radius : 0.0f) + 0.2f;
         const glm::vec3 from = model ? model->transform().position() : glm::vec3(0.0f);
         if (glm::distance(gimmick->transform().position(), from) > reach) {

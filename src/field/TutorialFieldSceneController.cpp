@@ -1,6 +1,14 @@
 #include "field/TutorialFieldSceneController.h"
 
+#include "field/FieldUIManager.h"
+#include "field/players/FieldPlayer.h"
 #include "model/field/FieldObjectVO.h"
+#include "model/player/MyPlayerVO.h"
+#include "model/player/PlayerState.h"
+#include "model/units/UnitVOs.h"
+#include "net/sockets/TutorialBattleProxy.h"
+#include "net/sockets/TutorialBattleServer.h"
+#include "story/StoryManager.h"
 #include "model/field/FieldVO.h"
 #include "model/master/MasterVO.h"
 #include "model/master/TutorialMasterVO.h"
@@ -9,6 +17,7 @@
 #include "net/proxies/CurrentData.h"
 #include "scenes/CanvasLayers.h"
 #include "scenes/SceneLoader.h"
+#include "net/proxies/StoryProxy.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -79,6 +88,215 @@ void TutorialFieldSceneController::SetupUI_Enter() {
         ChangeState(State::BeforeEnterFieldStory);
     else
         ChangeState(State::BeforeReadyTutorialStory);
+}
+
+
+void TutorialFieldSceneController::CreateFieldObject_Enter() {
+    // The flags are set before the objects exist, so each is born in its step's state.
+    auto weak = std::weak_ptr<TutorialFieldSceneController>(
+        std::static_pointer_cast<TutorialFieldSceneController>(shared_from_this()));
+    UpdateTutorialFieldObjects().Finally([weak] {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->FieldSceneController::CreateFieldObject_Enter();
+    });
+}
+
+bool TutorialFieldSceneController::EnterTutorialStep(bool atEntry) {
+    if (auto hud = Field::FieldUIManager::Instance()) hud->SetTutorialFieldUI(false);
+    auto& tutorial = GameEnvironment::Root().TutorialVO();
+    bool fetching = false;
+    if (tutorial.canIncrementByField(0)) {
+        if (tutorial.hasStory()) {
+            const int storyCode = tutorial.master()->story_code;
+            auto locked = LockInput();
+            std::weak_ptr<TutorialFieldSceneController> weak =
+                std::static_pointer_cast<TutorialFieldSceneController>(shared_from_this());
+            fetching = true;
+            GameEnvironment::Root().StoryProxy().StoryScenes(storyCode, [weak, locked, atEntry](std::shared_ptr<VO::StoryVO> story) {
+                auto self = weak.lock();
+                if (!self || self->destroyed()) {
+                    UnLockInput(locked);
+                    return;
+                }
+                if (atEntry)
+                    if (auto canvas = CanvasLayers::Instance()) canvas->HideLoadingScene(false);
+                auto ended = [weak, locked, atEntry] {
+                    UnLockInput(locked);
+                    auto self = weak.lock();
+                    if (!atEntry || !self || self->destroyed()) return;
+                    if (self->CurrentState() == State::BeforeEnterFieldStory) self->ChangeState(State::Ready);
+                };
+                auto manager = StoryManager::Instance();
+                if (!manager) {
+                    Platform::Log::Warning("[TutorialField] no story player; story skipped");
+                    ended();
+                    return;
+                }
+                manager->storyPlay(std::move(story), ended);
+            });
+        }
+        // Advanced before the story is seen: leaving during it does not repeat the step.
+        tutorial.Increment();
+    }
+    UpdateTutorialFieldObjects();
+    return fetching;
+}
+
+void TutorialFieldSceneController::BeforeEnterFieldStory_Enter() {
+    // Without a story to wait for there is nothing to stay here for.
+    if (!EnterTutorialStep(true)) ChangeState(State::Ready);
+}
+
+void TutorialFieldSceneController::BeforeReadyTutorialStory_Enter() {
+    EnterTutorialStep(false);
+    ChangeState(State::Ready);
+}
+
+void TutorialFieldSceneController::Ready_Update() {
+    const auto& me = VO::PlayerState::MyPlayer();
+    const int code = me ? me->favorite_unit_code : 0;
+    if (code == favorite_unit_code) return;
+    favorite_unit_code = code;
+    RemoveAvatar();
+    CreateAvatar();
+}
+
+void TutorialFieldSceneController::CreateAvatar() {
+    const auto& me = VO::PlayerState::MyPlayer();
+    auto unit = me ? VO::UnitVOs::FindByUnitCode(me->favorite_unit_code) : nullptr;
+    if (!unit) {
+        // No unit to walk with: no avatar, as for no favourite at all.
+        if (me && me->favorite_unit_code != 0)
+            Platform::Log::Warning("[TutorialField] no owned unit of the favourite code " +
+                                   std::to_string(me->favorite_unit_code) + ": no avatar");
+        return;
+    }
+    vo->id = me->id;
+    vo->name = me->name;
+    vo->rank = me->rank;
+    vo->asset_name = unit->asset_name();
+    vo->weapon_asset_name = unit->weapon_asset_name();
+    vo->role = unit->role();
+    vo->unit_hair_color_code = unit->unit_hair_color_code;
+    if (auto start = FindStartPosition(); start && start->master) {
+        vo->pos_x = start->master->pos_x;
+        vo->pos_y = start->master->pos_y;
+        vo->pos_z = start->master->pos_z;
+        vo->pos = {static_cast<float>(vo->pos_x), static_cast<float>(vo->pos_y), static_cast<float>(vo->pos_z)};
+    }
+    if (auto field = Proxy::CurrentData::CurrentFieldVO()) field->field_player = vo;
+    fieldPlayer = FieldPlayer::Create(vo);
+}
+
+void TutorialFieldSceneController::RemoveAvatar() {
+    if (!fieldPlayer) return;
+    if (!fieldPlayer->destroyed()) fieldPlayer->Leave();
+    fieldPlayer = nullptr;
+}
+
+std::shared_ptr<FieldPlayer> TutorialFieldSceneController::MyFieldPlayer() {
+    return fieldPlayer && !fieldPlayer->destroyed() ? fieldPlayer : nullptr;
+}
+
+std::shared_ptr<VO::FieldObjectVO> TutorialFieldSceneController::FindStartPosition() {
+    using Code = VO::TutorialFieldObjectCode;
+    std::shared_ptr<VO::FieldObjectVO> start, mirrask, npc;
+    if (auto field = Proxy::CurrentData::CurrentFieldVO())
+        for (const auto& o : field->field_objects) {
+            if (!o || !o->master) continue;
+            if (!start && o->master->kind == VO::FieldObjectKind::start) start = o;
+            if (!mirrask && o->master->code == Code::mirrask) mirrask = o;
+            if (!npc && o->master->code == Code::npc) npc = o;
+        }
+    switch (GameEnvironment::Root().TutorialVO().current_tutorial_code()) {
+        case 5:
+        case 6:
+            return mirrask;
+        case 7:
+            return npc;
+        default:
+            return start;
+    }
+}
+
+Platform::Promise<void> TutorialFieldSceneController::UpdateTutorialFieldObjects() {
+    using Code = VO::TutorialFieldObjectCode;
+    auto field = Proxy::CurrentData::CurrentFieldVO();
+    std::vector<std::shared_ptr<VO::FieldObjectVO>> objects;
+    if (field)
+        for (const auto& o : field->field_objects)
+            if (o && o->master) objects.push_back(o);
+    auto first = [&](int code) -> std::shared_ptr<VO::FieldObjectVO> {
+        for (const auto& o : objects)
+            if (o->master->code == code) return o;
+        return nullptr;
+    };
+    auto all = [&](int code) {
+        std::vector<std::shared_ptr<VO::FieldObjectVO>> found;
+        for (const auto& o : objects)
+            if (o->master->code == code) found.push_back(o);
+        return found;
+    };
+    auto show = [](const std::shared_ptr<VO::FieldObjectVO>& o, bool shown) {
+        if (!o) return;
+        o->active_flg = shown;
+        o->display_flg = shown;
+    };
+    auto mirrask = all(Code::mirrask);
+    auto npc = first(Code::npc);
+    auto dokuro = all(Code::gasha_dokuro);
+    std::vector<std::shared_ptr<VO::FieldObjectVO>> group;
+    for (int code : {Code::enemy1, Code::enemy2, Code::enemy3})
+        for (const auto& o : all(code)) group.push_back(o);
+    auto setAll = [&](const std::vector<std::shared_ptr<VO::FieldObjectVO>>& list, bool shown) {
+        for (const auto& o : list) show(o, shown);
+    };
+    const int code = GameEnvironment::Root().TutorialVO().current_tutorial_code();
+    switch (code) {
+        case 3:
+        case 4:
+            setAll(mirrask, true);
+            show(npc, false);
+            setAll(dokuro, false);
+            setAll(group, false);
+            break;
+        case 6:
+            setAll(mirrask, false);
+            show(npc, true);
+            setAll(dokuro, false);
+            setAll(group, false);
+            break;
+        case 7:
+            setAll(mirrask, false);
+            show(npc, false);
+            setAll(dokuro, true);
+            setAll(group, true);
+            break;
+        default:
+            break;
+    }
+    if (code == 7 && npc) {
+        // The NPC's own action ends by showing its vanish; here it only takes its data.
+        std::vector<std::shared_ptr<VO::FieldObjectVO>> others;
+        for (const auto& o : objects)
+            if (o != npc) others.push_back(o);
+        UpdateGimmicks(others, true);
+        UpdateGimmicks({npc}, false);
+    } else {
+        UpdateGimmicks(objects, true);
+    }
+    if (auto hud = Field::FieldUIManager::Instance()) hud->UpdateTutorialNotice(GameEnvironment::Root().TutorialVO().master());
+    return Platform::Promise<void>::Resolved();
+}
+
+Platform::Promise<void> TutorialFieldSceneController::TutorialBoss(int enemy_group_code) {
+    // The battle is replayed from its recording: no battle request reaches the server.
+    Proxy::TutorialBattleServer::SetMode(Proxy::TutorialBattleServer::Mode::Load);
+    std::weak_ptr<TutorialFieldSceneController> weak =
+        std::static_pointer_cast<TutorialFieldSceneController>(shared_from_this());
+    return Proxy::TutorialBattleProxy::Instance().TutorialEncount(enemy_group_code).Then([weak] {
+        if (auto self = weak.lock(); self && !self->destroyed() && self->CurrentState() == State::Ready)
+            self->ChangeState(State::Encount);
+    });
 }
 
 }  // namespace Quillmere::Voranth2::Scenes

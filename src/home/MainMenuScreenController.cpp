@@ -5,6 +5,7 @@
 #include "core/sound/SESoundAssets.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/RandomGenerator.h"
+#include "core/util/SceneObjectExtensions.h"
 #include "model/field/FieldVO.h"
 #include "model/field/WorldMapVO.h"
 #include "model/master/MasterVO.h"
@@ -34,7 +35,9 @@
 #include "social/guild/GuildSceneController.h"
 #include "items/inventory/ItemListController.h"
 #include "field/FieldUIManager.h"
+#include "field/WorldMoveController.h"
 #include "field/ui/QuestListController.h"
+#include "units/WorldMapModelLoader.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -116,7 +119,17 @@ void MainMenuButtonManager::Awake() {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenSetting();
             Decide();
         });
+    if (worldMapButton) {
+        std::weak_ptr<MainMenuButtonManager> weak = std::static_pointer_cast<MainMenuButtonManager>(shared_from_this());
+        worldMapButton->onClick.AddListener([weak] {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->OnClickMove();
+        });
+    }
     AllAnimationStop();
+}
+
+void MainMenuButtonManager::OnClickMove() {
+    if (auto hub = MainMenuScreenController::Instance()) hub->OpenMoveWorld();
 }
 
 void MainMenuButtonManager::SetAllButtonActive() {
@@ -234,6 +247,8 @@ void MainMenuScreenController::Play(const std::string& state) {
 void MainMenuScreenController::AllContentClose() {
     if (gachaController)
         if (auto o = gachaController->object()) o->SetActive(false);
+    if (areaMapController)
+        if (auto o = areaMapController->object()) o->SetActive(false);
     if (unitMenuController)
         if (auto o = unitMenuController->object()) o->SetActive(false);
     if (guildController)
@@ -383,7 +398,8 @@ void MainMenuScreenController::OpenMainMenu() {
 }
 
 void MainMenuScreenController::CloseMoveWorld() {
-    // The area map comes with the world-map screens; the player info is the header's.
+    if (areaMapController)
+        if (auto o = areaMapController->object()) o->SetActive(false);
     if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
 }
 
@@ -392,17 +408,25 @@ void MainMenuScreenController::OpenQuestList() {
     if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
 }
 
-// The world map comes with the world-map screens; until then the request is logged.
 void MainMenuScreenController::OpenMoveWorld() {
-    Platform::Log::Info("[MainMenu] the world map to move: not in this build");
+    using Map = Field::WorldMoveController;
+    if (areaMapController) areaMapController->Initilze(Map::MAP_TYPE::WORLD_MOVE, 0);
+    if (areaMapController && areaMapController->object()) areaMapController->object()->SetActive(true);
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
 }
 
 void MainMenuScreenController::OpenMainQuestMenu() {
-    Platform::Log::Info("[MainMenu] the world map on the main story: not in this build");
+    using Map = Field::WorldMoveController;
+    if (areaMapController) areaMapController->Initilze(Map::MAP_TYPE::MAIN_STORY, 0);
+    if (areaMapController && areaMapController->object()) areaMapController->object()->SetActive(true);
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
 }
 
 void MainMenuScreenController::OpenSubQuestMenu(int questCode) {
-    Platform::Log::Info("[MainMenu] the world map on sub-quest " + std::to_string(questCode) + ": not in this build");
+    using Map = Field::WorldMoveController;
+    if (areaMapController) areaMapController->Initilze(Map::MAP_TYPE::SUB_QUEST, questCode);
+    if (areaMapController && areaMapController->object()) areaMapController->object()->SetActive(true);
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
 }
 
 void MainMenuScreenController::MainMenuButtonFocus() {
@@ -565,6 +589,8 @@ void MainMenuScreenController::OpenPartyOrganize(int questCode) {
     RootSetActive(true, false);
     partyOrganizeController->object()->SetActive(true);
     partyOrganizeController->Initilize();
+    // The map's marker model would stand over the formation.
+    if (areaMapController) areaMapController->tourouModelActive(false);
     if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
     StopHomeVoice();
 }
@@ -584,6 +610,7 @@ void MainMenuScreenController::CloseCatalog() {
 
 void MainMenuScreenController::ClosePartyOrganize(int questCode) {
     if (partyOrganizeController && partyOrganizeController->object()) partyOrganizeController->object()->SetActive(false);
+    if (areaMapController) areaMapController->tourouModelActive(true);
     if (questCode > 0) return;
     PlayHomeVoice();
     if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
@@ -645,6 +672,10 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     buttons->guildButton = make("GuildButton");
     buttons->presentboxButton = make("PresentBoxButton");
     buttons->settingButton = make("SettingButton");
+    x = -560.0f;
+    auto worldMapButton = make("WorldMoveButton");
+    worldMapButton->object()->GetComponent<Platform::RectTransform>()->anchoredPosition = {560.0f, -190.0f};
+    buttons->worldMapButton = worldMapButton;
     auto bannerManager = HomeBannerManager::Build(content);
     auto setting = SettingController::Build(content);
     auto download = FirstDownloadSceneController::Build(root);
@@ -655,6 +686,11 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto achievement = Rewards::AchievementSceneController::Build(content);
     auto presentBox = Rewards::PresentBoxSceneController::Build(content);
     auto itemList = Inventory::ItemListController::Build(content);
+    auto areaMap = Field::WorldMoveController::Build(content);
+    // Below the party screen, which opens over it. The current marker's model is the
+    // favourite unit, made by the unit screens' stage.
+    if (auto holder = SceneObjectExtensions::FindDeep(areaMap->MainQuestObject, "ModelLoader", true))
+        holder->AddComponent<Field::UI::WorldMapModelLoader>();
     auto party = Party::PartyOrganizationController::Build(content);
     auto questList = Field::QuestListMainController::Build(menuUI);
 
@@ -677,6 +713,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     hub->itemListController = itemList;
     hub->partyOrganizeController = party;
     hub->questListController = questList;
+    hub->areaMapController = areaMap;
     root->SetActive(true);  // created: Instance set, buttons bound
     hub->Initialize();
     root->SetActive(false);

@@ -43,6 +43,7 @@ class PartyOrganizationController;
 }
 namespace Field {
 class QuestListMainController;
+class WorldMoveController;
 }
 
 // The nine menu buttons of the hub, their badges and the tutorial highlight.
@@ -51,6 +52,8 @@ public:
     std::shared_ptr<Platform::Button> unitMenuButton, gachaButton, partyButton, itemListButton, catalogButton,
         achievementButton, guildButton, presentboxButton, settingButton;
     std::vector<std::shared_ptr<Platform::Button>> _buttons;
+    // The layout's world-map button, outside the nine.
+    std::shared_ptr<Platform::Button> worldMapButton;
 
     void SetAllButtonActive();
     bool isPartyButtonActive() const;
@@ -59,6 +62,7 @@ public:
     void FingerAnimationStart(const std::shared_ptr<Platform::Button>& button);
     void FingerAnimationStop(const std::shared_ptr<Platform::Button>& button);
     void SetNoticeIcon();
+    void OnClickMove();
     void SetGachaNoticeIcon(bool flag) { SetBadge(gachaButton, flag); }
     void SetAchievementNoticeIcon(bool flag) { SetBadge(achievementButton, flag); }
     void SetPresentBoxNoticeIcon(bool flag) { SetBadge(presentboxButton, flag); }
@@ -103,6 +107,8 @@ public:
     std::shared_ptr<Party::PartyOrganizationController> partyOrganizeController;
     // The quest menu: the main quest, the free quests and the way back to the town.
     std::shared_ptr<Field::QuestListMainController> questListController;
+    // The map menu: the story and task maps and the world map.
+    std::shared_ptr<Field::WorldMoveController> areaMapController;
 
     VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON tutorial_menu{};
     std::string currentBgmName;
@@ -119,6 +125,9 @@ public:
     void CloseMainMenu();
     // Closes the area map and shows the header's player info again.
     void CloseMoveWorld();
+    void CloseMainQuestMenu() { CloseMoveWorld(); }
+    void CloseSubQuestMenu() { CloseMoveWorld(); }
+    std::shared_ptr<Field::WorldMoveController> areaMap() const { return areaMapController; }
     // The quest menu's entries again.
     void OpenQuestList();
     // The world map: to move, on the main story, or on one sub-quest.

@@ -151,8 +151,12 @@ void StartupScenes::Register() {
     scenes.Register("Title", [](Platform::Scene&) { BuildTitle(); });
     scenes.Register("Prologue", [](Platform::Scene&) { BuildPrologue(); });
     scenes.Register("Home", [](Platform::Scene&) { BuildField<HomeSceneController>("Home"); });
-    scenes.Register("TutorialField",
-                    [](Platform::Scene&) { BuildField<TutorialFieldSceneController>("TutorialField"); });
+    scenes.Register("TutorialField", [](Platform::Scene&) {
+        BuildField<TutorialFieldSceneController>("TutorialField");
+        // Walked like any field, with the HUD's tutorial notice; no minimap.
+        Platform::SceneObject::Create("InputController")->AddComponent<Field::InputController>();
+        Field::FieldUIManager::Build(nullptr);
+    });
     scenes.Register("Field", [](Platform::Scene&) {
         auto field = BuildField<Field::FieldSceneController>("Field");
         Platform::SceneObject::Create("InputController")->AddComponent<Field::InputController>();

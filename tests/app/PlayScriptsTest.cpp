@@ -981,6 +981,49 @@ TEST_F(PlayScriptsTest, AutoBattleBringsUpASymbolWithoutAWalkPlaysItsBattleAndGo
     EXPECT_EQ(text.find("stick"), std::string::npos) << "nobody walked";
 }
 
+// The town's mission board reached through the minimap; `mission` is the stand-in's
+// accepted mission when the player arrives.
+class BoardMissionScriptsTest : public PlayScriptsTest {
+protected:
+    bool PlayAtTheBoard(const std::string& name, const std::string& mission) {
+        Game({{"scenario", {{"playerCreated", true}}}});
+        PackageContent();
+        server->Control("POST", "field",
+                        json::serialize(json::object{
+                            {"players", json::array{json::object{
+                                            {"id", 7}, {"name", "Tester"}, {"rank", 1}, {"asset_name", "pc_1010"},
+                                            {"weapon_asset_name", "wp_1010"}, {"pos_x", 0}, {"pos_y", 0}, {"pos_z", 0},
+                                            {"direction", 0}, {"battle_id", 0}, {"join_condition", 1}, {"motion", 0}}}}}));
+        server->Control("POST", "mission", mission);
+        SavedAccount();
+        return Play(name);
+    }
+};
+
+TEST_F(BoardMissionScriptsTest, TheBoardsActionOpensItsMissionWhichIsAcceptedAfterTheRequiredItemQuestion) {
+    ASSERT_TRUE(PlayAtTheBoard("board-mission-accept.txt", R"({"mission_code": null})")) << shown.str();
+    ExpectInOrder(shown.str(), {
+        "touch MiniMapIcon_2104",
+        "POST /api/field_actions/load_mission.json {\"code\":2104,",
+        "mission  board: 苔玉と提灯お化けの退治 | 苔玉 0/3 | 提灯お化け 0/2 | 初回報酬 魂の欠片 ×2 | 30分 [accept]",
+        "tap MissionAcceptButton",
+        "mission  required item: 団子 × 1 (所持数：5)",
+        "POST /api/missions/2/accept.json",
+        "mission  accepted: 苔玉と提灯お化けの退治",
+    });
+    EXPECT_EQ(Count("/api/missions/2/accept.json"), 1);
+}
+
+TEST_F(BoardMissionScriptsTest, TheBoardOffersTheReportOfTheAchievedMissionAndShowsWhatItGave) {
+    ASSERT_TRUE(PlayAtTheBoard("board-mission-report.txt", R"({"mission_code": 2, "achieved": true})")) << shown.str();
+    ExpectInOrder(shown.str(), {
+        "mission  board: 苔玉と提灯お化けの退治 | 苔玉 3/3 | 提灯お化け 2/2 | 初回報酬 魂の欠片 ×2 | 30分 [report]",
+        "POST /api/missions/achieve.json",
+        "item got: 魂の欠片 ×2",
+    });
+    EXPECT_EQ(Count("/api/missions/achieve.json"), 1);
+}
+
 TEST_F(PlayScriptsTest, TheRewardScreensReceiveAnAchievementAndThePresentBoxAtOnce) {
     Game({{"scenario", {{"playerCreated", true}}}});
     PackageContent();

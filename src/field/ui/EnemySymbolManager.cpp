@@ -69,7 +69,12 @@ void EnemySymbolManager::CreateEnemySymbol() {
     // Every weight 0 picks no row: nothing comes up this time.
     auto row = field ? field->GetFieldEncountMasterVO() : nullptr;
     if (!row) return;
-    List.push_back(EnemySymbol::Create(row, *point));
+    auto symbol = EnemySymbol::Create(row, *point);
+    // One that could not even start (no loader) has already gone and stays off the list.
+    const auto state = symbol ? symbol->CurrentState() : EnemySymbol::State::None;
+    if (state == EnemySymbol::State::Vanish || state == EnemySymbol::State::Finish || !symbol || symbol->destroyed())
+        return;
+    List.push_back(std::move(symbol));
 }
 
 std::optional<glm::vec3> EnemySymbolManager::GetPopPoint() const {

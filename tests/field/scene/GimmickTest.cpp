@@ -162,6 +162,23 @@ TEST_F(GimmickTest, AFarObjectIsWalkedToAndWorkedOnArrivalANearOneAtOnce) {
     ASSERT_TRUE(PumpUntil([&] { return shop->state == GimmickState::Wait && !input->IsLocked(); }));
 }
 
+TEST_F(GimmickTest, ATapOnTheGroundInsideTheStartPointsTriggerWalksThereNotToTheStart) {
+    auto me = ReadyWithObjects(State::QuestStart, 1, 5);
+    ASSERT_NE(me, nullptr);
+    StandAt(me, {0, 0, -9});
+    const glm::vec3 ground{2, 0, 1};
+    const glm::vec2 at = ScreenOf(ground);
+    auto& loop = Platform::Loop::Instance();
+    Platform::Input::SetTouches({{1, at, Platform::TouchPhase::Began}});
+    loop.Step(1);
+    Platform::Input::SetTouches({{1, at, Platform::TouchPhase::Ended}});
+    loop.Step(1);
+    Platform::Input::SetTouches({});
+    ASSERT_EQ(input->CurrentState(), InputController::State::Tap);
+    EXPECT_EQ(input->goalGimmick.lock(), nullptr);
+    EXPECT_LT(glm::distance(InputController::destinationPosition(), ground), 0.3f);
+}
+
 TEST_F(GimmickTest, ATapIsRefusedUnpoppedOnAStartOrAnOrnamentAndFromAnotherAvatarMidReaction) {
     auto me = ReadyWithObjects(State::QuestStart, 1, 5);
     ASSERT_NE(me, nullptr);

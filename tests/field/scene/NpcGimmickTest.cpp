@@ -172,4 +172,33 @@ TEST_F(NpcGimmickTest, ATapTurnsTheAvatarAndTheNpcToEachOtherThenRunsTheActionTh
     EXPECT_EQ(me->CurrentState(), Avatar::State::Ready);
 }
 
+TEST_F(NpcGimmickTest, APlayerCharacterModelTakesItsSecondIdleAFrameAfterItsFirst) {
+    auto npc = TownWithNpc();
+    ASSERT_TRUE(npc);
+    // The same NPC again, its model named as a player character's before its first frame.
+    auto op = Platform::AssetSystem::Instance().LoadAssetAsync<Platform::TemplateAsset>(
+        Quillmere::Core::AssetAddressPaths::GetObModelAssetAddress("ob_npc"));
+    ASSERT_TRUE(PumpUntil([&] { return op.Status() != Platform::AsyncOperationStatus::None; }));
+    ASSERT_TRUE(op.Result());
+    auto holder = Platform::SceneObject::Create("Holder");
+    holder->SetActive(false);
+    auto instance = op.Result()->Instantiate(holder);
+    auto actor = instance->GetComponentInChildren<Common::UnitActor>(true);
+    ASSERT_TRUE(actor);
+    actor->object()->setName("pc_1010");
+    auto pc = F::Gimmick::CreateFromFieldObjectVO(instance, vo, FieldSceneController::Instance()->FieldObjectLayer);
+    ASSERT_TRUE(pc);
+    Platform::Loop::Instance().Step(1);  // its first frame
+    // The second idle is the idle of the model's normal layer.
+    auto animator = actor->object()->GetComponent<Platform::Animator>();
+    ASSERT_TRUE(animator);
+    const int normal = animator->GetLayerIndex("Normal");
+    ASSERT_GE(normal, 0);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(normal), 0.0f);
+    Platform::Loop::Instance().Step(2);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(normal), 1.0f);
+    EXPECT_FLOAT_EQ(npc->unitActor->object()->GetComponent<Platform::Animator>()->GetLayerWeight(normal), 0.0f)
+        << "a model that is no player character keeps its layer";
+}
+
 }  // namespace

@@ -181,3 +181,39 @@ TEST_F(MiniMapInFieldTest, TheQuestPreviewShowsNoArrowAndOnlyReducesOnATap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MiniMapInFieldTest, AGoalIconIsLargeOnlyForTheLastGoalLeftOfTheCurrentQuest) {
+    // Quest 1 has one goal; its icon is large while none is reached and small once one is.
+    auto quest = VO::QuestVOs::FindByQuestCode(1);
+    ASSERT_TRUE(quest);
+    ASSERT_EQ(quest->total_goal_num(), 1);
+    VO::PlayerState::MyPlayer()->current_quest_code = 1;
+    auto goalRow = std::make_shared<VO::FieldObjectMasterVO>();
+    goalRow->code = 1003;
+    goalRow->kind = VO::FieldObjectKind::goal;
+    goalRow->MakeTransformInfo();
+    auto goal = std::make_shared<VO::FieldObjectVO>();
+    goal->active_flg = goal->display_flg = true;
+    goal->master = goalRow;
+    auto hud = Platform::SceneObject::Create("Hud");
+    hud->AddComponent<Platform::Canvas>();
+    for (int reached : {0, 1}) {
+        SCOPED_TRACE(reached);
+        quest->goal_num = reached;
+        auto panel = MiniMap::Build(hud);
+        panel->spawnedObjects = [goal] { return std::vector<std::shared_ptr<VO::FieldObjectVO>>{goal}; };
+        panel->Setup("bg_01003_n", nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return panel->gimmickIcons.count(1003) > 0; }));
+        Platform::Loop::Instance().Step(1);
+        auto icon = panel->gimmickIcons.at(1003)->GetComponent<Scenes::Field::IconEnemy>();
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->largeFlag, reached == 0);
+        EXPECT_EQ(icon->largeImage->activeSelf(), reached == 0);
+        EXPECT_EQ(icon->smallImage->activeSelf(), reached != 0);
+    }
+    VO::PlayerState::MyPlayer()->current_quest_code = 0;
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "field/FieldUIManager.h"
 #include "game/GameEnvironment.h"
 #include "model/field/PlayerMissionVO.h"
+#include "model/player/ItemResourceResultVO.h"
 #include "net/proxies/FieldActionProxy.h"
 #include "net/proxies/MissionProxy.h"
 #include "scenes/CanvasModal.h"
@@ -295,6 +296,24 @@ TEST_F(MissionWindowTest, AnExpiredMissionIsCancelledFirstAndItsNoticeShownOverT
     ASSERT_TRUE(PumpUntil([&] { return copy->destroyed(); }));
     EXPECT_TRUE(home->menuButtonShown);
     EXPECT_EQ(Posts("/api/missions/cancel.json"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MissionWindowTest, AReceivedRewardRowReadsTheItemAndItsCountAfterASpacedSign) {
+    auto row = SceneObject::Create("ReceivedReward");
+    auto received = row->AddComponent<M::RecievedRewardItemManager>();
+    received->_itemName = SceneObject::Create("Name", row)->AddComponent<Platform::Text>();
+    received->_rewardNum = SceneObject::Create("Num", row)->AddComponent<Platform::Text>();
+    received->_itemIcon = SceneObject::Create("Icon", row)->AddComponent<Platform::RawImage>();
+    received->Initialize(VO::ItemResourceResultVO::Create(
+        boost::json::parse(R"({"item_code": 10004, "num": 3, "result": {"id": 2, "item_code": 10004, "num": 6}})")));
+    EXPECT_EQ(received->_itemName->text, "魂の欠片");
+    EXPECT_EQ(received->_rewardNum->text, "× 3");
+    EXPECT_FALSE(received->_itemIcon->object()->activeSelf()) << "hidden until its picture arrives";
+    Platform::DestroyImmediate(row);
 }
 
 }  // namespace

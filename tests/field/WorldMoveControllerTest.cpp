@@ -1,0 +1,312 @@
+// The main menu's map: the story and task maps' marker rows, the world map's area buttons,
+// the area view's day and night lists and the roads out (party formation, the town, back),
+// in the hub's built layout against the stand-in.
+#include "field/WorldMoveController.h"
+
+#include "field/FieldFixture.h"
+
+#include "field/ui/QuestInfomationController.h"
+#include "game/GameEnvironment.h"
+#include "field/ui/QuestListController.h"
+#include "home/HomeServices.h"
+#include "home/MainMenuScreenController.h"
+#include "model/field/PlayerMissionVO.h"
+#include "platform/ui/Toggle.h"
+#include "scenes/CanvasModal.h"
+#include "windows/icons/QuestIconController.h"
+
+namespace {
+
+using namespace FieldTest;
+namespace F = Quillmere::Voranth2::Scenes::Field;
+using Map = F::WorldMoveController;
+using Marker = F::MainStoryObjectContoller;
+using Platform::SceneObject;
+
+// The real hub, with the party formation's opening recorded instead of shown.
+struct RecordingHome : Scenes::HomeServices {
+    std::vector<int> parties;
+    int closes = 0;
+    void OpenPartyOrganize(int questCode) override { parties.push_back(questCode); }
+    void CloseMoveWorld() override {
+        ++closes;
+        HomeServices::CloseMoveWorld();
+    }
+};
+
+std::string TextOf(const std::shared_ptr<SceneObject>& root, const std::string& name) {
+    auto part = SceneObjectExtensions::FindDeep(root, name, true);
+    auto text = part ? part->GetComponent<Platform::Text>() : nullptr;
+    return text ? text->text : std::string("<none>");
+}
+
+const char* StateOf(const std::shared_ptr<SceneObject>& copy) {
+    auto m = copy->GetComponent<Marker>();
+    if (m->_clearDisp->activeSelf()) return "CLEAR";
+    if (m->_nextDisp->activeSelf()) return "CURRENT";
+    if (m->_defaultDisp->activeSelf()) return "NOTCLEAR";
+    return "?";
+}
+
+class WorldMoveControllerTest : public FieldFixture {
+protected:
+    void SetUp() override {
+        FieldFixture::SetUp();
+        home = std::make_shared<RecordingHome>();
+        GameEnvironment::Instance().home = home;
+        if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+        hub = Scenes::MainMenuScreenController::Instance();
+        ASSERT_TRUE(hub && hub->areaMap());
+        map = hub->areaMap();
+        VO::CurrentPlayerMissionVO::Update(boost::json::value(nullptr));
+        Platform::Loop::Instance().Step();
+    }
+    // The sample masters with these quests added; the registry holds `states`.
+    void Quests(boost::json::array quests, boost::json::array states) {
+        auto masters = SampleMasters();
+        auto& rows = masters["quest_masters"].as_array();
+        for (auto& q : quests) rows.push_back(q);
+        VO::MasterVO::ResetInstance();
+        VO::MasterVO::Instance()->BuildMasters(masters);
+        VO::QuestVOs::Update(states);
+    }
+    static boost::json::object Quest(int code, int type, int area, int field, int group = 9) {
+        return {{"code", code},       {"quest_type", type}, {"quest_group_code", group},
+                {"title", "Q" + std::to_string(code)}, {"sub_title", "副" + std::to_string(code)},
+                {"field_code", field}, {"area_code", area}, {"reward_item_code", 0},
+                {"description", "説明" + std::to_string(code)}};
+    }
+    static boost::json::object State(int code, bool completed = false) {
+        return {{"id", code}, {"quest_code", code}, {"completed", completed}};
+    }
+    // The main menu opened as the field's HUD does, then the map in `open`'s mode.
+    void Open(const std::function<void()>& open) {
+        GameEnvironment::Home().ShowMainMenu();
+        hub->OpenMainMenu();
+        open();
+        Platform::Loop::Instance().Step(2);
+    }
+    std::vector<std::string> States() {
+        std::vector<std::string> s;
+        for (const auto& m : map->markers()) s.push_back(StateOf(m));
+        return s;
+    }
+    std::vector<int> Buttons() {
+        std::vector<int> codes;
+        for (const auto& [code, o] : map->worldButtons())
+            if (o->activeSelf()) codes.push_back(code);
+        return codes;
+    }
+    // The quest codes of the area view's icons and the one whose frame is shown.
+    std::pair<std::vector<std::string>, std::string> Icons() {
+        std::vector<std::string> titles;
+        std::string selected;
+        for (const auto& icon : map->areaIcons()) {
+            auto c = icon->GetComponent<Scenes::Shared::QuestIconController>();
+            titles.push_back(TextOf(icon, "QuestAreaTitle"));
+            if (c->_selectFrame->activeSelf()) selected += std::to_string(titles.size());
+        }
+        return {titles, selected};
+    }
+    std::shared_ptr<Platform::Toggle> Toggle(const char* name) {
+        return SceneObjectExtensions::FindDeep(map->NoonNightTogleObject, name, true)->GetComponent<Platform::Toggle>();
+    }
+    std::string InfoTitle() { return map->_questProperty->_areaText->text; }
+
+    std::shared_ptr<RecordingHome> home;
+    std::shared_ptr<Scenes::MainMenuScreenController> hub;
+    std::shared_ptr<Map> map;
+};
+
+TEST_F(WorldMoveControllerTest, TheStoryMapMarksItsGroupAndScrollsToTheShareCleared) {
+    // Group 7's main quests 11-15 in master order; 11 and 12 done, 13 and 14 open, 15 not
+    // yet in the registry; another group's main quest stays off the row.
+    Quests({Quest(11, 1, 2, 10, 7), Quest(12, 1, 2, 10, 7), Quest(13, 1, 2, 11, 7), Quest(14, 1, 2, 10, 7),
+            Quest(15, 1, 2, 10, 7), Quest(21, 1, 2, 10, 8)},
+           {State(11, true), State(12, true), State(13), State(14), State(21)});
+    Open([&] { GameEnvironment::Home().OpenMainQuestMenu(); });
+    ASSERT_TRUE(map->object()->activeInHierarchy());
+    EXPECT_EQ(map->TitleText->text, "物語");
+    EXPECT_EQ(States(), (std::vector<std::string>{"CLEAR", "CLEAR", "CURRENT", "NOTCLEAR", "NOTCLEAR"}));
+    EXPECT_EQ(map->_questCode, 13);
+    for (const auto& m : map->markers()) EXPECT_EQ(m->GetComponent<Marker>()->questCode(), 13);
+    EXPECT_FLOAT_EQ(map->_scrollpos, 0.4f);
+    // The summary: the last main entry in registry order; the icon: the current quest.
+    EXPECT_EQ(TextOf(map->AreaSummary, "Text"), "説明21");
+    EXPECT_EQ(TextOf(map->MainStoryIcon, "SubAreaText"), "Q13 副13");
+    EXPECT_EQ(InfoTitle(), "Q13");
+    EXPECT_FALSE(map->GoButton->object()->activeSelf()) << "the story map starts from its marker";
+    EXPECT_FALSE(map->WorldMap->activeSelf());
+    map->MainQuestScroll->setHorizontalNormalizedPosition(0.0f);
+    Platform::Loop::Instance().Advance(0.15);
+    EXPECT_NEAR(map->MainQuestScroll->horizontalNormalizedPosition(), 0.4f, 0.01f);
+
+    // The icon starts the current quest; back closes the map and clears the row.
+    map->MainStoryIcon->GetComponent<Platform::Button>()->onClick.Invoke();
+    EXPECT_EQ(home->parties, std::vector<int>{13});
+    map->OnClickBackButton();
+    EXPECT_EQ(home->closes, 1);
+    EXPECT_FALSE(map->object()->activeSelf());
+    EXPECT_TRUE(map->markers().empty());
+
+    // Everything done: the frame without markers, the quest chosen before kept.
+    VO::QuestVOs::Update(boost::json::array{State(11, true), State(12, true)});
+    Open([&] { GameEnvironment::Home().OpenMainQuestMenu(); });
+    EXPECT_TRUE(map->markers().empty());
+    EXPECT_EQ(map->_questCode, 13);
+}
+
+TEST_F(WorldMoveControllerTest, TheTaskMapShowsTheChosenSubQuestsGroup) {
+    Quests({Quest(31, 2, 2, 10, 3), Quest(32, 5, 2, 10, 3), Quest(33, 2, 2, 10, 4)},
+           {State(31, true), State(32), State(33)});
+    Open([&] { GameEnvironment::Home().OpenSubQuestMenu(32); });
+    EXPECT_EQ(map->TitleText->text, "任務");
+    EXPECT_EQ(States(), (std::vector<std::string>{"CLEAR", "CURRENT"}));
+    EXPECT_EQ(map->_questCode, 32);
+    EXPECT_EQ(TextOf(map->AreaSummary, "Text"), "説明32");
+    EXPECT_FLOAT_EQ(map->_scrollpos, 0.5f);
+}
+
+TEST_F(WorldMoveControllerTest, TheWorldMapHasAButtonPerAreaWithAMainOrSubQuestAndTheTownsAsksFirst) {
+    // Area 2: a sub quest; area 3: only free and challenge quests; area 4: nothing.
+    Quests({Quest(41, 2, 2, 10, 3), Quest(42, 3, 3, 10), Quest(43, 4, 3, 10)}, {State(41), State(42), State(43)});
+    Open([&] { GameEnvironment::Home().OpenMoveWorld(); });
+    EXPECT_EQ(map->TitleText->text, "世界地図");
+    EXPECT_TRUE(map->WorldMap->activeSelf());
+    EXPECT_FALSE(map->AreaMap->activeSelf());
+    EXPECT_TRUE(map->GoButton->object()->activeSelf());
+    EXPECT_EQ(Buttons(), (std::vector<int>{1, 2}));
+    // A second opening replaces the buttons.
+    GameEnvironment::Home().OpenMoveWorld();
+    Platform::Loop::Instance().Step(2);
+    EXPECT_EQ(Buttons(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(map->worldButtons().size(), 2u);
+
+    // The town's button asks; "いいえ" leaves the world map as it was.
+    ASSERT_EQ(Platform::Tap(map->worldButtons().front().second), Platform::PointerResult::Delivered);
+    Platform::Loop::Instance().Advance(0.3);
+    ASSERT_FALSE(Windows().empty());
+    EXPECT_EQ(TextOf(Windows().back()->object(), "MainText").rfind("街へ戻りますか？", 0), 0u);
+    EXPECT_TRUE(map->WorldMap->activeSelf());
+    EXPECT_FALSE(map->AreaMap->activeSelf());
+    ASSERT_EQ(Platform::Tap(SceneObjectExtensions::FindDeep(Windows().back()->object(), "NoButton", true)),
+              Platform::PointerResult::Delivered);
+    Platform::Loop::Instance().Advance(0.3);
+    // The first back only returns to the top; the second closes the map.
+    EXPECT_EQ(map->MapState, 1);
+    map->OnClickBackButton();
+    EXPECT_TRUE(map->object()->activeSelf());
+    EXPECT_EQ(map->TitleText->text, "世界地図");
+    map->OnClickBackButton();
+    EXPECT_FALSE(map->object()->activeSelf());
+}
+
+TEST_F(WorldMoveControllerTest, TheAreaViewListsDayAndNightAndGoStartsTheTappedQuest) {
+    // In area 2: free quests 51 and 52, and challenge 53 sharing free 51's field; area 3's
+    // free quest stays off area 2's list.
+    Quests({Quest(50, 2, 2, 10, 3), Quest(51, 3, 2, 11), Quest(52, 3, 2, 10), Quest(53, 4, 2, 11), Quest(54, 3, 3, 10)},
+           {State(50), State(51), State(52), State(53), State(54)});
+    Open([&] { GameEnvironment::Home().OpenMoveWorld(); });
+    map->OnClickedWorldButton(2);
+    EXPECT_EQ(map->TitleText->text, "遠征");
+    EXPECT_FALSE(map->WorldMap->activeSelf());
+    EXPECT_TRUE(map->AreaMap->activeSelf());
+    EXPECT_TRUE(map->NoonNightTogleObject->activeSelf());
+    EXPECT_EQ(Icons(), (std::pair<std::vector<std::string>, std::string>{{"鬼の棲む谷", "はじまりの森"}, "1"}));
+    EXPECT_EQ(map->_questCode, 51);
+    EXPECT_EQ(InfoTitle(), "Q51");
+
+    // Night: the old toggle's off comes first and changes nothing; then the challenge list.
+    ASSERT_EQ(Platform::Tap(Toggle("MapSelectButtonNight")->object()), Platform::PointerResult::Delivered);
+    Platform::Loop::Instance().Step();
+    EXPECT_EQ(map->_noonNightFlag, Map::NOON_OR_NIGHT::NIGHT);
+    EXPECT_EQ(Icons().first, std::vector<std::string>{"鬼の棲む谷"});
+    EXPECT_EQ(map->_questCode, 53);
+    // And back to day: only the day list, its first selected again.
+    ASSERT_EQ(Platform::Tap(Toggle("MapSelectButtonNoon")->object()), Platform::PointerResult::Delivered);
+    Platform::Loop::Instance().Step();
+    EXPECT_EQ(Icons(), (std::pair<std::vector<std::string>, std::string>{{"鬼の棲む谷", "はじまりの森"}, "1"}));
+    EXPECT_EQ(map->_questCode, 51);
+
+    // The second icon, then go: its own quest.
+    ASSERT_EQ(Platform::Tap(map->areaIcons()[1]), Platform::PointerResult::Delivered);
+    EXPECT_EQ(Icons().second, "2");
+    EXPECT_EQ(InfoTitle(), "Q52");
+    // At night the challenge icon starts the challenge quest, not the free quest of its field.
+    ASSERT_EQ(Platform::Tap(Toggle("MapSelectButtonNight")->object()), Platform::PointerResult::Delivered);
+    Platform::Loop::Instance().Step();
+    ASSERT_EQ(Platform::Tap(map->areaIcons()[0]), Platform::PointerResult::Delivered);
+    ASSERT_EQ(Platform::Tap(map->GoButton->object()), Platform::PointerResult::Delivered);
+    EXPECT_EQ(home->parties, std::vector<int>{53});
+
+    // Back: the world map again, the icons gone; cancel each time.
+    map->OnClickBackButton();
+    EXPECT_EQ(map->TitleText->text, "世界地図");
+    EXPECT_TRUE(map->WorldMap->activeSelf());
+    EXPECT_EQ(map->MapState, 0);
+    EXPECT_TRUE(map->areaIcons().empty());
+    EXPECT_EQ(home->closes, 0);
+}
+
+TEST_F(WorldMoveControllerTest, WithoutAChallengeQuestTheSwitchIsHiddenAndAnEmptyListHidesThePanel) {
+    Quests({Quest(61, 2, 2, 10, 3), Quest(62, 3, 3, 10)}, {State(61), State(62)});
+    Open([&] { GameEnvironment::Home().OpenMoveWorld(); });
+    map->OnClickedWorldButton(2);
+    EXPECT_FALSE(map->NoonNightTogleObject->activeSelf());
+    EXPECT_TRUE(map->areaIcons().empty()) << "area 2 holds no free quest";
+    EXPECT_TRUE(map->QuestInfomation->activeSelf());
+    VO::QuestVOs::Update(boost::json::array{State(61)});
+    map->OnClickBackButton();
+    map->OnClickedWorldButton(2);
+    EXPECT_FALSE(map->QuestInfomation->activeSelf()) << "no free quest anywhere";
+}
+
+TEST_F(WorldMoveControllerTest, GoWithABoardMissionToLoseAsksAndNoOpensNothing) {
+    Quests({Quest(71, 2, 2, 10, 3), Quest(72, 3, 2, 10)}, {State(71), State(72)});
+    VO::CurrentPlayerMissionVO::Update(scenario.at("player_mission"));
+    ASSERT_TRUE(VO::CurrentPlayerMissionVO::needsNotifyOfReset());
+    Open([&] { GameEnvironment::Home().OpenMoveWorld(); });
+    map->OnClickedWorldButton(2);
+    ASSERT_EQ(Platform::Tap(map->GoButton->object()), Platform::PointerResult::Delivered);
+    Platform::Loop::Instance().Advance(0.3);
+    ASSERT_FALSE(Windows().empty());
+    EXPECT_EQ(TextOf(Windows().back()->object(), "MainText"), "受注中の瓦版依頼がリセットされてしまいます。\nよろしいですか？");
+    ASSERT_EQ(Platform::Tap(SceneObjectExtensions::FindDeep(Windows().back()->object(), "NoButton", true)),
+              Platform::PointerResult::Delivered);
+    Platform::Loop::Instance().Advance(0.3);
+    EXPECT_TRUE(home->parties.empty());
+    // Asked again, "はい" goes on to the formation.
+    ASSERT_EQ(Platform::Tap(map->GoButton->object()), Platform::PointerResult::Delivered);
+    Platform::Loop::Instance().Advance(0.3);
+    ASSERT_EQ(Platform::Tap(SceneObjectExtensions::FindDeep(Windows().back()->object(), "YesButton", true)),
+              Platform::PointerResult::Delivered);
+    Platform::Loop::Instance().Advance(0.3);
+    EXPECT_EQ(home->parties, std::vector<int>{72});
+}
+
+TEST_F(WorldMoveControllerTest, TheWayToTownShowsOutsideATownAndNoMainQuestLeavesTheSummaryEmpty) {
+    Quests({Quest(81, 2, 2, 10, 3)}, {State(81)});
+    struct Case {
+        VO::FieldMasterVO::KIND kind;
+        bool toTown;
+    } cases[] = {{VO::FieldMasterVO::KIND::town, false}, {VO::FieldMasterVO::KIND::normal_field, true},
+                 {VO::FieldMasterVO::KIND::home, true}};
+    for (const auto& c : cases) {
+        auto field = std::make_shared<VO::FieldVO>();
+        field->masterVO = std::make_shared<VO::FieldMasterVO>();
+        field->masterVO->kind = c.kind;
+        AppMain::CurrentFieldVO() = field;
+        Open([&] { GameEnvironment::Home().OpenMoveWorld(); });
+        EXPECT_EQ(map->_returnToTown->object()->activeSelf(), c.toTown) << static_cast<int>(c.kind);
+        Open([&] { GameEnvironment::Home().OpenMainQuestMenu(); });
+        EXPECT_EQ(map->_returnToTown->object()->activeSelf(), c.toTown) << static_cast<int>(c.kind);
+    }
+    // The registry holds no main quest: an empty summary, no markers.
+    SceneObjectExtensions::FindDeep(map->AreaSummary, "Text", true)->GetComponent<Platform::Text>()->text = "古い";
+    Open([&] { GameEnvironment::Home().OpenMainQuestMenu(); });
+    EXPECT_EQ(TextOf(map->AreaSummary, "Text"), "");
+    EXPECT_TRUE(map->markers().empty());
+    AppMain::CurrentFieldVO() = nullptr;
+}
+
+}  // namespace
