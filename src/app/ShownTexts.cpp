@@ -52,6 +52,7 @@
 #include "windows/dialogs/RankUpManager.h"
 #include "field/ui/ChannelListWindow.h"
 #include "field/ui/FieldChatBalloon.h"
+#include "field/ui/FieldHudWindows.h"
 #include "field/ui/MiniMap.h"
 #include "field/ui/QuestListController.h"
 #include "field/ui/RaidRecruitWindow.h"
@@ -1261,12 +1262,44 @@ void WatchMiniMap(Trace& t) {
         }
         const bool walking = Shown(map->destinationIcon);
         if (walking) walk = "to " + at(map->destinationIcon);
-        if (!walking && Shown(map->playerIcon)) avatar = "at " + at(map->playerIcon);
+        // Where a walk to a destination ended, once (a stick walk moves it every frame).
+        static std::weak_ptr<F::MiniMap> watched;
+        static bool wasWalking = false;
+        static std::optional<std::string> stoppedAt;
+        if (watched.lock() != map) {
+            watched = map;
+            wasWalking = false;
+            stoppedAt.reset();
+        }
+        if (wasWalking && !walking && Shown(map->playerIcon)) stoppedAt = "stopped at " + at(map->playerIcon);
+        wasWalking = walking;
+        avatar = stoppedAt;
     }
     t.Show("minimap", "view", view);
     t.ShowList("minimap icons", icons);
     t.Show("minimap", "walk", walk);
     t.Show("minimap", "avatar", avatar);
+}
+
+// The NPCs' plates over the field, while there are any: name, balloon text and whether the
+// balloon is open.
+void WatchNpcPlates(Trace& t) {
+    namespace F = Quillmere::Voranth2::Scenes::Field;
+    std::optional<std::vector<std::string>> rows;
+    if (F::FieldSceneController::Instance()) {
+        for (const auto& plate : Platform::SceneManager::Instance().FindObjectsOfType<F::NpcInfo>(false)) {
+            if (!plate || !Shown(plate->object())) continue;
+            auto root = plate->nameRoot.get();
+            std::string row = root && Shown(root) ? TextOf(root, "Name") : std::string();
+            if (auto message = plate->message.get(); message && !message->text.empty()) row += ": " + message->text;
+            if (auto animator = plate->animator.get();
+                animator && animator->GetCurrentAnimatorStateInfo(0).IsName(F::NpcInfo::BalloonIn))
+                row += " (balloon open)";
+            if (!rows) rows.emplace();
+            rows->push_back(row);
+        }
+    }
+    t.ShowList("npc plates", rows);
 }
 
 // Who is signed in, as the profile would show them, and who walks the field with them.
@@ -1910,6 +1943,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchMissionWindow(t);
         WatchFieldHud(t);
         WatchMiniMap(t);
+        WatchNpcPlates(t);
         WatchHeader(t);
         WatchHome(t);
         WatchBattle(t);

@@ -838,15 +838,15 @@ TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsBoardIconWalksTheAvata
     // In order: the small view with the town's icons, the zoom, the touch on the board's icon,
     // the walk to the board, its mission loaded and its window.
     const std::vector<std::string> steps{
-        "minimap icons: 5 rows — MiniMapIcon_2101 minimap_mark_production_pot",
+        "minimap icons: 6 rows — MiniMapIcon_2101 minimap_mark_production_pot",
         "MiniMapIcon_2104 minimap_mark_shop",
-        "minimap  avatar: at (0.0, 0.0)",
         "touch MiniMapRoot",
         "minimap  view: large, bg_02002_d",
         "touch MiniMapIcon_2104",
         "minimap  view: small, bg_02002_d",
         "minimap  walk: to (3.0, -8.0)",
         "sent move",
+        "minimap  avatar: stopped at (",
         "POST /api/field_actions/load_mission.json {\"code\":2104",
         "mission  board: ",
     };
@@ -856,6 +856,8 @@ TEST_F(PlayScriptsTest, TheTownsMinimapZoomsByATouchAndItsBoardIconWalksTheAvata
         ASSERT_NE(found, std::string::npos) << step << "\n" << text;
         at = found + step.size();
     }
+    // The town's guide stands with its plate and balloon text.
+    EXPECT_NE(text.find("案内人: ようこそ、灯の町へ。"), std::string::npos) << text;
 }
 
 // The own row of the field's first sync.
@@ -878,7 +880,7 @@ TEST_F(PlayScriptsTest, TheTownsShopObjectIsWalkedToAndItsShopSellsThreeForTheMo
     // In order: the objects standing, the tap, the walk, the object at work, the shop for it,
     // the purchase of three and the money after it.
     const std::vector<std::string> steps{
-        "field objects: 5 rows — ob_kiln(Wait) | ob_shop(Wait)",
+        "field objects: 6 rows — ob_kiln(Wait) | ob_shop(Wait)",
         "tap-field ob_shop",
         "minimap  walk: to (6.0, 4.0)",
         "ob_shop(Reaction)",

@@ -110,11 +110,11 @@ protected:
 };
 
 TEST_F(GimmickTest, TheTownsObjectsStandNamedByTheirStateAndTheNearestIsFound) {
-    ReadyWithObjects(State::TownStart, 0, 5);
+    ReadyWithObjects(State::TownStart, 0, 6);
     std::vector<std::string> names;
     for (const auto& g : Gimmicks::List()) names.push_back(g->object()->name());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"ob_bazaar(Wait)", "ob_board(Wait)", "ob_kiln(Wait)",
+    EXPECT_EQ(names, (std::vector<std::string>{"ob_bazaar(Wait)", "ob_board(Wait)", "ob_kiln(Wait)", "ob_npc(Wait)",
                                                "ob_questsign(Wait)", "ob_shop(Wait)"}));
     auto shop = Object(2102);
     ASSERT_NE(shop, nullptr);
@@ -138,7 +138,7 @@ TEST_F(GimmickTest, TheTownsObjectsStandNamedByTheirStateAndTheNearestIsFound) {
 }
 
 TEST_F(GimmickTest, AFarObjectIsWalkedToAndWorkedOnArrivalANearOneAtOnce) {
-    auto me = ReadyWithObjects(State::TownStart, 0, 5);
+    auto me = ReadyWithObjects(State::TownStart, 0, 6);
     ASSERT_NE(me, nullptr);
     auto shop = Object(2102);
     TapObject(shop);
@@ -331,7 +331,7 @@ TEST_F(GimmickTest, WalkingIntoAPlainObjectOnlyPausesTheSpawnerOnceUntilTheAvata
 }
 
 TEST_F(GimmickTest, AnObjectOutsideTheCamerasSidePlanesLeavesTheDrawnLayers) {
-    ReadyWithObjects(State::TownStart, 0, 5);
+    ReadyWithObjects(State::TownStart, 0, 6);
     auto board = Object(2104);
     auto camera = FieldSceneController::Instance()->FieldCamera;
     const int own = board->lName;
@@ -453,7 +453,7 @@ TEST_F(GimmickTest, AHiddenObjectGivesBackItsLockAndPauseAndARepoppedChestCloses
 }
 
 TEST_F(GimmickTest, TheBazaarNamesTheFirstListsItemAndItsConfirmationLoadsTheListWithoutBuying) {
-    auto me = ReadyWithObjects(State::TownStart, 0, 5);
+    auto me = ReadyWithObjects(State::TownStart, 0, 6);
     ASSERT_NE(me, nullptr);
     auto bazaar = Object(2103);
     ASSERT_TRUE(bazaar->OnTapped(me));

@@ -33,7 +33,7 @@ protected:
     std::shared_ptr<F::NpcGimmick> TownWithNpc() {
         auto field = ReadyField(State::TownStart);
         EXPECT_TRUE(PumpUntil([&] { return input->CurrentState() == InputController::State::Input; }));
-        EXPECT_TRUE(PumpUntil([&] { return F::Gimmicks::List().size() == 5; }));
+        EXPECT_TRUE(PumpUntil([&] { return F::Gimmicks::List().size() == 6; }));
         auto row = std::make_shared<VO::FieldObjectMasterVO>();
         row->code = 2199;
         row->field_code = 2;

@@ -29,8 +29,8 @@ protected:
         Sync({Row(7, 0, 0)});
         EXPECT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
         EXPECT_TRUE(PumpUntil([&] { return input->CurrentState() == InputState::Input && map->mapObject; }));
-        // The town's five objects, each with its icon.
-        EXPECT_TRUE(PumpUntil([&] { return map->gimmickIcons.size() == 5; })) << map->gimmickIcons.size();
+        // The town's six objects, each with its icon.
+        EXPECT_TRUE(PumpUntil([&] { return map->gimmickIcons.size() == 6; })) << map->gimmickIcons.size();
         Platform::Loop::Instance().setFrameSeconds(1.0 / 60);
         Platform::Loop::Instance().Step(2);
         return field;
