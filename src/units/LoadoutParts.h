@@ -93,27 +93,9 @@ std::shared_ptr<Shared::SkillIconController> SkillIcon(const std::string& name, 
 // "Name", "SelectingFrame" and the holder's "IconCharaCircle" with "IconChara".
 ObjectPtr PickerIconTemplate(const std::string& name, const ObjectPtr& parent);
 
-// Hands a panel's answers to the recycling list without the list keeping the panel alive.
+// The loadout panels' name for the recycling list's weak provider.
 template <class Panel>
-class WeakProvider : public Core::IRecyclableItemsScrollContentDataProvider {
-public:
-    explicit WeakProvider(std::weak_ptr<Panel> panel) : _panel(std::move(panel)) {}
-    int DataCount() override {
-        auto p = _panel.lock();
-        return p ? p->DataCount() : 0;
-    }
-    float GetItemScale(int index) override {
-        auto p = _panel.lock();
-        return p ? p->GetItemScale(index) : 0.0f;
-    }
-    std::shared_ptr<Platform::RectTransform> GetItem(int index, std::shared_ptr<Platform::RectTransform> item) override {
-        auto p = _panel.lock();
-        return p ? p->GetItem(index, std::move(item)) : nullptr;
-    }
-
-private:
-    std::weak_ptr<Panel> _panel;
-};
+using WeakProvider = Core::WeakScrollContentDataProvider<Panel>;
 
 }  // namespace Quillmere::Voranth2::Scenes::UnitMenu::Loadout
 

@@ -22,6 +22,29 @@ public:
                                                              std::shared_ptr<Platform::RectTransform> recyclableItem) = 0;
 };
 
+// Hands a component's answers to the recycling list without the list keeping the component
+// alive: the component usually holds the list, so a plain shared handle would be a cycle.
+template <class Panel>
+class WeakScrollContentDataProvider : public IRecyclableItemsScrollContentDataProvider {
+public:
+    explicit WeakScrollContentDataProvider(std::weak_ptr<Panel> panel) : _panel(std::move(panel)) {}
+    int DataCount() override {
+        auto p = _panel.lock();
+        return p ? p->DataCount() : 0;
+    }
+    float GetItemScale(int index) override {
+        auto p = _panel.lock();
+        return p ? p->GetItemScale(index) : 0.0f;
+    }
+    std::shared_ptr<Platform::RectTransform> GetItem(int index, std::shared_ptr<Platform::RectTransform> item) override {
+        auto p = _panel.lock();
+        return p ? p->GetItem(index, std::move(item)) : nullptr;
+    }
+
+private:
+    std::weak_ptr<Panel> _panel;
+};
+
 // Lays out every item view of a provider in a row or column on the content of a scroll
 // view and sizes the content to hold them. Initialising again with the same count hands
 // each view back to the provider for reuse.

@@ -61,8 +61,8 @@ std::shared_ptr<Platform::RectTransform> FieldIconList::GetItem(int index,
 
 void FieldIconList::ShowList(int count) {
     if (!_scrollContent) return;
-    std::shared_ptr<Core::IRecyclableItemsScrollContentDataProvider> provider(shared_from_this(), this);
-    _scrollContent->Initialize(provider, count);
+    std::weak_ptr<FieldIconList> self = std::static_pointer_cast<FieldIconList>(shared_from_this());
+    _scrollContent->Initialize(std::make_shared<Core::WeakScrollContentDataProvider<FieldIconList>>(self), count);
 }
 
 }  // namespace Quillmere::Voranth2::Scenes::Field

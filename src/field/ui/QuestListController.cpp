@@ -135,9 +135,9 @@ void QuestListController::Initialize() {
     _mainQuest = NextMainQuest();
     _questTotalCount = static_cast<int>(_subQuest.size()) + 1;
     if (Platform::IsAlive(_scrollContent))
-        _scrollContent->Initialize(
-            std::dynamic_pointer_cast<Core::IRecyclableItemsScrollContentDataProvider>(shared_from_this()),
-            _questTotalCount);
+        _scrollContent->Initialize(std::make_shared<Core::WeakScrollContentDataProvider<QuestListController>>(
+                                       std::static_pointer_cast<QuestListController>(shared_from_this())),
+                                   _questTotalCount);
 }
 
 float QuestListController::GetItemScale(int) {

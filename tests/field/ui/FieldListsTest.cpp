@@ -82,6 +82,11 @@ protected:
         list->_scrollContent = scroll;
         return list;
     }
+    // Hands the views back as the list itself does, through a provider the scroll bar does not own.
+    template <class List>
+    void Reshow(const std::shared_ptr<List>& list, int count) {
+        scroll->Initialize(std::make_shared<Quillmere::Core::WeakScrollContentDataProvider<List>>(list), count);
+    }
     std::vector<std::string> Shown() const {
         std::vector<std::string> names;
         for (const auto& view : scroll->itemViews()) {
@@ -150,7 +155,7 @@ TEST_F(FieldListsTest, AReusedRowKeepsItsPictureUntilTheLastAskedLoadArrives) {
     auto unitC = VO::MasterVO::GetEnemyUnitMasterVO(3);
     ASSERT_TRUE(unitC);
     list->enemy_units[0] = unitC;
-    scroll->Initialize(list, 2);
+    Reshow(list, 2);
     EXPECT_EQ(Shown(), (std::vector<std::string>{a, b})) << "the previous picture stays until the load arrives";
     Step(2);
     EXPECT_EQ(Shown(), (std::vector<std::string>{c, b}));
@@ -158,12 +163,27 @@ TEST_F(FieldListsTest, AReusedRowKeepsItsPictureUntilTheLastAskedLoadArrives) {
     // Row 0 asks for en_d, then for en_a (already loaded, shown at once) before en_d
     // arrives: the older answer is dropped.
     list->enemy_units[0] = VO::MasterVO::GetEnemyUnitMasterVO(5);
-    scroll->Initialize(list, 2);
+    Reshow(list, 2);
     list->enemy_units[0] = VO::MasterVO::GetEnemyUnitMasterVO(1);
-    scroll->Initialize(list, 2);
+    Reshow(list, 2);
     EXPECT_EQ(Shown(), (std::vector<std::string>{a, b}));
     Step(2);
     EXPECT_EQ(Shown(), (std::vector<std::string>{a, b}));
+}
+
+TEST_F(FieldListsTest, TheScrollBarDoesNotKeepItsListAlive) {
+    auto list = Make<MonsterListCreate>();
+    list->_MonsterIcon = Row("IconEnemy(Clone)");
+    list->Initialize(FieldOf({VoranthTest::Encount(1, 7, 10, 1)}));
+    ASSERT_EQ(scroll->itemViews().size(), 2u);
+    std::weak_ptr<MonsterListCreate> weakList = list;
+    std::weak_ptr<RecycleItemScrollBar> weakScroll = scroll;
+
+    Platform::DestroyImmediate(canvas);
+    list.reset();
+    scroll.reset();
+    EXPECT_TRUE(weakList.expired()) << "the list and its scroll bar held each other";
+    EXPECT_TRUE(weakScroll.expired());
 }
 
 TEST(ItemResourceResultVOComparerTest, ResultsOfOneItemAreEqualWhateverTheirCounts) {
