@@ -103,8 +103,8 @@ TEST_F(StartupFlowTest, AFullDataFolderOnTheFirstStartKeepsTheRecordsInMemoryAnd
     ASSERT_TRUE(WaitScene("Prologue"));
     EXPECT_TRUE(store->writesGivenUp());
     EXPECT_TRUE(store->saved().empty()) << "nothing written once a write failed";
-    // The new login identity is held for the rest of the run.
-    EXPECT_TRUE(Quillmere::Core::LocalSaveData::LoginKey().CanLoginUUID());
+    // What the road saved is held for the rest of the run.
+    EXPECT_TRUE(store->HasPendingChanges());
 }
 
 TEST_F(StartupFlowTest, TheTransferButtonAsksTheAccessPointThenOpensTheTransferWindow) {
