@@ -12,11 +12,18 @@
 
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/SoundManager.h"
+#include "field/InputController.h"
+#include "field/scene/FieldSceneController.h"
+#include "model/field/FieldVO.h"
+#include "net/proxies/CurrentData.h"
 #include "home/CanvasManager.h"
 #include "home/MainMenuScreenController.h"
 #include "model/player/HomeBannerVOs.h"
+#include "platform/ui/InputField.h"
 #include "root/StartupFlowFixture.h"
 #include "scenes/CanvasLayers.h"
+#include "social/ChatController.h"
+#include "social/chat/ChatWindow.h"
 
 namespace {
 
@@ -32,7 +39,8 @@ constexpr const char* kBadData = "受信データが正しくありません。"
 struct Row {
     const char* name = "";
     const char* path = "";  // the request the screen waits on
-    std::vector<std::string> open;  // taps from the home that send it
+    // Taps from the home that send it; "Name=text" types the text into that input field.
+    std::vector<std::string> open;
     std::vector<std::string> back;  // taps that leave the screen after its window
     std::string shown;              // what a good reply shows, ready for a tap
     json::object shortOfAKey;       // the reply without what the screen reads
@@ -40,11 +48,18 @@ struct Row {
     json::object resources;         // the stand-in's holdings for the row
     // Instead of `open`: how the home sends it (the login bonus at a home visit).
     std::function<void()> visit;
+    // After the window, before `back`: the screen as the player can use it.
+    std::function<bool()> usable;
+    // Instead of `shown`: what a good reply did.
+    std::function<bool()> good;
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 class WaitingScreensTest : public ShellTest::StartupFlowFixture, public ::testing::WithParamInterface<Row> {
+public:
+    static std::shared_ptr<Platform::SceneObject> Usable(const std::string& name) { return Reachable(name); }
+
 protected:
     static std::shared_ptr<MainMenuScreenController> Hub() { return MainMenuScreenController::Instance(); }
     static bool ConnectionOverlayUp() {
@@ -56,18 +71,66 @@ protected:
         auto texts = WindowTexts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
+    // "Name#N": the N-th shown object of that name (from 1, in scene order), as the rows of a
+    // list share their template's name.
+    static std::shared_ptr<Platform::SceneObject> NthShown(const std::string& base, int n) {
+        std::vector<std::shared_ptr<Platform::SceneObject>> stack;
+        const auto roots = Platform::SceneManager::Instance().AllRoots();
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+        while (!stack.empty()) {
+            auto object = stack.back();
+            stack.pop_back();
+            if (!object || !object->activeInHierarchy()) continue;
+            if (object->name() == base && --n == 0) return object;
+            const auto children = object->children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+        }
+        return nullptr;
+    }
+    void Act(const std::string& step) {
+        const auto equals = step.find('=');
+        const auto hash = step.rfind('#');
+        if (equals == std::string::npos && hash != std::string::npos) {
+            std::shared_ptr<Platform::SceneObject> object;
+            const std::string base = step.substr(0, hash);
+            const int n = std::stoi(step.substr(hash + 1));
+            ASSERT_TRUE(PumpUntil([&] {
+                object = NthShown(base, n);
+                if (!object) return false;
+                auto top = Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*object));
+                return top && (top == object || top->IsChildOf(*object));
+            })) << step;
+            Platform::Tap(object);
+            return;
+        }
+        if (equals == std::string::npos) {
+            return TapWhenReady(step);
+        }
+        std::shared_ptr<Platform::SceneObject> object;
+        const std::string name = step.substr(0, equals);
+        ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(object = Reachable(name)); })) << name;
+        auto field = object->GetComponent<Platform::InputField>();
+        ASSERT_TRUE(field) << name;
+        field->EnterText(step.substr(equals + 1));
+    }
     void Send(const Row& row) {
         if (row.visit) {
             row.visit();
             return;
         }
-        for (const auto& name : row.open) TapWhenReady(name);
+        for (const auto& step : row.open) {
+            Act(step);
+            if (HasFatalFailure()) return;
+        }
     }
     // The home as the player left it: the menu takes a tap, nothing waits, the home's music.
     void ExpectTheHome() {
         EXPECT_TRUE(PumpUntil([&] { return Reachable("GachaButton") && !ConnectionOverlayUp(); }))
             << "something is left over the home";
         EXPECT_TRUE(WindowTexts().empty());
+        if (auto input = Quillmere::Voranth2::Scenes::Field::InputController::Instance()) {
+            EXPECT_FALSE(input->IsLocked()) << "the input is left locked";
+        }
         auto hub = Hub();
         ASSERT_TRUE(hub);
         EXPECT_EQ(hub->currentBgmName, "bgm_home_01");
@@ -101,10 +164,14 @@ TEST_P(WaitingScreensTest, EveryFailureEndsTheWaitAndAGoodReplyWorksAfterIt) {
         Envelope(scripted);
         const int before = Count(row.path);
         Send(row);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(PumpUntil([&] { return Count(row.path) == before + 1; })) << "not sent";
         if (!fault.text.empty()) {
             ASSERT_TRUE(PumpUntil([&] { return WindowShows(fault.text); })) << "no window";
             TapWhenReady("CloseButton");
+        }
+        if (row.usable) {
+            EXPECT_TRUE(PumpUntil(row.usable)) << "the screen is not usable after the window";
         }
         for (const auto& name : row.back) TapWhenReady(name);
         ExpectTheHome();
@@ -116,8 +183,12 @@ TEST_P(WaitingScreensTest, EveryFailureEndsTheWaitAndAGoodReplyWorksAfterIt) {
     const int before = Count(row.path);
     Send(row);
     ASSERT_TRUE(PumpUntil([&] { return Count(row.path) == before + 1; }));
-    std::shared_ptr<Platform::SceneObject> shown;
-    EXPECT_TRUE(PumpUntil([&] { return static_cast<bool>(shown = Reachable(row.shown)); })) << row.shown;
+    if (row.good) {
+        EXPECT_TRUE(PumpUntil(row.good)) << "the good reply did not do what it is for";
+    } else {
+        std::shared_ptr<Platform::SceneObject> shown;
+        EXPECT_TRUE(PumpUntil([&] { return static_cast<bool>(shown = Reachable(row.shown)); })) << row.shown;
+    }
     EXPECT_TRUE(WindowTexts().empty());
 }
 
@@ -171,10 +242,74 @@ Row Guild() {
                   {{"dropKeys", json::array{"guild_invites"}}});
 }
 
+// The chat window over the home: shown whole (faded in, its send button reachable) or closed;
+// never open and invisible over the home.
+std::shared_ptr<Quillmere::Voranth2::Scenes::Chat::ChatWindow> ChatWindow() {
+    auto chat = Quillmere::Voranth2::Scenes::ChatController::Instance();
+    return chat ? chat->_chatWindow : nullptr;
+}
+bool ChatShown() {
+    auto window = ChatWindow();
+    return window && window->opened() && window->canvasGroup() && window->canvasGroup()->alpha >= 1.0f &&
+           WaitingScreensTest::Usable("ChatSendButton");
+}
+std::string ChatInputText() {
+    auto input = Platform::SceneManager::Instance().Find("ChatInput");
+    auto field = input ? input->GetComponent<Platform::InputField>() : nullptr;
+    return field ? field->text() : "(none)";
+}
+// The stand-in's one open world room is room 2. The chat button closes the window again.
+Row ChatMessages() {
+    Row row = Screen("chat messages", "/api/chats/2/messages.json", {"ChatButton"}, {"ChatButton"}, "",
+                     {{"body", json::object{{"x", 1}}}});
+    row.usable = ChatShown;
+    row.good = ChatShown;
+    return row;
+}
+Row ChatPersonalRooms() {
+    Row row = Screen("chat personal rooms", "/api/chats/recent_personal_rooms.json", {"ChatButton", "PersonalTab"},
+                     {"ChatButton"}, "", {{"body", json::object{{"x", 1}}}});
+    row.usable = ChatShown;
+    row.good = ChatShown;
+    return row;
+}
+Row ChatWorldRooms() {
+    Row row = Screen("chat world rooms", "/api/chats/world_rooms.json", {"ChatButton", "RoomSwitchButton"},
+                     {"ChatButton"}, "ChatRoomSelectItem", {{"body", json::object{{"x", 1}}}});
+    row.usable = ChatShown;
+    return row;
+}
+// A refused post keeps the typed text in the shown window; a good one empties the input.
+Row ChatText() {
+    Row row = Screen("chat text", "/api/chats/2/create_text_message.json",
+                     {"ChatButton", "ChatInput=こんにちは", "ChatSendButton"}, {"ChatButton"}, "", {});
+    row.usable = [] { return ChatShown() && ChatInputText() == "こんにちは"; };
+    row.good = [] { return ChatShown() && ChatInputText().empty(); };
+    return row;
+}
+// The formation screen from the menu: the main party's back slot given the strip's fourth
+// unit, decided. Refused, the screen stays with the window; saved, it closes after the
+// parties are loaded again.
+Row PartySave() {
+    Row row = Screen("party save", "/api/parties/update_all.json",
+                     {"PartyButton", "PartyFrameSelect4", "UnitIconButton#4", "PartyDecideButton"}, {"PartyBackButton"},
+                     "", {});
+    row.usable = [] { return WaitingScreensTest::Usable("PartyBackButton") != nullptr; };
+    row.good = [] { return !WaitingScreensTest::Usable("PartyBackButton") && WaitingScreensTest::Usable("GachaButton"); };
+    return row;
+}
+// The header's raid icon: the recruitments loaded, then their list window.
+Row RaidList() {
+    Row row = Screen("raid list", "/api/matchings.json", {"RaidIcon"}, {}, "", {{"dropKeys", json::array{"matchings"}}});
+    row.good = [] { return Platform::SceneManager::Instance().Find("RaidListWindow(Clone)") != nullptr; };
+    return row;
+}
+
 INSTANTIATE_TEST_SUITE_P(Home, WaitingScreensTest,
                          ::testing::Values(GachaList(), GachaDraw(), LoginBonus("/api/games/sync_server_time.json"),
                                            LoginBonus("/api/login_bonuses/receive.json", {{"body", json::object{{"x", 1}}}}), Presents(), Achievements(),
-                                           Catalogs(), Guild()),
+                                           Catalogs(), Guild(), ChatMessages(), ChatPersonalRooms(), ChatWorldRooms(),
+                                           ChatText(), PartySave(), RaidList()),
                          [](const ::testing::TestParamInfo<Row>& info) { return "Row" + std::to_string(info.index); });
 
 }  // namespace

@@ -69,16 +69,14 @@ const boost::json::value* BaseProxy::Optional(const boost::json::value& body, st
     return v;
 }
 
-void BaseProxy::LogUnhandledReply(const std::string& url, const std::exception_ptr& error) {
-    std::string reason = "unknown error";
+void BaseProxy::Settle(const std::string& url, const std::function<void()>& settle) {
     try {
-        std::rethrow_exception(error);
+        settle();
     } catch (const std::exception& e) {
-        reason = e.what();
+        Platform::Log::Error("[Proxy] a continuation of " + url + " failed: " + e.what());
     } catch (...) {
+        Platform::Log::Error("[Proxy] a continuation of " + url + " failed");
     }
-    // The log masks secrets, whatever the reason quotes.
-    Platform::Log::Error("[Proxy] reply to " + url + " not handled: " + reason);
 }
 
 boost::json::array BaseProxy::IdArray(const std::vector<int>& ids) {

@@ -25,8 +25,8 @@ namespace Quillmere::Voranth2::Proxy {
 // Reply handlers read first and apply after: the keys a handler needs are checked
 // (RequireKeys) and the values that can fail to read are built before any registry or the
 // own player changes, so a bad reply is dropped whole. A handler that throws is logged by
-// the sender (callback forms), or logged here with the API path and rejects its promise or
-// task.
+// the sender, which shows the bad-data window; in the promise and task forms it also
+// rejects with the handler's own error.
 class BaseProxy {
 public:
     virtual ~BaseProxy() = default;
@@ -116,27 +116,32 @@ private:
         else
             return p.TrySetException(std::move(error));
     }
-    // The sender has shown nothing for a reply its handler could not read, so this is the
-    // one trace of it; the sender's own failures come through Failer and are not logged again.
-    static void LogUnhandledReply(const std::string& url, const std::exception_ptr& error);
-
+    // A handler that cannot read its reply settles with its own error first, then throws on
+    // into the sender, which logs it once with its path and shows the bad-data window, so
+    // the player is told as for a callback form. A continuation of a settled promise is not
+    // the reply's fault: it never reaches the sender.
     template <class T, class P, class Handle>
     static AppLoader::Callback Settler(std::string url, P p, Handle handle) {
         return [url = std::move(url), p, handle = std::move(handle)](const boost::json::value& body) mutable {
-            try {
-                if constexpr (std::is_void_v<T>) {
-                    handle(body);
-                    Resolve(p);
-                } else {
-                    Resolve(p, handle(body));
-                }
-            } catch (...) {
-                auto error = std::current_exception();
-                LogUnhandledReply(url, error);
-                Fail(p, std::move(error));
+            if constexpr (std::is_void_v<T>) {
+                Read(p, [&] { handle(body); });
+                Settle(url, [&] { Resolve(p); });
+            } else {
+                auto value = Read(p, [&] { return handle(body); });
+                Settle(url, [&] { Resolve(p, std::move(value)); });
             }
         };
     }
+    template <class P, class F>
+    static auto Read(const P& p, F&& read) -> decltype(read()) {
+        try {
+            return read();
+        } catch (...) {
+            Fail(p, std::current_exception());
+            throw;
+        }
+    }
+    static void Settle(const std::string& url, const std::function<void()>& settle);
     template <class P>
     static AppLoader::ErrorCallback Failer(P p) {
         return [p](const std::string& error) { Fail(p, std::make_exception_ptr(AppLoaderException(error))); };

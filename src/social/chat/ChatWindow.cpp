@@ -1,6 +1,7 @@
 #include "social/chat/ChatWindow.h"
 
 #include "core/util/UtilsText.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "social/SocialUi.h"
@@ -168,15 +169,22 @@ Platform::Task<void> ChatWindow::Open(RoomPtr roomVO) {
     auto weak = WeakOf(this);
     if (auto o = object()) o->SetActive(true);
     _opened = true;
-    if (roomVO) {
-        if (RoomKind::IsWorld(roomVO->kind))
-            co_await ShowWorldRoom(roomVO);
-        else if (RoomKind::IsField(roomVO->kind))
-            co_await ShowFieldRoom(roomVO);
-        else if (RoomKind::IsGuild(roomVO->kind))
-            co_await ShowGuildRoom(roomVO);
-        else if (RoomKind::IsPersonal(roomVO->kind))
-            co_await ShowPersonalRoom(roomVO);
+    // A room that fails to load has shown the sender's window; the window still fades in on
+    // the list it had, so it never lies open and unseen over the screen, and its tabs and
+    // close work.
+    try {
+        if (roomVO) {
+            if (RoomKind::IsWorld(roomVO->kind))
+                co_await ShowWorldRoom(roomVO);
+            else if (RoomKind::IsField(roomVO->kind))
+                co_await ShowFieldRoom(roomVO);
+            else if (RoomKind::IsGuild(roomVO->kind))
+                co_await ShowGuildRoom(roomVO);
+            else if (RoomKind::IsPersonal(roomVO->kind))
+                co_await ShowPersonalRoom(roomVO);
+        }
+    } catch (const std::exception& e) {
+        Platform::Log::Info(std::string("[Chat] the room did not load: ") + e.what());
     }
     auto self = Alive(weak);
     if (!self) co_return;
@@ -252,7 +260,10 @@ Platform::Task<void> ChatWindow::ShowPersonalRoom() {
     auto collection = std::make_shared<RoomCollection>();
     for (const auto& room : rooms) collection->Add(room);
     if (self->_personalRoomList) self->_personalRoomList->vos(collection);
-    co_await self->ShowMessagesInRoom(rooms.empty() ? nullptr : rooms.front());
+    // Named before the await: a conditional's temporary inside a co_await expression is
+    // destroyed wrongly by this compiler when the call completes at once.
+    RoomPtr first = rooms.empty() ? nullptr : rooms.front();
+    co_await self->ShowMessagesInRoom(first);
     if (Alive(weak)) SocialUi::Decide();
 }
 

@@ -77,7 +77,8 @@ struct UnreadableReply {
     std::string reason;  // a piece of the logged reason
 };
 
-TEST_F(BaseProxyTest, AReplyItsHandlerCannotReadRejectsWithOneLoggedErrorAndNoWindow) {
+// The player is told as for a reply that is not JSON, so no screen waits on it unseen.
+TEST_F(BaseProxyTest, AReplyItsHandlerCannotReadRejectsWithOneLoggedErrorAndTheBadDataWindow) {
     const std::vector<UnreadableReply> cases = {
         {"required block missing (promise)", "/api/items/sell.json", boost::json::object{},
          [] { return Of(ItemProxy().SellItem(10001, 1, nullptr)); }, "item_resource"},
@@ -99,7 +100,9 @@ TEST_F(BaseProxyTest, AReplyItsHandlerCannotReadRejectsWithOneLoggedErrorAndNoWi
         ASSERT_TRUE(PumpUntil([&] { return outcome.settled(); }));
         PumpFor(std::chrono::milliseconds(100));  // room for a second report, were there one
         EXPECT_TRUE(outcome.rejected());
-        EXPECT_TRUE(windows->windows.empty());
+        ASSERT_EQ(windows->windows.size(), 1u);
+        EXPECT_EQ(windows->windows[0].title, "エラー");
+        EXPECT_EQ(windows->windows[0].text, "受信データが正しくありません。");
         const auto lines = log.lines();
         EXPECT_EQ(lines.size(), 1u);
         if (lines.empty()) continue;
