@@ -27,6 +27,27 @@ namespace Voranth2App {
 namespace {
 using Quillmere::Voranth2::Scenes::Shared::Window::WindowBase;
 
+// Whether `name` matches `pattern`, where '*' stands for any run of characters.
+bool Matches(const std::string& pattern, const std::string& name) {
+    size_t p = 0, n = 0, star = std::string::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (p < pattern.size() && pattern[p] == name[n]) {
+            ++p;
+            ++n;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
 // Any object of that name in a loaded scene, shown or not.
 std::shared_ptr<Platform::SceneObject> FindAny(const std::string& name) {
     std::vector<std::shared_ptr<Platform::SceneObject>> stack;
@@ -35,7 +56,7 @@ std::shared_ptr<Platform::SceneObject> FindAny(const std::string& name) {
         auto object = stack.back();
         stack.pop_back();
         if (!object) continue;
-        if (object->name() == name) return object;
+        if (Matches(name, object->name())) return object;
         for (const auto& child : object->children()) stack.push_back(child);
     }
     return nullptr;
@@ -76,14 +97,17 @@ std::string NotUsable(const std::shared_ptr<Platform::SceneObject>& object) {
 }
 
 // The shown object of that name; "NAME#N" is the N-th of them (from 1, in scene order), for
-// the rows of a list, which share their template's name.
+// the rows of a list, which share their template's name. A '*' in the name stands for any
+// characters, for names the server decides ("en_*" for whichever enemy symbol comes up).
 std::shared_ptr<Platform::SceneObject> FindShown(const std::string& name) {
     const auto hash = name.rfind('#');
     const std::string digits = hash == std::string::npos ? std::string() : name.substr(hash + 1);
-    if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return Platform::SceneManager::Instance().Find(name);
-    const std::string base = name.substr(0, hash);
-    int left = std::stoi(digits);
+    const bool numbered = !digits.empty() && digits.size() <= 4 &&
+                          std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::string base = numbered ? name.substr(0, hash) : name;
+    const bool pattern = base.find('*') != std::string::npos;
+    if (!numbered && !pattern) return Platform::SceneManager::Instance().Find(name);
+    int left = numbered ? std::stoi(digits) : 1;
     std::vector<std::shared_ptr<Platform::SceneObject>> stack;
     const auto roots = Platform::SceneManager::Instance().AllRoots();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
@@ -91,7 +115,7 @@ std::shared_ptr<Platform::SceneObject> FindShown(const std::string& name) {
         auto object = stack.back();
         stack.pop_back();
         if (!object || !object->activeInHierarchy()) continue;
-        if (object->name() == base && --left == 0) return object;
+        if ((pattern ? Matches(base, object->name()) : object->name() == base) && --left == 0) return object;
         const auto children = object->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
     }
@@ -110,6 +134,35 @@ std::shared_ptr<Platform::SceneObject> TopAt(const std::shared_ptr<Platform::Sce
 }
 bool Takes(const std::shared_ptr<Platform::SceneObject>& top, const std::shared_ptr<Platform::SceneObject>& object) {
     return top && (top == object || top->IsChildOf(*object));
+}
+// The names of the shown objects that would take a tap now, in scene order, for a tap whose
+// object never came: a newcomer learns the names that can be tapped.
+std::string TappableNow() {
+    constexpr size_t kMost = 40;
+    std::vector<std::string> names;
+    bool more = false;
+    std::vector<std::shared_ptr<Platform::SceneObject>> stack;
+    const auto roots = Platform::SceneManager::Instance().AllRoots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        auto object = stack.back();
+        stack.pop_back();
+        if (!object || !object->activeInHierarchy()) continue;
+        if (object->GetComponent<Platform::Selectable>() && NotUsable(object).empty() && Takes(TopAt(object), object) &&
+            std::find(names.begin(), names.end(), object->name()) == names.end()) {
+            if (names.size() == kMost) {
+                more = true;
+                break;
+            }
+            names.push_back(object->name());
+        }
+        const auto children = object->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+    }
+    if (names.empty()) return " (nothing shown takes a tap)";
+    std::string list;
+    for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+    return " (these take a tap: " + list + (more ? ", ..." : "") + ")";
 }
 }  // namespace
 
@@ -139,8 +192,9 @@ std::string ScriptRunner::WhyNot(const ScriptCommand& c) {
         if (!Takes(top, active)) return c.name + " is covered by " + top->name();
         return {};
     }
-    if (FindAny(c.name)) return c.name + " is hidden";
-    return "no object " + c.name;
+    const bool taps = c.kind == Kind::Tap || c.kind == Kind::Hold || c.kind == Kind::Type || c.kind == Kind::Choose;
+    const std::string why = FindAny(c.name) ? c.name + " is hidden" : "no object " + c.name;
+    return taps ? why + TappableNow() : why;
 }
 
 bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
