@@ -62,6 +62,10 @@ void AppSettings::Apply(const std::string& key, const std::string& value, std::v
         const auto rate = Number<int>(value);
         if (!rate || *rate < kMinFps || *rate > kMaxFps) return bad("a whole number from 1 to 1000");
         fps = *rate;
+    } else if (key == "social-user") {
+        const auto id = Number<int64_t>(value);
+        if (!id || *id < 1) return bad("a whole number from 1 to " + std::to_string(std::numeric_limits<int64_t>::max()));
+        socialUser = *id;
     } else if (key == "seed") {
         const auto number = Number<uint64_t>(value);
         if (!number) return bad("a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()));
@@ -97,7 +101,7 @@ void AppSettings::ApplyFile(const std::filesystem::path& file, std::vector<std::
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings) {
     CLI::App app{"voranth2: the game client, headless"};
-    std::string file, site, dataDir, assetSettings, assetFiles, script, timeout, fps, seed;
+    std::string file, site, dataDir, assetSettings, assetFiles, script, timeout, fps, seed, socialUser;
     bool interactive = false;
     app.add_option("--settings", file, "settings file of key = value lines (the options' names as keys)");
     app.add_option("--site", site, "base address of the game web site (the access point)");
@@ -111,6 +115,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings
                    "seconds a command may wait before it fails (above 0, at most 86400; default 60, typed 5)");
     app.add_option("--fps", fps, "frames per second of the real-time loop (1 to 1000; default 60)");
     app.add_option("--seed", seed, "seed of every random draw, so a run plays the same way (default: the device's)");
+    app.add_option("--social-user", socialUser,
+                   "the Twitter and LINE sign-ins succeed as this user id (default: they fail, as with no app)");
     app.footer(
         "Commands (--script, --interactive); each waits up to --timeout for what it needs:\n"
         "  tap NAME             tap the object of that name once it is shown, usable and not covered\n"
@@ -130,7 +136,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings
         "NAME#N is the N-th shown object of that name (from 1, for list rows); '*' in NAME stands for any\n"
         "characters. A tap that gives up lists the shown objects that take taps. Lines starting with '#'\n"
         "are comments. The settings file takes the options' names as keys (site, data-dir, asset-settings,\n"
-        "asset-files, script, interactive, timeout, fps, seed).");
+        "asset-files, script, interactive, timeout, fps, seed, social-user).");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -141,7 +147,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings
     // Given on the command line: checked as a settings file's value is.
     const std::pair<const char*, const std::string*> given[] = {
         {"site", &site},   {"data-dir", &dataDir}, {"asset-settings", &assetSettings}, {"asset-files", &assetFiles},
-        {"script", &script}, {"timeout", &timeout}, {"fps", &fps},                     {"seed", &seed}};
+        {"script", &script}, {"timeout", &timeout}, {"fps", &fps},                     {"seed", &seed},
+        {"social-user", &socialUser}};
     for (const auto& [key, value] : given)
         if (app.count(std::string("--") + key) > 0) settings.Apply(key, *value, errors, std::string("--") + key);
     if (interactive) settings.interactive = true;

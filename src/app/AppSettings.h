@@ -20,6 +20,7 @@ struct AppSettings {
     std::optional<double> timeoutSeconds;  // how long a scripted wait may take; unset: the default below
     int fps = 60;
     std::optional<uint64_t> seed;          // the draws' seed; unset: the device's random source
+    std::optional<int64_t> socialUser;     // the Twitter and LINE sign-in stand-ins succeed as this user
 
     static constexpr double kScriptTimeout = 60.0;     // a script's waits
     static constexpr double kTypedTimeout = 5.0;       // a typed command's: a typo costs seconds

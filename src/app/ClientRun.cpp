@@ -16,6 +16,8 @@
 #include "net/http/ServerConfig.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/LineSdk.h"
+#include "platform/sdk/TwitterKit.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/UserDataFolder.h"
 #include "root/AppMain.h"
@@ -77,6 +79,12 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
     if (settings.seed)
         Quillmere::Core::Util::RandomGenerator::Install(
             std::make_shared<Quillmere::Core::Util::DefaultRandomGenerator>(*settings.seed));
+
+    // The social sign-ins have no app here: told to, their stand-ins sign in as this user.
+    if (settings.socialUser) {
+        Platform::TwitterKit::ScriptLogIn(Platform::TwitterSession{*settings.socialUser, "tester"});
+        Platform::LineSdk::ScriptLogin(std::to_string(*settings.socialUser));
+    }
 
     // Before anything reads a saved record: a store that cannot be used is met here.
     Platform::UserDataFolder::SetPath(settings.dataDir);

@@ -168,7 +168,12 @@ std::string TappableNow() {
 
 std::string ScriptRunner::WhyNot(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
-    if (c.kind == Kind::Stick) return "there is no field stick on screen";
+    if (c.kind == Kind::Stick) {
+        // It looks for the field's input controller and the stick it shows.
+        auto input = Quillmere::Voranth2::Scenes::Field::InputController::Instance();
+        if (!input) return "no field stick: no field takes input (no field input controller)";
+        return "no field stick: the field's input controller shows no stick";
+    }
     if (c.kind == Kind::TapField) {
         std::string why;
         FieldPoint(c.name, &why);
@@ -356,9 +361,11 @@ bool ScriptRunner::Step() {
             if (command.kind != ScriptCommand::Kind::Wait && !holding && waited > _timeout) {
                 auto why = WhyNot(command);
                 if (why.empty()) why = "it did not happen in time";
-                _trace.Line("error", "line " + std::to_string(command.line) + ": gave up waiting for " +
-                                         (command.kind == ScriptCommand::Kind::WaitScene ? "scene " : "object ") +
-                                         command.name + ": " + why);
+                const std::string what = command.kind == ScriptCommand::Kind::WaitScene ? "scene " + command.name
+                                         : command.kind == ScriptCommand::Kind::Stick ? std::string("the field stick")
+                                         : command.kind == ScriptCommand::Kind::TapField ? "field object " + command.name
+                                                                                           : "object " + command.name;
+                _trace.Line("error", "line " + std::to_string(command.line) + ": gave up waiting for " + what + ": " + why);
                 if (!_goesOn) {
                     _failed = true;
                     return false;

@@ -1302,12 +1302,17 @@ void WatchNpcPlates(Trace& t) {
     t.ShowList("npc plates", rows);
 }
 
-// Who is signed in, as the profile would show them, and who walks the field with them.
-void WatchPlayers(Trace& t) {
-    std::optional<std::string> me;
-    if (const auto& player = Quillmere::Voranth2::AppMain::MyPlayerVO(); player && player->id > 0)
-        me = player->name + " (id " + player->display_id + ", rank " + std::to_string(player->rank) + ")";
-    t.Show("player", "signed in", me);
+// Who signed in, once per sign-in (a later rank or name is the header's), and who walks the
+// field with them.
+void WatchPlayers(Trace& t, std::string& signedIn) {
+    if (const auto& player = Quillmere::Voranth2::AppMain::MyPlayerVO(); player && player->id > 0) {
+        const std::string key = std::to_string(Quillmere::Voranth2::AppMain::chainGeneration()) + ":" +
+                                std::to_string(player->id);
+        if (key != signedIn)
+            t.Line("player", "signed in: " + player->name + " (display id " + player->display_id + ", rank " +
+                                 std::to_string(player->rank) + ")");
+        signedIn = key;
+    }
     std::optional<std::vector<std::string>> avatars;
     if (Quillmere::Voranth2::Scenes::Field::FieldSceneController::Instance()) {
         avatars.emplace();
@@ -1666,7 +1671,11 @@ void WatchBattle(Trace& t) {
     WatchBattleHud(t);
 }
 
-void WatchTitle(Trace& t) {
+// The title's values, printed when they change: not again each time the title comes back.
+struct TitleShown {
+    std::string id, version;
+};
+void WatchTitle(Trace& t, TitleShown& last) {
     std::optional<std::string> id, version;
     for (const auto& title :
          Platform::SceneManager::Instance().FindObjectsOfType<Quillmere::Voranth2::Scenes::TitleSceneController>(false)) {
@@ -1674,8 +1683,8 @@ void WatchTitle(Trace& t) {
         version = TextShown(title->clientVersion);
         break;
     }
-    t.Show("title", "player id", id);
-    t.Show("title", "version", version);
+    if (id && *id != last.id) t.Line("title", "player id: " + (last.id = *id));
+    if (version && *version != last.version) t.Line("title", "version: " + (last.version = *version));
 }
 
 // Pages the in-app web view shows, and those the external browser was asked to open.
@@ -1825,8 +1834,9 @@ void WatchGacha(Trace& t) {
         list.emplace();
         for (const auto& entry : ui->_buttons) {
             if (!entry || entry->destroyed() || !entry->_vo || !Shown(entry->object())) continue;
-            std::string row = entry->_vo->title + " | " + (entry->hasGachaPoint ? entry->hasGachaPoint->text : "");
-            if (entry->remainTimeRoot && Shown(entry->remainTimeRoot)) row += " | " + TextOf(entry->remainTimeRoot, "Comment");
+            // Fields inside a row go with ", ": " | " parts the rows.
+            std::string row = entry->_vo->title + ", " + (entry->hasGachaPoint ? entry->hasGachaPoint->text : "");
+            if (entry->remainTimeRoot && Shown(entry->remainTimeRoot)) row += ", " + TextOf(entry->remainTimeRoot, "Comment");
             if (entry->toggle && entry->toggle->isOn()) row += " [selected]";
             list->push_back(row);
         }
@@ -1885,10 +1895,14 @@ struct State {
     StoryShown story;
     std::string progress;
     bool menuOpen = false;
+    TitleShown title;
+    std::string signedIn;  // the sign-in already printed
 };
 }  // namespace
 
 void ShownTexts::Watch(Trace& trace) {
+    // The portal form's address is as private as its password.
+    trace.MaskTypedText("EmailInputField");
     auto state = std::make_shared<State>();
     state->returns = Quillmere::Voranth2::AppMain::chainGeneration();
     trace.AddWatcher([state](Trace& t) {
@@ -1936,8 +1950,8 @@ void ShownTexts::Watch(Trace& trace) {
             }
         }
 
-        WatchTitle(t);
-        WatchPlayers(t);
+        WatchTitle(t, state->title);
+        WatchPlayers(t, state->signedIn);
         WatchEnemySymbols(t);
         WatchMissions(t);
         WatchMissionWindow(t);

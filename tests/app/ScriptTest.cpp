@@ -221,6 +221,20 @@ TEST_F(ScriptRunnerTest, AWaitLongerThanTheTimeOutFails) {
     EXPECT_NE(out.str().find("line 2: gave up waiting for object Never"), std::string::npos);
 }
 
+TEST_F(ScriptRunnerTest, AStickWithoutAFieldSaysWhatItLookedFor) {
+    std::ostringstream out;
+    Trace trace(out);
+    ScriptRunner runner(trace, 0.5);
+    for (auto& c : ParseScript("stick 0 1 2\n").commands) runner.Add(c);
+    auto& loop = Platform::Loop::Instance();
+    for (int i = 0; i < 100 && runner.Step(); ++i) loop.Step(1);
+    EXPECT_TRUE(runner.failed());
+    EXPECT_NE(out.str().find("line 1: gave up waiting for the field stick: no field stick: no field takes input "
+                             "(no field input controller)"),
+              std::string::npos)
+        << out.str();
+}
+
 // Why a tap could not happen, as the run says when its wait runs out: one object per cause.
 TEST_F(ScriptRunnerTest, AFailedTapSaysWhyAndATypedSessionGoesOn) {
     auto canvas = Platform::SceneObject::Create("Canvas");
