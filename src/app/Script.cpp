@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "Trace.h"
@@ -96,6 +97,21 @@ std::string NotUsable(const std::shared_ptr<Platform::SceneObject>& object) {
     return {};
 }
 
+// Calls `visit` with each shown object, in scene order, until it returns true.
+void ForEachShown(const std::function<bool(const std::shared_ptr<Platform::SceneObject>&)>& visit) {
+    std::vector<std::shared_ptr<Platform::SceneObject>> stack;
+    const auto roots = Platform::SceneManager::Instance().AllRoots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        auto object = stack.back();
+        stack.pop_back();
+        if (!object || !object->activeInHierarchy()) continue;
+        if (visit(object)) return;
+        const auto children = object->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+    }
+}
+
 // The shown object of that name; "NAME#N" is the N-th of them (from 1, in scene order), for
 // the rows of a list, which share their template's name. A '*' in the name stands for any
 // characters, for names the server decides ("en_*" for whichever enemy symbol comes up).
@@ -108,18 +124,12 @@ std::shared_ptr<Platform::SceneObject> FindShown(const std::string& name) {
     const bool pattern = base.find('*') != std::string::npos;
     if (!numbered && !pattern) return Platform::SceneManager::Instance().Find(name);
     int left = numbered ? std::stoi(digits) : 1;
-    std::vector<std::shared_ptr<Platform::SceneObject>> stack;
-    const auto roots = Platform::SceneManager::Instance().AllRoots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
-    while (!stack.empty()) {
-        auto object = stack.back();
-        stack.pop_back();
-        if (!object || !object->activeInHierarchy()) continue;
-        if ((pattern ? Matches(base, object->name()) : object->name() == base) && --left == 0) return object;
-        const auto children = object->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
-    }
-    return nullptr;
+    std::shared_ptr<Platform::SceneObject> found;
+    ForEachShown([&](const std::shared_ptr<Platform::SceneObject>& object) {
+        if ((pattern ? Matches(base, object->name()) : object->name() == base) && --left == 0) found = object;
+        return static_cast<bool>(found);
+    });
+    return found;
 }
 
 std::shared_ptr<Platform::SceneObject> Usable(const std::string& name) {
@@ -141,24 +151,14 @@ std::string TappableNow() {
     constexpr size_t kMost = 40;
     std::vector<std::string> names;
     bool more = false;
-    std::vector<std::shared_ptr<Platform::SceneObject>> stack;
-    const auto roots = Platform::SceneManager::Instance().AllRoots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
-    while (!stack.empty()) {
-        auto object = stack.back();
-        stack.pop_back();
-        if (!object || !object->activeInHierarchy()) continue;
-        if (object->GetComponent<Platform::Selectable>() && NotUsable(object).empty() && Takes(TopAt(object), object) &&
-            std::find(names.begin(), names.end(), object->name()) == names.end()) {
-            if (names.size() == kMost) {
-                more = true;
-                break;
-            }
-            names.push_back(object->name());
-        }
-        const auto children = object->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
-    }
+    ForEachShown([&](const std::shared_ptr<Platform::SceneObject>& object) {
+        if (!object->GetComponent<Platform::Selectable>() || !NotUsable(object).empty() || !Takes(TopAt(object), object) ||
+            std::find(names.begin(), names.end(), object->name()) != names.end())
+            return false;
+        if (names.size() == kMost) return more = true;
+        names.push_back(object->name());
+        return false;
+    });
     if (names.empty()) return " (nothing shown takes a tap)";
     std::string list;
     for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
