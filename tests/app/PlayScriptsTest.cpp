@@ -68,11 +68,22 @@ protected:
         Voranth2App::TraceSockets(trace);
         Voranth2App::ShownTexts::Watch(trace);
         // Frames here come faster than real time, so the runner's own limit (in frame time)
-        // is wide and the real-time limit of the pump decides.
+        // is wide and a real-time limit decides: a minute for each command rather than for
+        // the whole script, so a slower build (the sanitizers) still finishes, while a
+        // command that never completes ends the run.
         Voranth2App::ScriptRunner runner(trace, 3600.0);
         for (auto& command : script.commands) runner.Add(std::move(command));
         Platform::SceneManager::Instance().LoadScene("Initialize");
-        PumpUntil([&] { return !runner.Step(); }, std::chrono::seconds(60));
+        for (bool over = false; !over;) {
+            const size_t at = runner.done();
+            const bool moved = PumpUntil([&] { return (over = !runner.Step()) || runner.done() != at; },
+                                         std::chrono::seconds(60));
+            if (!moved) {
+                const int line = at < script.commands.size() ? script.commands[at].line : 0;
+                ADD_FAILURE() << name << ": line " << line << " held the script for a minute";
+                break;
+            }
+        }
         return runner.quit() && !runner.failed();
     }
 
