@@ -406,7 +406,9 @@ TEST(AppSettingsFile, ATimeOutOrFrameRateIsTakenOnlyWholeAndUsable) {
         settings.ApplyFile(path, errors);
         EXPECT_EQ(errors.empty(), c.taken);
         EXPECT_TRUE(std::isfinite(settings.timeoutSeconds) && settings.timeoutSeconds > 0);
-        if (!c.taken) EXPECT_TRUE(settings.timeoutSeconds == 60.0 && settings.fps == 60);
+        if (!c.taken) {
+            EXPECT_TRUE(settings.timeoutSeconds == 60.0 && settings.fps == 60);
+        }
     }
 }
 
