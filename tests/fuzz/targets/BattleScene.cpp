@@ -60,10 +60,23 @@ State Now() {
     return battle ? battle->CurrentState() : State::Finish;
 }
 
-bool Over(const std::shared_ptr<StayingExits>& exits) {
-    const State s = Now();
-    return exits->exits > 0 || s == State::Exit || s == State::Finish || s == State::Error || s == State::ErrorWait;
-}
+// The battle has handed over, stopped at a failure, or gone after it had come.
+class Ending {
+public:
+    explicit Ending(std::shared_ptr<StayingExits> exits) : _exits(std::move(exits)) {}
+    bool operator()() {
+        auto battle = BattleSceneController::Instance();
+        if (battle) _came = true;
+        if (_exits->exits > 0 || (_came && !battle)) return true;
+        if (!battle) return false;
+        const State s = battle->CurrentState();
+        return s == State::Exit || s == State::Finish || s == State::Error || s == State::ErrorWait;
+    }
+
+private:
+    std::shared_ptr<StayingExits> _exits;
+    bool _came = false;
+};
 
 // Segments separated by 0xFF, a byte that never occurs in UTF-8 text.
 std::deque<std::string> Segments(const std::string& rest, size_t most) {
@@ -83,7 +96,7 @@ Platform::HttpResponse FinishReply() {
     Platform::HttpResponse r;
     r.statusCode = 200;
     r.result = Platform::HttpResult::Success;
-    r.body = R"({"response":{"head":{"status":0,"message":""},"body":{"battle_result":{"won":true,"back_to":2,)"
+    r.body = R"({"response":{"head":{"status":0,"message":""},"body":{"battle_result":{"won":true,"back_to":2,"achievement":null,)"
              R"("rank":1,"rank_exp":30,"item_resource":{"results":[]},"units":[{"id":101,"exp":20}],"player_id":7},)"
              R"("apply_units":[],"ap":null,"quest":null}}})";
     return r;
@@ -102,7 +115,11 @@ VORANTH2_FUZZ_TARGET(battle_scene) {
     auto exits = std::make_shared<StayingExits>();
     BattleAlias::appExits() = exits;
     try {
-        Proxy::BattleProxy::ParseBattleStart(boost::json::parse(parts.front()));
+        // The encounter reply's body, read as the battle proxy reads it.
+        const auto body = boost::json::parse(parts.front());
+        const auto* start = body.is_object() ? body.get_object().if_contains("battle") : nullptr;
+        if (!start) return;
+        Proxy::BattleProxy::ParseBattleStart(*start);
     } catch (const std::exception&) {
         VoranthFuzz::Check(Proxy::CurrentData::CurrentBattleVO() == nullptr,
                            "a battle start that did not read left a battle behind");
@@ -123,9 +140,10 @@ VORANTH2_FUZZ_TARGET(battle_scene) {
         return game.sockets->frames.size() == count ? s >= State::SyncAll : s >= State::BattleLoop;
     };
     BattleSceneController::LoadScene();
-    game.StepUntil([&] { return Over(exits) || game.sockets->frames.empty(); }, 400 + 4 * static_cast<int>(count), 0.1);
+    Ending over(exits);
+    game.StepUntil([&] { return over() || game.sockets->frames.empty(); }, 400 + 4 * static_cast<int>(count), 0.1);
     // What the server said plays out; then the battle ends or goes on, but never hangs the frame.
-    game.StepUntil([&] { return Over(exits); }, 100, 0.1);
+    game.StepUntil([&] { return over(); }, 100, 0.1);
     game.sockets->gate = nullptr;
     AppMain::BattleWSProxy().Finish();
 }
@@ -155,6 +173,15 @@ VORANTH2_FUZZ_TARGET(battle_recording) {
     if (*refused) return;
     VoranthFuzz::Check(BattleAlias::currentBattleVO() != nullptr, "a recorded encounter started no battle");
     BattleSceneController::LoadScene();
-    game.StepUntil([&] { return Over(exits); }, 900, 0.1);
+    Ending over(exits);
+    // The player's limit break, when the replay waits for it.
+    game.StepUntil(
+        [&] {
+            auto recording = Proxy::TutorialBattleServer::CurrentBattleData();
+            if (recording && recording->WaitCommand() == "ability_enemy")
+                Proxy::TutorialBattleWSProxy::Instance().SendAbilityEnemyAllCommand(1, 301);
+            return over();
+        },
+        900, 0.1);
     AppMain::BattleWSProxy().Finish();
 }

@@ -30,6 +30,12 @@ VORANTH2_FUZZ_TARGET(chat_rooms) {
         start = end + 1;
     }
     const size_t frames = game.sockets->frames.size();
+    // The room's earlier messages, as the stand-in answers for a quiet room.
+    Platform::HttpResponse earlier;
+    earlier.statusCode = 200;
+    earlier.result = Platform::HttpResult::Success;
+    earlier.body = R"({"response":{"head":{"status":0,"message":""},"body":[]}})";
+    game.http->replies.push_back(std::move(earlier));
     auto chat = Scenes::ChatController::Instance();
     VoranthFuzz::Check(chat && chat->_chatWindow, "the start-up built no chat");
     static const VO::ChatRoomVO::Kind kinds[] = {VO::ChatRoomVO::Kind::World, VO::ChatRoomVO::Kind::Field,
