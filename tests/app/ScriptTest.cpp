@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -489,6 +490,32 @@ TEST(AppSettingsCommandLine, TheCommandLineWinsOverTheFileAndUnsetKeepsTheDefaul
     EXPECT_EQ(parsed.settings.fps, 60);
     EXPECT_FALSE(parsed.settings.timeoutSeconds);
     EXPECT_FALSE(parsed.settings.seed) << "unset: the device's random source";
+}
+
+TEST(AppSettingsFile, ATimeOutOrFrameRateIsTakenOnlyWholeAndUsable) {
+    struct Case {
+        const char* line;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"timeout = 90", true},   {"timeout = 0.25", true}, {"timeout = inf", false}, {"timeout = nan", false},
+        {"timeout = 5s", false},  {"timeout = 1e999", false}, {"fps = 30", true},     {"fps = 30.5", false},
+        {"fps = 60 fps", false},  {"fps = 1001", false},
+    };
+    const std::string path = ::testing::TempDir() + "/voranth2-settings-values.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::ofstream(path) << c.line << "\n";
+        AppSettings settings;
+        std::vector<std::string> errors;
+        settings.ApplyFile(path, errors);
+        EXPECT_EQ(errors.empty(), c.taken);
+        const double timeout = settings.timeoutSeconds.value_or(AppSettings::kScriptTimeout);
+        EXPECT_TRUE(std::isfinite(timeout) && timeout > 0);
+        if (!c.taken) {
+            EXPECT_TRUE(!settings.timeoutSeconds && settings.fps == 60);
+        }
+    }
 }
 
 }  // namespace
