@@ -430,8 +430,10 @@ const std::function<void(int, int)>& ShopUIManager::BuyAction() {
 
 void ShopUIManager::OpenItemDetailWindow(const std::shared_ptr<VO::ItemMasterVO>& master) {
     if (!Platform::IsAlive(itemDetailWindow) || !master) return;
-    // Equipment and plain items share the popup's item form here.
-    itemDetailWindow->InitializeItem(master, nullptr);
+    if (master->kind == VO::ItemMasterVO::ITEM_KIND::EQUIPMENT)
+        itemDetailWindow->InitializeEquipmentItem(master, nullptr);
+    else
+        itemDetailWindow->InitializeItem(master, nullptr);
     if (auto o = itemDetailWindow->object()) o->SetActive(true);
 }
 
