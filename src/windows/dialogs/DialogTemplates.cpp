@@ -185,6 +185,8 @@ std::shared_ptr<DialogTemplates> DialogTemplates::Build(const std::shared_ptr<Sc
 
     // A notice that plays its state once.
     auto notice = Frame("AnnotationBase", holder);
+    // Shown, not tapped: what lies under it stays usable while it plays.
+    notice->GetComponent<Platform::Image>()->raycastTarget = false;
     notice->AddComponent<Platform::Animator>()->setController(States({{AnnotationBase::ANIM_STATE, 2.0f}}));
     templates->_annotationBaseTemplate = notice->AddComponent<AnnotationBase>();
 
