@@ -6,11 +6,15 @@
 
 #include "core/util/SceneObjectExtensions.h"
 #include "home/HeaderManager.h"
+#include "home/EnvironmentalSetting.h"
+#include "home/MainMenuScreenController.h"
 #include "home/RaidListWindow.h"
+#include "home/SettingController.h"
 #include "model/master/MasterTestData.h"
 #include "model/player/ItemResourceVO.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
 #include "root/AppMain.h"
 #include "root/Startup.h"
 #include "scenes/ShellFixture.h"
@@ -156,6 +160,32 @@ TEST_F(LayoutWindowsTest, EachWindowOpensFromTheLayoutAndClosesAgain) {
     EXPECT_TRUE(WindowManager::IsOpenAnyWindow());
     Advance(3.0);
     EXPECT_FALSE(WindowManager::IsOpenAnyWindow());
+}
+
+// The header over the home: its parts keep to the top of the screen, so every control of the
+// main menu, the settings and the sound window below it still takes its tap.
+TEST_F(LayoutWindowsTest, TheHeaderCoversNoControlOfTheScreensBelowIt) {
+    auto header = Menu::HeaderManager::Instance();
+    auto menu = Scenes::MainMenuScreenController::Instance();
+    ASSERT_TRUE(header && menu && menu->settingController && menu->settingController->envSetting);
+    header->SetHeader();
+    menu->object()->SetActive(true);
+    menu->OpenSetting();
+    menu->settingController->envSetting->Initialize();
+    Step();
+    int checked = 0;
+    for (const auto& control : menu->object()->GetComponentsInChildren<Platform::Selectable>(false)) {
+        auto o = control->object();
+        auto top = Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*o));
+        if (top && top->IsChildOf(*header->object()))
+            ADD_FAILURE() << o->name() << " is covered by the header's " << top->name();
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+    // And the header's own buttons are where a tap finds them.
+    for (const auto& part : {header->apButton->object(), header->raidIcon, header->GoTownIcon})
+        EXPECT_EQ(Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*part)), part)
+            << part->name();
 }
 
 // The title's own windows, from its real scene.
