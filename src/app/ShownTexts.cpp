@@ -22,6 +22,8 @@
 #include "battle/ui/BattleBuffFrame.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "windows/dialogs/SmallDialogs.h"
+#include "windows/dialogs/ApRecoveryWindow.h"
+#include "windows/dialogs/PlayerInfoWindow.h"
 #include "field/scene/Gimmick.h"
 #include "field/scene/Gimmicks.h"
 #include "field/players/FieldPlayer.h"
@@ -64,6 +66,7 @@
 #include "home/MainMenuScreenController.h"
 #include "home/RaidListWindow.h"
 #include "home/SettingController.h"
+#include "home/EnvironmentalSetting.h"
 #include "home/WebViewManager.h"
 #include "home/CanvasManager.h"
 #include "model/player/LoginBonusResultVOs.h"
@@ -1375,6 +1378,53 @@ void WatchRaidList(Trace& t) {
     t.ShowList("raids", rows);
 }
 
+// The header's AP refill while it shows: AP and currency before and after, the caution,
+// whether it can be bought.
+void WatchApRefill(Trace& t) {
+    auto header = Quillmere::Voranth2::Menu::HeaderManager::Instance();
+    auto shown = header && Shown(header->ApRecoveryWindow) ? header->ApRecoveryWindow : nullptr;
+    auto w = shown ? shown->GetComponent<Quillmere::Voranth2::Scenes::Shared::Window::ApRecoveryWindow>() : nullptr;
+    std::optional<std::string> line;
+    if (w) {
+        auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string("?"); };
+        line = "AP " + text(w->_currentAP) + " -> " + text(w->_afterAP) + ", power " + text(w->_currentStone) + " -> " +
+               text(w->_afterStone) + (TextShown(w->_cautionText) ? " (" + w->_cautionText->text + ")" : "") +
+               (w->_executeButton && w->_executeButton->interactable ? " [execute]" : " [execute: disabled]");
+    }
+    t.Show("refill", "window", line);
+}
+
+// The sound window while it shows: each kind's level and whether it is muted.
+void WatchSoundWindow(Trace& t) {
+    auto menu = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto settings = menu ? menu->settingController : nullptr;
+    std::optional<std::string> line;
+    if (settings && settings->envSetting && Shown(settings->envSetting->object())) {
+        const auto& v = Quillmere::Core::LocalSaveData::Settings::Instance().volumes;
+        auto kind = [](const char* name, float level, bool muted) {
+            char text[48];
+            std::snprintf(text, sizeof text, "%s %.2f%s", name, level, muted ? " muted" : "");
+            return std::string(text);
+        };
+        line = kind("bgm", v.bgm, v.isMuteBGM) + ", " + kind("se", v.se, v.isMuteSE) + ", " +
+               kind("voice", v.voice, v.isMuteVoice);
+    }
+    t.Show("sound", "window", line);
+}
+
+// Another player's profile while it is open: name, rank, display id and guild.
+void WatchPlayerInfo(Trace& t) {
+    using Quillmere::Voranth2::Scenes::Shared::Window::PlayerInfoWindow;
+    std::optional<std::string> line;
+    for (const auto& w : Platform::SceneManager::Instance().FindObjectsOfType<PlayerInfoWindow>(false)) {
+        if (w->mode != WindowBase::Mode::Opening && w->mode != WindowBase::Mode::Opened) continue;
+        auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); };
+        line = text(w->_playerName) + ", rank " + text(w->_playerRank) + ", id " + text(w->_playerID) + ", guild " +
+               text(w->_guildName);
+    }
+    t.Show("profile", "player", line);
+}
+
 // The chat: the rooms subscribed, the badge, and while open the room shown with its
 // messages, the world-room picker and the stamp pages.
 void WatchChat(Trace& t) {
@@ -2004,6 +2054,9 @@ void ShownTexts::Watch(Trace& trace) {
         WatchEnhance(t);
         WatchPossession(t);
         WatchRaidList(t);
+        WatchApRefill(t);
+        WatchPlayerInfo(t);
+        WatchSoundWindow(t);
         WatchChat(t);
         WatchGuild(t);
         WatchPages(t, state->browserPages);
