@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Script.h"
@@ -68,11 +69,28 @@ protected:
         Voranth2App::TraceSockets(trace);
         Voranth2App::ShownTexts::Watch(trace);
         // Frames here come faster than real time, so the runner's own limit (in frame time)
-        // is wide and the real-time limit of the pump decides.
+        // is wide and a real-time limit decides: a minute for each command rather than for
+        // the whole script, so a slower build (the sanitizers) still finishes, while a
+        // command that never completes ends the run.
         Voranth2App::ScriptRunner runner(trace, 3600.0);
         for (auto& command : script.commands) runner.Add(std::move(command));
         Platform::SceneManager::Instance().LoadScene("Initialize");
-        PumpUntil([&] { return !runner.Step(); }, std::chrono::seconds(60));
+        // One runner step a frame, as the executable runs it.
+        size_t at = runner.done();
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (runner.Step()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (runner.done() != at) {
+                at = runner.done();
+                deadline = now + std::chrono::seconds(60);
+            } else if (now >= deadline) {
+                const int line = at < script.commands.size() ? script.commands[at].line : 0;
+                ADD_FAILURE() << name << ": line " << line << " held the script for a minute";
+                break;
+            }
+            Platform::Loop::Instance().Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return runner.quit() && !runner.failed();
     }
 
@@ -1227,7 +1245,7 @@ TEST_F(PlayScriptsTest, ASummonFromTheMainMenuRevealsTenResultsShowsTheSummaryAn
     for (const auto& words : std::vector<std::vector<std::string>>{
              {"input", "tap GachaButton"},
              {"music", "menu: bgm_summon"},
-             {"list", "gacha list: 3 rows", "霊珠召喚 | 500 [selected]", "灯火召喚", "装備召喚"},
+             {"list", "gacha list: 3 rows", "霊珠召喚, 500 [selected]", "灯火召喚", "装備召喚"},
              {"gacha", "buttons: GachaButton0 1回召喚 5, GachaButton1 10回召喚 100"},
              {"request", "POST /api/gachas/draw_gacha.json"},
              {"music", "volume: 0.50 (saved 1.00)"},
@@ -1239,7 +1257,7 @@ TEST_F(PlayScriptsTest, ASummonFromTheMainMenuRevealsTenResultsShowsTheSummaryAn
              {"gacha", "reveal: 10/10 GetUnit_SR_grade"},
              {"gacha", "summary: 10 results, 2 new, 2 popups open, a bonus"},
              {"window", "確認", "覚醒レベルが上限のルミヴェインを入手したため / 魂の欠片を3個受け取りました。"},
-             {"list", "gacha list: 3 rows", "霊珠召喚 | 400 [selected]"},
+             {"list", "gacha list: 3 rows", "霊珠召喚, 400 [selected]"},
              {"input", "tap BackspaceButton"},
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
