@@ -6,6 +6,7 @@
 #include "model/master/TutorialMasterVO.h"
 #include "platform/log/Log.h"
 #include "game/GameEnvironment.h"
+#include "net/NetEnvironment.h"
 #include "net/proxies/CurrentData.h"
 #include "home/MainMenuScreenController.h"
 #include "home/CanvasManager.h"
@@ -34,10 +35,33 @@ std::shared_ptr<VO::FieldVO> HomeSceneController::BuildHomeField() {
     return field;
 }
 
+namespace {
+int& EnterAttempt() {
+    static int attempt = 0;
+    return attempt;
+}
+
+// The home was not entered and the scene stayed where it was. A player who came from a field
+// has left it already (its socket is finished), so the town is joined again and they are
+// where they were, with the input back; with no field to go back to, the title.
+void HomeEnterFailed(int attempt, std::shared_ptr<VO::FieldVO> home, std::shared_ptr<VO::FieldVO> previous) {
+    if (attempt != EnterAttempt() || Proxy::CurrentData::CurrentFieldVO() != home) return;
+    Platform::Log::Warning("[Home] the home was not entered");
+    Proxy::CurrentData::CurrentFieldVO() = previous;
+    if (previous && !previous->IsHome()) {
+        Field::FieldSceneController::LoadTownField();
+        return;
+    }
+    if (auto& app = NetEnvironment::Instance().app) app->ReturnToTitle();
+}
+}  // namespace
+
 void HomeSceneController::LoadScene(bool) {
     // Without a home row there is nowhere to go: refused before anything changes.
     auto home = BuildHomeField();
     if (!home) return;
+    const int attempt = ++EnterAttempt();
+    auto previous = Proxy::CurrentData::CurrentFieldVO();
     _initState() = State::HomeStart;
     auto canvas = CanvasManager::Instance();
     if (canvas) canvas->QuitOverlay();
@@ -45,9 +69,11 @@ void HomeSceneController::LoadScene(bool) {
         layer->BlackIn([] {
             if (auto c = CanvasManager::Instance()) c->EnterOverlay();
         });
-    GameEnvironment::Root().HomeProxy().Enter([] {
-        if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync("Home", false);
-    });
+    GameEnvironment::Root().HomeProxy().Enter(
+        [] {
+            if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync("Home", false);
+        },
+        false, [attempt, home, previous](const std::string&) { HomeEnterFailed(attempt, home, previous); });
     Proxy::CurrentData::CurrentFieldVO() = home;
     if (canvas) canvas->EnterUIContent();
 }

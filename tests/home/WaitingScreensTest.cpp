@@ -6,7 +6,10 @@
 
 #include <boost/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -190,6 +193,84 @@ TEST_P(WaitingScreensTest, EveryFailureEndsTheWaitAndAGoodReplyWorksAfterIt) {
         EXPECT_TRUE(PumpUntil([&] { return static_cast<bool>(shown = Reachable(row.shown)); })) << row.shown;
     }
     EXPECT_TRUE(WindowTexts().empty());
+}
+
+// The town left for the home (as a quest reported in the town leaves it) while the home's
+// enter fails: after the window the player is in the town again, joined anew, with the input
+// free and no black-out or loading screen left; a good enter then reaches the home.
+TEST_F(WaitingScreensTest, AHomeEnterThatFailsFromTheTownTakesThePlayerBackIntoTheTown) {
+    using Quillmere::Voranth2::Scenes::Field::FieldSceneController;
+    // The town's map and models, as the install packages them, and the own avatar in its sync.
+    std::ifstream in(std::filesystem::path(VORANTH2_SOURCE_DIR) / "content/settings/default/catalog.json");
+    std::stringstream catalogue;
+    catalogue << in.rdbuf();
+    const auto assets = json::parse(catalogue.str());
+    for (const auto& entry : assets.at("assets").as_array())
+        Package(std::string(entry.at("address").as_string()), std::string(entry.at("file").as_string()));
+    json::object me{{"id", 7},         {"name", "Tester"}, {"rank", 1},      {"asset_name", "pc_1010"},
+                    {"weapon_asset_name", "wp_1010"},     {"pos_x", 0},     {"pos_y", 0},
+                    {"pos_z", 0},      {"direction", 0},  {"battle_id", 0}, {"join_condition", 1},
+                    {"motion", 0}};
+    server->Control("POST", "field", json::serialize(json::object{{"players", json::array{me}}}));
+    SavedAccountToHome();
+    auto inTown = [] {
+        const auto& field = Quillmere::Voranth2::Proxy::CurrentData::CurrentFieldVO();
+        return FieldSceneController::IsReady() && field && field->IsTown();
+    };
+    auto goTown = [&] {
+        TapWhenReady("GoTownIcon");
+        TapWhenReady("YesButton");
+        ASSERT_TRUE(PumpUntil(inTown, std::chrono::seconds(20))) << "not in the town: " << [&] {
+            std::string all = Scene() + " ";
+            if (auto f = FieldSceneController::Instance()) all += FieldSceneController::StateName(f->CurrentState());
+            for (auto& p : Paths()) all += " " + p;
+            return all;
+        }();
+    };
+    goTown();
+    if (HasFatalFailure()) return;
+    const char* path = "/api/homes/enter.json";
+    struct Fault {
+        const char* name;
+        json::object scripted;
+        std::string text;
+    };
+    const std::vector<Fault> faults = {
+        {"refused", {{"status", 1}, {"message", "だめです"}}, "だめです"},
+        {"not JSON", {{"raw", "<html>busy</html>"}}, kBadData},
+        {"no body", {{"omitBody", true}}, kBadData},
+        {"short of a key", {{"dropKeys", json::array{"player"}}}, kBadData},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        auto scripted = fault.scripted;
+        scripted["path"] = path;
+        scripted["times"] = 1;
+        Envelope(scripted);
+        const int enters = Count(path);
+        const int joins = Count("/api/fields/join_town.json");
+        FieldSceneController::Instance()->LeaveApi();
+        ASSERT_TRUE(PumpUntil([&] { return Count(path) == enters + 1; })) << "not sent";
+        ASSERT_TRUE(PumpUntil([&] { return WindowShows(fault.text); })) << "no window";
+        TapWhenReady("CloseButton");
+        ASSERT_TRUE(PumpUntil([&] { return Count("/api/fields/join_town.json") == joins + 1 && inTown(); },
+                              std::chrono::seconds(20)))
+            << "not back in the town";
+        auto input = Quillmere::Voranth2::Scenes::Field::InputController::Instance();
+        ASSERT_TRUE(input);
+        EXPECT_TRUE(PumpUntil([&] { return !input->IsLocked(); })) << "the input is left locked";
+        EXPECT_FALSE(ConnectionOverlayUp());
+        auto layers = CanvasLayers::Instance();
+        ASSERT_TRUE(layers);
+        EXPECT_TRUE(PumpUntil([&] { return Reachable("MainMenuButton") != nullptr; })) << "the town's HUD takes no tap";
+        EXPECT_TRUE(WindowTexts().empty());
+        if (HasFatalFailure()) return;
+    }
+    const int enters = Count(path);
+    FieldSceneController::Instance()->LeaveApi();
+    ASSERT_TRUE(PumpUntil([&] { return Count(path) == enters + 1; }));
+    EXPECT_TRUE(WaitScene("Home"));
+    EXPECT_TRUE(PumpUntil([&] { return Reachable("GachaButton") != nullptr; }));
 }
 
 Row Screen(const char* name, const char* path, std::vector<std::string> open, std::vector<std::string> back,

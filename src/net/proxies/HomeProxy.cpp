@@ -13,7 +13,7 @@ namespace Quillmere::Voranth2::Proxy {
 
 using Core::Util::JsonRead;
 
-void HomeProxy::Enter(std::function<void()> callback, bool showTips) {
+void HomeProxy::Enter(std::function<void()> callback, bool showTips, AppLoader::ErrorCallback errorCallback) {
     loader().GetJSON(
         "/api/homes/enter.json", std::nullopt,
         [callback](const boost::json::value& body) {
@@ -30,7 +30,7 @@ void HomeProxy::Enter(std::function<void()> callback, bool showTips) {
             VO::UnitVOs::CreateAndUpdate(units);
             if (callback) callback();
         },
-        nullptr, std::nullopt, true, true, showTips);
+        std::move(errorCallback), std::nullopt, true, true, showTips);
 }
 
 Platform::Task<void> HomeProxy::LoadHomeBanners() {
