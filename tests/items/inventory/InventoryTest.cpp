@@ -478,6 +478,50 @@ TEST_F(InventoryTest, StrengtheningOffersCopiesAndMaterialsPreviewsLevelsAndComp
     EXPECT_TRUE(screen->_tabGroup->activeSelf());
 }
 
+TEST_F(InventoryTest, ShowingTheScreenAgainInStrengtheningStartsThePanelOverAndItsButtonStillSends) {
+    auto target = Piece(1, 7004, 1);
+    for (int id : {2, 3, 4}) Piece(id, 7005, 1);
+    Open();
+    TapTab(S::ACCESSORY);
+    Panes()->accessoryProperty()->SetProperty(target);
+    Platform::Tap(Find("AccessoryStrengthenButton"));
+    ASSERT_EQ(screen->listStatus(), S::ACCESSORY_STRENGTHEN);
+    auto panel = AccessoryStrengthenController::instance();
+    ASSERT_TRUE(panel);
+    auto reads = [&] { return panel->_equipmentLevel->text + " " + panel->_equipmentExp->text; };
+    const auto untouched = reads();
+    auto material = [&](int slot) {
+        return std::dynamic_pointer_cast<AccessoryCellView>(Rows().at(0))
+            ->_accessoryStrengthenActionTemplates[static_cast<size_t>(slot)];
+    };
+    Platform::Tap(material(0)->_button->object());
+    Platform::Tap(material(1)->_button->object());
+    ASSERT_EQ(panel->count(), 2);
+    ASSERT_NE(reads(), untouched);
+
+    screen->object()->SetActive(false);
+    Step();
+    screen->object()->SetActive(true);
+    Step();
+    ASSERT_EQ(screen->listStatus(), S::ACCESSORY_STRENGTHEN);
+    for (int slot : {0, 1, 2}) EXPECT_FALSE(material(slot)->selected()) << slot;
+    EXPECT_EQ(panel->count(), 0);
+    EXPECT_TRUE(panel->countList().empty());
+    EXPECT_EQ(reads(), untouched);
+    EXPECT_FALSE(panel->_strengthenButton->interactable);
+
+    Platform::Tap(material(2)->_button->object());
+    EXPECT_TRUE(panel->_strengthenButton->interactable);
+    Platform::Tap(panel->_strengthenButton->object());
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return screen->listStatus() == S::ACCESSORY; }));
+    EXPECT_EQ(server->CountHttp("/api/equipments/compose.json"), 1);
+    json::object body;
+    for (const auto& r : server->Requests())
+        if (r.path == "/api/equipments/compose.json") body = json::parse(r.body).as_object();
+    ASSERT_TRUE(body.contains("material_equipment_ids"));
+    EXPECT_EQ(body.at("material_equipment_ids").as_array().size(), 1u);
+}
+
 TEST_F(InventoryTest, AMaterialAccessoryIsOfferedItsCopiesAtTheCapTooWithoutTapsAndBackReturnsToTheTab) {
     auto target = Piece(1, 7005, 1);
     Piece(2, 7005, 3);  // at the cap, offered for a material
