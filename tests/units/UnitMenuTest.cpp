@@ -422,7 +422,7 @@ namespace {
 TEST_F(UnitMenuTest, ASlotTapOpensItsPickerWithTheWearablePiecesFirst) {
     auto& equipment = masters["equipment_masters"].as_array();
     json::object ring = equipment[0].as_object();  // the sample's weapon, for swords only
-    ring["code"] = 5004;
+    ring["code"] = 5010;
     ring["required_roles"] = json::array{8};
     equipment.push_back(ring);
     Load();
@@ -432,7 +432,7 @@ TEST_F(UnitMenuTest, ASlotTapOpensItsPickerWithTheWearablePiecesFirst) {
             json::object{{"id", id}, {"equipment_code", code}, {"level", 1}}, nullptr);
         Quillmere::Voranth2::VO::EquipmentVOs::Add(e);
     };
-    piece(11, 5004);
+    piece(11, 5010);
     piece(12, 5001);
     piece(13, 5002);
     piece(14, 5003);
