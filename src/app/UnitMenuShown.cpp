@@ -39,8 +39,8 @@ void WatchUnitStatus(Trace& t) {
     auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
     auto menu = hub ? hub->unitMenu() : nullptr;
     const auto state = Menu::menuState();
-    const bool on = menu && menu->object()->activeInHierarchy() && menu->_statusDisplay &&
-                    menu->_statusDisplay->activeSelf() &&
+    auto object = menu && !menu->destroyed() ? menu->object() : nullptr;
+    const bool on = object && object->activeInHierarchy() && menu->_statusDisplay && menu->_statusDisplay->activeSelf() &&
                     (state == Menu::MenuState::status_menu || state == Menu::MenuState::status_lvup);
     std::optional<std::string> status, elements, result;
     auto params = on ? menu->_unitParamatorController : nullptr;
