@@ -1472,8 +1472,23 @@ void WatchGuild(Trace& t) {
 }
 
 // The title's player id and version.
-// Each battle unit once it has its object: its state, its shown HP, and its place; and the
-// count of enemies the HUD shows.
+// A unit's plate on the HUD while it stands: the skill name and the charge gauge it shows.
+std::optional<std::string> PlateOf(const Quillmere::Voranth2::Scenes::Battle::Units::BattleUnit& unit) {
+    auto plate = unit.unitInfo;
+    if (!Platform::IsAlive(plate) || !plate->object()->activeSelf()) return std::nullopt;
+    std::string shown;
+    if (plate->skillNameShown() && plate->skillName) shown = "skill " + plate->skillName->text;
+    if (plate->chargeGaugeShown() && plate->chargeGauge) {
+        char charge[32];
+        // In tenths, so a filling gauge reads as a few lines.
+        std::snprintf(charge, sizeof charge, "charge %d%%", static_cast<int>(plate->chargeGauge->fillAmount() * 10.0f) * 10);
+        shown += (shown.empty() ? "" : ", ") + std::string(charge);
+    }
+    return shown.empty() ? "empty" : shown;
+}
+
+// Each battle unit once it has its object: its state, its shown HP, and its place, its plate;
+// and the count of enemies the HUD shows.
 void WatchBattleUnits(Trace& t, bool inBattle) {
     namespace Battle = Quillmere::Voranth2::Scenes::Battle;
     static std::set<std::string> seen;
@@ -1497,6 +1512,7 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
                 shown += at;
             }
             t.Show("battle unit", key, shown);
+            t.Show("battle plate", key, PlateOf(*unit));
         }
         if (!units.empty())
             if (auto hud = Battle::BattleUIManager::Instance())
@@ -1521,7 +1537,10 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
             live = vcam->object()->name();
     t.Show("battle", "camera", live);
     for (const auto& key : seen)
-        if (!now.count(key)) t.Show("battle unit", key, std::nullopt);
+        if (!now.count(key)) {
+            t.Show("battle unit", key, std::nullopt);
+            t.Show("battle plate", key, std::nullopt);
+        }
     if (!inBattle) t.Show("battle", "enemies left", std::nullopt);
     seen = std::move(now);
 }

@@ -328,7 +328,8 @@ std::shared_ptr<FieldChatBalloon> FieldUIManager::FindChatBalloonByPlayerId(int 
     if (!Platform::IsAlive(chatBalloonLayer)) return nullptr;
     for (const auto& child : chatBalloonLayer->children()) {
         auto balloon = child ? child->GetComponent<FieldChatBalloon>() : nullptr;
-        if (!balloon) continue;
+        // One already fading out is no longer the sender's balloon.
+        if (!balloon || balloon->destroyed() || balloon->IsHiding()) continue;
         const auto& message = balloon->vo();
         if (message && message->send_player && message->send_player->id == playerId) return balloon;
     }
@@ -338,7 +339,8 @@ std::shared_ptr<FieldChatBalloon> FieldUIManager::FindChatBalloonByPlayerId(int 
 std::shared_ptr<FieldChatBalloon> FieldUIManager::CreateChatBalloon(const std::shared_ptr<VO::ChatMessageVO>& message) {
     if (!message) return nullptr;
     const int sender = message->send_player ? message->send_player->id : 0;
-    if (auto old = FindChatBalloonByPlayerId(sender)) old->Hide();
+    // The newest message replaces every balloon of its sender.
+    while (auto old = FindChatBalloonByPlayerId(sender)) old->Hide();
     auto avatar = FieldPlayers::FindById(sender);
     if (!avatar || !Platform::IsAlive(chatBalloonLayer) || !Platform::IsAlive(chatBalloonTemplate)) return nullptr;
     auto made = Platform::Instantiate(chatBalloonTemplate->object(), chatBalloonLayer, false);

@@ -67,6 +67,15 @@ protected:
             if (fx->object() && !fx->destroyed() && fx->object()->name() == prefix) found.push_back(prefix);
         return found;
     }
+    // The question that has opened: not one still closing from an earlier answer, which a
+    // slower build can still find shown.
+    static std::shared_ptr<Window::YesNoWindow> OpenedQuestion() {
+        for (const auto& w : Windows())
+            if (auto q = std::dynamic_pointer_cast<Window::YesNoWindow>(w);
+                q && q->mode == Window::WindowBase::Mode::Opened && q->object()->activeInHierarchy())
+                return q;
+        return nullptr;
+    }
     template <class T>
     static std::shared_ptr<T> OpenWindow() {
         for (const auto& w : Windows())
@@ -275,20 +284,21 @@ TEST_F(GimmickTest, AGoalWithAnEnemyGroupAsksFirstAndStartsItsBattleOnYes) {
     ASSERT_NE(me, nullptr);
     auto goal = Object(1003);
     ASSERT_TRUE(goal->OnTapped(me));
-    ASSERT_TRUE(PumpUntil([&] { return OpenWindow<Window::YesNoWindow>() != nullptr; }));
-    auto question = OpenWindow<Window::YesNoWindow>();
+    ASSERT_TRUE(PumpUntil([&] { return OpenedQuestion() != nullptr; }));
+    auto question = OpenedQuestion();
     EXPECT_EQ(TextOf(question->object(), "TitleText"), "確認");
     EXPECT_EQ(TextOf(question->object(), "MainText"), "バトルを開始しますか？");
-    PumpFor(std::chrono::milliseconds(300));
     ASSERT_TRUE(TapChild(question->object(), "NoButton"));
     ASSERT_TRUE(PumpUntil([&] { return goal->state == GimmickState::Wait && !input->IsLocked(); }));
     EXPECT_TRUE(RequestsTo("/api/field_actions/goal.json").empty());
 
     ASSERT_TRUE(PumpUntil([&] { return me->IsReady(); }));
     ASSERT_TRUE(goal->OnTapped(me));
-    ASSERT_TRUE(PumpUntil([&] { return OpenWindow<Window::YesNoWindow>() != nullptr; }));
-    PumpFor(std::chrono::milliseconds(300));
-    ASSERT_TRUE(TapChild(OpenWindow<Window::YesNoWindow>()->object(), "YesButton"));
+    ASSERT_TRUE(PumpUntil([&] {
+        auto again = OpenedQuestion();
+        return again && again != question;
+    }));
+    ASSERT_TRUE(TapChild(OpenedQuestion()->object(), "YesButton"));
     ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/field_actions/goal.json").empty(); }));
     EXPECT_EQ(BodyOf(RequestsTo("/api/field_actions/goal.json").front()).at("code"), 1003);
     ASSERT_TRUE(PumpUntil([] {
@@ -470,6 +480,49 @@ TEST_F(GimmickTest, TheBazaarNamesTheFirstListsItemAndItsConfirmationLoadsTheLis
     EXPECT_EQ(RequestsTo("/api/markets/listed_items.json").front().query, "list_id=1");
     PumpFor(std::chrono::milliseconds(200));
     EXPECT_TRUE(RequestsTo("/api/markets/buy.json").empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GimmickTest, AChestAboutToHideTakesNoTapAndAHideMidReactionGivesTheAvatarBack) {
+    auto me = ReadyWithObjects(State::QuestStart, 1, 5);
+    ASSERT_NE(me, nullptr);
+    auto* symbols = Scenes::Field::EnemySymbolManager::Current();
+    ASSERT_NE(symbols, nullptr);
+    auto chest = Object(1004);
+    StandAt(me, chest->transform().position() + glm::vec3(1.0f, 0, 0));
+    ASSERT_TRUE(chest->OnTapped(me));
+    ASSERT_TRUE(PumpUntil([&] { return OpenWindow<Window::AnnotationBase>() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return !OpenWindow<Window::AnnotationBase>(); }));
+    // Opened: the server no longer displays it, and it waits its last frames for the effect.
+    ASSERT_TRUE(PumpUntil([&] { return !Named("ExitObject(ExitObject)").empty(); }));
+    ASSERT_TRUE(chest->object()->activeSelf());
+    EXPECT_EQ(chest->state, GimmickState::Wait);
+    EXPECT_FALSE(chest->CanTapped());
+    TapObject(chest);
+    EXPECT_FALSE(chest->OnTapped(me));
+    EXPECT_EQ(chest->state, GimmickState::Wait);
+    Platform::Loop::Instance().Step(60);
+    EXPECT_FALSE(chest->object()->activeSelf());
+    EXPECT_EQ(me->CurrentState(), Avatar::State::Ready);
+    EXPECT_FALSE(input->IsLocked());
+
+    // Another one hidden by the server while it works: the avatar is given back at once.
+    Envelope({{"path", "/api/field_actions/treasure_box.json"}, {"delayMs", 3000}});
+    auto other = Object(1005);
+    StandAt(me, other->transform().position() + glm::vec3(1.0f, 0, 0));
+    ASSERT_TRUE(other->OnTapped(me));
+    EXPECT_EQ(me->CurrentState(), Avatar::State::GimmickAction);
+    other->UpdateState(false);
+    EXPECT_EQ(me->CurrentState(), Avatar::State::Ready);
+    EXPECT_FALSE(input->IsLocked());
+    // And the spawn timer runs again with a walk.
+    StandAt(me, {0, 0, 0});
+    const float before = symbols->passageTimer;
+    me->fieldActor->agent->SetDestination({0, 0, 6});
+    ASSERT_TRUE(PumpUntil([&] { return symbols->passageTimer > before; }, std::chrono::seconds(3)));
 }
 
 }  // namespace
