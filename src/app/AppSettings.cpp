@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 
@@ -32,12 +33,16 @@ void AppSettings::Apply(const std::string& key, const std::string& value, std::v
             if (value != "true" && value != "false") throw std::invalid_argument("true or false");
             interactive = value == "true";
         } else if (key == "timeout") {
-            const double seconds = std::stod(value);
-            if (!(seconds > 0)) throw std::invalid_argument("a positive number");
+            // The whole value, and a wait that can run out: "inf" or "5s" is no time-out.
+            size_t used = 0;
+            const double seconds = std::stod(value, &used);
+            if (used != value.size() || !std::isfinite(seconds) || !(seconds > 0))
+                throw std::invalid_argument("a positive number");
             timeoutSeconds = seconds;
         } else if (key == "fps") {
-            const int rate = std::stoi(value);
-            if (rate < 1 || rate > 1000) throw std::invalid_argument("1 to 1000");
+            size_t used = 0;
+            const int rate = std::stoi(value, &used);
+            if (used != value.size() || rate < 1 || rate > 1000) throw std::invalid_argument("1 to 1000");
             fps = rate;
         } else {
             errors.push_back("unknown setting \"" + key + "\"");
@@ -112,7 +117,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings
     if (!assetFiles.empty()) settings.assetFiles = assetFiles;
     if (!script.empty()) settings.script = script;
     if (interactive) settings.interactive = true;
-    if (timeout > 0) settings.timeoutSeconds = timeout;
+    if (timeout != 0 && !(std::isfinite(timeout) && timeout > 0))
+        errors.push_back("--timeout: bad value (a positive number)");
+    else if (timeout > 0)
+        settings.timeoutSeconds = timeout;
     if (fps > 0) settings.fps = fps;
     for (const auto& e : errors) std::cerr << "voranth2: " << e << "\n";
     if (!errors.empty()) return 2;

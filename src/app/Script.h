@@ -67,6 +67,8 @@ public:
     bool failed() const { return _failed; }
     bool quit() const { return _quit; }
     bool idle() const { return _next >= _commands.size(); }
+    // How many commands are done.
+    size_t done() const { return _next; }
 
 private:
     // True when the current command is done.

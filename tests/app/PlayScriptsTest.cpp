@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Script.h"
@@ -68,11 +69,28 @@ protected:
         Voranth2App::TraceSockets(trace);
         Voranth2App::ShownTexts::Watch(trace);
         // Frames here come faster than real time, so the runner's own limit (in frame time)
-        // is wide and the real-time limit of the pump decides.
+        // is wide and a real-time limit decides: a minute for each command rather than for
+        // the whole script, so a slower build (the sanitizers) still finishes, while a
+        // command that never completes ends the run.
         Voranth2App::ScriptRunner runner(trace, 3600.0);
         for (auto& command : script.commands) runner.Add(std::move(command));
         Platform::SceneManager::Instance().LoadScene("Initialize");
-        PumpUntil([&] { return !runner.Step(); }, std::chrono::seconds(60));
+        // One runner step a frame, as the executable runs it.
+        size_t at = runner.done();
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (runner.Step()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (runner.done() != at) {
+                at = runner.done();
+                deadline = now + std::chrono::seconds(60);
+            } else if (now >= deadline) {
+                const int line = at < script.commands.size() ? script.commands[at].line : 0;
+                ADD_FAILURE() << name << ": line " << line << " held the script for a minute";
+                break;
+            }
+            Platform::Loop::Instance().Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return runner.quit() && !runner.failed();
     }
 

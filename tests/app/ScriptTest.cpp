@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -384,6 +385,31 @@ TEST(AppSettingsFile, KeysValuesAndErrors) {
     EXPECT_NE(errors[0].find("timeout"), std::string::npos);
     EXPECT_EQ(errors[1], "unknown setting \"colour\"");
     EXPECT_NE(errors[2].find(":7: expected key = value"), std::string::npos);
+}
+
+TEST(AppSettingsFile, ATimeOutOrFrameRateIsTakenOnlyWholeAndUsable) {
+    struct Case {
+        const char* line;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"timeout = 90", true},   {"timeout = 0.25", true}, {"timeout = inf", false}, {"timeout = nan", false},
+        {"timeout = 5s", false},  {"timeout = 1e999", false}, {"fps = 30", true},     {"fps = 30.5", false},
+        {"fps = 60 fps", false},  {"fps = 1001", false},
+    };
+    const std::string path = ::testing::TempDir() + "/voranth2-settings-values.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::ofstream(path) << c.line << "\n";
+        AppSettings settings;
+        std::vector<std::string> errors;
+        settings.ApplyFile(path, errors);
+        EXPECT_EQ(errors.empty(), c.taken);
+        EXPECT_TRUE(std::isfinite(settings.timeoutSeconds) && settings.timeoutSeconds > 0);
+        if (!c.taken) {
+            EXPECT_TRUE(settings.timeoutSeconds == 60.0 && settings.fps == 60);
+        }
+    }
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ namespace {
 std::atomic<uint64_t> g_nextId{1};
 }
 
-ScriptedWebSocket::ScriptedWebSocket(std::string url, std::deque<std::string>* frames, std::vector<std::string>* sent)
-    : _id(g_nextId++), _url(std::move(url)), _frames(frames), _sent(sent) {}
+ScriptedWebSocket::ScriptedWebSocket(std::string url, std::deque<std::string>* frames, std::vector<std::string>* sent,
+                                     const std::function<bool()>* gate)
+    : _id(g_nextId++), _url(std::move(url)), _frames(frames), _sent(sent), _gate(gate) {}
 
 void ScriptedWebSocket::ConnectAsync() {
     if (_state != State::New) return;
@@ -35,6 +36,10 @@ void ScriptedWebSocket::DeliverNext() {
     Platform::Loop::Instance().Post([this, alive] {
         if (alive.expired() || _state != State::Open) return;
         if (_frames->empty()) return;
+        if (_gate && *_gate && !(*_gate)()) {
+            DeliverNext();
+            return;
+        }
         std::string text = std::move(_frames->front());
         _frames->pop_front();
         if (text == "\x01close") {

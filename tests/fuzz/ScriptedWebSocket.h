@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ namespace VoranthFuzz {
 // per frame; its events come from the loop's post queue, like a socket thread's would.
 class ScriptedWebSocket : public Platform::IWebSocket {
 public:
-    ScriptedWebSocket(std::string url, std::deque<std::string>* frames, std::vector<std::string>* sent);
+    ScriptedWebSocket(std::string url, std::deque<std::string>* frames, std::vector<std::string>* sent,
+                      const std::function<bool()>* gate = nullptr);
 
     uint64_t id() const override { return _id; }
     const std::string& url() const override { return _url; }
@@ -38,6 +40,7 @@ private:
     State _state = State::New;
     std::deque<std::string>* _frames;
     std::vector<std::string>* _sent;
+    const std::function<bool()>* _gate;
     OpenHandler _onOpen;
     MessageHandler _onMessage;
     CloseHandler _onClose;
@@ -54,9 +57,12 @@ public:
     std::deque<std::string> frames;
     std::vector<std::string> sent;
     int connections = 0;
+    // When set, the next frame waits (frame by frame) until it answers true, so a script
+    // can hold its messages until the client is where they should land.
+    std::function<bool()> gate;
     std::shared_ptr<Platform::IWebSocket> Create(const std::string& url) override {
         ++connections;
-        return std::make_shared<ScriptedWebSocket>(url, &frames, &sent);
+        return std::make_shared<ScriptedWebSocket>(url, &frames, &sent, &gate);
     }
 };
 

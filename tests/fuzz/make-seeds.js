@@ -187,3 +187,98 @@ write('websocket_address', 'field', address(1, 'ws://127.0.0.1:8080/field'));
 write('websocket_address', 'battle_secure', address(2, 'wss://push.example.test/battle'));
 write('websocket_address', 'ipv6', address(0, 'ws://[::1]:9000/p?x=1#frag'));
 write('websocket_address', 'no_path', address(1, 'WS://host:80'));
+
+// --- the game's own readers, seeded from the stand-in's own replies and messages ----------
+const { Game } = require('../../testserver/lib/game.js');
+const { battles, battleStart } = require('../../testserver/lib/tutorialBattles.js');
+const { Social } = require('../../testserver/lib/social.js');
+const origin = 'http://127.0.0.1:9';
+const game = new Game();
+const answer = (method, p, request) => game.route({ method }, new URL(origin + p), request || {}, origin);
+const tester = { id: 7, name: 'Tester' };
+
+// saved_records: the game's own records (tutorial step, download answer, unit sort bar)
+['{"current_tutorial_code":3}', '{"made_decision":true,"chose_download":true,"finished_download":false}',
+  '{"is_default_sort":false,"is_bookmark_sort":true,"is_filter_party":false,"current_sort":4}',
+].forEach((text, i) => {
+  write('saved_records', `plain_${7 + i}`, Buffer.concat([Buffer.from([0x80 | (7 + i)]), Buffer.from(text)]));
+});
+
+// proxy_replies: [call] reply text; the calls in the order of the target's table
+const proxyReplies = [
+  ['access_point', 0, answer('GET', '/access_points')],
+  ['server_config', 1, answer('GET', '/api/games/server_config.json')],
+  ['user_login', 2, answer('POST', '/api/users/login', {})],
+  ['player_login', 3, answer('POST', '/api/players/login.json', {})],
+  ['own_player', 4, answer('GET', '/api/players.json')],
+  ['battle_finish', 5, battles(tester)[0].result],
+  ['treasure_box', 6, answer('POST', '/api/field_actions/treasure_box.json', { code: 1004 })],
+  ['mining', 7, answer('POST', '/api/field_actions/mining.json', { code: 1006 })],
+  ['goal', 9, answer('POST', '/api/field_actions/goal.json', { code: 1003 })],
+];
+for (const [name, call, body] of proxyReplies) {
+  write('proxy_replies', name, Buffer.concat([Buffer.from([call]), Buffer.from(envelope(0, body === undefined ? {} : body))]));
+}
+write('proxy_replies', 'player_login_bad_row', Buffer.concat([Buffer.from([3]),
+  Buffer.from(envelope(0, { client_id: 'c', current_state: 1, player: null }))]));
+
+// story: [code] the story reply as the stand-in gives it
+write('story', 'every_command', Buffer.concat([Buffer.from([0]), Buffer.from(envelope(0, answer('GET', '/api/stories/1001.json')))]));
+write('story', 'game_start', Buffer.concat([Buffer.from([1]), Buffer.from(envelope(0, answer('GET', '/api/stories/game_start_story.json')))]));
+write('story', 'prologue', Buffer.concat([Buffer.from([0]), Buffer.from(envelope(0, answer('GET', '/api/stories/prologue_story.json')))]));
+
+// battle_scene: [speed] the encounter's body, then the battle socket's frames, 0xFF apart
+const played = JSON.parse(fs.readFileSync(path.join(__dirname, '../../testserver/data/battle.json'), 'utf8'));
+const frame = (infoType, info, time) => JSON.stringify({ data: { info_type: infoType, info }, time });
+const encounter = JSON.stringify({ battle: battleStart(tester, 42, origin) });
+const T = 1767225600000;
+const playedFrames = [frame('sync_all', played.sync_all, T),
+  ...(played.after_sync_all || []).map((m) => frame(m.info_type, m.info, T)),
+  frame('battle_info', played.battle_info, T + 1),
+  ...played.timed.map((m) => frame(m.info_type, m.info, T + 1 + m.time))];
+const segments = (list) => Buffer.concat(list.map((s, i) => Buffer.concat([i ? Buffer.from([0xff]) : Buffer.alloc(0), Buffer.from(s)])));
+write('battle_scene', 'stand_in_battle', Buffer.concat([Buffer.from([0]), segments([encounter, ...playedFrames])]));
+write('battle_scene', 'stand_in_battle_fast', Buffer.concat([Buffer.from([1]), segments([encounter, ...playedFrames.slice(0, 12)])]));
+const tutorial = battles(tester)[1];
+write('battle_scene', 'tutorial_boss', Buffer.concat([Buffer.from([0]), segments([JSON.stringify(tutorial.encount),
+  ...tutorial.entries.filter((e) => typeof e !== 'string').map((e) => JSON.stringify(e))])]));
+
+// battle_recording: the stand-in's tutorial battles as the recorder writes them, under
+// enemy group 77
+const recorded = (text) => `                    @"${text.split('"').join('""')}",`;
+for (const [i, b] of battles(tester).entries()) {
+  const put = (v) => (typeof v === 'string' ? v : JSON.stringify(v)).split('(Tester)').join('(TempPlayerName)')
+    .split('"player_id":7').join('(TempPlayerID)');
+  const lines = ['                enemy_group_code = 77,', '                encount_msg =', recorded(put(b.encount)),
+    '                ws_msgs = new string[]', '                {', ...b.entries.map((e) => recorded(put(e))),
+    '                },', '                result_msg =', recorded(put(b.result))];
+  write('battle_recording', `tutorial_${i + 1}`, lines.join('\n') + '\n');
+}
+
+// settings: the executable's settings file
+write('settings', 'every_key', Buffer.concat([Buffer.from([0]), Buffer.from(
+  '# local play\nsite = http://127.0.0.1:8080\ndata-dir = /tmp/voranth2-data\nasset-settings = content/settings\n' +
+  'asset-files = content/assets\nscript = scripts/play.d/home.txt\ninteractive = false\ntimeout = 90\nfps = 30\n')]));
+write('settings', 'command_line', Buffer.concat([Buffer.from([1]), Buffer.from('timeout = 0.5\r\nfps = 1000 # fast\n')]));
+write('settings', 'bad_lines', Buffer.concat([Buffer.from([0]), Buffer.from('site\nfps = 0\ntimeout = -1\ncolour = red\n')]));
+
+// script_run: short scripts of every command on the started client
+write('script_run', 'title', 'wait-scene Title\ncannot-tap StartButton\nwait 0.5\nquit\n');
+write('script_run', 'every_command', 'tap StartButton\ntype NameInput Tester\nchoose Dropdown 1\nwait 0.3\n' +
+  'wait-object Canvas\nhold StartButton 0.2\ntouch StartButton\nstick 0.5 -0.5 0.2\ntap-field Board\nquit\n');
+
+// chat_rooms: [room kind] Bayeux batches: the handshake, the room's subscription, then what
+// the stand-in publishes on the room's channel
+const published = [];
+const social = new Social((channel, data) => published.push({ channel, data }));
+social.post(2, 1, 'こんにちは');
+social.post(2, 2, 'stamp_01');
+social.post(2, 1, '');
+for (const [kind, channel] of [[0, '/chat/world/2'], [1, '/chat/field/2'], [2, '/chat/guild/2']]) {
+  write('chat_rooms', `posts_${kind}`, Buffer.concat([Buffer.from([kind]), frames([
+    handshake,
+    [{ channel: '/meta/subscribe', successful: true, clientId: 'c1', subscription: channel, id: '2' }],
+    [{ channel: '/meta/connect', successful: true, clientId: 'c1', id: '3', advice: { reconnect: 'retry', interval: 0, timeout: 30000 } }],
+    ...published.map((p) => [{ channel, data: p.data }]),
+  ]).subarray(1)]));
+}

@@ -17,6 +17,7 @@
 #include "platform/sdk/LineSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/net/IHttpClient.h"
+#include "platform/storage/MemoryStore.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -89,6 +90,21 @@ TEST_F(StartupFlowTest, AFreshInstallGoesThroughTheTermsCreationAndThePrologueTo
     TapWhenReady("NoButton");
     ASSERT_TRUE(WaitScene("TutorialField"));
     EXPECT_EQ(Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID, "123456789");
+}
+
+TEST_F(StartupFlowTest, AFullDataFolderOnTheFirstStartKeepsTheRecordsInMemoryAndTheSignInGoesOn) {
+    auto store = std::make_shared<Platform::MemoryStore>();
+    Platform::KeyValueStore::SetCurrent(store);
+    store->FailNextSave();
+    Platform::SceneManager::Instance().LoadScene("Initialize");
+    ASSERT_TRUE(WaitScene("Title"));
+    TapWhenReady("StartButton");
+    TapWhenReady("DecideButton");  // the terms
+    ASSERT_TRUE(WaitScene("Prologue"));
+    EXPECT_TRUE(store->writesGivenUp());
+    EXPECT_TRUE(store->saved().empty()) << "nothing written once a write failed";
+    // What the road saved is held for the rest of the run.
+    EXPECT_TRUE(store->HasPendingChanges());
 }
 
 TEST_F(StartupFlowTest, TheTransferButtonAsksTheAccessPointThenOpensTheTransferWindow) {

@@ -23,6 +23,7 @@
 //                              setCookie: [...], delayMs, times}
 //     cipher: "ok" (under the current version), "wrong-version", "not-gzip", "bad-base64"
 //     raw: a text sent as the whole reply instead of an envelope
+//     dropKeys: keys left out of the game's own body (of each row when the body is a list)
 //     times: answers only that many requests of the path, then the game's own answer again
 //     skip: lets that many requests of the path through first (so the third of a chain can fail)
 //     a scripted status other than 0 leaves the server's state as it was
@@ -52,6 +53,17 @@ function offsets() {
     throw new Error('VORANTH2_CDATA_KEY_OFFSET and VORANTH2_CDATA_IV_OFFSET must be set (0-48)');
   }
   return { key, iv };
+}
+
+// A copy of a body without those keys; a list loses them from each of its rows.
+function withoutKeys(body, keys) {
+  const drop = (value) => {
+    if (!value || typeof value !== 'object' || Array.isArray(value)) return value;
+    const copy = Object.assign({}, value);
+    for (const k of keys) delete copy[k];
+    return copy;
+  };
+  return Array.isArray(body) ? body.map(drop) : drop(body);
 }
 
 function keyAndIv(version) {
@@ -265,6 +277,7 @@ class Game {
     if (body === undefined) body = {};
     const refused = body instanceof Refusal ? body : null;
     if (refused) body = {};
+    if (scripted && Array.isArray(scripted.dropKeys)) body = withoutKeys(body, scripted.dropKeys);
 
     let text;
     let succeeded = false;

@@ -51,6 +51,16 @@ test('an envelope with times answers that many requests, then the path answers a
   assert.deepStrictEqual([await status('/api/games/server_config.json'), await status('/api/games/server_config.json')], [4, 4]);
 });
 
+test('dropKeys leaves keys out of the game answer, of each row of a list', async () => {
+  await control('POST', 'envelope', { path: '/api/games/server_config.json', dropKeys: ['api_version'], times: 1 });
+  const body = async (p) => (await (await fetch(`${origin}${p}`)).json()).response.body;
+  const short = await body('/api/games/server_config.json');
+  assert.ok(!('api_version' in short));
+  assert.ok('api_version' in await body('/api/games/server_config.json'));
+  await control('POST', 'envelope', { path: '/api/x.json', body: [{ a: 1, b: 2 }, { a: 3 }, 5], dropKeys: ['a'] });
+  assert.deepStrictEqual(await body('/api/x.json'), [{ b: 2 }, {}, 5]);
+});
+
 test('times that is not a positive integer is refused', async () => {
   for (const times of [0, -1, 1.5, 'x']) await control('POST', 'envelope', { path: '/api/x', times }, 400);
 });

@@ -92,6 +92,15 @@ void Guarded(const char* what, const std::function<void()>& call) {
     }
 }
 
+// The bad-data window: a reply that cannot be read is a failure like any other, so the
+// caller hears it on confirming and its wait ends.
+void OpenBadData(const std::function<void(const std::string&)>& errorCallback) {
+    auto onError = errorCallback;
+    OpenConfirm("エラー", kBadData, [onError] {
+        if (onError) Guarded("error handling", [&] { onError(kBadData); });
+    });
+}
+
 }  // namespace
 
 struct AppLoader::Request {
@@ -308,7 +317,7 @@ Platform::Routine AppLoader::Run(std::shared_ptr<Request> request) {
             BuildResponse(*request, response);
     } else if (response.result == Platform::HttpResult::TooLarge) {
         Platform::Log::Warning("[AppLoader] reply to " + request->url + " too large: " + response.error);
-        OpenConfirm("エラー", kBadData, nullptr);
+        OpenBadData(request->errorCallback);
         Failed(*request);
     } else {
         OnTransportError(*request, response);
@@ -352,7 +361,7 @@ void AppLoader::BuildResponse(const Request& request, const Platform::HttpRespon
     if (!envelope || !head || !status || !(status->is_int64() || status->is_uint64()) ||
         !envelope->contains("body")) {
         Platform::Log::Warning("[AppLoader] unreadable reply to " + request.url);
-        OpenConfirm("エラー", kBadData, nullptr);
+        OpenBadData(request.errorCallback);
         Failed(request);
         return;
     }
@@ -374,7 +383,7 @@ void AppLoader::BuildResponse(const Request& request, const Platform::HttpRespon
         body = boost::json::parse(text, ec);
         if (ec) {
             Platform::Log::Warning("[AppLoader] deciphered body is not JSON: " + request.url);
-            OpenConfirm("エラー", kBadData, nullptr);
+            OpenBadData(request.errorCallback);
             Failed(request);
             return;
         }

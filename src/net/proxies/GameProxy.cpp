@@ -64,13 +64,13 @@ Platform::Routine GameProxy::LoadMasterWithIterator(std::function<void()> callba
         VO::MasterDataReader::kPadding, nullptr, std::nullopt, isShowModal, true);
 }
 
-void GameProxy::SyncServerTime(std::function<void()> callback, bool quietly) {
+void GameProxy::SyncServerTime(std::function<void()> callback, bool quietly, AppLoader::ErrorCallback errorCallback) {
     auto done = [callback](const boost::json::value& body) {
         ServerConfig::Instance().SyncServerTime(body);
         if (callback) callback();
     };
     if (!quietly) {
-        loader().GetJSON("/api/games/sync_server_time.json", std::nullopt, std::move(done));
+        loader().GetJSON("/api/games/sync_server_time.json", std::nullopt, std::move(done), std::move(errorCallback));
         return;
     }
     loader().GetJSON(

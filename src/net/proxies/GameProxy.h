@@ -23,8 +23,9 @@ public:
     // The master-data download routine, not started.
     Platform::Routine LoadMasterWithIterator(std::function<void()> callback, bool isShowModal = true);
     // `quietly`: without the connection overlay, a failure only logged (for a time that
-    // only informs).
-    void SyncServerTime(std::function<void()> callback = nullptr, bool quietly = false);
+    // only informs). Otherwise `errorCallback` hears a failure after the sender's window.
+    void SyncServerTime(std::function<void()> callback = nullptr, bool quietly = false,
+                        AppLoader::ErrorCallback errorCallback = nullptr);
 
     // The gate on an access-point body (exposed for tests).
     static void HandleAccessPoint(const boost::json::value& body,

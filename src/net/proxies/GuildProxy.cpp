@@ -47,15 +47,18 @@ std::function<void(bool)>& GuildProxy::onGuildNoticeIcon() {
     return notify;
 }
 
-void GuildProxy::Load(Callback callback) {
-    loader().GetJSON("/api/guilds.json", std::nullopt, [callback](const boost::json::value& body) {
-        const auto& guilds = JsonRead::At(body, "guilds");
-        const auto& invites = JsonRead::At(body, "guild_invites");
-        CheckInvites(body);
-        VO::GuildVOs::Update(guilds);
-        VO::GuildInviteVOs::Update(invites);
-        if (callback) callback();
-    });
+void GuildProxy::Load(Callback callback, AppLoader::ErrorCallback errorCallback) {
+    loader().GetJSON(
+        "/api/guilds.json", std::nullopt,
+        [callback](const boost::json::value& body) {
+            const auto& guilds = JsonRead::At(body, "guilds");
+            const auto& invites = JsonRead::At(body, "guild_invites");
+            CheckInvites(body);
+            VO::GuildVOs::Update(guilds);
+            VO::GuildInviteVOs::Update(invites);
+            if (callback) callback();
+        },
+        std::move(errorCallback));
 }
 
 Platform::Promise<void> GuildProxy::Create(const std::string& name, const std::string& comment,

@@ -19,7 +19,7 @@ class GuildProxy : public BaseProxy {
 public:
     using Callback = std::function<void()>;
 
-    void Load(Callback callback);
+    void Load(Callback callback, AppLoader::ErrorCallback errorCallback = nullptr);
     Platform::Promise<void> Create(const std::string& name, const std::string& comment, const std::string& description);
     Platform::Promise<void> Invite(int guild_id, int target_player_id, Callback callback = nullptr);
     Platform::Promise<void> CancelInvite(std::shared_ptr<VO::GuildVO> guildVO, int guild_invite_id,

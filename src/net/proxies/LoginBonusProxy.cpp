@@ -24,12 +24,15 @@ void LoginBonusProxy::Load(std::function<void()> callback) {
 
 Platform::Task<void> LoginBonusProxy::LoadAsync() { return GetTask("/api/login_bonuses.json", std::nullopt, &ApplyFlag); }
 
-void LoginBonusProxy::ReceiveLoginBonus(std::function<void()> callback) {
-    loader().PostJSON("/api/login_bonuses/receive.json", Body(), [callback](const boost::json::value& body) {
-        VO::LoginBonusResultVOs::CreateAndUpdate(body);
-        VO::LoginMenuVO::can_receive_login_bonus_flg = false;
-        Call(callback);
-    });
+void LoginBonusProxy::ReceiveLoginBonus(std::function<void()> callback, AppLoader::ErrorCallback errorCallback) {
+    loader().PostJSON(
+        "/api/login_bonuses/receive.json", Body(),
+        [callback](const boost::json::value& body) {
+            VO::LoginBonusResultVOs::CreateAndUpdate(body);
+            VO::LoginMenuVO::can_receive_login_bonus_flg = false;
+            Call(callback);
+        },
+        std::move(errorCallback));
 }
 
 }  // namespace Quillmere::Voranth2::Proxy

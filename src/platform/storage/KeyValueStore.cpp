@@ -20,13 +20,18 @@ std::shared_ptr<KeyValueStore>& CurrentHolder() {
     return store;
 }
 
+// The one warning for saved data the device will not keep, whichever step found it.
+void WarnUnusable(const char* how, const std::exception& error) {
+    Log::Error(std::string("saved data cannot be ") + how + ", nothing will be kept after this run: " + error.what());
+}
+
 // The policy for a store that fails at opening; called with the lock held.
 std::shared_ptr<KeyValueStore> OpenDefault() {
     const auto file = UserDataFolder::Path() / KeyValueStore::kDefaultFileName;
     try {
         return std::make_shared<SqliteStore>(file);
     } catch (const std::exception& e) {
-        Log::Error(std::string("saved data cannot be used, nothing will be kept after this run: ") + e.what());
+        WarnUnusable("used", e);
         return std::make_shared<MemoryStore>();
     }
 }
@@ -49,7 +54,7 @@ std::optional<std::string> KeyValueStore::Get(const std::string& key) const {
 
 void KeyValueStore::GiveUpStorage(const std::exception& error) const {
     _inMemoryOnly = true;
-    Log::Error(std::string("saved data cannot be read any more, nothing will be kept after this run: ") + error.what());
+    WarnUnusable("read any more", error);
 }
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) const {
@@ -89,7 +94,17 @@ void KeyValueStore::Save() {
         _clearAll = false;
         return;
     }
-    Commit(_clearAll, _pending);
+    // Once a write has failed the changes stay pending, where every read finds them first.
+    if (_writesGivenUp) return;
+    try {
+        Commit(_clearAll, _pending);
+    } catch (const StorageError& e) {
+        // A full or read-only data folder: the game goes on with what it holds in memory,
+        // and the saved entries stay readable as they were.
+        _writesGivenUp = true;
+        WarnUnusable("written", e);
+        return;
+    }
     _pending.clear();
     _clearAll = false;
 }

@@ -12,7 +12,9 @@ namespace Platform {
 // nothing; changes not yet saved are lost when the process dies. Storage that
 // cannot be read any more (locked or damaged under a running game) is logged once
 // and left alone: from then on the store keeps everything in memory, so entries
-// read as missing and nothing is written over what could not be read.
+// read as missing and nothing is written over what could not be read. Storage that
+// refuses a write (a full or read-only folder) is logged once and written no more:
+// the changes stay in memory for the rest of the run, over the entries saved before.
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
@@ -24,12 +26,14 @@ public:
     void Set(const std::string& key, std::string value);
     void Delete(const std::string& key);
     void DeleteAll();
-    // Writes every pending change in one step; throws StorageError and keeps them
-    // pending when that fails.
+    // Writes every pending change in one step; when that fails they stay pending (and
+    // readable) and no later Save writes again. Never throws.
     void Save();
     bool HasPendingChanges() const { return _clearAll || !_pending.empty(); }
     // Whether the storage behind this store failed a read and was given up.
     bool inMemoryOnly() const { return _inMemoryOnly; }
+    // Whether the storage refused a write and is written no more.
+    bool writesGivenUp() const { return _writesGivenUp; }
 
     // The process-wide store: the one opened by Open (at start-up, or on first use)
     // unless one was installed.
@@ -56,6 +60,7 @@ private:
     Changes _pending;
     bool _clearAll = false;
     mutable bool _inMemoryOnly = false;
+    bool _writesGivenUp = false;
     std::map<std::string, std::string> _kept;  // saved entries once the storage is given up
 };
 

@@ -79,12 +79,24 @@ void GachaSceneController::SetUp() {
         return;
     }
     std::weak_ptr<GachaSceneController> weak = std::static_pointer_cast<GachaSceneController>(shared_from_this());
-    _proxy.LoadAvailables([weak, run](std::vector<std::shared_ptr<VO::GachaMasterVO>> gachas) {
-        auto self = weak.lock();
-        if (!self || self->destroyed() || self->_run != run) return;
-        if (self->gachaUIManager) self->gachaUIManager->SetUp(gachas, false);
-        if (auto o = self->object()) o->SetActive(true);
-    });
+    // The hub shows the screen before the list comes: whatever the reply, it ends with a
+    // top whose back button leaves.
+    _proxy.LoadAvailables(
+        [weak, run](std::vector<std::shared_ptr<VO::GachaMasterVO>> gachas) {
+            auto self = weak.lock();
+            if (!self || self->destroyed() || self->_run != run) return;
+            if (auto ui = self->gachaUIManager) {
+                ui->SetUp(gachas, false);
+                if (ui->_buttons.empty()) ui->ShowLeavableTop();
+            }
+            if (auto o = self->object()) o->SetActive(true);
+        },
+        [weak, run](const std::string&) {
+            auto self = weak.lock();
+            if (!self || self->destroyed() || self->_run != run) return;
+            if (auto ui = self->gachaUIManager) ui->ShowLeavableTop();
+            if (auto o = self->object()) o->SetActive(true);
+        });
 }
 
 void GachaSceneController::UpdateGachaUI() {

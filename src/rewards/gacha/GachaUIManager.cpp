@@ -179,6 +179,17 @@ void GachaUIManager::UpdateGachaUI(const std::shared_ptr<VO::GachaMasterVO>& vo)
     ResetRecommendedCharacter();
 }
 
+void GachaUIManager::ShowLeavableTop() {
+    if (!_currentVO) {
+        if (gachaUIRoot) gachaUIRoot->SetActive(false);
+        if (itemGachaUIRoot) itemGachaUIRoot->SetActive(true);
+        backButton = Under<Platform::Button>(itemGachaUIRoot, "BackspaceButton");
+        probabilityButton = Under<Platform::Button>(itemGachaUIRoot, "ProbabilityButton");
+        descriptionButton = Under<Platform::Button>(itemGachaUIRoot, "DescriptionButton");
+    }
+    BindTopButtons();
+}
+
 void GachaUIManager::BindTopButtons() {
     std::weak_ptr<GachaUIManager> weak = std::static_pointer_cast<GachaUIManager>(shared_from_this());
     auto bind = [weak](const std::shared_ptr<Platform::Button>& button, void (GachaUIManager::*handler)()) {

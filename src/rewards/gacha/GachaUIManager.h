@@ -63,6 +63,9 @@ public:
 
     void SetUp(const std::vector<std::shared_ptr<VO::GachaMasterVO>>& vos, bool isTutorialGacha);
     void UpdateGachaUI(const std::shared_ptr<VO::GachaMasterVO>& vo);
+    // With no gacha to show (the list refused, or none drawable): a top with its back button,
+    // so the player can always leave; a top already shown stays as it was.
+    void ShowLeavableTop();
     void UpdateAfterDrawGacha();
     void UpdatePowerCount();
     void ShowCharacterDescription(const std::shared_ptr<VO::GachaItemMasterVO>& prize);

@@ -13,6 +13,7 @@
 #include "rewards/loginbonus/LoginBonusRewardCell.h"
 #include "rewards/loginbonus/LoginBonusRewardListManager.h"
 #include "rewards/loginbonus/LoginBonusSceneController.h"
+#include "scenes/CanvasLayers.h"
 #include "scenes/LoginMenuTimeManager.h"
 #include "windows/icons/ItemIconManager.h"
 #include "windows/icons/ProductionItemDetail.h"
@@ -49,14 +50,25 @@ void LoginMenuController::Initialize() {
 
 void LoginMenuController::ShowLoginBonus() {
     std::weak_ptr<LoginMenuController> weak = std::static_pointer_cast<LoginMenuController>(shared_from_this());
-    // No error callbacks: the sender shows a failure and the menu stays as it is.
-    Proxy::GameProxy().SyncServerTime([weak] {
+    // A failure (the sender has shown it) takes the menu away, which would otherwise stand
+    // invisible over the home and take every tap; the bonus flag stays, so the next visit
+    // to the home asks again.
+    auto failed = [weak](const std::string&) {
         auto self = weak.lock();
         if (!self || self->destroyed()) return;
-        Proxy::LoginBonusProxy().ReceiveLoginBonus([weak] {
-            if (auto menu = weak.lock(); menu && !menu->destroyed()) menu->ClaimStep();
-        });
-    });
+        if (auto canvas = CanvasLayers::Instance()) canvas->HideLoginMenu();
+    };
+    Proxy::GameProxy().SyncServerTime(
+        [weak, failed] {
+            auto self = weak.lock();
+            if (!self || self->destroyed()) return;
+            Proxy::LoginBonusProxy().ReceiveLoginBonus(
+                [weak] {
+                    if (auto menu = weak.lock(); menu && !menu->destroyed()) menu->ClaimStep();
+                },
+                failed);
+        },
+        false, failed);
 }
 
 void LoginMenuController::ClaimStep() {

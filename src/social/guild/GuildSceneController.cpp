@@ -188,18 +188,24 @@ void GuildSceneController::hideAllWindows() {
 void GuildSceneController::SetUp() {
     hideAllWindows();
     auto weak = WeakOf(this);
-    Proxy::GuildProxy().Load([weak] {
-        auto self = Alive(weak);
-        if (!self) return;
-        if (VO::GuildVOs::Count() > 0) {
-            if (self->_guildMainWindow) self->_guildMainWindow->SetUp();
-        } else if (!VO::GuildInviteVOs::List().empty()) {
-            if (self->_guildInvitedWindow) self->_guildInvitedWindow->SetUp();
-        } else if (self->_guildCreateWindow) {
-            self->_guildCreateWindow->onEnable();
-        }
-        if (auto o = self->object()) o->SetActive(true);
-    });
+    Proxy::GuildProxy().Load(
+        [weak] {
+            auto self = Alive(weak);
+            if (!self) return;
+            if (VO::GuildVOs::Count() > 0) {
+                if (self->_guildMainWindow) self->_guildMainWindow->SetUp();
+            } else if (!VO::GuildInviteVOs::List().empty()) {
+                if (self->_guildInvitedWindow) self->_guildInvitedWindow->SetUp();
+            } else if (self->_guildCreateWindow) {
+                self->_guildCreateWindow->onEnable();
+            }
+            if (auto o = self->object()) o->SetActive(true);
+        },
+        // Every window of the screen waits for the reply: without one the screen would stand
+        // empty over the home with no way back.
+        [weak](const std::string&) {
+            if (Alive(weak)) CloseGuild();
+        });
 }
 
 std::shared_ptr<GuildSceneController> GuildSceneController::Build(const std::shared_ptr<Platform::SceneObject>& parent) {

@@ -69,6 +69,15 @@ protected:
             if (fx->object() && !fx->destroyed() && fx->object()->name() == prefix) found.push_back(prefix);
         return found;
     }
+    // The question that has opened: not one still closing from an earlier answer, which a
+    // slower build can still find shown.
+    static std::shared_ptr<Window::YesNoWindow> OpenedQuestion() {
+        for (const auto& w : Windows())
+            if (auto q = std::dynamic_pointer_cast<Window::YesNoWindow>(w);
+                q && q->mode == Window::WindowBase::Mode::Opened && q->object()->activeInHierarchy())
+                return q;
+        return nullptr;
+    }
     template <class T>
     static std::shared_ptr<T> OpenWindow() {
         for (const auto& w : Windows())
@@ -277,20 +286,21 @@ TEST_F(GimmickTest, AGoalWithAnEnemyGroupAsksFirstAndStartsItsBattleOnYes) {
     ASSERT_NE(me, nullptr);
     auto goal = Object(1003);
     ASSERT_TRUE(goal->OnTapped(me));
-    ASSERT_TRUE(PumpUntil([&] { return OpenWindow<Window::YesNoWindow>() != nullptr; }));
-    auto question = OpenWindow<Window::YesNoWindow>();
+    ASSERT_TRUE(PumpUntil([&] { return OpenedQuestion() != nullptr; }));
+    auto question = OpenedQuestion();
     EXPECT_EQ(TextOf(question->object(), "TitleText"), "確認");
     EXPECT_EQ(TextOf(question->object(), "MainText"), "バトルを開始しますか？");
-    PumpFor(std::chrono::milliseconds(300));
     ASSERT_TRUE(TapChild(question->object(), "NoButton"));
     ASSERT_TRUE(PumpUntil([&] { return goal->state == GimmickState::Wait && !input->IsLocked(); }));
     EXPECT_TRUE(RequestsTo("/api/field_actions/goal.json").empty());
 
     ASSERT_TRUE(PumpUntil([&] { return me->IsReady(); }));
     ASSERT_TRUE(goal->OnTapped(me));
-    ASSERT_TRUE(PumpUntil([&] { return OpenWindow<Window::YesNoWindow>() != nullptr; }));
-    PumpFor(std::chrono::milliseconds(300));
-    ASSERT_TRUE(TapChild(OpenWindow<Window::YesNoWindow>()->object(), "YesButton"));
+    ASSERT_TRUE(PumpUntil([&] {
+        auto again = OpenedQuestion();
+        return again && again != question;
+    }));
+    ASSERT_TRUE(TapChild(OpenedQuestion()->object(), "YesButton"));
     ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/field_actions/goal.json").empty(); }));
     EXPECT_EQ(BodyOf(RequestsTo("/api/field_actions/goal.json").front()).at("code"), 1003);
     ASSERT_TRUE(PumpUntil([] {

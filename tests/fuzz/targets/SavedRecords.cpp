@@ -8,9 +8,12 @@
 #include "core/save/SaveCipher.h"
 #include "core/save/SavedRecords.h"
 #include "core/save/Settings.h"
+#include "core/save/SortInfo.h"
 #include "core/save/SortStatus.h"
 #include "core/save/TemporaryLoginKey.h"
 #include "fuzz/FuzzTarget.h"
+#include "home/DownloadFiles.h"
+#include "model/story/Tutorial.h"
 #include "net/proxies/PlayerID.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/MemoryStore.h"
@@ -40,6 +43,9 @@ const Reader kReaders[] = {
     &ReadSaveReadBack<TemporaryLoginKey>, &ReadSaveReadBack<BattleConfig>,
     &ReadSaveReadBack<SortStatus>,        &ReadSaveReadBack<DebugStatus>,
     &ReadSaveReadBack<Quillmere::Voranth2::Scenes::Shared::PlayerID>,
+    &ReadSaveReadBack<Quillmere::Voranth2::VO::Tutorial>,
+    &ReadSaveReadBack<Quillmere::Voranth2::Scenes::FirstDownload::DownloadFiles::DownloadInfo>,
+    &ReadSaveReadBack<Quillmere::Voranth2::Scenes::UnitMenu::SortInfo>,
 };
 
 }  // namespace

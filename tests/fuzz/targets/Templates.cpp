@@ -1,11 +1,16 @@
 // A content template as the asset system hands it over: read, then built into the scene
 // (an object tree under the active scene, or a scene of its own loaded by name) and run
 // for a few frames. A template that does not read builds nothing and leaves nothing.
-// The game's own component types are read by the game; here they are taken as given, so
-// the templates that name them still reach their platform components.
+// The game's own component readers (the actors', the field objects', the camera's, the
+// battle's and the minimap's) are registered as the running client registers them, over
+// the executable's start-up.
 #include <string>
 
+#include "battle/direction/Presentation.h"
+#include "battle/flow/BossIntroduction.h"
+#include "field/ui/MiniMap.h"
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/GameHarness.h"
 #include "platform/content/ComponentReaders.h"
 #include "platform/content/TemplateAsset.h"
 #include "platform/content/TemplateJson.h"
@@ -14,23 +19,21 @@
 
 namespace {
 
-void TakeGameTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    for (const char* type : {"UnitActor", "ActorFace", "AnimStateEvent", "FootPrintController", "FieldObjectBlink",
-                             "CircleRolling", "CameraControl"})
-        if (!Platform::ComponentReaders::Knows(type))
-            Platform::ComponentReaders::Register(
-                type, [](Platform::SceneObject&, const boost::json::object&, const Platform::TemplateContext&) {});
+void RegisterGameReaders() {
+    // The start-up registers the actors', field objects' and camera's; these register
+    // when their screens first need them.
+    Quillmere::Voranth2::Scenes::Field::MiniMapImage::Register();
+    Quillmere::Voranth2::Scenes::Battle::BossIntroductionAssets::Register();
+    Quillmere::Voranth2::Scenes::Battle::Units::LimitBreakController::RegisterReaders();
 }
 
 }  // namespace
 
 VORANTH2_FUZZ_TARGET(templates) {
-    TakeGameTypes();
-    Platform::Loop::Reset();
-    Platform::SceneManager::Reset();
+    VoranthFuzz::GameHarness game;
+    RegisterGameReaders();
+    for (const char* type : {"UnitActor", "Gimmick", "EnemyGimmick", "CameraControl", "MiniMapImage"})
+        VoranthFuzz::Check(Platform::ComponentReaders::Knows(type), "a game component type has no reader");
     auto& scenes = Platform::SceneManager::Instance();
     const std::string text(reinterpret_cast<const char*>(data.data()), data.size());
     std::shared_ptr<Platform::TemplateAsset> asset;
@@ -60,6 +63,4 @@ VORANTH2_FUZZ_TARGET(templates) {
         }
     }
     for (int i = 0; i < 3; ++i) Platform::Loop::Instance().Step();
-    Platform::SceneManager::Reset();
-    Platform::Loop::Reset();
 }

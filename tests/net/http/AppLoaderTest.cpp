@@ -274,10 +274,12 @@ TEST_F(AppLoaderTest, AReplyBeyondTheBodyCapIsBadData) {
         ASSERT_TRUE(PumpUntilWindow());
         EXPECT_EQ(windows->windows[0].title, "エラー");
         EXPECT_EQ(windows->windows[0].text, "受信データが正しくありません。");
+        EXPECT_TRUE(out.errors.empty()) << "heard only on confirming";
         windows->Yes();
         PumpFor(std::chrono::milliseconds(50));
         EXPECT_EQ(out.successes, 0);
-        EXPECT_TRUE(out.errors.empty());
+        ASSERT_EQ(out.errors.size(), 1u);
+        EXPECT_EQ(out.errors[0], "受信データが正しくありません。");
         EXPECT_EQ(app->returnToTitle, 0);
     }
 }
@@ -298,13 +300,16 @@ TEST_F(AppLoaderTest, EnvelopeStatusesTakeTheirPaths) {
         {{{"status", 102}, {"message", "整備中"}}, "確認", "整備中", false, true},
         {{{"status", -1}}, "エラー", "不明なステータスを受け取りました。", true, false},
         {{{"status", 4}}, "エラー", "不明なステータスを受け取りました。", true, false},
-        {{{"omitBody", true}}, "エラー", "受信データが正しくありません。", false, false},
-        {{{"raw", "not json"}}, "エラー", "受信データが正しくありません。", false, false},
-        {{{"raw", "{\"response\":{\"body\":{}}}"}}, "エラー", "受信データが正しくありません。", false, false},
-        {{{"raw", "{\"response\":{\"head\":{},\"body\":{}}}"}}, "エラー", "受信データが正しくありません。", false, false},
+        {{{"omitBody", true}}, "エラー", "受信データが正しくありません。", true, false},
+        {{{"raw", "not json"}}, "エラー", "受信データが正しくありません。", true, false},
+        {{{"raw", "{\"response\":{\"body\":{}}}"}}, "エラー", "受信データが正しくありません。", true, false},
+        {{{"raw", "{\"response\":{\"head\":{},\"body\":{}}}"}}, "エラー", "受信データが正しくありません。", true, false},
         {{{"raw", "{\"response\":{\"head\":{\"status\":\"0\"},\"body\":{}}}"}}, "エラー",
-         "受信データが正しくありません。", false, false},
-        {{{"raw", "[1,2]"}}, "エラー", "受信データが正しくありません。", false, false},
+         "受信データが正しくありません。", true, false},
+        {{{"raw", "[1,2]"}}, "エラー", "受信データが正しくありません。", true, false},
+        // Deciphered, but cut short of its end: not JSON.
+        {{{"cipher", "ok"}, {"body", {{"v", 1}}}, {"length", 3}}, "エラー", "受信データが正しくありません。", true,
+         false},
     };
     int n = 0;
     for (auto& c : cases) {

@@ -175,17 +175,36 @@ TEST(SqliteStore, AFileThatIsNotAStoreIsAClearError) {
     EXPECT_THROW(SqliteStore store(file), Platform::StorageError);
 }
 
-TEST(MemoryStore, AFailedSaveKeepsTheChangesPending) {
+TEST(MemoryStore, AFailedSaveIsLoggedOnceAndTheRunGoesOnInMemory) {
     MemoryStore store;
+    store.Set("old", "0");
+    store.Save();
+    Platform::Log::Reset();
+    Platform::Log::SetStderrEnabled(false);
+    std::vector<std::string> lines;
+    auto handle = Platform::Log::OnMessageReceivedThreaded(
+        [&](const std::string& m, const std::string&, Platform::LogType) { lines.push_back(m); });
     store.Set("a", "1");
     store.FailNextSave();
-    EXPECT_THROW(store.Save(), Platform::StorageError);
-    EXPECT_TRUE(store.HasPendingChanges());
-    EXPECT_TRUE(store.saved().empty());
-    store.Save();
-    EXPECT_EQ(store.saved().at("a"), "1");
+    EXPECT_NO_THROW(store.Save());
+    EXPECT_TRUE(store.writesGivenUp());
+    EXPECT_EQ(store.Get("a"), "1");
+    EXPECT_EQ(store.Get("old"), "0") << "what was saved before still reads";
+    // Later saves keep their changes in memory too, without writing or a second line.
+    store.Set("b", "2");
+    store.Delete("old");
+    EXPECT_NO_THROW(store.Save());
+    EXPECT_EQ(store.Get("b"), "2");
+    EXPECT_FALSE(store.Has("old"));
+    EXPECT_EQ(store.saved().size(), 1u);
+    EXPECT_EQ(store.saved().at("old"), "0");
     EXPECT_EQ(store.saveCount(), 1);
-    EXPECT_EQ(store.savesOf("a"), 1);
+    handle.Reset();
+    Platform::Log::Reset();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("saved data cannot be written, nothing will be kept after this run: memory store: save failed"),
+              std::string::npos)
+        << lines[0];
 }
 
 class CurrentStore : public ::testing::Test {
