@@ -165,8 +165,11 @@ TEST_P(GradeUpFailureTest, AFailedDedicationOrGradeUpLeavesThePanelReadyForAnoth
     ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !replies.empty(); }));
     EXPECT_EQ(unit->grade_exp, 100);
     ASSERT_TRUE(panel->_gradeupExeButton->object()->activeSelf());
-    Platform::Tap(panel->_gradeUpResult->_backGround->object());
-    ASSERT_FALSE(panel->_gradeUpResultObject->activeSelf());
+    // The dedication's result closed with a tap.
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] {
+        Platform::Tap(panel->_gradeUpResult->_backGround->object());
+        return !panel->_gradeUpResultObject->activeSelf();
+    }));
 
     FailingReplies::Script(*server, "/api/units/5/grade_up.json", GetParam());
     ASSERT_EQ(Platform::Tap(panel->_gradeupExeButton->object()), Platform::PointerResult::Delivered);

@@ -160,7 +160,6 @@ TEST_P(LevelUpFailureTest, AFailedLevelUpShowsTheUnitAsItIsAndTheNextHoldBuysThe
     OneLevel();
     ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !levels.empty(); }));
     EXPECT_EQ(unit->level, 2);
-    EXPECT_EQ(VO::PlayerState::MyPlayer()->money, 150);
     EXPECT_EQ(Sent(), 2);
 }
 

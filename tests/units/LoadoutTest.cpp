@@ -328,11 +328,15 @@ TEST_P(LoadoutFailureTest, AFailedSetOrEquipKeepsThePickerAndTheNextExecuteGoesT
     ASSERT_TRUE(PumpUntil([&] { return done == 1; }));
     EXPECT_TRUE(free503->is_set);
 
-    // Unit 9's weapon 101, taken over after the question.
+    // Unit 9's weapon 101, taken over after the question, on the equipment's own picker.
+    Platform::DestroyImmediate(picker->object()->parent());
+    picker = SelectListController::Build(Page("SelectDisplay"));
+    Step();
     picker->Initilize({VO::EquipmentVOs::FindByID(101)}, unit, [&] { ++done; }, 0, VO::Role::sword, 104);
     Choose(*picker, 0);
     auto execute = [&] {
-        Advance(0.5);
+        // Once no request holds the connection overlay up.
+        ASSERT_TRUE(FailingReplies::NothingLeftOver());
         ASSERT_EQ(Platform::Tap(picker->_exeButton->object()), Platform::PointerResult::Delivered);
         auto question = Question();
         ASSERT_TRUE(question);

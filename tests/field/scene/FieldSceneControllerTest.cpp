@@ -689,17 +689,22 @@ protected:
     }
 };
 
-// A field whose syncs never carry the own row ends its wait with the connection-error window,
-// whose answer goes back to the title.
+// A field whose sync does not carry the own row ends its wait with the connection-error
+// window, whose answer goes back to the title.
 TEST_F(FieldOwnAvatarTest, AFieldWithoutTheOwnRowEndsItsWaitWithTheConnectionErrorWindow) {
     FieldSceneController::ownAvatarWaitSeconds() = 3.0;
     server->Control("POST", "field", boost::json::serialize(boost::json::object{{"players", boost::json::array{Row(8, 2, 0)}}}));
-    auto field = Start(State::TownStart);
+    // The story before entering comes late, so the first sync (without the own row) is in
+    // before the field accepts avatars.
+    Envelope({{"path", "/api/stories/1001.json"}, {"delayMs", 1500}});
+    VO::PlayerState::MyPlayer()->seen_story_codes = {};
+    auto field = Start(State::QuestStart, 1);
+    ASSERT_TRUE(PumpUntil([] { return VO::FieldPlayerVOs::Exists(8) && !VO::FieldPlayerVOs::Exists(7); }));
     ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
-    PumpFor(std::chrono::milliseconds(1500));
-    EXPECT_FALSE(VO::FieldPlayerVOs::Exists(7)) << "the sync took the own row away";
-    EXPECT_EQ(ConnectionErrors(), 0) << "not before the bound";
-    ASSERT_TRUE(PumpUntil([] { return ConnectionErrors() == 1; }, std::chrono::seconds(4)));
+    auto& loop = Platform::Loop::Instance();
+    const double entered = loop.realtimeSinceStartup();
+    ASSERT_TRUE(PumpUntil([] { return ConnectionErrors() == 1; }, std::chrono::seconds(8)));
+    EXPECT_GE(loop.realtimeSinceStartup() - entered, 2.9) << "not before the bound";
     EXPECT_EQ(field->CurrentState(), State::AfterEnterFieldStory);
     PumpFor(std::chrono::milliseconds(300));
     for (const auto& w : Windows()) {
@@ -707,7 +712,7 @@ TEST_F(FieldOwnAvatarTest, AFieldWithoutTheOwnRowEndsItsWaitWithTheConnectionErr
         ASSERT_EQ(Platform::Tap(SceneObjectExtensions::FindDeep(w->object(), "CloseButton", true)),
                   Platform::PointerResult::Delivered);
     }
-    EXPECT_TRUE(PumpUntil([] { return Scenes::SceneLoader::Instance()->currentSceneName == "Title"; }));
+    EXPECT_TRUE(PumpUntil([&] { return app->returnToTitle == 1; }));
 }
 
 // A field whose own avatar comes in time shows nothing at the bound.

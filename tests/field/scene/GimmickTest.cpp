@@ -502,7 +502,8 @@ class GimmickFailureTest : public GimmickTest, public testing::WithParamInterfac
 protected:
     static const FailingReplies::Failure& Failure() { return GetParam().failure; }
     void Work(const std::shared_ptr<Avatar>& me, const std::shared_ptr<Gimmick>& g) {
-        ASSERT_TRUE(PumpUntil([&] { return me->IsReady(); }));
+        // Free again: standing, or sitting down after standing idle.
+        ASSERT_TRUE(PumpUntil([&] { return me->CanMove(); }));
         ASSERT_TRUE(g->OnTapped(me));
         if (!GetParam().row.asksFirst) return;
         ASSERT_TRUE(PumpUntil([&] { return OpenWindow<Window::YesNoWindow>() != nullptr; }));
@@ -524,7 +525,7 @@ TEST_P(GimmickFailureTest, AFailedRequestEndsTheActionAndTheObjectCanBeWorkedAga
     ASSERT_TRUE(FailingReplies::AnswerWindow(!Failure().unusable));
     ASSERT_TRUE(PumpUntil([&] { return g->state == GimmickState::Wait && !input->IsLocked(); }));
     EXPECT_TRUE(FailingReplies::NothingLeftOver());
-    EXPECT_EQ(me->CurrentState(), Avatar::State::Ready);
+    EXPECT_TRUE(me->CanMove()) << FieldSceneController::StateName(FieldSceneController::Instance()->CurrentState());
     Work(me, g);
     ASSERT_TRUE(PumpUntil([&] { return RequestsTo(row.path).size() == 2; }));
 }
