@@ -27,8 +27,15 @@ const assets = require('./lib/assets');
 const scenario = require('./lib/scenario');
 
 function main() {
-  const args = parseArgs(process.argv.slice(2));
-  if (args.scenario) scenario.use(args.scenario);
+  let args;
+  try {
+    args = parseArgs(process.argv.slice(2));
+    if (args.scenario) scenario.use(args.scenario);
+  } catch (e) {
+    // A mistake in what the server was given: one line, not a stack trace.
+    process.stderr.write(`stand-in: ${e.message}\n`);
+    process.exit(2);
+  }
   const state = { log: new RequestLog(), script: new ReplyScript(), game: new Game(), args };
 
   const bayeux = push.create(state);

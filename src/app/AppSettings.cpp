@@ -2,9 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <stdexcept>
 
 namespace Voranth2App {
 
@@ -15,40 +18,60 @@ std::string Trim(const std::string& text) {
     const auto last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
 }
+
+// The whole text as a number of that type, or nothing ("12abc", "", "1e3" for an integer).
+template <typename T>
+std::optional<T> Number(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end) return std::nullopt;
+    return value;
+}
+
+// The range each numeric setting takes, as its error says it.
+constexpr int kMinFps = 1, kMaxFps = 1000;
+constexpr double kMaxTimeout = 86400.0;
 }  // namespace
 
-void AppSettings::Apply(const std::string& key, const std::string& value, std::vector<std::string>& errors) {
-    try {
-        if (key == "site") {
-            siteUrl = value;
-        } else if (key == "data-dir") {
-            dataDir = value;
-        } else if (key == "asset-settings") {
-            assetSettings = value;
-        } else if (key == "asset-files") {
-            assetFiles = value;
-        } else if (key == "script") {
-            script = value;
-        } else if (key == "interactive") {
-            if (value != "true" && value != "false") throw std::invalid_argument("true or false");
-            interactive = value == "true";
-        } else if (key == "timeout") {
-            // The whole value, and a wait that can run out: "inf" or "5s" is no time-out.
-            size_t used = 0;
-            const double seconds = std::stod(value, &used);
-            if (used != value.size() || !std::isfinite(seconds) || !(seconds > 0))
-                throw std::invalid_argument("a positive number");
-            timeoutSeconds = seconds;
-        } else if (key == "fps") {
-            size_t used = 0;
-            const int rate = std::stoi(value, &used);
-            if (used != value.size() || rate < 1 || rate > 1000) throw std::invalid_argument("1 to 1000");
-            fps = rate;
-        } else {
-            errors.push_back("unknown setting \"" + key + "\"");
-        }
-    } catch (const std::exception& e) {
-        errors.push_back("setting \"" + key + "\": bad value \"" + value + "\" (" + e.what() + ")");
+void AppSettings::Apply(const std::string& key, const std::string& value, std::vector<std::string>& errors,
+                        const std::string& label) {
+    auto bad = [&](const std::string& range) {
+        errors.push_back((label.empty() ? "setting \"" + key + "\"" : label) + ": bad value \"" + value + "\" (" +
+                         range + ")");
+    };
+    if (key == "site") {
+        siteUrl = value;
+    } else if (key == "data-dir") {
+        dataDir = value;
+    } else if (key == "asset-settings") {
+        assetSettings = value;
+    } else if (key == "asset-files") {
+        assetFiles = value;
+    } else if (key == "script") {
+        script = value;
+    } else if (key == "interactive") {
+        if (value != "true" && value != "false") return bad("true or false");
+        interactive = value == "true";
+    } else if (key == "timeout") {
+        const auto seconds = Number<double>(value);
+        if (!seconds || !std::isfinite(*seconds) || !(*seconds > 0) || *seconds > kMaxTimeout)
+            return bad("seconds above 0, at most 86400");
+        timeoutSeconds = *seconds;
+    } else if (key == "fps") {
+        const auto rate = Number<int>(value);
+        if (!rate || *rate < kMinFps || *rate > kMaxFps) return bad("a whole number from 1 to 1000");
+        fps = *rate;
+    } else if (key == "social-user") {
+        const auto id = Number<int64_t>(value);
+        if (!id || *id < 1) return bad("a whole number from 1 to " + std::to_string(std::numeric_limits<int64_t>::max()));
+        socialUser = *id;
+    } else if (key == "seed") {
+        const auto number = Number<uint64_t>(value);
+        if (!number) return bad("a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()));
+        seed = *number;
+    } else {
+        errors.push_back("unknown setting \"" + key + "\"");
     }
 }
 
@@ -66,44 +89,54 @@ void AppSettings::ApplyFile(const std::filesystem::path& file, std::vector<std::
         line = Trim(line);
         if (line.empty()) continue;
         const auto eq = line.find('=');
+        const std::string where = file.string() + ":" + std::to_string(number) + ": ";
         if (eq == std::string::npos) {
-            errors.push_back(file.string() + ":" + std::to_string(number) + ": expected key = value");
+            errors.push_back(where + "expected key = value");
             continue;
         }
-        Apply(Trim(line.substr(0, eq)), Trim(line.substr(eq + 1)), errors);
+        const std::string key = Trim(line.substr(0, eq));
+        Apply(key, Trim(line.substr(eq + 1)), errors, where + key);
     }
 }
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings) {
     CLI::App app{"voranth2: the game client, headless"};
-    std::string file, site, dataDir, assetSettings, assetFiles, script;
-    double timeout = 0;
-    int fps = 0;
+    std::string file, site, dataDir, assetSettings, assetFiles, script, timeout, fps, seed, socialUser;
     bool interactive = false;
-    app.add_option("--settings", file, "settings file of key = value lines (site, data-dir, ...)");
+    app.add_option("--settings", file, "settings file of key = value lines (the options' names as keys)");
     app.add_option("--site", site, "base address of the game web site (the access point)");
-    app.add_option("--data-dir", dataDir, "user data folder");
+    app.add_option("--data-dir", dataDir, "user data folder (saved records, asset cache)");
     app.add_option("--asset-settings", assetSettings, "folder of the asset catalogues, one folder per profile");
     app.add_option("--asset-files", assetFiles, "folder of the packaged asset files");
     app.add_option("--script", script, "file of scripted input, one command a line (below); a failed command ends the run");
     app.add_flag("--interactive", interactive,
                  "read the same commands from the terminal; a failed one says why and the session goes on");
-    app.add_option("--timeout", timeout, "seconds a command may wait before it fails (default 60)");
-    app.add_option("--fps", fps, "frames per second of the real-time loop (default 60)");
+    app.add_option("--timeout", timeout,
+                   "seconds a command may wait before it fails (above 0, at most 86400; default 60, typed 5)");
+    app.add_option("--fps", fps, "frames per second of the real-time loop (1 to 1000; default 60)");
+    app.add_option("--seed", seed, "seed of every random draw, so a run plays the same way (default: the device's)");
+    app.add_option("--social-user", socialUser,
+                   "the Twitter and LINE sign-ins succeed as this user id (default: they fail, as with no app)");
     app.footer(
-        "Commands (--script, --interactive):\n"
+        "Commands (--script, --interactive); each waits up to --timeout for what it needs:\n"
         "  tap NAME             tap the object of that name once it is shown, usable and not covered\n"
-        "  type NAME TEXT       type the text into the input field on that object\n"
-        "  choose NAME INDEX    pick option INDEX (from 0) of the drop-down on that object\n"
-        "  stick X Y SECONDS    hold the field's on-screen stick off its centre (X, Y from -1 to 1)\n"
-        "  hold NAME SECONDS    press the object of that name and release it after that long\n"
+        "  type NAME TEXT       type the text into the input field on that object, once it is usable\n"
+        "  choose NAME INDEX    pick option INDEX (from 0) of the drop-down on that object, once it holds it\n"
+        "  hold NAME SECONDS    press the object of that name once it is usable, lift the finger after that long\n"
+        "  touch NAME           a finger down on the shown object of that name and up again (for gestures)\n"
+        "  stick X Y SECONDS    hold the field's on-screen stick off its centre (X, Y from -1 to 1; Y 1 is up),\n"
+        "                       once it is shown; a field that goes meanwhile ends it\n"
+        "  tap-field NAME       tap the field where the field object NAME stands, once it is shown and the\n"
+        "                       field takes input\n"
         "  wait SECONDS         wait that long\n"
         "  wait-scene NAME      wait until that scene is the active one\n"
         "  wait-object NAME     wait until an active object of that name exists\n"
         "  cannot-tap NAME      fail when an object of that name would take a tap now\n"
         "  quit                 end the program\n"
-        "Lines starting with '#' are comments. The settings file takes the options' names as keys\n"
-        "(site, data-dir, asset-settings, asset-files, script, interactive, timeout, fps).");
+        "NAME#N is the N-th shown object of that name (from 1, for list rows); '*' in NAME stands for any\n"
+        "characters. A tap that gives up lists the shown objects that take taps. Lines starting with '#'\n"
+        "are comments. The settings file takes the options' names as keys (site, data-dir, asset-settings,\n"
+        "asset-files, script, interactive, timeout, fps, seed, social-user).");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -111,17 +144,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings
     }
     std::vector<std::string> errors;
     if (!file.empty()) settings.ApplyFile(file, errors);
-    if (!site.empty()) settings.siteUrl = site;
-    if (!dataDir.empty()) settings.dataDir = dataDir;
-    if (!assetSettings.empty()) settings.assetSettings = assetSettings;
-    if (!assetFiles.empty()) settings.assetFiles = assetFiles;
-    if (!script.empty()) settings.script = script;
+    // Given on the command line: checked as a settings file's value is.
+    const std::pair<const char*, const std::string*> given[] = {
+        {"site", &site},   {"data-dir", &dataDir}, {"asset-settings", &assetSettings}, {"asset-files", &assetFiles},
+        {"script", &script}, {"timeout", &timeout}, {"fps", &fps},                     {"seed", &seed},
+        {"social-user", &socialUser}};
+    for (const auto& [key, value] : given)
+        if (app.count(std::string("--") + key) > 0) settings.Apply(key, *value, errors, std::string("--") + key);
     if (interactive) settings.interactive = true;
-    if (timeout != 0 && !(std::isfinite(timeout) && timeout > 0))
-        errors.push_back("--timeout: bad value (a positive number)");
-    else if (timeout > 0)
-        settings.timeoutSeconds = timeout;
-    if (fps > 0) settings.fps = fps;
     for (const auto& e : errors) std::cerr << "voranth2: " << e << "\n";
     if (!errors.empty()) return 2;
     return std::nullopt;

@@ -12,9 +12,12 @@
 #include "ShownTexts.h"
 #include "Trace.h"
 #include "TracedSockets.h"
+#include "core/util/RandomGenerator.h"
 #include "net/http/ServerConfig.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/LineSdk.h"
+#include "platform/sdk/TwitterKit.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/UserDataFolder.h"
 #include "root/AppMain.h"
@@ -72,6 +75,17 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
         }
     }
 
+    // Every draw from here on, so a seeded run plays the same way each time.
+    if (settings.seed)
+        Quillmere::Core::Util::RandomGenerator::Install(
+            std::make_shared<Quillmere::Core::Util::DefaultRandomGenerator>(*settings.seed));
+
+    // The social sign-ins have no app here: told to, their stand-ins sign in as this user.
+    if (settings.socialUser) {
+        Platform::TwitterKit::ScriptLogIn(Platform::TwitterSession{*settings.socialUser, "tester"});
+        Platform::LineSdk::ScriptLogin(std::to_string(*settings.socialUser));
+    }
+
     // Before anything reads a saved record: a store that cannot be used is met here.
     Platform::UserDataFolder::SetPath(settings.dataDir);
     Platform::KeyValueStore::Open();
@@ -107,8 +121,10 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
         Platform::SceneManager::Instance().LoadScene("Initialize");
 
     // Typed commands go on after one that failed; a script ends there.
-    ScriptRunner runner(trace, settings.timeoutSeconds,
-                        settings.interactive && script.commands.empty() && options.commands.empty());
+    const bool typedOnly = settings.interactive && script.commands.empty() && options.commands.empty();
+    const double timeout =
+        settings.timeoutSeconds.value_or(typedOnly ? AppSettings::kTypedTimeout : AppSettings::kScriptTimeout);
+    ScriptRunner runner(trace, timeout, typedOnly);
     for (const auto& command : options.commands) runner.Add(command);
     for (auto& command : script.commands) runner.Add(std::move(command));
     std::atomic<bool> terminalClosed{false};

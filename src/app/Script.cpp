@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "Trace.h"
@@ -27,6 +28,27 @@ namespace Voranth2App {
 namespace {
 using Quillmere::Voranth2::Scenes::Shared::Window::WindowBase;
 
+// Whether `name` matches `pattern`, where '*' stands for any run of characters.
+bool Matches(const std::string& pattern, const std::string& name) {
+    size_t p = 0, n = 0, star = std::string::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (p < pattern.size() && pattern[p] == name[n]) {
+            ++p;
+            ++n;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
 // Any object of that name in a loaded scene, shown or not.
 std::shared_ptr<Platform::SceneObject> FindAny(const std::string& name) {
     std::vector<std::shared_ptr<Platform::SceneObject>> stack;
@@ -35,7 +57,7 @@ std::shared_ptr<Platform::SceneObject> FindAny(const std::string& name) {
         auto object = stack.back();
         stack.pop_back();
         if (!object) continue;
-        if (object->name() == name) return object;
+        if (Matches(name, object->name())) return object;
         for (const auto& child : object->children()) stack.push_back(child);
     }
     return nullptr;
@@ -75,15 +97,8 @@ std::string NotUsable(const std::shared_ptr<Platform::SceneObject>& object) {
     return {};
 }
 
-// The shown object of that name; "NAME#N" is the N-th of them (from 1, in scene order), for
-// the rows of a list, which share their template's name.
-std::shared_ptr<Platform::SceneObject> FindShown(const std::string& name) {
-    const auto hash = name.rfind('#');
-    const std::string digits = hash == std::string::npos ? std::string() : name.substr(hash + 1);
-    if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return Platform::SceneManager::Instance().Find(name);
-    const std::string base = name.substr(0, hash);
-    int left = std::stoi(digits);
+// Calls `visit` with each shown object, in scene order, until it returns true.
+void ForEachShown(const std::function<bool(const std::shared_ptr<Platform::SceneObject>&)>& visit) {
     std::vector<std::shared_ptr<Platform::SceneObject>> stack;
     const auto roots = Platform::SceneManager::Instance().AllRoots();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
@@ -91,11 +106,30 @@ std::shared_ptr<Platform::SceneObject> FindShown(const std::string& name) {
         auto object = stack.back();
         stack.pop_back();
         if (!object || !object->activeInHierarchy()) continue;
-        if (object->name() == base && --left == 0) return object;
+        if (visit(object)) return;
         const auto children = object->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
     }
-    return nullptr;
+}
+
+// The shown object of that name; "NAME#N" is the N-th of them (from 1, in scene order), for
+// the rows of a list, which share their template's name. A '*' in the name stands for any
+// characters, for names the server decides ("en_*" for whichever enemy symbol comes up).
+std::shared_ptr<Platform::SceneObject> FindShown(const std::string& name) {
+    const auto hash = name.rfind('#');
+    const std::string digits = hash == std::string::npos ? std::string() : name.substr(hash + 1);
+    const bool numbered = !digits.empty() && digits.size() <= 4 &&
+                          std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::string base = numbered ? name.substr(0, hash) : name;
+    const bool pattern = base.find('*') != std::string::npos;
+    if (!numbered && !pattern) return Platform::SceneManager::Instance().Find(name);
+    int left = numbered ? std::stoi(digits) : 1;
+    std::shared_ptr<Platform::SceneObject> found;
+    ForEachShown([&](const std::shared_ptr<Platform::SceneObject>& object) {
+        if ((pattern ? Matches(base, object->name()) : object->name() == base) && --left == 0) found = object;
+        return static_cast<bool>(found);
+    });
+    return found;
 }
 
 std::shared_ptr<Platform::SceneObject> Usable(const std::string& name) {
@@ -111,11 +145,35 @@ std::shared_ptr<Platform::SceneObject> TopAt(const std::shared_ptr<Platform::Sce
 bool Takes(const std::shared_ptr<Platform::SceneObject>& top, const std::shared_ptr<Platform::SceneObject>& object) {
     return top && (top == object || top->IsChildOf(*object));
 }
+// The names of the shown objects that would take a tap now, in scene order, for a tap whose
+// object never came: a newcomer learns the names that can be tapped.
+std::string TappableNow() {
+    constexpr size_t kMost = 40;
+    std::vector<std::string> names;
+    bool more = false;
+    ForEachShown([&](const std::shared_ptr<Platform::SceneObject>& object) {
+        if (!object->GetComponent<Platform::Selectable>() || !NotUsable(object).empty() || !Takes(TopAt(object), object) ||
+            std::find(names.begin(), names.end(), object->name()) != names.end())
+            return false;
+        if (names.size() == kMost) return more = true;
+        names.push_back(object->name());
+        return false;
+    });
+    if (names.empty()) return " (nothing shown takes a tap)";
+    std::string list;
+    for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+    return " (these take a tap: " + list + (more ? ", ..." : "") + ")";
+}
 }  // namespace
 
 std::string ScriptRunner::WhyNot(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
-    if (c.kind == Kind::Stick) return "there is no field stick on screen";
+    if (c.kind == Kind::Stick) {
+        // It looks for the field's input controller and the stick it shows.
+        auto input = Quillmere::Voranth2::Scenes::Field::InputController::Instance();
+        if (!input) return "no field stick: no field takes input (no field input controller)";
+        return "no field stick: the field's input controller shows no stick";
+    }
     if (c.kind == Kind::TapField) {
         std::string why;
         FieldPoint(c.name, &why);
@@ -139,8 +197,9 @@ std::string ScriptRunner::WhyNot(const ScriptCommand& c) {
         if (!Takes(top, active)) return c.name + " is covered by " + top->name();
         return {};
     }
-    if (FindAny(c.name)) return c.name + " is hidden";
-    return "no object " + c.name;
+    const bool taps = c.kind == Kind::Tap || c.kind == Kind::Hold || c.kind == Kind::Type || c.kind == Kind::Choose;
+    const std::string why = FindAny(c.name) ? c.name + " is hidden" : "no object " + c.name;
+    return taps ? why + TappableNow() : why;
 }
 
 bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
@@ -302,9 +361,11 @@ bool ScriptRunner::Step() {
             if (command.kind != ScriptCommand::Kind::Wait && !holding && waited > _timeout) {
                 auto why = WhyNot(command);
                 if (why.empty()) why = "it did not happen in time";
-                _trace.Line("error", "line " + std::to_string(command.line) + ": gave up waiting for " +
-                                         (command.kind == ScriptCommand::Kind::WaitScene ? "scene " : "object ") +
-                                         command.name + ": " + why);
+                const std::string what = command.kind == ScriptCommand::Kind::WaitScene ? "scene " + command.name
+                                         : command.kind == ScriptCommand::Kind::Stick ? std::string("the field stick")
+                                         : command.kind == ScriptCommand::Kind::TapField ? "field object " + command.name
+                                                                                           : "object " + command.name;
+                _trace.Line("error", "line " + std::to_string(command.line) + ": gave up waiting for " + what + ": " + why);
                 if (!_goesOn) {
                     _failed = true;
                     return false;

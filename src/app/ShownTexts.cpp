@@ -22,6 +22,8 @@
 #include "battle/ui/BattleBuffFrame.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "windows/dialogs/SmallDialogs.h"
+#include "windows/dialogs/ApRecoveryWindow.h"
+#include "windows/dialogs/PlayerInfoWindow.h"
 #include "field/scene/Gimmick.h"
 #include "field/scene/Gimmicks.h"
 #include "field/players/FieldPlayer.h"
@@ -64,6 +66,7 @@
 #include "home/MainMenuScreenController.h"
 #include "home/RaidListWindow.h"
 #include "home/SettingController.h"
+#include "home/EnvironmentalSetting.h"
 #include "home/WebViewManager.h"
 #include "home/CanvasManager.h"
 #include "model/player/LoginBonusResultVOs.h"
@@ -1302,12 +1305,17 @@ void WatchNpcPlates(Trace& t) {
     t.ShowList("npc plates", rows);
 }
 
-// Who is signed in, as the profile would show them, and who walks the field with them.
-void WatchPlayers(Trace& t) {
-    std::optional<std::string> me;
-    if (const auto& player = Quillmere::Voranth2::AppMain::MyPlayerVO(); player && player->id > 0)
-        me = player->name + " (id " + player->display_id + ", rank " + std::to_string(player->rank) + ")";
-    t.Show("player", "signed in", me);
+// Who signed in, once per sign-in (a later rank or name is the header's), and who walks the
+// field with them.
+void WatchPlayers(Trace& t, std::string& signedIn) {
+    if (const auto& player = Quillmere::Voranth2::AppMain::MyPlayerVO(); player && player->id > 0) {
+        const std::string key = std::to_string(Quillmere::Voranth2::AppMain::chainGeneration()) + ":" +
+                                std::to_string(player->id);
+        if (key != signedIn)
+            t.Line("player", "signed in: " + player->name + " (display id " + player->display_id + ", rank " +
+                                 std::to_string(player->rank) + ")");
+        signedIn = key;
+    }
     std::optional<std::vector<std::string>> avatars;
     if (Quillmere::Voranth2::Scenes::Field::FieldSceneController::Instance()) {
         avatars.emplace();
@@ -1368,6 +1376,53 @@ void WatchRaidList(Trace& t) {
         break;
     }
     t.ShowList("raids", rows);
+}
+
+// The header's AP refill while it shows: AP and currency before and after, the caution,
+// whether it can be bought.
+void WatchApRefill(Trace& t) {
+    auto header = Quillmere::Voranth2::Menu::HeaderManager::Instance();
+    auto shown = header && Shown(header->ApRecoveryWindow) ? header->ApRecoveryWindow : nullptr;
+    auto w = shown ? shown->GetComponent<Quillmere::Voranth2::Scenes::Shared::Window::ApRecoveryWindow>() : nullptr;
+    std::optional<std::string> line;
+    if (w) {
+        auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string("?"); };
+        line = "AP " + text(w->_currentAP) + " -> " + text(w->_afterAP) + ", power " + text(w->_currentStone) + " -> " +
+               text(w->_afterStone) + (TextShown(w->_cautionText) ? " (" + w->_cautionText->text + ")" : "") +
+               (w->_executeButton && w->_executeButton->interactable ? " [execute]" : " [execute: disabled]");
+    }
+    t.Show("refill", "window", line);
+}
+
+// The sound window while it shows: each kind's level and whether it is muted.
+void WatchSoundWindow(Trace& t) {
+    auto menu = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto settings = menu ? menu->settingController : nullptr;
+    std::optional<std::string> line;
+    if (settings && settings->envSetting && Shown(settings->envSetting->object())) {
+        const auto& v = Quillmere::Core::LocalSaveData::Settings::Instance().volumes;
+        auto kind = [](const char* name, float level, bool muted) {
+            char text[48];
+            std::snprintf(text, sizeof text, "%s %.2f%s", name, level, muted ? " muted" : "");
+            return std::string(text);
+        };
+        line = kind("bgm", v.bgm, v.isMuteBGM) + ", " + kind("se", v.se, v.isMuteSE) + ", " +
+               kind("voice", v.voice, v.isMuteVoice);
+    }
+    t.Show("sound", "window", line);
+}
+
+// Another player's profile while it is open: name, rank, display id and guild.
+void WatchPlayerInfo(Trace& t) {
+    using Quillmere::Voranth2::Scenes::Shared::Window::PlayerInfoWindow;
+    std::optional<std::string> line;
+    for (const auto& w : Platform::SceneManager::Instance().FindObjectsOfType<PlayerInfoWindow>(false)) {
+        if (w->mode != WindowBase::Mode::Opening && w->mode != WindowBase::Mode::Opened) continue;
+        auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); };
+        line = text(w->_playerName) + ", rank " + text(w->_playerRank) + ", id " + text(w->_playerID) + ", guild " +
+               text(w->_guildName);
+    }
+    t.Show("profile", "player", line);
 }
 
 // The chat: the rooms subscribed, the badge, and while open the room shown with its
@@ -1471,8 +1526,23 @@ void WatchGuild(Trace& t) {
 }
 
 // The title's player id and version.
-// Each battle unit once it has its object: its state, its shown HP, and its place; and the
-// count of enemies the HUD shows.
+// A unit's plate on the HUD while it stands: the skill name and the charge gauge it shows.
+std::optional<std::string> PlateOf(const Quillmere::Voranth2::Scenes::Battle::Units::BattleUnit& unit) {
+    auto plate = unit.unitInfo;
+    if (!Platform::IsAlive(plate) || !plate->object()->activeSelf()) return std::nullopt;
+    std::string shown;
+    if (plate->skillNameShown() && plate->skillName) shown = "skill " + plate->skillName->text;
+    if (plate->chargeGaugeShown() && plate->chargeGauge) {
+        char charge[32];
+        // In tenths, so a filling gauge reads as a few lines.
+        std::snprintf(charge, sizeof charge, "charge %d%%", static_cast<int>(plate->chargeGauge->fillAmount() * 10.0f) * 10);
+        shown += (shown.empty() ? "" : ", ") + std::string(charge);
+    }
+    return shown.empty() ? "empty" : shown;
+}
+
+// Each battle unit once it has its object: its state, its shown HP, and its place, its plate;
+// and the count of enemies the HUD shows.
 void WatchBattleUnits(Trace& t, bool inBattle) {
     namespace Battle = Quillmere::Voranth2::Scenes::Battle;
     static std::set<std::string> seen;
@@ -1496,6 +1566,7 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
                 shown += at;
             }
             t.Show("battle unit", key, shown);
+            t.Show("battle plate", key, PlateOf(*unit));
         }
         if (!units.empty())
             if (auto hud = Battle::BattleUIManager::Instance())
@@ -1520,7 +1591,10 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
             live = vcam->object()->name();
     t.Show("battle", "camera", live);
     for (const auto& key : seen)
-        if (!now.count(key)) t.Show("battle unit", key, std::nullopt);
+        if (!now.count(key)) {
+            t.Show("battle unit", key, std::nullopt);
+            t.Show("battle plate", key, std::nullopt);
+        }
     if (!inBattle) t.Show("battle", "enemies left", std::nullopt);
     seen = std::move(now);
 }
@@ -1666,7 +1740,11 @@ void WatchBattle(Trace& t) {
     WatchBattleHud(t);
 }
 
-void WatchTitle(Trace& t) {
+// The title's values, printed when they change: not again each time the title comes back.
+struct TitleShown {
+    std::string id, version;
+};
+void WatchTitle(Trace& t, TitleShown& last) {
     std::optional<std::string> id, version;
     for (const auto& title :
          Platform::SceneManager::Instance().FindObjectsOfType<Quillmere::Voranth2::Scenes::TitleSceneController>(false)) {
@@ -1674,8 +1752,8 @@ void WatchTitle(Trace& t) {
         version = TextShown(title->clientVersion);
         break;
     }
-    t.Show("title", "player id", id);
-    t.Show("title", "version", version);
+    if (id && *id != last.id) t.Line("title", "player id: " + (last.id = *id));
+    if (version && *version != last.version) t.Line("title", "version: " + (last.version = *version));
 }
 
 // Pages the in-app web view shows, and those the external browser was asked to open.
@@ -1825,8 +1903,9 @@ void WatchGacha(Trace& t) {
         list.emplace();
         for (const auto& entry : ui->_buttons) {
             if (!entry || entry->destroyed() || !entry->_vo || !Shown(entry->object())) continue;
-            std::string row = entry->_vo->title + " | " + (entry->hasGachaPoint ? entry->hasGachaPoint->text : "");
-            if (entry->remainTimeRoot && Shown(entry->remainTimeRoot)) row += " | " + TextOf(entry->remainTimeRoot, "Comment");
+            // Fields inside a row go with ", ": " | " parts the rows.
+            std::string row = entry->_vo->title + ", " + (entry->hasGachaPoint ? entry->hasGachaPoint->text : "");
+            if (entry->remainTimeRoot && Shown(entry->remainTimeRoot)) row += ", " + TextOf(entry->remainTimeRoot, "Comment");
             if (entry->toggle && entry->toggle->isOn()) row += " [selected]";
             list->push_back(row);
         }
@@ -1885,10 +1964,14 @@ struct State {
     StoryShown story;
     std::string progress;
     bool menuOpen = false;
+    TitleShown title;
+    std::string signedIn;  // the sign-in already printed
 };
 }  // namespace
 
 void ShownTexts::Watch(Trace& trace) {
+    // The portal form's address is as private as its password.
+    trace.MaskTypedText("EmailInputField");
     auto state = std::make_shared<State>();
     state->returns = Quillmere::Voranth2::AppMain::chainGeneration();
     trace.AddWatcher([state](Trace& t) {
@@ -1936,8 +2019,8 @@ void ShownTexts::Watch(Trace& trace) {
             }
         }
 
-        WatchTitle(t);
-        WatchPlayers(t);
+        WatchTitle(t, state->title);
+        WatchPlayers(t, state->signedIn);
         WatchEnemySymbols(t);
         WatchMissions(t);
         WatchMissionWindow(t);
@@ -1971,6 +2054,9 @@ void ShownTexts::Watch(Trace& trace) {
         WatchEnhance(t);
         WatchPossession(t);
         WatchRaidList(t);
+        WatchApRefill(t);
+        WatchPlayerInfo(t);
+        WatchSoundWindow(t);
         WatchChat(t);
         WatchGuild(t);
         WatchPages(t, state->browserPages);

@@ -3,6 +3,7 @@
 #include "core/sound/SESoundAssets.h"
 #include "field/ChaiseController.h"
 #include "field/players/CameraControl.h"
+#include "field/players/FieldPlayerInfo.h"
 #include "field/players/FieldPlayer.h"
 #include "field/players/FieldPlayers.h"
 #include "field/ui/ProductionController.h"
@@ -301,12 +302,25 @@ std::shared_ptr<Platform::SceneObject> FieldUIManager::CreatePlayerInfo(
     if (Platform::IsAlive(playerInfoTemplate)) {
         plate = Platform::Instantiate(playerInfoTemplate, layer);
     } else {
+        // The plate is its own button: a tap on it asks for the player's profile.
         plate = Platform::SceneObject::Create("PlayerInfo", layer);
-        plate->AddComponent<Platform::RectTransform>();
-        Platform::SceneObject::Create("Name", plate)->AddComponent<Platform::Text>();
-        Platform::SceneObject::Create("Rank", plate)->AddComponent<Platform::Text>();
+        plate->SetActive(false);
+        auto rect = plate->AddComponent<Platform::RectTransform>();
+        rect->sizeDelta = {160.0f, 60.0f};
+        plate->AddComponent<Platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
+        auto info = plate->AddComponent<Voranth2::FieldPlayerInfo>();
+        info->button = plate->AddComponent<Platform::Button>();
+        for (const char* name : {"Name", "Rank"}) {
+            auto text = Platform::SceneObject::Create(name, plate)->AddComponent<Platform::Text>();
+            text->raycastTarget = false;
+            (name[0] == 'N' ? info->nameText : info->rankText) = text;
+        }
     }
     if (!plate) return nullptr;
+    if (auto info = plate->GetComponent<Voranth2::FieldPlayerInfo>(); info && player) {
+        info->FieldPlayer = player;
+        info->Initialize(*player, FieldCamera());
+    }
     if (player && player->fieldPlayerVO) {
         SetChildText(plate, "Name", player->fieldPlayerVO->name);
         SetChildText(plate, "Rank", std::to_string(player->fieldPlayerVO->rank));
@@ -337,7 +351,8 @@ std::shared_ptr<FieldChatBalloon> FieldUIManager::FindChatBalloonByPlayerId(int 
     if (!Platform::IsAlive(chatBalloonLayer)) return nullptr;
     for (const auto& child : chatBalloonLayer->children()) {
         auto balloon = child ? child->GetComponent<FieldChatBalloon>() : nullptr;
-        if (!balloon) continue;
+        // One already fading out is no longer the sender's balloon.
+        if (!balloon || balloon->destroyed() || balloon->IsHiding()) continue;
         const auto& message = balloon->vo();
         if (message && message->send_player && message->send_player->id == playerId) return balloon;
     }
@@ -347,7 +362,8 @@ std::shared_ptr<FieldChatBalloon> FieldUIManager::FindChatBalloonByPlayerId(int 
 std::shared_ptr<FieldChatBalloon> FieldUIManager::CreateChatBalloon(const std::shared_ptr<VO::ChatMessageVO>& message) {
     if (!message) return nullptr;
     const int sender = message->send_player ? message->send_player->id : 0;
-    if (auto old = FindChatBalloonByPlayerId(sender)) old->Hide();
+    // The newest message replaces every balloon of its sender.
+    while (auto old = FindChatBalloonByPlayerId(sender)) old->Hide();
     auto avatar = FieldPlayers::FindById(sender);
     if (!avatar || !Platform::IsAlive(chatBalloonLayer) || !Platform::IsAlive(chatBalloonTemplate)) return nullptr;
     auto made = Platform::Instantiate(chatBalloonTemplate->object(), chatBalloonLayer, false);

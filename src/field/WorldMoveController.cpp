@@ -177,6 +177,7 @@ void WorldMoveController::SetTitle(const char* title) {
 
 void WorldMoveController::Initilze(MAP_TYPE type, int questCode) {
     _noonNightFlag = NOON_OR_NIGHT::NOON;
+    SetNoonNightToggles();
     _type = type;
     if (type == MAP_TYPE::MAIN_STORY || type == MAP_TYPE::SUB_QUEST) {
         MapState = 0;
@@ -422,6 +423,14 @@ void WorldMoveController::MakeAreaButton(int code, NOON_OR_NIGHT NoonOrNight) {
         }
     }
     SetShown(QuestAreaSelect, true);
+}
+
+void WorldMoveController::SetNoonNightToggles() {
+    // Quietly: the switch shows the list the flag names, and a tap on the other one changes it.
+    if (!Platform::IsAlive(NoonNightTogleObject)) return;
+    const char* on = _noonNightFlag == NOON_OR_NIGHT::NIGHT ? "MapSelectButtonNight" : "MapSelectButtonNoon";
+    auto o = SceneObjectExtensions::FindDeep(NoonNightTogleObject, on, true);
+    if (auto toggle = o ? o->GetComponent<Platform::Toggle>() : nullptr) toggle->SetIsOnWithoutNotify(true);
 }
 
 void WorldMoveController::OnClickNoonNightButton(int code, NOON_OR_NIGHT flag) {

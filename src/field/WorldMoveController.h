@@ -71,6 +71,8 @@ public:
     void OnClickedWorldButton(int code);
     void MakeAreaButton(int code, NOON_OR_NIGHT NoonOrNight);
     void OnClickNoonNightButton(int code, NOON_OR_NIGHT flag);
+    // Puts the day and night switch on the toggle of `_noonNightFlag`.
+    void SetNoonNightToggles();
     void OnClickedAreaButton(const std::shared_ptr<VO::FieldMasterVO>& vo);
     void OnClickGoButton();
     void OnClickIcon(const std::shared_ptr<VO::FieldMasterVO>& vo);

@@ -23,6 +23,7 @@
 #include "units/SortMainController.h"
 #include "units/UnitSimpleInfoController.h"
 #include "windows/core/WindowManager.h"
+#include "windows/dialogs/ApRecoveryWindow.h"
 
 namespace Quillmere::Voranth2::Menu {
 
@@ -84,6 +85,31 @@ std::shared_ptr<Scenes::Field::MyProfileController> BuildMyProfile(const std::sh
     return profile;
 }
 
+// The refill window, hidden: a backdrop that cancels, and a panel with the before and after
+// numbers, the caution and the two buttons.
+std::shared_ptr<Platform::SceneObject> BuildApRecoveryWindow(const std::shared_ptr<Platform::SceneObject>& parent) {
+    auto root = Layout::Element("ApRecoveryWindow", parent, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    root->SetActive(false);
+    auto backdrop = Layout::MakeButton("ApRecoveryBackGround", root, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    if (auto image = backdrop->GetComponent<Platform::Image>()) image->color = {0.0f, 0.0f, 0.0f, 0.5f};
+    auto panel = Layout::WindowRoot("ApRecoveryPanel", root, {600.0f, 400.0f});
+    Layout::Label("ApRecoveryTitle", panel, {0.0f, 160.0f})->text = "スタミナ回復";
+    auto window = root->AddComponent<Scenes::Shared::Window::ApRecoveryWindow>();
+    window->_bg = backdrop;
+    window->_currentStone = Layout::Label("CurrentStone", panel, {-120.0f, 80.0f});
+    window->_afterStone = Layout::Label("AfterStone", panel, {120.0f, 80.0f});
+    window->_currentAP = Layout::Label("CurrentAP", panel, {-120.0f, 20.0f});
+    window->_afterAP = Layout::Label("AfterAP", panel, {120.0f, 20.0f});
+    window->_cautionText = Layout::Label("ApRecoveryCaution", panel, {0.0f, -50.0f});
+    window->_cautionText->text = "スタミナが上限を超えるため回復できません";
+    window->_cancelButton = Layout::MakeButton("ApRecoveryCancelButton", panel, {-130.0f, -140.0f}, {200.0f, 70.0f});
+    Layout::Label("Text", window->_cancelButton->object())->text = "キャンセル";
+    window->_executeButton = Layout::MakeButton("ApRecoveryExecuteButton", panel, {130.0f, -140.0f}, {200.0f, 70.0f});
+    window->_executeText = Layout::Label("Text", window->_executeButton->object());
+    window->_executeText->text = "回復する";
+    return root;
+}
+
 int PlayerValue(int (*read)(const VO::MyPlayerVO&)) {
     const auto& player = VO::PlayerState::MyPlayer();
     return player ? read(*player) : 0;
@@ -129,46 +155,48 @@ std::shared_ptr<HeaderManager> HeaderManager::Instance() {
 
 std::shared_ptr<HeaderManager> HeaderManager::Build(const std::shared_ptr<Platform::SceneObject>& parent) {
     using Platform::SceneObject;
-    auto root = SceneObject::Create("Header", parent);
-    root->AddComponent<Platform::RectTransform>();
+    // The whole screen, with nothing of its own to tap: the bar's parts sit along the top in
+    // the gaps the screens below leave there (the field's channel and position, the main
+    // menu's button), each with its own rectangle, so nothing below them is covered.
+    auto root = Layout::Element("Header", parent, {0.0f, 0.0f}, {1280.0f, 720.0f});
     root->SetActive(false);
     auto header = root->AddComponent<HeaderManager>();
     header->staminaUpdater = SceneObject::Create("StaminaUpdater", root);
     header->staminaUpdater->AddComponent<StaminaUpdater>();
     header->staminaUpdater->SetActive(false);
-    header->playerInfo = SceneObject::Create("PlayerInfo", root);
+    header->playerInfo = Layout::Element("PlayerInfo", root, {-420.0f, 320.0f}, {140.0f, 80.0f});
+    std::shared_ptr<Scenes::Field::PlayerInfoController> info;
     {
-        auto info = header->playerInfo->AddComponent<Scenes::Field::PlayerInfoController>();
-        info->PlayerIcon = SceneObject::Create("PlayerIcon", header->playerInfo)->AddComponent<Platform::RawImage>();
-        info->PlayerRank = SceneObject::Create("PlayerRank", header->playerInfo)->AddComponent<Platform::Text>();
-        info->PlayerName = SceneObject::Create("PlayerName", header->playerInfo)->AddComponent<Platform::Text>();
-        info->PlayerExpText = SceneObject::Create("PlayerExpText", header->playerInfo)->AddComponent<Platform::Text>();
-        info->PlayerExpBar = SceneObject::Create("PlayerExpBar", header->playerInfo)->AddComponent<Platform::Image>();
-        // Shown, not tapped (the profile button is): without a place of their own they lie over
-        // the middle of the screen, where they would take the taps meant for what is there.
+        info = header->playerInfo->AddComponent<Scenes::Field::PlayerInfoController>();
+        info->PlayerIcon = Layout::Element("PlayerIcon", header->playerInfo, {-40.0f, 0.0f}, {60.0f, 60.0f})
+                               ->AddComponent<Platform::RawImage>();
+        info->PlayerRank = Layout::Label("PlayerRank", header->playerInfo, {30.0f, 25.0f});
+        info->PlayerName = Layout::Label("PlayerName", header->playerInfo, {30.0f, 0.0f});
+        info->PlayerExpText = Layout::Label("PlayerExpText", header->playerInfo, {30.0f, -25.0f});
+        info->PlayerExpBar = Layout::Element("PlayerExpBar", header->playerInfo, {30.0f, -35.0f}, {100.0f, 8.0f})
+                                 ->AddComponent<Platform::Image>();
+        // Shown, not tapped (the profile button is).
         for (Platform::Graphic* shown : std::initializer_list<Platform::Graphic*>{
                  info->PlayerIcon.get(), info->PlayerRank.get(), info->PlayerName.get(), info->PlayerExpText.get(),
                  info->PlayerExpBar.get()})
             shown->raycastTarget = false;
-        info->MyProfileButton = Layout::MakeButton("MyProfileButton", header->playerInfo, {-450.0f, 0.0f});
-        info->MyProfileTop = Layout::Element("MyProfileTop", root, {0.0f, 0.0f}, {1280.0f, 720.0f});
-        info->MyProfileTop->SetActive(false);
-        auto choiceTop = Layout::Element("UnitChoiceTop", root, {0.0f, 0.0f}, {1280.0f, 720.0f});
-        choiceTop->SetActive(false);
-        info->_MyProfileController = BuildMyProfile(info->MyProfileTop, choiceTop);
+        info->MyProfileButton = Layout::MakeButton("MyProfileButton", header->playerInfo, {0.0f, 0.0f}, {100.0f, 60.0f});
     }
-    header->staminaRootObject = SceneObject::Create("Stamina", root);
-    header->apText = SceneObject::Create("APText", header->staminaRootObject)->AddComponent<Platform::Text>();
-    header->apButton = Layout::MakeButton("APButton", header->staminaRootObject, {-300.0f, 0.0f});
-    header->moneyText = SceneObject::Create("MoneyText", root)->AddComponent<Platform::Text>();
-    header->powerText = SceneObject::Create("PowerText", root)->AddComponent<Platform::Text>();
-    // The values are read, not tapped: taps go to what lies under them.
-    for (const auto& label : {header->apText, header->moneyText, header->powerText}) label->raycastTarget = false;
-    header->raidIcon = Layout::MakeButton("RaidIcon", root, {300.0f, 0.0f})->object();
+    header->staminaRootObject = Layout::Element("Stamina", root, {60.0f, 320.0f}, {220.0f, 60.0f});
+    header->apText = Layout::Label("APText", header->staminaRootObject, {-40.0f, 0.0f});
+    header->apButton = Layout::MakeButton("APButton", header->staminaRootObject, {70.0f, 0.0f}, {70.0f, 60.0f});
+    header->moneyText = Layout::Label("MoneyText", root, {240.0f, 335.0f});
+    header->powerText = Layout::Label("PowerText", root, {240.0f, 300.0f});
+    header->raidIcon = Layout::MakeButton("RaidIcon", root, {350.0f, 320.0f}, {70.0f, 60.0f})->object();
     header->raidIcon->AddComponent<Platform::Animator>();
-    header->GoTownIcon = Layout::MakeButton("GoTownIcon", root, {450.0f, 0.0f})->object();
-    header->ApRecoveryWindow = SceneObject::Create("ApRecoveryWindow", root);
-    header->ApRecoveryWindow->SetActive(false);
+    header->GoTownIcon = Layout::MakeButton("GoTownIcon", root, {440.0f, 320.0f}, {70.0f, 60.0f})->object();
+    // Above the bar: the own profile with the favourite choice, and the refill window.
+    info->MyProfileTop = Layout::Element("MyProfileTop", root, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    info->MyProfileTop->SetActive(false);
+    auto choiceTop = Layout::Element("UnitChoiceTop", root, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    choiceTop->SetActive(false);
+    info->_MyProfileController = BuildMyProfile(info->MyProfileTop, choiceTop);
+    header->ApRecoveryWindow = BuildApRecoveryWindow(root);
     header->raidListWindowTemplate = RaidListWindow::BuildTemplate(root);
     return header;
 }

@@ -4,6 +4,7 @@
 #include "model/social/MatchingVO.h"
 #include "home/MenuLayout.h"
 #include "home/MenuServices.h"
+#include "platform/ui/RectTransform.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/YesNoWindow.h"
 
@@ -109,6 +110,9 @@ void RaidListWindow::UpdateMatchingList() {
     for (const auto& group : groups) {
         auto made = Platform::Instantiate(raidListItemTemplate->object(), raidListItemParent, false);
         if (!made) continue;
+        // One row under the other from the top of the list, in the list's order.
+        if (auto rect = made->GetComponent<Platform::RectTransform>())
+            rect->anchoredPosition = {0.0f, kFirstRowY - kRowStep * static_cast<float>(_listItems.size())};
         _listItems.push_back(made);
         if (auto row = made->GetComponent<RaidListItem>())
             row->Initialize(group, [weak](const std::shared_ptr<VO::MatchingListItemVO>& vo) {

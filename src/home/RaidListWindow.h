@@ -59,6 +59,10 @@ public:
     void Dispose() override;
     const std::vector<std::shared_ptr<Platform::SceneObject>>& listItems() const { return _listItems; }
 
+    // Where the rows go in the list: the first row's centre and the step between rows.
+    static constexpr float kFirstRowY = 230.0f;
+    static constexpr float kRowStep = 110.0f;
+
     static constexpr const char* kEntryQuestion = "現在、進行中の物語が\nキャンセルされますが\nよろしいですか？";
 
 protected:

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "home/MenuLayout.h"
 #include "net/NetEnvironment.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -15,14 +18,20 @@ NetWindows* Windows() { return NetEnvironment::Instance().windows.get(); }
 }  // namespace
 
 std::shared_ptr<WebViewManager> WebViewManager::Build(const std::shared_ptr<Platform::SceneObject>& root) {
+    namespace L = Menu::Layout;
     auto object = Platform::SceneObject::Create("WebViewManager", root);
-    auto header = Platform::SceneObject::Create("Header", object);
-    auto title = Platform::SceneObject::Create("Title", header);
-    auto close = Platform::SceneObject::Create("WebViewCloseButton", header);
+    // The bar across the top, 55 units high as the page's inset leaves it. Only its close
+    // button takes taps; the bar itself keeps them from what lies under it.
+    auto header = L::Element("Header", object, {0.0f, 360.0f - 27.5f}, {1280.0f, 55.0f});
+    header->AddComponent<Platform::Image>()->color = {0.1f, 0.1f, 0.1f, 1.0f};
+    auto title = L::Label("Title", header, {0.0f, 0.0f});
+    if (auto rect = title->object()->GetComponent<Platform::RectTransform>()) rect->sizeDelta = {900.0f, 55.0f};
+    auto close = L::MakeButton("WebViewCloseButton", header, {580.0f, 0.0f}, {100.0f, 55.0f})->object();
+    L::Label("Text", close)->text = "閉じる";
     auto manager = object->AddComponent<WebViewManager>();
     manager->header = header;
-    manager->headerText = title->AddComponent<Platform::Text>();
-    manager->closeButton = close->AddComponent<Platform::Button>();
+    manager->headerText = title;
+    manager->closeButton = close->GetComponent<Platform::Button>();
     std::weak_ptr<WebViewManager> weak = manager;
     manager->closeButton->onClick.AddListener([weak] {
         if (auto m = weak.lock()) m->Hide();

@@ -20,6 +20,7 @@
 #include "startup/StartupScenes.h"
 #include "story/StoryManager.h"
 #include "startup/AssetDownloadSceneController.h"
+#include "windows/core/WindowLayout.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/WindowServices.h"
 #include "windows/dialogs/GetItemDialogs.h"
@@ -80,11 +81,8 @@ std::vector<std::string> Startup::MissingServices() {
     if (!model.openBrowser) missing.push_back("model browser");
     if (!model.tutorialBattleServer) missing.push_back("model tutorial battle mode");
     for (auto& slot : GameEnvironment::Instance().Missing()) missing.push_back(slot);
-    // Installed windows without their layer would drop every window without a trace.
-    using Scenes::Shared::Window::WindowManager;
-    if (!WindowManager::yesNoWindowTemplate() || !WindowManager::confirmWindowTemplate() ||
-        !WindowManager::fullscreenModalTemplate())
-        missing.push_back("window layer");
+    // Installed windows without their layer or a template would drop windows without a trace.
+    for (auto& slot : Scenes::Shared::Window::WindowLayout::MissingTemplates()) missing.push_back(slot);
     return missing;
 }
 

@@ -77,6 +77,11 @@ std::shared_ptr<TransferWindow> TransferWindow::BuildTemplate(const std::shared_
     window->twitterButton = L::MakeButton("TwitterButton", root, {0.0f, 0.0f});
     window->lineButton = L::MakeButton("LineButton", root, {300.0f, 0.0f});
     window->cancelButton = L::MakeButton("CancelButton", root, {0.0f, -250.0f});
+    // What the window says: the title button's name, and each provider's on its button.
+    L::Label("TitleText", root, {0.0f, 260.0f})->text = "引き継ぎ";
+    const std::pair<std::shared_ptr<Platform::Button>, const char*> labels[] = {
+        {window->portalButton, "Quillmere Games Project"}, {window->twitterButton, "Twitter"}, {window->lineButton, "LINE"}};
+    for (const auto& [button, text] : labels) L::Label("Text", button->object())->text = text;
     // The portal window's template stays outside the window, so copies of it are not
     // copied with the transfer window.
     window->portalLogin = PortalLogin::BuildTemplate(parent);

@@ -355,8 +355,15 @@ void EnemyCatalogController::onClickEnemyCatalogIcon(int index) {
 void EnemyCatalogController::OnClickDetail() {
     if (Platform::IsAlive(EnemyCatalogDetailController) && _enemyUnitMasterVO) {
         EnemyCatalogDetailController->object()->SetActive(true);
-        EnemyCatalogDetailController->Initialize(_enemyCatalogMasterList, _enemyCatalogRewardMasterList,
-                                                 _enemyUnitMasterVO, _index);
+        const bool listed = _index >= 0 && _index < static_cast<int>(_enemyCatalogMasterList.size()) &&
+                            _enemyCatalogMasterList[static_cast<size_t>(_index)] == _enemyCatalogMasterVO;
+        // A filter that left the panel's entry out of the grid: the page steps through that one alone.
+        if (listed || !_enemyCatalogMasterVO)
+            EnemyCatalogDetailController->Initialize(_enemyCatalogMasterList, _enemyCatalogRewardMasterList,
+                                                     _enemyUnitMasterVO, _index);
+        else
+            EnemyCatalogDetailController->Initialize({_enemyCatalogMasterVO}, _enemyCatalogRewardMasterList,
+                                                     _enemyUnitMasterVO, 0);
     }
     Parts::Decide();
 }

@@ -97,6 +97,8 @@ void EnemyCatalogDetailController::Initialize(
     if (enemy) SetEnemyImage(*enemy);
     if (index >= 0 && index < static_cast<int>(entries.size()) && entries[static_cast<size_t>(index)])
         SetAreaText(*entries[static_cast<size_t>(index)]);
+    else if (Platform::IsAlive(PopArea))
+        PopArea->text.clear();  // no entry: no areas, rather than the last enemy's
     Enable(PopArea, true);
     Enable(EnemyName, true);
 }

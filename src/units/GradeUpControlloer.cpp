@@ -165,6 +165,8 @@ void GradeUpControlloer::SetPresentItemIcon() {
     const std::shared_ptr<Platform::Text> nums[] = {_icon1Num, _icon2Num, _icon3Num};
     const std::shared_ptr<Platform::Button> buttons[] = {_icon1Btn, _icon2Btn, _icon3Btn};
     _slotClicks.clear();
+    // The zone takes a drop only while a picture that can be offered is dragged.
+    if (Platform::IsAlive(_dropTarget)) _dropTarget->SetEffective(false);
     std::weak_ptr<Platform::Component> weak = shared_from_this();
     const int cap = Cap();
     for (int i = 0; i < 3; ++i) {
@@ -217,8 +219,11 @@ void GradeUpControlloer::SetPresentItemIcon() {
                         if (self && !self->destroyed()) self->onClickSelect(index);
                     },
                     [weak] {
+                        // The drop, if any, has been taken before the drag ends.
                         auto self = std::static_pointer_cast<GradeUpControlloer>(weak.lock());
-                        if (self && !self->destroyed()) Show(self->_arrowAnim, false);
+                        if (!self || self->destroyed()) return;
+                        Show(self->_arrowAnim, false);
+                        if (Platform::IsAlive(self->_dropTarget)) self->_dropTarget->SetEffective(false);
                     });
             }
             if (owned >= 2) {

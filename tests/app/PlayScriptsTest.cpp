@@ -1245,7 +1245,7 @@ TEST_F(PlayScriptsTest, ASummonFromTheMainMenuRevealsTenResultsShowsTheSummaryAn
     for (const auto& words : std::vector<std::vector<std::string>>{
              {"input", "tap GachaButton"},
              {"music", "menu: bgm_summon"},
-             {"list", "gacha list: 3 rows", "霊珠召喚 | 500 [selected]", "灯火召喚", "装備召喚"},
+             {"list", "gacha list: 3 rows", "霊珠召喚, 500 [selected]", "灯火召喚", "装備召喚"},
              {"gacha", "buttons: GachaButton0 1回召喚 5, GachaButton1 10回召喚 100"},
              {"request", "POST /api/gachas/draw_gacha.json"},
              {"music", "volume: 0.50 (saved 1.00)"},
@@ -1257,7 +1257,7 @@ TEST_F(PlayScriptsTest, ASummonFromTheMainMenuRevealsTenResultsShowsTheSummaryAn
              {"gacha", "reveal: 10/10 GetUnit_SR_grade"},
              {"gacha", "summary: 10 results, 2 new, 2 popups open, a bonus"},
              {"window", "確認", "覚醒レベルが上限のルミヴェインを入手したため / 魂の欠片を3個受け取りました。"},
-             {"list", "gacha list: 3 rows", "霊珠召喚 | 400 [selected]"},
+             {"list", "gacha list: 3 rows", "霊珠召喚, 400 [selected]"},
              {"input", "tap BackspaceButton"},
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "AppSettings.h"
@@ -221,6 +222,20 @@ TEST_F(ScriptRunnerTest, AWaitLongerThanTheTimeOutFails) {
     EXPECT_NE(out.str().find("line 2: gave up waiting for object Never"), std::string::npos);
 }
 
+TEST_F(ScriptRunnerTest, AStickWithoutAFieldSaysWhatItLookedFor) {
+    std::ostringstream out;
+    Trace trace(out);
+    ScriptRunner runner(trace, 0.5);
+    for (auto& c : ParseScript("stick 0 1 2\n").commands) runner.Add(c);
+    auto& loop = Platform::Loop::Instance();
+    for (int i = 0; i < 100 && runner.Step(); ++i) loop.Step(1);
+    EXPECT_TRUE(runner.failed());
+    EXPECT_NE(out.str().find("line 1: gave up waiting for the field stick: no field stick: no field takes input "
+                             "(no field input controller)"),
+              std::string::npos)
+        << out.str();
+}
+
 // Why a tap could not happen, as the run says when its wait runs out: one object per cause.
 TEST_F(ScriptRunnerTest, AFailedTapSaysWhyAndATypedSessionGoesOn) {
     auto canvas = Platform::SceneObject::Create("Canvas");
@@ -249,8 +264,9 @@ TEST_F(ScriptRunnerTest, AFailedTapSaysWhyAndATypedSessionGoesOn) {
         const char* tap;
         const char* says;
     } cases[] = {
-        {"Nowhere", "gave up waiting for object Nowhere: no object Nowhere"},
-        {"Hidden", "gave up waiting for object Hidden: Hidden is hidden"},
+        // What never came lists what a tap would reach instead: not the covered, dead or bare ones.
+        {"Nowhere", "gave up waiting for object Nowhere: no object Nowhere (these take a tap: Cover, Shown)"},
+        {"Hidden", "gave up waiting for object Hidden: Hidden is hidden (these take a tap: Cover, Shown)"},
         {"Dead", "gave up waiting for object Dead: Dead is not interactable"},
         {"Under", "gave up waiting for object Under: Under is covered by Cover"},
         {"Bare", "gave up waiting for object Bare: Bare is not hit by a tap"},
@@ -281,6 +297,37 @@ TEST_F(ScriptRunnerTest, AFailedTapSaysWhyAndATypedSessionGoesOn) {
     EXPECT_EQ(clicks, 1);
     EXPECT_NE(out.str().find("Hidden is hidden"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("input    tap Shown"), std::string::npos) << out.str();
+}
+
+// A '*' stands for the part of a name the server decides; with "#N", the N-th of the matches.
+TEST_F(ScriptRunnerTest, AStarInANameMatchesAnyCharacters) {
+    auto canvas = Platform::SceneObject::Create("Canvas");
+    canvas->AddComponent<Platform::Canvas>();
+    Platform::SceneObject::Create("en_01_0501", canvas)->SetActive(false);
+    auto& loop = Platform::Loop::Instance();
+    struct Case {
+        const char* script;
+        bool done;
+    } cases[] = {
+        {"wait-object en_*(*)\n", false},  // the model alone, hidden, has no state
+        {"wait-object en_*\n", false},
+        {"wait-object *(Pop)#2\n", false},
+    };
+    auto play = [&](const char* text) {
+        std::ostringstream out;
+        Trace trace(out);
+        ScriptRunner runner(trace, 0.2);
+        for (auto& command : ParseScript(text).commands) runner.Add(command);
+        for (int i = 0; i < 30 && runner.Step(); ++i) loop.Step(1);
+        return runner.idle() && !runner.failed();
+    };
+    for (const auto& c : cases) EXPECT_EQ(play(c.script), c.done) << c.script;
+    Platform::SceneObject::Create("en_01_0501(Pop)", canvas);
+    Platform::SceneObject::Create("en_02_0101(Pop)", canvas);
+    EXPECT_TRUE(play("wait-object en_*(*)\n"));
+    EXPECT_TRUE(play("wait-object *(Pop)#2\n"));
+    EXPECT_FALSE(play("wait-object *(Pop)#3\n"));
+    EXPECT_FALSE(play("wait-object en_*(Move)\n"));
 }
 
 TEST_F(ScriptRunnerTest, CannotTapFailsOnlyWhenATapWouldReachTheObject) {
@@ -373,18 +420,76 @@ TEST(TraceLine, AShownThingPrintsWhenItChangesAndAgainAfterItWasHidden) {
 TEST(AppSettingsFile, KeysValuesAndErrors) {
     const std::string path = ::testing::TempDir() + "/voranth2-settings.txt";
     std::ofstream(path) << "# play\nsite = http://127.0.0.1:4000\ndata-dir=/tmp/v2\nfps = 30\n"
-                           "timeout = -2\ncolour = blue\nnonsense\n";
+                           "timeout = -2\ncolour = blue\nnonsense\nseed = 42\nfps = 12x\n";
     AppSettings settings;
     std::vector<std::string> errors;
     settings.ApplyFile(path, errors);
     EXPECT_EQ(settings.siteUrl, "http://127.0.0.1:4000");
     EXPECT_EQ(settings.dataDir, "/tmp/v2");
     EXPECT_EQ(settings.fps, 30);
-    EXPECT_DOUBLE_EQ(settings.timeoutSeconds, 60.0);
-    ASSERT_EQ(errors.size(), 3u);
-    EXPECT_NE(errors[0].find("timeout"), std::string::npos);
-    EXPECT_EQ(errors[1], "unknown setting \"colour\"");
-    EXPECT_NE(errors[2].find(":7: expected key = value"), std::string::npos);
+    EXPECT_FALSE(settings.timeoutSeconds);
+    EXPECT_EQ(settings.seed, std::optional<uint64_t>(42));
+    // Each message names the line, the key and the range, never the parsing function.
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          path + ":5: timeout: bad value \"-2\" (seconds above 0, at most 86400)",
+                          "unknown setting \"colour\"",
+                          path + ":7: expected key = value",
+                          path + ":9: fps: bad value \"12x\" (a whole number from 1 to 1000)",
+                      }));
+}
+
+// The command line, with what it printed on the error stream.
+struct Parsed {
+    std::optional<int> code;
+    std::string errors;
+    AppSettings settings;
+};
+Parsed ParseArguments(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "voranth2");
+    std::vector<char*> argv;
+    for (auto& a : arguments) argv.push_back(a.data());
+    Parsed parsed;
+    std::ostringstream err;
+    auto* old = std::cerr.rdbuf(err.rdbuf());
+    parsed.code = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), parsed.settings);
+    std::cerr.rdbuf(old);
+    parsed.errors = err.str();
+    return parsed;
+}
+
+TEST(AppSettingsCommandLine, ANumericOptionOutsideItsRangeIsRefusedWithTheOptionAndTheRange) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--fps", "0"}, "voranth2: --fps: bad value \"0\" (a whole number from 1 to 1000)\n"},
+        {{"--fps", "100000"}, "voranth2: --fps: bad value \"100000\" (a whole number from 1 to 1000)\n"},
+        {{"--fps", "2.5"}, "voranth2: --fps: bad value \"2.5\" (a whole number from 1 to 1000)\n"},
+        {{"--timeout", "-5"}, "voranth2: --timeout: bad value \"-5\" (seconds above 0, at most 86400)\n"},
+        {{"--timeout", "0"}, "voranth2: --timeout: bad value \"0\" (seconds above 0, at most 86400)\n"},
+        {{"--timeout", "nan"}, "voranth2: --timeout: bad value \"nan\" (seconds above 0, at most 86400)\n"},
+        {{"--seed", "-1"}, "voranth2: --seed: bad value \"-1\" (a whole number from 0 to 18446744073709551615)\n"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseArguments(c.arguments);
+        EXPECT_EQ(parsed.code, std::optional<int>(2)) << c.arguments[0] << " " << c.arguments[1];
+        EXPECT_EQ(parsed.errors, c.error);
+    }
+}
+
+TEST(AppSettingsCommandLine, TheCommandLineWinsOverTheFileAndUnsetKeepsTheDefaults) {
+    const std::string path = ::testing::TempDir() + "/voranth2-settings-2.txt";
+    std::ofstream(path) << "fps = 30\nseed = 9\ntimeout = 8\n";
+    auto parsed = ParseArguments({"--settings", path, "--fps", "24", "--timeout", "2.5"});
+    EXPECT_FALSE(parsed.code) << parsed.errors;
+    EXPECT_EQ(parsed.settings.fps, 24);
+    EXPECT_EQ(parsed.settings.timeoutSeconds, std::optional<double>(2.5));
+    EXPECT_EQ(parsed.settings.seed, std::optional<uint64_t>(9));
+    parsed = ParseArguments({});
+    EXPECT_FALSE(parsed.code);
+    EXPECT_EQ(parsed.settings.fps, 60);
+    EXPECT_FALSE(parsed.settings.timeoutSeconds);
+    EXPECT_FALSE(parsed.settings.seed) << "unset: the device's random source";
 }
 
 TEST(AppSettingsFile, ATimeOutOrFrameRateIsTakenOnlyWholeAndUsable) {
@@ -405,9 +510,10 @@ TEST(AppSettingsFile, ATimeOutOrFrameRateIsTakenOnlyWholeAndUsable) {
         std::vector<std::string> errors;
         settings.ApplyFile(path, errors);
         EXPECT_EQ(errors.empty(), c.taken);
-        EXPECT_TRUE(std::isfinite(settings.timeoutSeconds) && settings.timeoutSeconds > 0);
+        const double timeout = settings.timeoutSeconds.value_or(AppSettings::kScriptTimeout);
+        EXPECT_TRUE(std::isfinite(timeout) && timeout > 0);
         if (!c.taken) {
-            EXPECT_TRUE(settings.timeoutSeconds == 60.0 && settings.fps == 60);
+            EXPECT_TRUE(!settings.timeoutSeconds && settings.fps == 60);
         }
     }
 }

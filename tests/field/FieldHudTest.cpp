@@ -486,6 +486,22 @@ TEST_F(FieldHudTest, ABalloonShowsTheMessageOverItsSenderAndTheNextOneReplacesIt
     Step();
     EXPECT_TRUE(second->destroyed());
 
+    // Three messages of one sender within a second: one balloon stands.
+    for (const char* text : {"一", "二", "三"}) {
+        chat.OnNext({room, message(8, VO::ChatMessageVO::Kind::Text, text)});
+        Advance(0.1);
+    }
+    Advance(0.5);
+    Step();
+    std::vector<std::string> standing;
+    for (const auto& child : hud->chatBalloonLayer->children())
+        if (auto b = child->GetComponent<FieldChatBalloon>(); b && !b->destroyed() && child->activeSelf())
+            standing.push_back(b->_text->text);
+    EXPECT_EQ(standing, std::vector<std::string>{"三"});
+    EXPECT_EQ(hud->FindChatBalloonByPlayerId(8)->_text->text, "三");
+    Advance(10.5);
+    Step();
+
     // Another room's message, or a sender without an avatar, makes no balloon.
     auto world = std::make_shared<VO::ChatRoomVO>();
     world->kind = VO::ChatRoomVO::Kind::World;

@@ -248,6 +248,30 @@ TEST_F(WorldMoveControllerTest, TheAreaViewListsDayAndNightAndGoStartsTheTappedQ
     EXPECT_EQ(home->closes, 0);
 }
 
+TEST_F(WorldMoveControllerTest, ANewOpeningAfterANightVisitShowsTheDayListUnderTheDayToggle) {
+    Quests({Quest(50, 2, 2, 10, 3), Quest(51, 3, 2, 11), Quest(53, 4, 2, 11)}, {State(50), State(51), State(53)});
+    Open([&] { GameEnvironment::Home().OpenMoveWorld(); });
+    map->OnClickedWorldButton(2);
+    ASSERT_EQ(Platform::Tap(Toggle("MapSelectButtonNight")->object()), Platform::PointerResult::Delivered);
+    Platform::Loop::Instance().Step();
+    ASSERT_EQ(map->_noonNightFlag, Map::NOON_OR_NIGHT::NIGHT);
+    map->OnClickBackButton();
+    map->OnClickBackButton();
+    ASSERT_EQ(home->closes, 1);
+
+    Open([&] { GameEnvironment::Home().OpenMoveWorld(); });
+    map->OnClickedWorldButton(2);
+    EXPECT_TRUE(Toggle("MapSelectButtonNoon")->isOn());
+    EXPECT_FALSE(Toggle("MapSelectButtonNight")->isOn());
+    EXPECT_EQ(Icons().first, std::vector<std::string>{"鬼の棲む谷"});
+    EXPECT_EQ(map->_questCode, 51);
+    // A tap on night shows the night list.
+    ASSERT_EQ(Platform::Tap(Toggle("MapSelectButtonNight")->object()), Platform::PointerResult::Delivered);
+    Platform::Loop::Instance().Step();
+    EXPECT_EQ(map->_noonNightFlag, Map::NOON_OR_NIGHT::NIGHT);
+    EXPECT_EQ(map->_questCode, 53);
+}
+
 TEST_F(WorldMoveControllerTest, WithoutAChallengeQuestTheSwitchIsHiddenAndAnEmptyListHidesThePanel) {
     Quests({Quest(61, 2, 2, 10, 3), Quest(62, 3, 3, 10)}, {State(61), State(62)});
     Open([&] { GameEnvironment::Home().OpenMoveWorld(); });

@@ -47,6 +47,18 @@ void Check(bool ok, const char* what) {
     std::abort();
 }
 
+std::deque<std::string> Segments(const std::string& text, std::size_t most) {
+    std::deque<std::string> parts;
+    std::size_t start = 0;
+    while (start <= text.size() && parts.size() < most) {
+        std::size_t end = text.find('\xff', start);
+        if (end == std::string::npos) end = text.size();
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
 std::uint8_t Input::Byte() { return _pos < _data.size() ? _data[_pos++] : 0; }
 
 std::uint32_t Input::U32() {

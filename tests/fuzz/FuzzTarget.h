@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ void InitializeProcess();
 
 // Aborts with `what` when `ok` is false, so the fuzzer reports the input.
 void Check(bool ok, const char* what);
+
+// The parts of `text` between 0xFF bytes (a byte that never occurs in UTF-8 text), at
+// most `most` of them: the frames or messages of one input.
+std::deque<std::string> Segments(const std::string& text, std::size_t most);
 
 // Reads the input as a small sequence of fields.
 class Input {

@@ -156,6 +156,11 @@ TEST_F(HeaderManagerTest, ApButtonOpensTheRecoveryWindowAndGoTownAsks) {
     Platform::Tap(header->apButton->object());
     EXPECT_TRUE(header->ApRecoveryWindow->activeSelf());
     EXPECT_EQ(Plays("se_decide"), 1);
+    // The refill covers the screen until it is cancelled.
+    EXPECT_NE(Platform::Tap(header->GoTownIcon), Platform::PointerResult::Delivered);
+    EXPECT_EQ(field->townQuestions, 0);
+    Platform::Tap(SceneObjectExtensions::FindDeep(header->ApRecoveryWindow, "ApRecoveryCancelButton", true));
+    EXPECT_FALSE(header->ApRecoveryWindow->activeSelf());
     Platform::Tap(header->GoTownIcon);
     EXPECT_EQ(field->townQuestions, 1);
     EXPECT_EQ(Plays("se_decide"), 1);

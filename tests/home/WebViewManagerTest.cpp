@@ -51,8 +51,18 @@ TEST_F(WebViewManagerTest, APageShowsWithItsTitleBarOnceLoadedBehindTheOverlay) 
     EXPECT_EQ(Calls("hide"), 1);
     EXPECT_FLOAT_EQ(manager->webView().insets.top, 110.0f);
 
+    // Only the close button of the bar takes taps, and only within the bar: the middle of
+    // the screen is not the bar's.
+    auto& events = Platform::EventSystem::Current();
+    const auto close = manager->closeButton->object();
+    EXPECT_EQ(events.RaycastAt(Platform::EventSystem::ScreenPositionOf(*close)), close);
+    EXPECT_NE(events.RaycastAt(Platform::EventSystem::ScreenPositionOf(*manager->headerText->object())),
+              manager->headerText->object());
+    auto middle = events.RaycastAt({640.0f, 360.0f});
+    EXPECT_FALSE(middle && (middle == manager->header || middle->IsChildOf(*manager->header)));
+
     // The close button hides and releases it.
-    Platform::Tap(manager->closeButton->object());
+    EXPECT_EQ(Platform::Tap(close), Platform::PointerResult::Delivered);
     EXPECT_FALSE(manager->hasWebView());
     EXPECT_FALSE(manager->header->activeSelf());
     EXPECT_EQ(Platform::WebView::liveCount(), 0);

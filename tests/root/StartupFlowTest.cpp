@@ -123,7 +123,8 @@ TEST_F(StartupFlowTest, ATransferSignsTheTakenOverPlayerInBehindTheLoadingScreen
     Game({{"scenario", {{"playerCreated", true}}}});
     AppMain::TutorialVO().UpdateTutorial(-1);
     Platform::LineSdk::Reset();
-    Platform::LineSdk::ScriptLogin("U-line-1");
+    // The LINE user the stand-in links to its player.
+    Platform::LineSdk::ScriptLogin("4242");
     Platform::SceneManager::Instance().LoadScene("Initialize");
     ASSERT_TRUE(WaitScene("Title"));
     TapWhenReady("TransferButton");
@@ -138,7 +139,7 @@ TEST_F(StartupFlowTest, ATransferSignsTheTakenOverPlayerInBehindTheLoadingScreen
     TapWhenReady("CloseButton");
     ASSERT_TRUE(PumpUntil([&] { return Count("/api/users/login") == 1; }));
     EXPECT_TRUE(loading->object()->activeInHierarchy());
-    EXPECT_EQ(Quillmere::Core::LocalSaveData::LoginKey().FetchProviderAndLoginKey().second, "U-line-1");
+    EXPECT_EQ(Quillmere::Core::LocalSaveData::LoginKey().FetchProviderAndLoginKey().second, "4242");
     ASSERT_TRUE(WaitScene("Home"));
     ASSERT_TRUE(PumpUntil([&] { return !loading->object()->activeInHierarchy(); }));
     Platform::LineSdk::Reset();

@@ -424,6 +424,33 @@ TEST_F(CatalogTest, TheAreaFilterTestsSubstringsAndBackToAllTheDetailButtonOpens
     EXPECT_EQ(page->EnemyName->text, "enemy503");
 }
 
+TEST_F(CatalogTest, ADetailOpenedUnderAnAreaFilterThatMatchesNothingShowsItsOwnEnemysAreas) {
+    Enemies(3, {"north", "south", "north"});
+    Load();
+    for (int code : {501, 502, 503}) EnemyEntry(code, 1);
+    Areas({{1, "town"}, {2, "north"}, {3, "south"}, {4, "zzz"}});
+    auto screen = Open(LIST_STATUS::ENEMY);
+    auto pane = screen->_enemyCatalogController;
+    auto page = pane->EnemyCatalogDetailController;
+    // A first look at enemy 501's page, then back.
+    Tap(pane->DetailButton);
+    ASSERT_TRUE(Shown(page));
+    EXPECT_EQ(page->PopArea->text, "north");
+    Tap(page->ToEnemyCatalogButton);
+    pane->onClickEnemyCatalogIcon(1);  // 502, met in the south
+    pane->PopAreaDropDown->setValue(3);  // "zzz": no entry
+    ASSERT_TRUE(pane->_enemyCatalogMasterList.empty());
+    ASSERT_TRUE(Shown(pane->DetailButton));
+    Tap(pane->DetailButton);
+    ASSERT_TRUE(Shown(page));
+    EXPECT_EQ(page->EnemyName->text, "enemy502");
+    EXPECT_EQ(page->PopArea->text, "south");
+    // Its steps stay on it.
+    Advance(0.2);
+    Tap(page->ToNextButton);
+    EXPECT_EQ(page->EnemyName->text, "enemy502");
+}
+
 TEST_F(CatalogTest, TheEnemyPageListsKnownAreasStepsOverUnmetEnemiesAndTheBossPageHandsOverTheRest) {
     using Page = Catalog::EnemyCatalogDetailController;
     EXPECT_EQ(Page::AreaText("A,B,C,D", {"X", "B", "A"}), "B・A・？？？？\n？？？？");

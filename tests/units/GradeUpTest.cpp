@@ -184,6 +184,28 @@ TEST_P(GradeUpFailureTest, AFailedDedicationOrGradeUpLeavesThePanelReadyForAnoth
 
 INSTANTIATE_TEST_SUITE_P(Failures, GradeUpFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
+// A held picture dragged away and let go, then the grey one (not held) dropped on the zone:
+// the zone took drops only during the first drag, so nothing is dedicated.
+TEST_F(GradeUpTest, AGreyPictureDroppedOnTheZoneAfterAHeldOneWasDraggedAwaySendsNothing) {
+    Init();
+    ASSERT_TRUE(Picture(0)->GetComponent<DragObject>()->effectiveFlg);
+    ASSERT_FALSE(Picture(1)->GetComponent<DragObject>()->effectiveFlg);
+    auto& events = Platform::EventSystem::Current();
+    const auto zone = Platform::EventSystem::ScreenPositionOf(*panel->_dropTarget->object());
+    auto drag = [&](int slot, glm::vec2 by) {
+        ASSERT_EQ(events.PointerDown(Picture(slot)), Platform::PointerResult::Delivered);
+        events.PointerMove(by * 0.5f);
+        events.PointerMove(by * 0.5f);
+        events.PointerUp();
+    };
+    drag(0, {0.0f, -40.0f});
+    EXPECT_FALSE(panel->_dropTarget->effectiveFlg) << "the drag has ended";
+    drag(1, zone - Platform::EventSystem::ScreenPositionOf(*Picture(1)));
+    VoranthTest::PumpFor(std::chrono::milliseconds(300));
+    for (const auto& r : server->Requests()) EXPECT_NE(r.path, "/api/units/5/present_item.json");
+    EXPECT_TRUE(replies.empty());
+}
+
 TEST_F(GradeUpTest, TheResultShowsOnlyRowsAboveZeroAndAnEnhancementWithoutPointsOpensNothing) {
     Init();
     auto& result = *panel->_gradeUpResult;

@@ -15,7 +15,7 @@
 //     encounts: {field code: rows}: the encounter rows those fields' masters carry from now on
 //       (until the next reset); null: the masters' own
 //     achieve: what quests/<id>/achieve.json answers from now on (see checkedAchieve); null:
-//       one item, after_rank 3 and nothing opened
+//       one item, the rank unchanged and nothing opened
 //     goalGuarded: false lets a goal with an enemy group clear without its battle (true)
 //     resources: the name of a file of data/scenarios whose equipment, runes, items and other
 //       resources the player holds from now on (until the next reset); null: the scenario's own
@@ -109,6 +109,21 @@ function checkedAchieve(a) {
   }
   if ((a.new_areas || []).some((r) => !Number.isInteger(r.area_code))) throw new Error('a new area needs an integer area_code');
   return JSON.parse(JSON.stringify(a));
+}
+
+// The outside accounts linked to the scenario's player, for account transfers: the portal's
+// e-mail address and password, and the Twitter and LINE user id the client's social sign-in
+// stand-ins answer with (its --social-user setting).
+const LINKED = { email: 'tester@example.com', password: 'tester-pass', socialUser: '4242', portalToken: 'portal-token-1' };
+
+// The linkage check: which player the provider's account belongs to (Android, 2), or none.
+function linkage(request, player) {
+  const provider = Number(request.provider);
+  const known = provider === 1 ? request.email === LINKED.email && request.password === LINKED.password
+    : (provider === 2 || provider === 3) && String(request.login_key) === LINKED.socialUser;
+  if (!known) return { is_link: false, os_type: 0, player_id: '', portal_token: '' };
+  return { is_link: true, os_type: 2, player_id: String(player.display_id),
+    portal_token: provider === 1 ? LINKED.portalToken : '' };
 }
 
 class Game {
@@ -232,7 +247,7 @@ class Game {
       case 'POST /api/users/reset_line_cooperation':
         return {};
       case 'POST /api/users/portal_cooperation.json':
-        return { portal_token: 'portal-token-1' };
+        return { portal_token: LINKED.portalToken };
       case 'POST /api/players/login.json':
         // current_state 3: the player is in the field they own, which the reload answers, on
         // that field's quest (1), whose opening story they watched when they started it.
@@ -243,7 +258,7 @@ class Game {
       case 'GET /api/players.json':
         return player;
       case 'POST /api/users/check_linkage.json':
-        return { is_link: true, os_type: 2, player_id: '555', portal_token: '' };
+        return linkage(request, player);
       case 'POST /api/players/search_display_id.json':
         return Object.assign({}, player, { id: 8, display_id: String(request.display_id),
           support_unit: { id: 31, unit_code: 1001, level: 12 } });

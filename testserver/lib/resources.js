@@ -72,8 +72,8 @@ class Resources {
     this.missions = new Missions(this.s, this, refuse);
   }
 
-  // What a quest clear gives: rewards (one item by default), the rank after it (3 by
-  // default) and the quests and areas it opens, which the player holds from then on.
+  // What a quest clear gives: rewards (one item by default), the rank after it (the
+  // player's by default) and the quests and areas it opens, which the player holds from then on.
   achieved() {
     const a = this.achieve || {};
     const rewards = a.rewards === undefined ? [[10004, 1]] : a.rewards;
@@ -86,7 +86,7 @@ class Resources {
     if (map) for (const area of newAreas) if (!map.areas.some((x) => x.area_code === area.area_code)) map.areas.push(clone(area));
     return { item_resource: { results: rewards.map(([code, num]) => this.item(code, num)) },
       new_quests: newQuests, new_areas: newAreas,
-      after_rank: a.after_rank === undefined ? 3 : a.after_rank, after_rank_exp: a.after_rank_exp === undefined ? 40 : a.after_rank_exp };
+      after_rank: a.after_rank === undefined ? this.s.rank.rank : a.after_rank, after_rank_exp: a.after_rank_exp === undefined ? 40 : a.after_rank_exp };
   }
 
   unit(id) { return this.s.units.find((u) => u.id === id); }

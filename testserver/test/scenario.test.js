@@ -58,10 +58,54 @@ test('a scenario file plays its own player and banners, the rest from the defaul
   }
 });
 
-test('a scenario that is not an object, or has no usable player id, stops the server', async () => {
-  for (const bad of ['[1, 2]', '{"player": {"id": "seven"}}', 'not json']) {
-    const { listening } = start(['--scenario', scenarioFile(bad)]);
-    await assert.rejects(listening, /server exited/, bad);
+// The server's exit code and what it wrote on stderr.
+function ended(server) {
+  return new Promise((resolve) => {
+    let err = '';
+    server.stderr.on('data', (d) => { err += d.toString(); });
+    server.on('exit', (code) => resolve({ code, err }));
+  });
+}
+
+test('a bad scenario stops the server with one line that names the file and the key', async () => {
+  const cases = [
+    ['[1, 2]', /a scenario is a JSON object/],
+    ['not json', /: not JSON \(/],
+    ['{"player": {"id": "seven"}}', /"player\.id" is a text, it must be a number/],
+    ['{"player": {"id": -3}}', /"player\.id" must be a positive integer/],
+    ['{"player": {"rank": 0}}', /"player\.rank" must be a positive integer/],
+    ['{"playr": {"id": 3}}', /unknown key "playr" \(known: player, banners, /],
+    ['{"player": {"colour": "red"}}', /unknown key "player\.colour"/],
+    ['{"banners": {}}', /"banners" is an object, it must be a list/],
+    ['{"money": "lots"}', /"money" is a text, it must be a number/],
+  ];
+  for (const [text, says] of cases) {
+    const file = scenarioFile(text);
+    const { server, listening } = start(['--scenario', file]);
+    listening.catch(() => {});
+    const { code, err } = await ended(server);
+    assert.strictEqual(code, 2, text);
+    assert.match(err, says, text);
+    assert.ok(err.startsWith(`stand-in: ${file}: `), err);
+    assert.strictEqual(err.trim().split('\n').length, 1, `one line, no stack trace: ${err}`);
+  }
+  const { server, listening } = start(['--scenario', '/no/such/scenario.json']);
+  listening.catch(() => {});
+  const { code, err } = await ended(server);
+  assert.strictEqual(code, 2);
+  assert.strictEqual(err, 'stand-in: /no/such/scenario.json: cannot read it (ENOENT)\n');
+});
+
+test('the scenario player\'s rank is the one the rank rows report', async () => {
+  const { server, listening } = start(['--scenario', scenarioFile({ player: { id: 23, rank: 12 } })]);
+  try {
+    const origin = await listening;
+    assert.strictEqual((await get(origin, '/api/homes/enter.json')).player.rank, 12);
+    const res = await fetch(`${origin}/api/quests/1/achieve.json`, { method: 'POST', body: '{}' });
+    const clear = (await res.json()).response.body;
+    assert.strictEqual(clear.after_rank, 12, 'a clear leaves the rank where it was');
+  } finally {
+    server.kill();
   }
 });
 

@@ -324,9 +324,13 @@ void LimitBreakController::ToggleState(bool pause, bool active) {
     } else {
         camera.SetFieldCameraCullingMask(cullingMaskOld);
     }
-    if (auto hud = BattleUIManager::Instance()) hud->SetVisible(active);
+    // The HUD comes back only while the battle loops: a fight decided during the show keeps
+    // it hidden, with no command left to send.
+    auto battle = BattleAlias::currentBattle();
+    const bool loops = !battle || battle->CurrentState() == BattleSceneController::State::BattleLoop;
+    if (auto hud = BattleUIManager::Instance()) hud->SetVisible(active && loops);
     paused = pause;
-    if (auto scene = BattleAlias::currentBattle()) scene->SetPause(pause);
+    if (battle) battle->SetPause(pause);
     if (pause || !_current || !*_current->alive) return;
     auto& unit = _current->direction->owner();
     if (auto* player = dynamic_cast<PlayerBattleUnit*>(&unit); player && player->playerVO() && player->playerVO()->IsSelf()) {

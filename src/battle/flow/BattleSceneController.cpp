@@ -819,6 +819,8 @@ Routine BattleSceneController::StartBossIntroduction(std::shared_ptr<BattleUnit>
         auto introduction = bossIntroduction->StartDirectionRoutine(boss);
         co_await introduction;
     }
+    // A fight decided meanwhile keeps its HUD hidden: nothing may be commanded after it.
+    if (CurrentState() != State::BattleLoop) co_return;
     if (auto hud = BattleAlias::battleUIManager()) hud->SetVisible(true);
 }
 

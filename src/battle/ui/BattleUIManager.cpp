@@ -226,9 +226,14 @@ void BattleUIManager::DecrimentEnemyNum() {
     if (resetEnemyNum) resetEnemyNum->DecrimentEnemyNum();
 }
 
-std::shared_ptr<BattleUnitInfo> BattleUIManager::CreateUnitInfo(const std::string& unitName) {
-    auto info = std::make_shared<BattleUnitInfo>();
-    info->unitName = unitName;
+std::shared_ptr<BattleUnitInfo> BattleUIManager::CreateUnitInfo(const std::shared_ptr<Common::Actor>& actor,
+                                                                const std::string& unitName) {
+    if (!unitInfoLayer) return nullptr;
+    auto info = BattleUnitInfo::Build(unitInfoLayer);
+    // Shown with its unit.
+    info->object()->SetActive(false);
+    info->Initialize(actor, CameraManager::Instance().FieldCamera(), unitName);
+    std::erase_if(unitInfos, [](const auto& i) { return !Platform::IsAlive(i); });
     unitInfos.push_back(info);
     return info;
 }
@@ -283,6 +288,8 @@ std::shared_ptr<EnemyUnitGauge> BattleUIManager::CreateEnemyUnitGauge(const std:
 }
 
 void BattleUIManager::ClearUnits() {
+    for (const auto& info : unitInfos)
+        if (Platform::IsAlive(info)) Platform::Destroy(info->object());
     unitInfos.clear();
     entriedPlayerGauges.clear();
     if (enemyGaugeLayer)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/BattleHudParts.h"
+#include "battle/ui/BattleUnitInfo.h"
 #include "battle/ui/BattleLog.h"
 #include "battle/ui/LimitGauge.h"
 #include "battle/ui/MainPlayerUnitGauge.h"
@@ -66,7 +66,7 @@ public:
     // The UI camera's state as the battle scene sets it.
     bool uiCameraAudioListener = true;
     bool uiCameraSolidClear = false;
-    // The plates of the units (the plate itself is the unit's).
+    // The plates of the units, on the plate layer.
     std::vector<std::shared_ptr<BattleUnitInfo>> unitInfos;
 
     void Initialize();
@@ -81,7 +81,9 @@ public:
     void DecrimentEnemyNum();
     int restEnemyNum() const { return resetEnemyNum ? resetEnemyNum->restEnemyNum : 0; }
 
-    std::shared_ptr<BattleUnitInfo> CreateUnitInfo(const std::string& unitName);
+    // A plate over the unit's model, followed through the battle camera.
+    std::shared_ptr<BattleUnitInfo> CreateUnitInfo(const std::shared_ptr<Common::Actor>& actor,
+                                                   const std::string& unitName);
     // A slot for the unit; null (logged) when its place has no slot.
     std::shared_ptr<MainPlayerUnitGauge> CreateMainPlayerUnitGauge(const std::shared_ptr<VO::PlayerBattleUnitVO>& unit);
     std::shared_ptr<SubPlayerUnitGauge> CreateSubPlayerUnitGauge(const std::shared_ptr<VO::PlayerBattleUnitVO>& unit);

@@ -111,6 +111,8 @@ bool LimitBreakButton::CanCombo() {
 }
 
 void LimitBreakButton::InvokeLimitBreak() {
+    // Once the fight is decided nothing more is commanded.
+    if (auto scene = BattleAlias::currentBattle(); scene && !scene->IsReady()) return;
     if (auto& replay = BattleAlias::tutorialReplay(); replay && replay->IsLoad()) {
         if (auto mask = Voranth2::TutorialMask::Instance()) mask->Hide(0.0f);
         replay->ResetTimer();

@@ -40,7 +40,7 @@ std::shared_ptr<MainPlayerUnitGauge> MainPlayerUnitGauge::Build(const std::strin
     auto gauge = root->AddComponent<MainPlayerUnitGauge>();
     gauge->positionBrush = Hud::Picture("PositionBrush", root, {0.0f, 40.0f});
     gauge->positionCircle = Hud::Picture("PositionCircle", root, {-90.0f, 40.0f});
-    gauge->button = Hud::MakeButton("Face", root, {-60.0f, 0.0f}, {100.0f, 100.0f});
+    gauge->button = Hud::MakeButton("FaceButton", root, {-60.0f, 0.0f}, {100.0f, 100.0f});
     gauge->faceBase = Hud::Picture("FaceBase", gauge->button->object());
     gauge->faceGauge = Hud::Fill("FaceGauge", gauge->button->object(), {0.0f, -45.0f});
     gauge->hpImage = Hud::Fill("HP", root, {50.0f, 20.0f});

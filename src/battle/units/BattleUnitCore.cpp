@@ -58,6 +58,8 @@ const char* BattleUnit::StateName(State state) {
 
 BattleUnit::~BattleUnit() {
     *_alive = false;
+    if (Platform::IsAlive(unitInfo))
+        if (auto plate = unitInfo->object()) Platform::Destroy(plate);
     popNumEmitter.Dispose();
     DeleteChargeEffect();
     DeleteModel();
@@ -118,7 +120,7 @@ void BattleUnit::ChangeStateReady() {
 void BattleUnit::OnExitState(State state) {
     if (state == State::Stance) {
         DeleteChargeEffect();
-        if (unitInfo) unitInfo->HideChargeGauge();
+        if (Platform::IsAlive(unitInfo)) unitInfo->HideChargeGauge();
     }
 }
 
@@ -134,7 +136,7 @@ void BattleUnit::OnEnterState(State state) {
             break;
         case State::Action: {
             const auto name = actionDirection.AbilityName();
-            if (!name.empty() && unitInfo) unitInfo->ShowSkillName(name);
+            if (!name.empty() && Platform::IsAlive(unitInfo)) unitInfo->ShowSkillName(name);
             // The presentation starts with the unit's next frame.
             _actionPending = actionDirection.HasInfo();
             break;
@@ -227,7 +229,9 @@ void BattleUnit::StartBuff(const std::shared_ptr<Buff>& buff) {
         buffList.push_back(buff);
         StartBuffFx(buff);
     }
-    if (buff->effect_type == EffectType::Stun) StartStone();
+    // Only a living unit at rest or at work can be stunned: a notice for one that is still
+    // entering, leaving, dead or done changes nothing but its buffs.
+    if (buff->effect_type == EffectType::Stun && CanAction() && BattleUnitVO && BattleUnitVO->IsAlive()) StartStone();
 }
 
 void BattleUnit::StartBuffFx(const std::shared_ptr<Buff>& buff) {
@@ -265,8 +269,9 @@ void BattleUnit::EndBuff(const std::shared_ptr<Buff>& buff) {
     auto held = std::find_if(buffList.begin(), buffList.end(), [&](auto& b) { return b->Equals(*buff); });
     if (held != buffList.end()) (*held)->StopFx();
     std::erase_if(buffList, [&](auto& b) { return b->Equals(*buff); });
-    // A held stun that ends lets the unit act again at once, its countdowns running.
-    if (buff->effect_type == EffectType::Stun) StopStone();
+    // A stunned unit whose stun ends acts again at once, its countdowns running; for any
+    // other the end changes no state.
+    if (buff->effect_type == EffectType::Stun && _state == State::Stone) StopStone();
 }
 
 void BattleUnit::StopAllBuff() {
@@ -299,7 +304,7 @@ bool BattleUnit::Action(const std::shared_ptr<ActionInfo>& info) {
 }
 
 void BattleUnit::StancePrepare(const std::shared_ptr<StancePrepareInfo>& info) {
-    if (info && unitInfo) {
+    if (info && Platform::IsAlive(unitInfo)) {
         unitInfo->ShowSkillName(info->name);
         unitInfo->ShowChargeGauge(info->stance_sec);
     }
@@ -328,8 +333,11 @@ void BattleUnit::ToBeAttacked(const Effect& effect, float popDelay) {
     BattleUnitVO->UpdateBattleRealHp(effect.real_hp, effect.unixTime);
     if (effect.mp_type == TYPE_PLUS)
         for (int v : effect.mp_value) SetRecoveryMpNum(v, isPlayer, popDelay);
-    if (effect.mp_type == TYPE_MINUS)
-        for (int v : effect.mp_value) SetDamageNum(v, effect.ability_kind, isPlayer, popDelay);
+    if (effect.mp_type == TYPE_MINUS) {
+        const DamageMarks marks{effect.critical, effect.double_attack, effect.counter,
+                                effect.resistance_type == Effect::ResistanceType::WEAKNESS, effect.actionUnitIsSelf};
+        for (int v : effect.mp_value) SetDamageNum(v, effect.ability_kind, isPlayer, popDelay, marks);
+    }
 }
 
 void BattleUnit::StartNumbers(Platform::Routine routine) {
@@ -349,7 +357,7 @@ void BattleUnit::SetRecoveryMpNum(int value, bool isPlayer, float popDelay) {
     StartNumbers(popNumEmitter.PopRecoveryMP(value, isPlayer, popDelay));
 }
 
-void BattleUnit::SetDamageNum(int value, int abilityKind, bool isPlayer, float popDelay) {
+void BattleUnit::SetDamageNum(int value, int abilityKind, bool isPlayer, float popDelay, const DamageMarks& marks) {
     if (_state <= State::Leave) return;
     constexpr int POISON = 300;
     popNumEmitter.Pop((abilityKind == POISON ? "poison " : "mp damage ") + std::to_string(value));
@@ -357,7 +365,8 @@ void BattleUnit::SetDamageNum(int value, int abilityKind, bool isPlayer, float p
         if (popNumEmitter.battleNumAsset && popNumEmitter.overlay) popNumEmitter.PopPoison(value, isPlayer);
         return;
     }
-    StartNumbers(popNumEmitter.PopDamage({value}, false, false, false, false, isPlayer, false, popDelay));
+    StartNumbers(popNumEmitter.PopDamage({value}, marks.critical, marks.double_attack, marks.counter, marks.weak, isPlayer,
+                                         marks.self, popDelay));
 }
 
 void BattleUnit::DamageEffect() {
@@ -387,7 +396,7 @@ void BattleUnit::SetObjectActive(bool active) {
     if (auto o = BattleActor->object()) o->SetActive(active);
     BattleActor->SetActiveFx(active);
     if (shadowObject) shadowObject->SetActive(active);
-    if (unitInfo) unitInfo->active = active;
+    if (Platform::IsAlive(unitInfo)) unitInfo->object()->SetActive(active);
     if (Platform::IsAlive(unitGauge)) unitGauge->SetShown(active);
 }
 
@@ -476,7 +485,7 @@ void BattleUnit::SetupModelCmn(const std::shared_ptr<Common::UnitActor>& actor) 
             }
         }
     }
-    if (auto hud = BattleUIManager::Instance()) unitInfo = hud->CreateUnitInfo(GetName());
+    if (auto hud = BattleUIManager::Instance()) unitInfo = hud->CreateUnitInfo(actor, GetName());
     popNumEmitter.overlay = unitObject;
     model->SetActive(false);
     modelLoaded = true;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "battle/flow/ActionInfo.h"
-#include "battle/flow/BattleHudParts.h"
 #include "battle/ui/BattleBuffFrame.h"
+#include "battle/ui/BattleUnitInfo.h"
 #include "battle/ui/UnitGauge.h"
 #include "battle/flow/BattleUnit.h"
 #include "battle/flow/TickInfos.h"
@@ -50,6 +50,12 @@ public:
 
 protected:
     bool OnMessage(const std::string& method, const std::any& argument) override;
+};
+
+// The marks a damage number carries: the hit's critical, double, counter and weakness, and
+// whether one of the player's own units dealt it.
+struct DamageMarks {
+    bool critical = false, double_attack = false, counter = false, weak = false, self = false;
 };
 
 // One participant's mirror of the server: its record, buffs, shown HP and its state, and,
@@ -148,7 +154,7 @@ public:
     void StartNumbers(Platform::Routine routine);
     void SetRecoveryHpNum(int value, bool isPlayer, float popDelay);
     void SetRecoveryMpNum(int value, bool isPlayer, float popDelay);
-    void SetDamageNum(int value, int abilityKind, bool isPlayer, float popDelay);
+    void SetDamageNum(int value, int abilityKind, bool isPlayer, float popDelay, const DamageMarks& marks = {});
 
     virtual void StartStone() {}
     virtual void StopStone() {}

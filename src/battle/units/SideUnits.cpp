@@ -151,7 +151,7 @@ bool PlayerBattleUnit::SetupPosition() {
         unitGauge->SetShown(true);
         if (BuffFrame) BuffFrame->buffIconParent(unitGauge->BuffLayer());
     }
-    if (unitInfo) unitInfo->active = true;
+    if (Platform::IsAlive(unitInfo)) unitInfo->object()->SetActive(true);
     return true;
 }
 
@@ -483,11 +483,6 @@ void EnemyBattleUnit::OnDownMotionEnd() {
 void EnemyBattleUnit::Tick(float deltaTime) {
     BattleUnit::Tick(deltaTime);
     if (_vo && _vo->hasBarrier) UpdateBarrier();
-    if (unitInfo) {
-        auto scene = BattleAlias::currentBattle();
-        unitInfo->Update(deltaTime, scene && scene->CanTimeUpdate(),
-                         scene && scene->CurrentState() == BattleSceneController::State::BattleLoop);
-    }
 }
 
 AnimState EnemyBattleUnit::GetAttackMotion(int enemyMotion) const {

@@ -1,8 +1,7 @@
 #include "core/sound/SoundConstants.h"
 
-#include <random>
-
 #include "core/sound/SoundManager.h"
+#include "core/util/RandomGenerator.h"
 
 namespace Quillmere::Core::Sound {
 
@@ -13,9 +12,8 @@ std::shared_ptr<SEContainer> SoundConstants::SystemSEContainer() {
 
 std::string SoundConstants::GetRandom(const std::vector<std::string>& values) {
     if (values.empty()) return "";
-    static std::mt19937 engine{std::random_device{}()};
-    std::uniform_int_distribution<size_t> pick(0, values.size() - 1);
-    return values[pick(engine)];
+    const auto pick = Util::RandomGenerator::Current().Range(0, static_cast<int64_t>(values.size()));
+    return values[static_cast<size_t>(pick)];
 }
 
 }  // namespace Quillmere::Core::Sound

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <random>
 #include <utility>
 
+#include "core/util/RandomGenerator.h"
 #include "core/util/UtilsDelay.h"
 #include "field/ChaiseController.h"
 #include "field/FieldUIManager.h"
@@ -76,10 +76,7 @@ AnimState AnimOf(FieldMotion motion) {
 constexpr std::array<AnimState, 6> emotionList{AnimState::bow,   AnimState::point, AnimState::wave,
                                                AnimState::dada,  AnimState::happy, AnimState::bashfully};
 
-int DrawOneToNine() {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(1, 9)(engine);
-}
+int DrawOneToNine() { return static_cast<int>(Quillmere::Core::Util::RandomGenerator::Current().Range(1, 10)); }
 }  // namespace
 
 const char* FieldPlayer::StateName(State state) {

@@ -87,7 +87,9 @@ std::weak_ptr<Gimmick> Gimmick::Weak() { return std::static_pointer_cast<Gimmick
 
 bool Gimmick::CanTapped() const {
     const auto k = kind();
-    return IsPoped() && k != VO::FieldObjectKind::start && k != VO::FieldObjectKind::ornament;
+    // One the server no longer displays waits only for its exit effect: it takes no new tap.
+    return IsPoped() && fieldObjectVO->display_flg && k != VO::FieldObjectKind::start &&
+           k != VO::FieldObjectKind::ornament;
 }
 
 namespace {
@@ -194,6 +196,7 @@ void Gimmick::OnDisable() {
 
 void Gimmick::OnDestroy() {
     _stateCall.Dispose();
+    AbandonReaction();
     if (sequence) sequence->Stop();
     sequence.reset();
     ReleaseAll();
@@ -377,6 +380,17 @@ void Gimmick::TappedRoutineFinally() {
     ChangeState(State::Wait);
 }
 
+void Gimmick::AbandonReaction() {
+    if (state != State::Reaction) return;
+    // The sequence ends here without its last step: what that step gives back goes now.
+    if (sequence) sequence->Stop();
+    InputUnLock();
+    if (auto player = Target(); player && player->CurrentState() == FieldPlayer::State::GimmickAction)
+        player->ChangeStateReady();
+    RemoveHitHandler();
+    ShowHitEffect(false);
+}
+
 void Gimmick::UpdateStateWithEffect() {
     if (!fieldObjectVO) return;
     const bool display = fieldObjectVO->display_flg;
@@ -400,6 +414,7 @@ void Gimmick::UpdateStateWithEffect() {
 }
 
 void Gimmick::UpdateState(bool display_flg) {
+    if (!display_flg) AbandonReaction();
     ChangeState(display_flg ? State::Wait : State::Hide);
     SetActive(display_flg);
 }

@@ -186,6 +186,8 @@ private:
     void Rename();
     void RemoveHitHandler();
     void ReleaseAll();
+    // A reaction cut short by a hide or the object's end gives the avatar and the input back.
+    void AbandonReaction();
     // Marks the action done once.
     std::function<void()> Finisher();
     void StartAction();

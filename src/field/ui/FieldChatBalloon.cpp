@@ -86,6 +86,7 @@ void FieldChatBalloon::ShowAndHide(float durationSec) {
     // until the view changes.
     StopTween();
     viewFlag = true;
+    _hiding = false;
     const int sequence = _sequence;
     if (auto o = object()) o->SetActive(true);
     auto g = group();
@@ -115,6 +116,7 @@ void FieldChatBalloon::Hide() {
 }
 
 void FieldChatBalloon::HideStep(int sequence) {
+    _hiding = true;
     std::weak_ptr<FieldChatBalloon> weak = std::static_pointer_cast<FieldChatBalloon>(shared_from_this());
     auto gone = [weak, sequence] {
         auto self = weak.lock();

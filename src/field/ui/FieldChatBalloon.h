@@ -37,6 +37,8 @@ public:
     void ShowAndHide(float durationSec);
     // Fades out and goes; a running show is cancelled first.
     void Hide();
+    // Fading out to go.
+    bool IsHiding() const { return _hiding; }
 
 protected:
     void Awake() override;
@@ -54,6 +56,7 @@ private:
     Platform::Disposable _watch;
     // The running sequence: its number, its tween and its wait.
     int _sequence = 0;
+    bool _hiding = false;
     std::shared_ptr<Platform::Tween> _tween;
     Core::Util::DeferredCallHandle _wait;
 };

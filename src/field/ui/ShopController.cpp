@@ -430,8 +430,10 @@ const std::function<void(int, int)>& ShopUIManager::BuyAction() {
 
 void ShopUIManager::OpenItemDetailWindow(const std::shared_ptr<VO::ItemMasterVO>& master) {
     if (!Platform::IsAlive(itemDetailWindow) || !master) return;
-    // Equipment and plain items share the popup's item form here.
-    itemDetailWindow->InitializeItem(master, nullptr);
+    if (master->kind == VO::ItemMasterVO::ITEM_KIND::EQUIPMENT)
+        itemDetailWindow->InitializeEquipmentItem(master, nullptr);
+    else
+        itemDetailWindow->InitializeItem(master, nullptr);
     if (auto o = itemDetailWindow->object()) o->SetActive(true);
 }
 
@@ -571,6 +573,14 @@ std::shared_ptr<ShopController> ShopController::BuildTemplate(const std::shared_
 
     auto detail = WindowRoot("ShopItemDetail", uiObject, {500.0f, 400.0f});
     ui->itemDetailWindow = detail->AddComponent<Production::ProductionItemDetail>();
+    // Its two forms: an equipment item's and a plain item's.
+    auto& itemDetail = *ui->itemDetailWindow;
+    itemDetail.itemDetailObject = Element("EquipmentLayout", detail, {0.0f, 0.0f}, {500.0f, 400.0f});
+    itemDetail.probabilityRecipeName = Label("EquipmentName", itemDetail.itemDetailObject, {0.0f, 160.0f});
+    itemDetail.conditionLevel = Label("ConditionLevel", itemDetail.itemDetailObject, {0.0f, 100.0f});
+    itemDetail.itemDescriptionObejct = Element("ItemLayout", detail, {0.0f, 0.0f}, {500.0f, 400.0f});
+    itemDetail.itemName = Label("ItemName", itemDetail.itemDescriptionObejct, {0.0f, 160.0f});
+    itemDetail.itemDescription = Label("ItemDescription", itemDetail.itemDescriptionObejct, {0.0f, 40.0f});
     detail->SetActive(false);
 
     auto buy = WindowRoot("ShopBuyWindow", uiObject, {700.0f, 480.0f});

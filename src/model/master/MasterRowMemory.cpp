@@ -2,6 +2,19 @@
 
 #include <sys/mman.h>
 
+// The leak checker scans only the heap it hands out: blocks mapped here are shown to it as
+// roots, or whatever a row holds on the heap (its strings, its lists) would read as leaked.
+#if defined(__SANITIZE_ADDRESS__)
+#define VORANTH2_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define VORANTH2_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef VORANTH2_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Quillmere::Voranth2::VO::MasterRowMemory {
 
 namespace {
@@ -35,6 +48,9 @@ char* NewBlock() {
     // than a fault each where huge pages are off. Older kernels refuse it; faults then do.
     madvise(block, size, MADV_POPULATE_WRITE);
 #endif
+#ifdef VORANTH2_LEAK_CHECKED
+    __lsan_register_root_region(block, size);
+#endif
     new (block) Header();
     return block;
 }
@@ -42,6 +58,9 @@ char* NewBlock() {
 void Release(Header* header) {
     if (header->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         header->~Header();
+#ifdef VORANTH2_LEAK_CHECKED
+        __lsan_unregister_root_region(header, Blocks::kBlockSize);
+#endif
         munmap(header, Blocks::kBlockSize);
     }
 }

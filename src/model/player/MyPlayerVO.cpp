@@ -8,6 +8,7 @@
 #include "core/util/UtilsJson.h"
 #include "model/master/MasterVO.h"
 #include "model/SaturatingInt.h"
+#include "platform/log/Log.h"
 
 namespace Quillmere::Voranth2::VO {
 
@@ -32,7 +33,17 @@ std::shared_ptr<MyPlayerVO> MyPlayerVO::CreateAndUpdate(const boost::json::value
 
 int MyPlayerVO::power() const { return SaturatingInt::Add(paid_power, free_power); }
 
-std::shared_ptr<PlayerRankMasterVO> MyPlayerVO::rank_master() const { return MasterVO::GetPlayerRankMasterVO(rank); }
+std::shared_ptr<PlayerRankMasterVO> MyPlayerVO::rank_master() const {
+    auto row = MasterVO::GetPlayerRankMasterVO(rank);
+    // A rank the master data does not know shows no AP ceiling or next rank: said once per rank,
+    // not at every look.
+    static int warned = 0;
+    if (!row && rank != warned && MasterVO::Instance()->PlayerRankMasterVOs && !MasterVO::Instance()->PlayerRankMasterVOs->empty()) {
+        warned = rank;
+        Platform::Log::Warning("[MyPlayerVO] rank " + std::to_string(rank) + " is not one of the master data's ranks");
+    }
+    return row;
+}
 
 int MyPlayerVO::max_ap() const {
     auto row = rank_master();

@@ -20,6 +20,21 @@ void GameProxy::GetAccessPoint(const std::string& host, const std::string& versi
         [callback](const boost::json::value& body) { HandleAccessPoint(body, callback); }, nullptr, host);
 }
 
+namespace {
+// A build without a store page cannot send the player there; it says so once, not at every
+// update window.
+void OpenStorePage(NetApplication& app) {
+    if (BuildSettings::kStoreUrl[0] != '\0') {
+        app.OpenBrowser(BuildSettings::kStoreUrl);
+        return;
+    }
+    static bool told = false;
+    if (told) return;
+    told = true;
+    Platform::Log::Warning("[GameProxy] no store page is set (VORANTH2_STORE_URL): the update window cannot open it");
+}
+}  // namespace
+
 void GameProxy::HandleAccessPoint(const boost::json::value& body,
                                   const std::function<void(const std::optional<std::string>&)>& callback) {
     const VO::AccessPointVO accessPoint = VO::AccessPointVO::Create(body);
@@ -31,7 +46,7 @@ void GameProxy::HandleAccessPoint(const boost::json::value& body,
             windows->OpenConfirm("情報", accessPoint.message, [toStore] {
                 auto& app = NetEnvironment::Instance().app;
                 if (!app) return;
-                if (toStore) app->OpenBrowser(BuildSettings::kStoreUrl);
+                if (toStore) OpenStorePage(*app);
                 app->ReturnToTitle();
             });
         return;

@@ -107,6 +107,14 @@ void Dispatcher::HandleError(const Message& message, bool immediate) {
     }
 }
 
+void Dispatcher::HandleConnectFailure() {
+    auto self = shared_from_this();
+    if (_state != DOWN) {
+        _state = DOWN;
+        if (_client) _client->Trigger("transport:down");
+    }
+}
+
 void Dispatcher::Close() {
     if (_transport) _transport->Close();
 }

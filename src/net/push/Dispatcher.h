@@ -55,6 +55,9 @@ public:
     void Send(const Message& message, double timeout);
     void HandleResponse(const boost::json::value& reply);
     void HandleError(const Message& message, bool immediate);
+    // The connection could not be made: the transport is down now, though each message
+    // still waits out its own time before it is sent again.
+    void HandleConnectFailure();
     void Close();
     void Dispose();
 

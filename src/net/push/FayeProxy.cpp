@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "net/push/Dispatcher.h"
 #include "net/sockets/Timer.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/async/UnhandledError.h"
@@ -57,8 +58,9 @@ Platform::Task<void> FayeProxy::Initialize() {
 std::shared_ptr<Faye::Client> FayeProxy::CreateClient(const std::string& endpoint, std::optional<std::string> go_name) {
     auto client = std::make_shared<Faye::Client>(endpoint, std::move(go_name));
     std::weak_ptr<bool> alive = _alive;
-    client->onTrigger = [this, alive](const std::string& name) {
-        if (auto a = alive.lock(); a && *a) OnTrigger(name);
+    const Faye::Client* raw = client.get();
+    client->onTrigger = [this, alive, raw](const std::string& name) {
+        if (auto a = alive.lock(); a && *a) OnTrigger(raw, name);
     };
     return client;
 }
@@ -102,27 +104,50 @@ Platform::Task<std::shared_ptr<Faye::Client>> FayeProxy::CreateClientForChannel(
 // or after replyWaitSeconds when no answer comes.
 class FayeProxy::ChannelWait {
 public:
-    ChannelWait(const char* what, const std::string& channel) : _timer(std::make_shared<Platform::Disposable>()) {
+    ChannelWait(const char* what, const std::string& channel)
+        : _timer(std::make_shared<Platform::Disposable>()), _settled(std::make_shared<bool>(false)) {
         Platform::TaskCompletionSource<void> done = _done;
         const std::string text = std::string(what) + " of " + channel + " got no answer";
-        *_timer = Faye::Timer::FromSeconds(replyWaitSeconds(), [done, text] {
+        auto settled = _settled;
+        *_timer = Faye::Timer::FromSeconds(replyWaitSeconds(), [done, text, settled] {
+            *settled = true;
             done.TrySetException(std::make_exception_ptr(PushProxyError(text)));
         });
         _refusal = std::string(what) + " of " + channel + " refused";
+        _failure = std::string(what) + " of " + channel + " failed";
     }
     std::function<void()> Succeeded() const {
         auto done = _done;
         auto timer = _timer;
-        return [done, timer] {
+        auto settled = _settled;
+        return [done, timer, settled] {
+            *settled = true;
             timer->Dispose();
             done.TrySetResult();
         };
     }
+    // Ends the wait at once with the reason (the connection went down).
+    std::function<void(const std::string&)> Failed() const {
+        auto done = _done;
+        auto timer = _timer;
+        auto settled = _settled;
+        auto text = _failure;
+        return [done, timer, settled, text](const std::string& why) {
+            if (*settled) return;
+            *settled = true;
+            timer->Dispose();
+            Platform::Log::Warning("[FayeProxy] " + text + ": " + why);
+            done.TrySetException(std::make_exception_ptr(PushProxyError(text + ": " + why)));
+        };
+    }
+    const std::shared_ptr<bool>& settled() const { return _settled; }
     Faye::RefusalCallback Refused() const {
         auto done = _done;
         auto timer = _timer;
         auto text = _refusal;
-        return [done, timer, text](const boost::json::value& reply) {
+        auto settled = _settled;
+        return [done, timer, text, settled](const boost::json::value& reply) {
+            *settled = true;
             timer->Dispose();
             std::string why = text;
             const auto* object = reply.if_object();
@@ -137,8 +162,23 @@ public:
 private:
     Platform::TaskCompletionSource<void> _done;
     std::shared_ptr<Platform::Disposable> _timer;
+    std::shared_ptr<bool> _settled;
     std::string _refusal;
+    std::string _failure;
 };
+
+void FayeProxy::OnTrigger(const Faye::Client* client, const std::string& eventName) {
+    std::erase_if(_pendingSubscriptions, [](const PendingSubscription& p) { return *p.settled; });
+    if (eventName != "transport:down") return;
+    // Taken out first: a failed wait's continuation may subscribe again.
+    std::vector<PendingSubscription> failing;
+    std::erase_if(_pendingSubscriptions, [&](PendingSubscription& p) {
+        if (p.client != client) return false;
+        failing.push_back(std::move(p));
+        return true;
+    });
+    for (auto& p : failing) p.fail("the push connection could not be made");
+}
 
 double& FayeProxy::replyWaitSeconds() {
     static double seconds = 90.0;
@@ -149,7 +189,12 @@ Platform::Task<void> FayeProxy::Subscribe(std::shared_ptr<Faye::Client> client, 
                                           Faye::MessageCallback onReceiveMessage) {
     ChannelWait wait("subscription", channel);
     auto succeeded = wait.Succeeded();
+    std::erase_if(_pendingSubscriptions, [](const PendingSubscription& p) { return *p.settled; });
+    _pendingSubscriptions.push_back({client.get(), wait.Failed(), wait.settled()});
     client->Subscribe(channel, std::move(onReceiveMessage), [succeeded] { succeeded(); }, false, wait.Refused());
+    // A connection already known to be down fails the wait now, as its going down would.
+    if (const auto& dispatcher = client->dispatcher(); dispatcher && dispatcher->state() == Faye::Dispatcher::DOWN)
+        wait.Failed()("the push connection could not be made");
     return wait.Task();
 }
 

@@ -2,10 +2,12 @@
 
 #include <boost/json.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/proxies/BaseProxy.h"
 #include "net/push/Client.h"
@@ -73,11 +75,19 @@ private:
     using JsonSubject = Platform::Subject<boost::json::value>;
     void SetSubject(const std::string& channel, std::shared_ptr<JsonSubject> subject);
     void RemoveSubject(const std::string& channel);
-    void OnTrigger(const std::string& eventName) {}
+    // A client whose connection went down fails its pending subscriptions at once: nothing
+    // will answer them until it connects again.
+    void OnTrigger(const Faye::Client* client, const std::string& eventName);
+    struct PendingSubscription {
+        const Faye::Client* client;
+        std::function<void(const std::string& why)> fail;
+        std::shared_ptr<bool> settled;
+    };
 
     FayeEndpointProxy& _endpoints;
     std::map<std::string, std::shared_ptr<Faye::Client>> _channelToClient;
     std::map<std::string, std::shared_ptr<JsonSubject>> _channelToSubject;
+    std::vector<PendingSubscription> _pendingSubscriptions;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -147,6 +147,7 @@ void Transport::OnClosed(const std::string& reason) {
     _pending.clear();
     if (!wasConnected && !_everConnected) {
         Platform::Log::Warning("WebSocket Closed. " + _endpoint + ": " + reason);
+        if (_dispatcher) _dispatcher->HandleConnectFailure();
         return;
     }
     Platform::Log::Warning("[WebSocket] connection to " + _endpoint + " lost: " + reason);

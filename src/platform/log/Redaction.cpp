@@ -23,10 +23,10 @@ std::string Lower(std::string_view s) {
 
 bool SecretKey(std::string_view word) {
     std::string w = Lower(word);
-    // The sign-in values too (device id, provider login key, password): a backstop for
+    // The sign-in values too (device id, provider login key, e-mail address, password): a backstop for
     // a request body that reaches a log line.
     return w == "client_id" || w == "clientid" || w == "authenticity_token" || EndsWith(w, "token") ||
-           EndsWith(w, "cookie") || EndsWith(w, "password") || w == "uuid" || w == "login_key" || w == "loginkey";
+           EndsWith(w, "cookie") || EndsWith(w, "password") || EndsWith(w, "email") || w == "uuid" || w == "login_key" || w == "loginkey";
 }
 
 size_t SkipBlanks(std::string_view s, size_t i, bool newlines) {

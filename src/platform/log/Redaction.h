@@ -5,7 +5,7 @@
 namespace Platform {
 
 // Masks secret values in a log line: the values of client_id, clientId,
-// authenticity_token, any "...token" key, any "...password" key, uuid, login_key and
+// authenticity_token, any "...token" key, any "...password" or "...email" key, uuid, login_key and
 // loginKey, and cookies (as JSON members, key=value
 // pairs, "key: value" text, form fields and Cookie / Set-Cookie headers). One linear
 // pass, so whole reply bodies can go through it.

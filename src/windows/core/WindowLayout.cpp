@@ -83,4 +83,26 @@ std::shared_ptr<SceneObject> WindowLayout::Build(const std::shared_ptr<SceneObje
     return layer;
 }
 
+std::vector<std::string> WindowLayout::MissingTemplates() {
+    auto manager = WindowManager::instance();
+    if (!manager) return {"window layer"};
+    const std::pair<const char*, bool> slots[] = {
+        {"yes/no window", static_cast<bool>(manager->_yesNoWindowTemplate)},
+        {"confirmation window", static_cast<bool>(manager->_confirmWindowTemplate)},
+        {"window backdrop", static_cast<bool>(manager->_fullscreenModalTemplate)},
+        {"annotation", static_cast<bool>(manager->_annotationBaseTemplate)},
+        {"player info window", static_cast<bool>(manager->playerInfoTemplate)},
+        {"profile window", static_cast<bool>(manager->profileWindowTemplate)},
+        {"item-get dialog", static_cast<bool>(DialogTemplates::getItemDialogTemplate())},
+        {"item list dialog", static_cast<bool>(DialogTemplates::getItemsListDialogTemplate())},
+        {"dialog annotation", static_cast<bool>(DialogTemplates::annotationBaseTemplate())},
+        {"challenge shrine window", static_cast<bool>(DialogTemplates::ChallengeShrineTemplate())},
+        {"rank-up popup", static_cast<bool>(DialogTemplates::RankUpTemplate())},
+    };
+    std::vector<std::string> missing;
+    for (const auto& [name, set] : slots)
+        if (!set) missing.push_back(std::string("window template: ") + name);
+    return missing;
+}
+
 }  // namespace Quillmere::Voranth2::Scenes::Shared::Window

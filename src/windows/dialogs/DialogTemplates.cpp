@@ -14,8 +14,11 @@
 #include "windows/dialogs/RankUpManager.h"
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/GetItemDialogs.h"
+#include "windows/dialogs/PlayerInfoWindow.h"
+#include "windows/dialogs/ProfileWindow.h"
 #include "windows/dialogs/SmallDialogs.h"
 #include "windows/icons/ItemIconManager.h"
+#include "windows/icons/ProfileFaceIcon.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared::Window {
 
@@ -88,6 +91,47 @@ std::shared_ptr<Platform::AnimatorController> States(std::initializer_list<std::
     return controller;
 }
 
+// Another player's profile with its eight buttons, all but chat and chase hidden by the
+// window itself; it closes through its backdrop.
+std::shared_ptr<PlayerInfoWindow> PlayerInfoTemplate(const std::shared_ptr<SceneObject>& holder) {
+    auto root = Frame("PlayerInfoWindow", holder);
+    auto window = root->AddComponent<PlayerInfoWindow>();
+    window->_faceIcon = Element("PlayerInfoFace", root, {-180.0f, 80.0f}, {120.0f, 120.0f})->AddComponent<Platform::RawImage>();
+    window->_faceIcon->raycastTarget = false;
+    window->_playerName = Label("PlayerInfoName", root, {80.0f, 120.0f});
+    window->_playerRank = Label("PlayerInfoRank", root, {80.0f, 70.0f});
+    window->_playerID = Label("PlayerInfoId", root, {80.0f, 20.0f});
+    window->_guildName = Label("PlayerInfoGuild", root, {80.0f, -30.0f});
+    const std::pair<std::shared_ptr<Platform::Button>*, const char*> buttons[] = {
+        {&window->_guildInviteButton, "GuildInviteButton"}, {&window->_unitInformationButton, "UnitInformationButton"},
+        {&window->_forceExitButton, "ForceExitButton"},     {&window->_appointLeaderButton, "AppointLeaderButton"},
+        {&window->_releaseLeaderButton, "ReleaseLeaderButton"}, {&window->_releaseMemberButton, "ReleaseMemberButton"}};
+    float x = -225.0f;
+    for (const auto& [slot, name] : buttons) {
+        auto o = Element(name, root, {x, -110.0f}, {80.0f, 50.0f});
+        o->AddComponent<Platform::Image>();
+        *slot = o->AddComponent<Platform::Button>();
+        x += 90.0f;
+    }
+    window->_chatButton = AddButton("PlayerInfoChatButton", root, {-130.0f, -180.0f}, "チャット");
+    window->_chaseButton = AddButton("ChaseButton", root, {130.0f, -180.0f}, "追跡");
+    return window;
+}
+
+std::shared_ptr<ProfileWindow> ProfileTemplate(const std::shared_ptr<SceneObject>& holder) {
+    auto root = Frame("ProfileWindow", holder);
+    auto window = root->AddComponent<ProfileWindow>();
+    auto face = Element("ProfileFace", root, {-180.0f, 60.0f}, {120.0f, 120.0f});
+    window->_faceIcon = face->AddComponent<ProfileFaceIcon>();
+    window->_faceIcon->_iconRawImage = face->AddComponent<Platform::RawImage>();
+    window->_faceIcon->_iconRawImage->raycastTarget = false;
+    window->_playerNameText = Label("ProfileName", root, {80.0f, 100.0f});
+    window->_rankText = Label("ProfileRank", root, {80.0f, 50.0f});
+    window->_playerId = Label("ProfileId", root, {80.0f, 0.0f});
+    window->_goChatButton = AddButton("ProfileChatButton", root, {0.0f, -160.0f}, "チャット");
+    return window;
+}
+
 }  // namespace
 
 std::shared_ptr<GetItemDialogWindow> DialogTemplates::getItemDialogTemplate() {
@@ -141,6 +185,8 @@ std::shared_ptr<DialogTemplates> DialogTemplates::Build(const std::shared_ptr<Sc
 
     // A notice that plays its state once.
     auto notice = Frame("AnnotationBase", holder);
+    // Shown, not tapped: what lies under it stays usable while it plays.
+    notice->GetComponent<Platform::Image>()->raycastTarget = false;
     notice->AddComponent<Platform::Animator>()->setController(States({{AnnotationBase::ANIM_STATE, 2.0f}}));
     templates->_annotationBaseTemplate = notice->AddComponent<AnnotationBase>();
 
@@ -176,6 +222,13 @@ std::shared_ptr<DialogTemplates> DialogTemplates::Build(const std::shared_ptr<Sc
     manager->beforeCost = Label("BeforeCost", rankUp, {-200.0f, -60.0f});
     manager->afterCost = Label("AfterCost", rankUp, {200.0f, -60.0f});
     templates->_rankUpTemplate = manager;
+
+    if (auto windows = layer->GetComponent<WindowManager>()) {
+        windows->playerInfoTemplate = PlayerInfoTemplate(holder);
+        windows->profileWindowTemplate = ProfileTemplate(holder);
+        // The notices the server's events show go through the layer's own slot.
+        windows->_annotationBaseTemplate = templates->_annotationBaseTemplate;
+    }
     return templates;
 }
 

@@ -12,7 +12,11 @@
 #include <thread>
 #include <vector>
 
+#include "battle/direction/Presentation.h"
 #include "battle/flow/BattleAlias.h"
+#include "battle/ui/MainPlayerUnitGauge.h"
+#include "battle/ui/LimitBreakButton.h"
+#include "battle/units/BattleUnitCore.h"
 #include "battle/ui/BattleUIManager.h"
 #include "battle/flow/BattleUnitManager.h"
 #include "battle/flow/CameraManager.h"
@@ -1019,6 +1023,60 @@ TEST_F(BattleSceneControllerTest, AWaveWithABossWaitsForItsIntroductionInsteadOf
 }
 
 }  // namespace
+
+// --- a fight decided while the HUD is away for a show ---------------------------------------
+
+// The wave's units, never at rest: the end of the fight waits its full time.
+class RestlessWaveUnits : public WaveUnits {
+public:
+    bool IsBattleEnd() const override { return false; }
+};
+
+TEST_F(BattleSceneControllerTest, AFightDecidedDuringALimitBreakShowOrABossIntroductionKeepsTheHudAndItsCommandsAway) {
+    using LB = Scenes::Battle::Units::LimitBreakController;
+    auto units = std::make_shared<RestlessWaveUnits>();
+    Scenes::Battle::BattleUnitManager::SetInstance(units);
+    ToBattleLoop();
+    ASSERT_TRUE(WaitForCommands(3));
+    auto hud = Scenes::Battle::BattleUIManager::Instance();
+    ASSERT_TRUE(hud && hud->visible());
+    auto lb = Platform::SceneObject::Create("LimitBreakController")->AddComponent<LB>();
+    LB::SetInstance(lb);
+    auto actor = std::make_shared<Scenes::Battle::Units::BattleUnit>();
+    // The first main gauge's limit-break button.
+    auto gauge = hud->playerGauges[0];
+    gauge->SetShown(true);
+    auto button = gauge->limitBreakButtons[0];
+
+    // A show that ends while the battle loops gives the HUD back.
+    bool done = false;
+    LB::StartDirection(lb, actor->actionDirection, [&] { done = true; });
+    ASSERT_TRUE(Pump([&] { return !hud->visible(); }));
+    ASSERT_TRUE(Pump([&] { return done; }));
+    EXPECT_TRUE(hud->visible());
+
+    // A boss comes in with the next wave; the fight is won before its introduction ends.
+    Battle()->GushEnemy(json::object{{"unit_type", 2}, {"battle_index", 2}, {"real_hp", 20}}, 0);
+    ASSERT_TRUE(Pump([&] { return !hud->visible(); }));
+    ASSERT_TRUE(Battle()->bossIntroduction);
+    ASSERT_FALSE(Battle()->bossIntroduction->IsFinished());
+    // A show begun meanwhile ends after the result too.
+    done = false;
+    LB::StartDirection(lb, actor->actionDirection, [&] { done = true; });
+    Step();
+    Battle()->BattleResult(true, false, false);
+    ASSERT_TRUE(Pump([&] { return done && Battle()->bossIntroduction->IsFinished(); }));
+    Step(3);
+    ASSERT_EQ(Now(), State::BattleEndWait);
+    EXPECT_FALSE(hud->visible());
+    // Nothing takes a tap where the limit-break button was.
+    gauge->SetActiveLimitBreakRoot(true);
+    button->object()->SetActive(true);
+    EXPECT_NE(Platform::Tap(button->object()), Platform::PointerResult::Delivered);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Step();
+    for (const auto& t : Commands()) EXPECT_EQ(t.find("ability_enemy"), std::string::npos) << t;
+}
 
 // --- the HUD's buttons, against the stand-in's battle socket -------------------------------
 

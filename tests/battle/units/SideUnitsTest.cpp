@@ -101,6 +101,58 @@ TEST_F(PlayerUnitTest, TheTurnGaugeAndRecastsFollowTheSnapshotThenCountDown) {
     EXPECT_NEAR(vo->nextTurnSec, 1.0f, 1e-4f);
 }
 
+TEST_F(PlayerUnitTest, AStunNoticeForAUnitThatCannotBeStunnedOrIsNotStunnedLeavesItsState) {
+    auto stun = [](bool start) {
+        auto b = std::make_shared<Scenes::Battle::Buff>();
+        b->effect_type = Scenes::Battle::EffectType::Stun;
+        b->start = start;
+        return b;
+    };
+    // Entering, leaving, dead or done: neither a stun nor its end moves the unit (a dead one
+    // does not die again).
+    for (State from : {State::StartDirection, State::Leave, State::BattleDead, State::BattleDeadEnd, State::Finish}) {
+        SCOPED_TRACE(Scenes::Battle::Units::BattleUnit::StateName(from));
+        unit.ChangeState(from);
+        vo->battle_real_hp = from == State::BattleDead || from == State::BattleDeadEnd ? 0 : 500;
+        unit.BuffNotify(stun(false));
+        EXPECT_EQ(unit.CurrentState(), from);
+        unit.BuffNotify(stun(true));
+        EXPECT_EQ(unit.CurrentState(), from);
+        EXPECT_TRUE(vo->hasStun) << "the buff is held all the same";
+        unit.BuffNotify(stun(false));
+        EXPECT_EQ(unit.CurrentState(), from);
+        EXPECT_FALSE(vo->hasStun);
+    }
+    // A living unit in Ready whose stun never began: its end changes nothing.
+    vo->battle_real_hp = 500;
+    unit.ChangeState(State::Action);
+    unit.BuffNotify(stun(false));
+    EXPECT_EQ(unit.CurrentState(), State::Action);
+    // One that is dead on the screen takes no stun either.
+    unit.ChangeState(State::Ready);
+    vo->battle_real_hp = 0;
+    unit.BuffNotify(stun(true));
+    EXPECT_EQ(unit.CurrentState(), State::Ready);
+}
+
+TEST(EnemyUnitTest, AStunForAnEnemyThatIsDeadOrGoneLeavesItsState) {
+    auto vo = std::make_shared<VO::EnemyBattleUnitVO>();
+    vo->master = std::make_shared<VO::EnemyUnitMasterVO>();
+    vo->active = true;
+    vo->real_hp = vo->battle_real_hp = 0;
+    EnemyBattleUnit enemy;
+    enemy.Initialize(vo, false);
+    enemy.modelLoaded = true;
+    for (State from : {State::BattleDeadEnd, State::Leave, State::Finish}) {
+        enemy.ChangeState(from);
+        auto stun = std::make_shared<Scenes::Battle::Buff>();
+        stun->effect_type = Scenes::Battle::EffectType::Stun;
+        stun->start = true;
+        enemy.BuffNotify(stun);
+        EXPECT_EQ(enemy.CurrentState(), from) << Scenes::Battle::Units::BattleUnit::StateName(from);
+    }
+}
+
 TEST_F(PlayerUnitTest, AUnitWithoutAPlaceWaitsAndTheOwnersUnitsWaitInTheOwnersClient) {
     vo->partyPosition = -1;
     EXPECT_FALSE(unit.SetupPosition());

@@ -234,6 +234,95 @@ TEST_F(UnitsInSceneTest, ADeadEnemyCountsOffAndLeavesNothingOnScreen) {
     EXPECT_TRUE(manager->IsWaveEnd());
 }
 
+TEST_F(UnitsInSceneTest, EachSideHasItsPlateOnTheHudThatFollowsItsUnitAndItsTimers) {
+    Player(1, 7, 0, 0);
+    Enemy(1, false);
+    Create();
+    auto& own = *manager->playerBattleUnitList[0];
+    auto& enemy = *manager->enemyBattleUnitList[0];
+    enemy.SyncUnit(Appear(1, 1, 800), true);
+    manager->InitPositionUnitEnemy();
+    own.SetObjectActive(true);
+    ASSERT_TRUE(StepUntil([&] { return enemy.CurrentState() == State::Ready; }));
+    for (BattleUnit* u : std::initializer_list<BattleUnit*>{&own, &enemy}) {
+        ASSERT_TRUE(u->unitInfo) << u->GetName();
+        EXPECT_EQ(u->unitInfo->object()->parent(), hud->unitInfoLayer) << "on the HUD's plate layer";
+        EXPECT_TRUE(u->unitInfo->object()->activeSelf());
+        EXPECT_FALSE(u->unitInfo->skillNameShown());
+        EXPECT_FALSE(u->unitInfo->chargeGaugeShown());
+        // Over the unit's middle at the height of its feet.
+        const auto hip = u->BattleActor->GetJointHip()->transform().position();
+        const auto at = u->unitInfo->targetPosition();
+        EXPECT_FLOAT_EQ(at.x, hip.x);
+        EXPECT_FLOAT_EQ(at.z, hip.z);
+        EXPECT_FLOAT_EQ(at.y, u->BattleActor->GetJointRoot()->transform().position().y);
+    }
+
+    // The skill name stands a second of battle time, on either side; a paused loop keeps it.
+    for (BattleUnit* u : std::initializer_list<BattleUnit*>{&own, &enemy}) {
+        auto& plate = *u->unitInfo;
+        plate.ShowSkillName("一閃");
+        ASSERT_TRUE(plate.skillNameShown());
+        EXPECT_EQ(plate.skillName->text, "一閃");
+        plate.Tick(0.6f, true, true);
+        plate.Tick(2.0f, false, true);
+        EXPECT_TRUE(plate.skillNameShown());
+        plate.Tick(0.5f, true, true);
+        EXPECT_FALSE(plate.skillNameShown()) << u->GetName();
+    }
+    // A 3 s charge fills half in 1.5 s and keeps the name meanwhile; leaving the stance hides both.
+    auto stance = std::make_shared<Scenes::Battle::StancePrepareInfo>();
+    stance->name = "身構え";
+    stance->stance_sec = 3;
+    enemy.StancePrepare(stance);
+    auto& plate = *enemy.unitInfo;
+    EXPECT_TRUE(plate.chargeGaugeShown());
+    plate.Tick(1.5f, true, true);
+    EXPECT_FLOAT_EQ(plate.chargeGauge->fillAmount(), 0.5f);
+    EXPECT_TRUE(plate.skillNameShown());
+    enemy.ChangeState(State::Ready);
+    EXPECT_FALSE(plate.chargeGaugeShown());
+    EXPECT_FALSE(plate.skillNameShown());
+
+    // Each plate runs on its own frames while the HUD shows: outside a battle loop (no battle
+    // scene here) a name goes at once, the player unit's as the enemy's.
+    hud->SetVisible(true);
+    own.unitInfo->ShowSkillName("攻撃");
+    enemy.unitInfo->ShowSkillName("攻撃");
+    Step();
+    EXPECT_FALSE(own.unitInfo->skillNameShown());
+    EXPECT_FALSE(enemy.unitInfo->skillNameShown());
+    // Hidden with its unit, and gone with it.
+    enemy.SetObjectActive(false);
+    EXPECT_FALSE(enemy.unitInfo->object()->activeSelf());
+    auto ownPlate = own.unitInfo->object();
+    manager->OnSceneEnd();
+    Step();
+    EXPECT_TRUE(ownPlate->destroyed());
+}
+
+TEST_F(UnitsInSceneTest, AManaHitPopsWithTheMarksOfItsBlow) {
+    Enemy(1, false);
+    Create();
+    auto& enemy = *manager->enemyBattleUnitList[0];
+    enemy.SyncUnit(Appear(1, 1, 800), true);
+    manager->InitPositionUnitEnemy();
+    ASSERT_TRUE(StepUntil([&] { return enemy.CurrentState() == State::Ready; }));
+    Effect drain;
+    drain.mp_type = BattleUnit::TYPE_MINUS;
+    drain.mp_value = {30};
+    drain.ability_kind = 1;
+    drain.critical = true;
+    drain.real_hp = 800;
+    drain.unixTime = 2;
+    enemy.ToBeAttacked(drain, 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return !enemy.popNumEmitter.shown.empty() && enemy.popNumEmitter.shown[0].lock(); }, 30));
+    auto number = enemy.popNumEmitter.shown[0].lock();
+    EXPECT_EQ(number->type, Scenes::Battle::Units::PopNum::NumType::EnemyCritical);
+    EXPECT_TRUE(number->criticalMark);
+    EXPECT_EQ(enemy.popped, (std::vector<std::string>{"mp damage 30"}));
+}
+
 TEST_F(UnitsInSceneTest, TheTemplatesBringTheBuffAssetsAndABuffWithoutOneShowsNothing) {
     // The content's list: a stun that shows only as a debuff, an attack buff with only an up icon.
     const auto& assets = BattleAssets::Instance().buffDebuffAssets;

@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "windows/core/YesNoWindow.h"
+#include "windows/dialogs/PlayerInfoWindow.h"
 
 using namespace FieldTest;
 using Quillmere::Voranth2::Scenes::Field::ChaiseController;
@@ -104,6 +105,26 @@ TEST_F(FieldPlayerActionsTest, AnAvatarStandsOnItsShadowUnderAPlateThatFollowsIt
     ASSERT_TRUE(PumpUntil([&] { return !other->model->activeSelf(); }));
     EXPECT_FALSE(other->shadow->activeSelf());
     EXPECT_FALSE(other->PlayerInfo->activeSelf());
+}
+
+// Another player's plate asks for that player's profile and opens it; the own plate is only read.
+TEST_F(FieldPlayerActionsTest, ATapOnAnotherPlayersPlateOpensTheirProfile) {
+    auto me = Ready({Row(8, 2, 2)});
+    auto other = FieldPlayers::FindById(8);
+    ASSERT_TRUE(me && other && me->PlayerInfo && other->PlayerInfo);
+    auto profiles = [&] {
+        int n = 0;
+        for (const auto& r : server->Requests()) n += r.path == "/api/players/8.json";
+        return n;
+    };
+    EXPECT_NE(Platform::Tap(me->PlayerInfo), Platform::PointerResult::Delivered) << "the own plate takes no tap";
+    ASSERT_EQ(Platform::Tap(other->PlayerInfo), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(PumpUntil([&] { return profiles() == 1; }));
+    ASSERT_TRUE(PumpUntil([] { return !Windows().empty(); }));
+    auto window = std::dynamic_pointer_cast<Quillmere::Voranth2::Scenes::Shared::Window::PlayerInfoWindow>(Windows().back());
+    ASSERT_TRUE(window) << "the layout's profile window";
+    ASSERT_TRUE(window->playerVO());
+    EXPECT_EQ(window->playerVO()->id, 8);
 }
 
 TEST_F(FieldPlayerActionsTest, TappingTheOwnAvatarTogglesTheEmotesAndAnEmoteHoldsTheInputWhileItPlays) {

@@ -550,3 +550,46 @@ INSTANTIATE_TEST_SUITE_P(Failures, GimmickFailureTest, testing::ValuesIn(ActionF
                          });
 
 }  // namespace
+
+namespace {
+
+TEST_F(GimmickTest, AChestAboutToHideTakesNoTapAndAHideMidReactionGivesTheAvatarBack) {
+    auto me = ReadyWithObjects(State::QuestStart, 1, 5);
+    ASSERT_NE(me, nullptr);
+    auto* symbols = Scenes::Field::EnemySymbolManager::Current();
+    ASSERT_NE(symbols, nullptr);
+    auto chest = Object(1004);
+    StandAt(me, chest->transform().position() + glm::vec3(1.0f, 0, 0));
+    ASSERT_TRUE(chest->OnTapped(me));
+    ASSERT_TRUE(PumpUntil([&] { return OpenWindow<Window::AnnotationBase>() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return !OpenWindow<Window::AnnotationBase>(); }));
+    // Opened: the server no longer displays it, and it waits its last frames for the effect.
+    ASSERT_TRUE(PumpUntil([&] { return !Named("ExitObject(ExitObject)").empty(); }));
+    ASSERT_TRUE(chest->object()->activeSelf());
+    EXPECT_EQ(chest->state, GimmickState::Wait);
+    EXPECT_FALSE(chest->CanTapped());
+    TapObject(chest);
+    EXPECT_FALSE(chest->OnTapped(me));
+    EXPECT_EQ(chest->state, GimmickState::Wait);
+    Platform::Loop::Instance().Step(60);
+    EXPECT_FALSE(chest->object()->activeSelf());
+    EXPECT_EQ(me->CurrentState(), Avatar::State::Ready);
+    EXPECT_FALSE(input->IsLocked());
+
+    // Another one hidden by the server while it works: the avatar is given back at once.
+    Envelope({{"path", "/api/field_actions/treasure_box.json"}, {"delayMs", 3000}});
+    auto other = Object(1005);
+    StandAt(me, other->transform().position() + glm::vec3(1.0f, 0, 0));
+    ASSERT_TRUE(other->OnTapped(me));
+    EXPECT_EQ(me->CurrentState(), Avatar::State::GimmickAction);
+    other->UpdateState(false);
+    EXPECT_EQ(me->CurrentState(), Avatar::State::Ready);
+    EXPECT_FALSE(input->IsLocked());
+    // And the spawn timer runs again with a walk.
+    StandAt(me, {0, 0, 0});
+    const float before = symbols->passageTimer;
+    me->fieldActor->agent->SetDestination({0, 0, 6});
+    ASSERT_TRUE(PumpUntil([&] { return symbols->passageTimer > before; }, std::chrono::seconds(3)));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "field/ui/QuestListController.h"
 
 #include "../FieldFixture.h"
+#include "windows/icons/ProductionItemDetail.h"
 
 #include "field/FieldUIManager.h"
 #include "field/ui/ShopController.h"
@@ -184,6 +185,27 @@ TEST_F(QuestListsAndShopTest, TheBuyWindowAllowsWhatTheCurrencyAndTheStockAllow)
         EXPECT_EQ(buy->buyCount(), 1);
         buy->UpdateBuyCountText(99);
         EXPECT_EQ(buy->buyCount(), std::max(1, c.max)) << "never above the maximum nor below 1";
+    }
+}
+
+TEST_F(QuestListsAndShopTest, TheItemDetailShowsEquipmentInItsEquipmentForm) {
+    auto shop = OpenShop(R"({"shop_code": 1, "selling_shop_items": [{"shop_code": 1, "shop_item_code": 2, "slot": 1, "quantity": 5}]})");
+    ASSERT_TRUE(shop);
+    auto ui = shop->GetComponentInChildren<F::ShopUIManager>(true);
+    auto detail = ui->itemDetailWindow;
+    ASSERT_TRUE(detail);
+    for (int kind : {VO::ItemMasterVO::ITEM_KIND::EQUIPMENT, VO::ItemMasterVO::ITEM_KIND::MATERIAL}) {
+        auto item = std::make_shared<VO::ItemMasterVO>();
+        item->code = 900 + kind;
+        item->kind = kind;
+        item->name = "品" + std::to_string(kind);
+        ui->OpenItemDetailWindow(item);
+        const bool equipment = kind == VO::ItemMasterVO::ITEM_KIND::EQUIPMENT;
+        EXPECT_TRUE(detail->object()->activeSelf());
+        EXPECT_EQ(detail->itemMasterVO(), item);
+        EXPECT_EQ(detail->itemDetailObject->activeSelf(), equipment) << kind;
+        EXPECT_EQ(detail->itemDescriptionObejct->activeSelf(), !equipment) << kind;
+        EXPECT_EQ((equipment ? detail->probabilityRecipeName : detail->itemName)->text, item->name);
     }
 }
 

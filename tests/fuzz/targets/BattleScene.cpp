@@ -78,19 +78,6 @@ private:
     bool _came = false;
 };
 
-// Segments separated by 0xFF, a byte that never occurs in UTF-8 text.
-std::deque<std::string> Segments(const std::string& rest, size_t most) {
-    std::deque<std::string> parts;
-    size_t start = 0;
-    while (start <= rest.size() && parts.size() < most) {
-        size_t end = rest.find('\xff', start);
-        if (end == std::string::npos) end = rest.size();
-        parts.push_back(rest.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
-}
-
 // The finish reply the stand-in gives for a won battle, in its envelope.
 Platform::HttpResponse FinishReply() {
     Platform::HttpResponse r;
@@ -108,7 +95,7 @@ Platform::HttpResponse FinishReply() {
 VORANTH2_FUZZ_TARGET(battle_scene) {
     VoranthFuzz::Input in(data);
     const auto mode = in.Byte();
-    auto parts = Segments(in.Rest(), 65);
+    auto parts = VoranthFuzz::Segments(in.Rest(), 65);
     if (parts.empty()) return;
     VoranthFuzz::GameHarness game;
     SignedIn();

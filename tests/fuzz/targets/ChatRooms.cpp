@@ -22,13 +22,7 @@ VORANTH2_FUZZ_TARGET(chat_rooms) {
     auto me = VO::PlayerState::MyPlayer();
     me->id = 7;
     me->name = "Tester";
-    size_t start = 0;
-    while (start <= rest.size() && game.sockets->frames.size() < 64) {
-        size_t end = rest.find('\xff', start);
-        if (end == std::string::npos) end = rest.size();
-        game.sockets->frames.push_back(rest.substr(start, end - start));
-        start = end + 1;
-    }
+    game.sockets->frames = VoranthFuzz::Segments(rest, 64);
     const size_t frames = game.sockets->frames.size();
     // The room's earlier messages, as the stand-in answers for a quiet room.
     Platform::HttpResponse earlier;

@@ -21,14 +21,7 @@ VORANTH2_FUZZ_TARGET(push) {
     const auto mode = in.Byte();
     VoranthFuzz::NetHarness net;
     auto sockets = std::make_shared<VoranthFuzz::ScriptedWebSocketFactory>();
-    const std::string rest = in.Rest();
-    size_t start = 0;
-    while (start <= rest.size() && sockets->frames.size() < 64) {
-        size_t end = rest.find('\xff', start);
-        if (end == std::string::npos) end = rest.size();
-        sockets->frames.push_back(rest.substr(start, end - start));
-        start = end + 1;
-    }
+    sockets->frames = VoranthFuzz::Segments(in.Rest(), 64);
     const size_t frames = sockets->frames.size();
     Platform::IWebSocketFactory::SetDefault(sockets);
     {

@@ -33,7 +33,8 @@ VORANTH2_FUZZ_TARGET(settings) {
         settings.ApplyFile(file, errors);
     }
     if (!errors.empty()) return;
-    VoranthFuzz::Check(std::isfinite(settings.timeoutSeconds) && settings.timeoutSeconds > 0,
+    const double timeout = settings.timeoutSeconds.value_or(Voranth2App::AppSettings::kScriptTimeout);
+    VoranthFuzz::Check(std::isfinite(timeout) && timeout > 0,
                        "a time-out that never runs out, or is already over");
     VoranthFuzz::Check(settings.fps >= 1 && settings.fps <= 1000, "a frame rate the loop cannot keep");
 }

@@ -60,19 +60,6 @@ public:
     void UpdateFieldPlayers() override {}
 };
 
-// Frames are separated by 0xFF, a byte that never occurs in UTF-8 text.
-std::deque<std::string> Frames(const std::string& rest) {
-    std::deque<std::string> frames;
-    size_t start = 0;
-    while (start <= rest.size() && frames.size() < 64) {
-        size_t end = rest.find('\xff', start);
-        if (end == std::string::npos) end = rest.size();
-        frames.push_back(rest.substr(start, end - start));
-        start = end + 1;
-    }
-    return frames;
-}
-
 template <class Socket, class Open>
 void Drive(std::deque<std::string> frames, Open open) {
     VoranthFuzz::NetHarness net;
@@ -111,7 +98,7 @@ void Drive(std::deque<std::string> frames, Open open) {
 VORANTH2_FUZZ_TARGET(battle_socket) {
     VoranthFuzz::Input in(data);
     in.Byte();
-    Drive<BattleWSProxy>(Frames(in.Rest()), [](BattleWSProxy& s) {
+    Drive<BattleWSProxy>(VoranthFuzz::Segments(in.Rest(), 64), [](BattleWSProxy& s) {
         s.Connect("ws://127.0.0.1:9/battle?player_id=2&battle_id=42");
         s.SendSyncAllCommand();
     });
@@ -120,7 +107,7 @@ VORANTH2_FUZZ_TARGET(battle_socket) {
 VORANTH2_FUZZ_TARGET(field_socket) {
     VoranthFuzz::Input in(data);
     in.Byte();
-    Drive<FieldWSProxy>(Frames(in.Rest()), [](FieldWSProxy& s) {
+    Drive<FieldWSProxy>(VoranthFuzz::Segments(in.Rest(), 64), [](FieldWSProxy& s) {
         s.Initialize("ws://127.0.0.1:9/field?player_id=2&field_id=7", [](auto& socket) {
             static_cast<FieldWSProxy&>(socket).SendJoinCommand();
             static_cast<FieldWSProxy&>(socket).SendSyncStartCommand();

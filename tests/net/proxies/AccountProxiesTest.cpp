@@ -158,22 +158,26 @@ TEST_F(AccountProxiesTest, PlayerUpdatesAndCreation) {
 
 TEST_F(AccountProxiesTest, LinkageCheckAndPlayerSearch) {
     std::shared_ptr<Quillmere::Voranth2::VO::LinkageVO> linkage;
-    UserProxy().CheckLinkage(2, "key", "a@b", "pw", [&](auto l) { linkage = l; });
+    // The stand-in links the social user 4242 to its player; another key to nobody.
+    UserProxy().CheckLinkage(2, "4242", "a@b", "pw", [&](auto l) { linkage = l; });
+    std::shared_ptr<Quillmere::Voranth2::VO::LinkageVO> unlinked;
+    UserProxy().CheckLinkage(2, "key", "", "", [&](auto l) { unlinked = l; });
     std::shared_ptr<Quillmere::Voranth2::VO::PlayerVO> other;
     std::shared_ptr<Quillmere::Voranth2::VO::UnitVO> support;
     PlayerProxy().LoadOtherFromDisplayId(987, [&](auto p, auto u) {
         other = p;
         support = u;
     });
-    ASSERT_TRUE(PumpUntil([&] { return linkage && other; }));
+    ASSERT_TRUE(PumpUntil([&] { return linkage && unlinked && other; }));
     // The check sends the provider as text; the login sends it as a number.
     auto body = BodyOf(RequestsTo("/api/users/check_linkage.json").at(0));
     EXPECT_EQ(body.at("provider"), "2");
-    EXPECT_EQ(body.at("login_key"), "key");
+    EXPECT_EQ(body.at("login_key"), "4242");
     EXPECT_TRUE(linkage->is_link);
     EXPECT_EQ(linkage->os_type, 2);
-    EXPECT_EQ(linkage->player_id, "555");
+    EXPECT_EQ(linkage->player_id, "123456789");
     EXPECT_EQ(linkage->portal_token, std::nullopt);
+    EXPECT_FALSE(unlinked->is_link);
     EXPECT_EQ(BodyOf(RequestsTo("/api/players/search_display_id.json").at(0)).at("display_id"), 987);
     EXPECT_EQ(other->display_id, "987");
     ASSERT_TRUE(support);

@@ -2,12 +2,16 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+
 #include "BuildSettings.h"
 #include "model/master/MasterStoreText.h"
 #include "model/master/MasterTestData.h"
 #include "model/master/MasterVO.h"
 #include "net/proxies/GameProxy.h"
 #include "net/support/NetFixture.h"
+#include "platform/log/Log.h"
+#include "platform/log/LogSink.h"
 
 using namespace VoranthTest;
 using Quillmere::Voranth2::LoadMasterMethod;
@@ -64,6 +68,12 @@ TEST_F(GameProxyTest, GateStatuses) {
         {0, true, false},    {200, true, false},   {503, true, false},  {500, false, true},
         {999, false, true},  {501, false, false},  {502, false, false},
     };
+    struct Sink : Platform::LogSink {
+        std::vector<std::string> lines;
+        void Write(const Platform::LogEntry& entry) override { lines.push_back(entry.message); }
+    };
+    auto sink = std::make_shared<Sink>();
+    auto handle = Platform::Log::AddSink(sink);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         windows->windows.clear();
@@ -83,15 +93,21 @@ TEST_F(GameProxyTest, GateStatuses) {
         EXPECT_EQ(windows->windows[0].title, "情報");
         EXPECT_EQ(windows->windows[0].text, "お知らせ");
         windows->Yes();
+        // A build without a store page goes straight back to the title.
+        const bool store = c.toStore && BuildSettings::kStoreUrl[0] != '\0';
         const std::vector<std::string> expected =
-            c.toStore ? std::vector<std::string>{"browser", "title"} : std::vector<std::string>{"title"};
+            store ? std::vector<std::string>{"browser", "title"} : std::vector<std::string>{"title"};
         EXPECT_EQ(app->order, expected);
-        if (c.toStore) {
+        if (store) {
             EXPECT_EQ(app->browser.back(), BuildSettings::kStoreUrl);
         }
         EXPECT_EQ(calls, 0);
         EXPECT_EQ(ServerConfig::Instance().apiUrl, "http://old.test");
     }
+    // Both store statuses met the missing page; it was said once.
+    const auto told = std::count(sink->lines.begin(), sink->lines.end(),
+                                 "[GameProxy] no store page is set (VORANTH2_STORE_URL): the update window cannot open it");
+    EXPECT_EQ(told, BuildSettings::kStoreUrl[0] != '\0' ? 0 : 1);
 }
 
 TEST_F(GameProxyTest, NullApiUrlKeepsTheOldBaseAndStillCallsBack) {

@@ -229,6 +229,32 @@ TEST_F(FayeProxyPeerTest, UnsubscribeAllEndsWhenAnUnsubscriptionIsRefusedOrNever
     EXPECT_TRUE(withheld.IsFaulted());
 }
 
+// With the push server down the sign-in hears it when the connection fails, not after the
+// subscription's own wait; a later subscription on the client that is down fails at once too.
+TEST_F(FayeProxyTest, ASubscriptionFailsAtOnceWhenThePushConnectionCannotBeMade) {
+    FayeProxy::replyWaitSeconds() = 90.0;
+    server->Control("POST", "push/stopped", boost::json::serialize(object{{"stopped", true}}));
+    auto& loop = Platform::Loop::Instance();
+    const double started = loop.unscaledTime();
+    auto task = proxy->Initialize();
+    ASSERT_TRUE(Await(task));
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_LT(loop.unscaledTime() - started, 10.0);
+    const double again = loop.unscaledTime();
+    auto room = proxy->SubscribeAsObservable("/player/7");
+    ASSERT_TRUE(Await(room));
+    EXPECT_TRUE(room.IsFaulted());
+    EXPECT_LT(loop.unscaledTime() - again, 1.0);
+
+    // Up again: the next sign-in subscribes all three.
+    server->Control("POST", "push/stopped", boost::json::serialize(object{{"stopped", false}}));
+    FayeProxy fresh(endpoints);
+    auto pump = loop.AddHook(Platform::Phase::Update, [&] { fresh.HandleMessage(); });
+    auto next = fresh.Initialize();
+    ASSERT_TRUE(Await(next));
+    EXPECT_TRUE(next.IsCompletedSuccessfully());
+}
+
 TEST_F(FayeProxyTest, AFailedEndpointRequestMakesNoClient) {
     Envelope({{"path", "/api/faye_endpoint.json"}, {"status", 1}, {"message", "no"}});
     auto task = proxy->SubscribeAsObservable("/chat/x", std::nullopt, std::nullopt);

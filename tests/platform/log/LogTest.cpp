@@ -102,7 +102,7 @@ TEST_F(LogTest, SecretsAreMaskedOnEveryLine) {
         {"plain message with client and token words", "plain message with client and token words"},
         {R"({"uuid":"dev-1","line_token":null})", R"({"uuid":"***","line_token":"***"})"},
         {R"({"provider":2,"login_key":"k","email":"a@b","password":"pw"})",
-         R"({"provider":2,"login_key":"***","email":"a@b","password":"***"})"},
+         R"({"provider":2,"login_key":"***","email":"***","password":"***"})"},
         {R"({"loginKey":"k","new_password":"n","uuids":["a"]})", R"({"loginKey":"***","new_password":"***","uuids":["a"]})"},
         {"POST uuid=abc&login_key=def&n=1", "POST uuid=***&login_key=***&n=1"},
         {R"({"body":"{"password":"p","n":1}"})", R"({"body":"{"password":"***","n":1}"})"},

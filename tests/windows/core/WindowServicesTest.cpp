@@ -61,6 +61,7 @@ TEST_F(WindowServicesTest, EveryLayerGetsRealWindows) {
 }
 
 TEST_F(WindowServicesTest, AnnotationsPlayThroughFromTheirTemplateWhenTheLayoutHasOne) {
+    WindowManager::instance()->_annotationBaseTemplate.reset();
     ModelEnvironment::Instance().windows->OpenAnnotationWithAnimation("瓦版依頼が達成されました", "AnnotationBase");
     EXPECT_FALSE(WindowManager::IsOpenAnyWindow());
     EXPECT_EQ(Plays("se_reward"), 0);
