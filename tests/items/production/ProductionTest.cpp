@@ -26,6 +26,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "scenes/FailingReplies.h"
 #include "scenes/ShellFixture.h"
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
@@ -566,6 +567,33 @@ TEST_F(ProductionTest, AWornPieceIsUnequippedBeforeTheForgeAndARefusalSendsNoFor
     ASSERT_TRUE(VoranthTest::PumpUntil([&] { return hub->ProductionStatus() == S::PRODCTION_RESULTS; }));
     EXPECT_FALSE(hub->closeButton->interactable);
 }
+
+class ProductionFailureTest : public ProductionTest, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+// A forge that fails keeps the confirmation as it was, with nothing over it and the hub's
+// close usable; the next forge goes through to the results.
+TEST_P(ProductionFailureTest, AFailedForgeKeepsTheConfirmationAndTheNextForgeGoesThrough) {
+    StartServer();
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    Own(1, 70001, 1);
+    Stack(10001, 4);
+    OpenHub();
+    Confirm(70001);
+    Tap(window->maxButton);
+    FailingReplies::Script(*server, "/api/recipes/forge.json", GetParam());
+    Tap(window->productionButton);
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(window->object()->activeSelf());
+    EXPECT_EQ(hub->ProductionStatus(), S::PRODUCTION_OREINFO);
+    EXPECT_TRUE(hub->closeButton->interactable);
+    EXPECT_EQ(VO::ItemVOs::FindByItemCode(10001)->num, 4);
+    Tap(window->productionButton);
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return hub->ProductionStatus() == S::PRODCTION_RESULTS; }));
+    EXPECT_EQ(server->CountHttp("/api/recipes/forge.json"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ProductionFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 TEST_F(ProductionTest, TheForgeReplyListsEachProductOnceWithItsCount) {
     Own(1, 90001, 1);
