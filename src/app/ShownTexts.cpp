@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Trace.h"
+#include "UnitMenuShown.h"
 #include "WorldMapShown.h"
 #include "battle/direction/CutIn.h"
 #include "battle/flow/BattleSceneController.h"
@@ -2031,6 +2032,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchHome(t);
         WatchBattle(t);
         WatchUnitMenu(t);
+        WatchUnitStatus(t);
         WatchGacha(t);
         WatchCatalog(t);
         WatchItemDialog(t);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/sound/SoundTemplate.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/content/TemplateAsset.h"
 #include "platform/log/Log.h"
@@ -17,6 +18,7 @@ void EnsureAssetSystem() {
     std::string error;
     if (!assets.Initialize(settings, &error)) Platform::Log::Warning("[Development] asset catalogue not read: " + error);
     Platform::TemplateAsset::RegisterImporter(assets);
+    Quillmere::Core::Sound::SoundTemplate::RegisterImporter(assets);
 }
 
 }  // namespace Quillmere::Voranth2::Development

@@ -29,6 +29,7 @@
 #include "model/field/FieldNotificationVO.h"
 #include "model/field/QuestVO.h"
 #include "model/player/PlayerState.h"
+#include "model/social/MatchingVO.h"
 #include "model/social/ChatMessageVO.h"
 #include "model/social/ChatRoomVO.h"
 #include "net/NetEnvironment.h"
@@ -190,6 +191,7 @@ void FieldUIManager::Start() {
 
 void FieldUIManager::OnDestroy() {
     _chatWatch.Dispose();
+    _matchingWatch.Dispose();
     if (Current().get().get() == this) Current() = Platform::Ref<FieldUIManager>();
 }
 
@@ -249,6 +251,13 @@ void FieldUIManager::Setup() {
                 if (auto hud = weak.lock(); hud && !hud->destroyed()) hud->OnClickWantedHelper();
             });
     }
+    // The player's own recruitment of this field shows its panel as soon as it is stored.
+    _matchingWatch.Dispose();
+    if (auto& matching = NetEnvironment::Instance().matching)
+        _matchingWatch = matching->OnCurrentMatchingChanged([weak] {
+            if (auto hud = weak.lock(); hud && !hud->destroyed()) hud->OnCurrentMatchingChanged();
+        });
+    OnCurrentMatchingChanged();
     // The mission panel follows the player's achievements as the field opens.
     if (auto panel = DailyMissionListController::Instance()) panel->UpdateDailyMissionList();
 
@@ -523,8 +532,9 @@ void FieldUIManager::OnClickWantedHelper() {
 
 void FieldUIManager::setRecruitInfo(bool isRecruiting) {
     auto& matching = NetEnvironment::Instance().matching;
-    if (!matching || !matching->CurrentMatchingVO()) return;
     if (isRecruiting) {
+        // Not stored yet: the push that stores it shows the panel (OnCurrentMatchingChanged).
+        if (!matching || !matching->CurrentMatchingVO()) return;
         if (Platform::IsAlive(RaidRecruitButton)) RaidRecruitButton->SetActive(false);
         if (Platform::IsAlive(RaidRecruitInfo)) {
             auto weak = Weak();
@@ -534,10 +544,24 @@ void FieldUIManager::setRecruitInfo(bool isRecruiting) {
             if (auto o = RaidRecruitInfo->object()) o->SetActive(true);
         }
     } else {
-        if (Platform::IsAlive(RaidRecruitButton)) RaidRecruitButton->SetActive(true);
+        // Run out or cleared: the owner may call again.
+        auto field = FieldAlias::currentFieldVO();
+        auto me = VO::PlayerState::MyPlayer();
+        if (Platform::IsAlive(RaidRecruitButton)) RaidRecruitButton->SetActive(field && me && field->owner_id == me->id);
         if (Platform::IsAlive(RaidRecruitInfo))
             if (auto o = RaidRecruitInfo->object()) o->SetActive(false);
     }
+}
+
+void FieldUIManager::OnCurrentMatchingChanged() {
+    auto& matching = NetEnvironment::Instance().matching;
+    auto current = matching ? matching->CurrentMatchingVO() : nullptr;
+    auto field = FieldAlias::currentFieldVO();
+    auto me = VO::PlayerState::MyPlayer();
+    if (!current || !field || !me || current->owner_id != me->id || current->field_id != field->id) return;
+    auto panel = Platform::IsAlive(RaidRecruitInfo) ? RaidRecruitInfo->object() : nullptr;
+    if (panel && panel->activeSelf()) return;  // already counting this one down
+    setRecruitInfo(true);
 }
 
 void FieldUIManager::SetUpChaiseButton() {

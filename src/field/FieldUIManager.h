@@ -142,6 +142,8 @@ public:
     void OnClickWantedHelper();
     // The recruitment window's result and the status panel's end.
     void setRecruitInfo(bool isRecruiting);
+    // The root's current recruitment changed: the own one of this field shows its panel.
+    void OnCurrentMatchingChanged();
 
     // Shows the chase-cancel button; its click hides it and clears the chase target.
     void SetUpChaiseButton();
@@ -173,6 +175,7 @@ private:
     Platform::HookHandle _cancelClick;
     Platform::HookHandle _whistleClick, _skipClick, _channelClick, _raidClick, _cameraChange, _positionClick;
     Platform::Disposable _chatWatch;
+    Platform::Disposable _matchingWatch;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Field

@@ -17,6 +17,7 @@
 #include "net/proxies/CurrentData.h"
 #include "scenes/CanvasLayers.h"
 #include "scenes/SceneLoader.h"
+#include "windows/core/WindowManager.h"
 #include "net/proxies/StoryProxy.h"
 
 namespace Quillmere::Voranth2::Scenes {
@@ -106,39 +107,59 @@ bool TutorialFieldSceneController::EnterTutorialStep(bool atEntry) {
     bool fetching = false;
     if (tutorial.canIncrementByField(0)) {
         if (tutorial.hasStory()) {
-            const int storyCode = tutorial.master()->story_code;
-            auto locked = LockInput();
-            std::weak_ptr<TutorialFieldSceneController> weak =
-                std::static_pointer_cast<TutorialFieldSceneController>(shared_from_this());
             fetching = true;
-            GameEnvironment::Root().StoryProxy().StoryScenes(storyCode, [weak, locked, atEntry](std::shared_ptr<VO::StoryVO> story) {
-                auto self = weak.lock();
-                if (!self || self->destroyed()) {
-                    UnLockInput(locked);
-                    return;
-                }
-                if (atEntry)
-                    if (auto canvas = CanvasLayers::Instance()) canvas->HideLoadingScene(false);
-                auto ended = [weak, locked, atEntry] {
-                    UnLockInput(locked);
-                    auto self = weak.lock();
-                    if (!atEntry || !self || self->destroyed()) return;
-                    if (self->CurrentState() == State::BeforeEnterFieldStory) self->ChangeState(State::Ready);
-                };
-                auto manager = StoryManager::Instance();
-                if (!manager) {
-                    Platform::Log::Warning("[TutorialField] no story player; story skipped");
-                    ended();
-                    return;
-                }
-                manager->storyPlay(std::move(story), ended);
-            });
+            FetchStepStory(tutorial.master()->story_code, atEntry);
         }
         // Advanced before the story is seen: leaving during it does not repeat the step.
         tutorial.Increment();
     }
     UpdateTutorialFieldObjects();
     return fetching;
+}
+
+void TutorialFieldSceneController::FetchStepStory(int storyCode, bool atEntry) {
+    auto locked = LockInput();
+    std::weak_ptr<TutorialFieldSceneController> weak =
+        std::static_pointer_cast<TutorialFieldSceneController>(shared_from_this());
+    auto failed = [weak, locked, storyCode, atEntry](const std::string&) {
+        Platform::Log::Warning("[TutorialField] story " + std::to_string(storyCode) + " could not be fetched");
+        UnLockInput(locked);
+        auto self = weak.lock();
+        if (!self || self->destroyed()) return;
+        self->_storyRetry.StopAll();
+        self->_storyRetry.Start(self->RetryStepStory(storyCode, atEntry));
+    };
+    GameEnvironment::Root().StoryProxy().StoryScenes(storyCode, [weak, locked, atEntry](std::shared_ptr<VO::StoryVO> story) {
+        auto self = weak.lock();
+        if (!self || self->destroyed()) {
+            UnLockInput(locked);
+            return;
+        }
+        if (atEntry)
+            if (auto canvas = CanvasLayers::Instance()) canvas->HideLoadingScene(false);
+        auto ended = [weak, locked, atEntry] {
+            UnLockInput(locked);
+            auto self = weak.lock();
+            if (!atEntry || !self || self->destroyed()) return;
+            if (self->CurrentState() == State::BeforeEnterFieldStory) self->ChangeState(State::Ready);
+        };
+        auto manager = StoryManager::Instance();
+        if (!manager) {
+            Platform::Log::Warning("[TutorialField] no story player; story skipped");
+            ended();
+            return;
+        }
+        manager->storyPlay(std::move(story), ended);
+    }, failed);
+}
+
+Platform::Routine TutorialFieldSceneController::RetryStepStory(int storyCode, bool atEntry) {
+    // The sender's window is the question: its answer (however it came) asks again.
+    do co_await Platform::NextFrame();
+    while (Shared::Window::WindowManager::IsOpenAnyWindow());
+    if (destroyed() || Instance().get() != this) co_return;
+    if (atEntry && CurrentState() != State::BeforeEnterFieldStory) co_return;
+    FetchStepStory(storyCode, atEntry);
 }
 
 void TutorialFieldSceneController::BeforeEnterFieldStory_Enter() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/loop/RoutineRunner.h"
+
 #include "field/scene/FieldSceneController.h"
 #include "model/field/FieldPlayerVO.h"
 
@@ -46,6 +48,11 @@ protected:
 private:
     // Steps 1 to 3 of both story states; true when a story fetch was started.
     bool EnterTutorialStep(bool atEntry);
+    // Fetches and plays the step's story with the input locked; a failed fetch gives the
+    // input back and fetches again once the player has answered the sender's window.
+    void FetchStepStory(int storyCode, bool atEntry);
+    Platform::Routine RetryStepStory(int storyCode, bool atEntry);
+    Platform::RoutineRunner _storyRetry;
     void CreateAvatar();
     void RemoveAvatar();
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/loop/Routine.h"
+#include "platform/rx/Disposable.h"
 
 namespace Quillmere::Voranth2::VO {
 class ItemResourceVO;
@@ -134,6 +135,9 @@ public:
     virtual ~NetMatching() = default;
     virtual std::shared_ptr<VO::MatchingVO> CurrentMatchingVO() = 0;
     virtual void SetCurrentMatchingVO(std::shared_ptr<VO::MatchingVO> matching) = 0;
+    // `listener` runs after each SetCurrentMatchingVO until the handle goes; a holder that
+    // tells nobody returns an empty handle.
+    virtual Platform::Disposable OnCurrentMatchingChanged(std::function<void()>) { return {}; }
 };
 
 // The main menu's badges as the reward and gacha proxies switch them

@@ -5,6 +5,7 @@
 
 #include "core/assets/AssetAddressPaths.h"
 #include "core/assets/PathUtils.h"
+#include "core/sound/SoundTemplate.h"
 #include "model/master/MasterDataLoader.h"
 #include "model/master/MasterVO.h"
 #include "net/NetEnvironment.h"
@@ -255,6 +256,7 @@ Platform::Task<void> AppMain::InitializeAssetSystem() {
         // Models, effects and background scenes are templates: without their reader no
         // address of theirs would load.
         Platform::TemplateAsset::RegisterImporter(assets);
+        Quillmere::Core::Sound::SoundTemplate::RegisterImporter(assets);
         // Finished, whether it read or not: on a later frame, as the platform reports it.
         Platform::Loop::Instance().NextFrame(done);
     });

@@ -12,6 +12,7 @@
 #include "root/GameServices.h"
 #include "home/MainMenuServices.h"
 #include "home/CanvasManager.h"
+#include "root/RootMatching.h"
 #include "root/RootSockets.h"
 #include "root/StoryStage.h"
 #include "home/ProxyMenuServices.h"
@@ -43,6 +44,7 @@ void Startup::Start() {
     NetEnvironment::Instance().itemDialogs = std::make_shared<Scenes::Shared::Window::ItemDialogService>();
     NetEnvironment::Instance().fieldSockets = std::make_shared<RootFieldSockets>();
     NetEnvironment::Instance().push = std::make_shared<RootPush>();
+    NetEnvironment::Instance().matching = std::make_shared<RootMatching>();
     auto menuServices = std::make_shared<Scenes::MainMenuServices>();
     NetEnvironment::Instance().mainMenu = menuServices;
     NetEnvironment::Instance().pushScreens = menuServices;
@@ -70,6 +72,7 @@ std::vector<std::string> Startup::MissingServices() {
     if (!net.itemDialogs) missing.push_back("net item dialogs");
     if (!net.fieldSockets) missing.push_back("net field sockets");
     if (!net.push) missing.push_back("net push");
+    if (!net.matching) missing.push_back("net matching");
     if (!net.field) missing.push_back("net field");
     auto& model = ModelEnvironment::Instance();
     if (!model.gameProxyMasters) missing.push_back("model master download");

@@ -246,7 +246,10 @@ void StoryManager::SkipAction() {
         "確認", "物語をスキップしますか？",
         [weak, serial] {
             auto self = weak.lock();
-            if (!self || self->destroyed() || self->_serial != serial || !self->played) return;
+            if (!self || self->destroyed() || self->_serial != serial || !self->played || self->_ending) return;
+            self->_ending = true;
+            // Nothing of the script may end the story a second time while the screen fades.
+            if (self->storyPlayer) self->storyPlayer->Stop();
             if (auto* sound = Sound()) sound->StopVoice();
             self->FadeIn();
             // A copy: the callback may start the next story, which replaces it.
@@ -365,6 +368,7 @@ void StoryManager::StartPlayback(const std::shared_ptr<VO::StoryVO>& story, std:
                                  InputCallback inputCallback) {
     _loading = false;
     played = true;
+    _ending = false;
     _storyVO = story;
     if (auto loader = Scenes::SceneLoader::Instance()) loader->HideHTTPConnectionModal(false);
     object()->SetActive(true);
@@ -373,7 +377,8 @@ void StoryManager::StartPlayback(const std::shared_ptr<VO::StoryVO>& story, std:
     const int serial = _serial;
     auto onComplete = [weak, serial, callback] {
         auto self = weak.lock();
-        if (!self || self->destroyed() || self->_serial != serial) return;
+        if (!self || self->destroyed() || self->_serial != serial || self->_ending) return;
+        self->_ending = true;
         self->FadeIn();
         if (callback) callback();
     };

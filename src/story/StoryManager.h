@@ -92,6 +92,8 @@ private:
     int _assetLoadedcount = 0;
     int _assetTotalCount = 0;
     bool _loading = false;
+    // The story's end has begun (its last line, or a skip answered): the caller hears it once.
+    bool _ending = false;
     // Counts each start and stop: a load, fade or routine of an earlier one does nothing.
     int _serial = 0;
     Platform::RoutineHandle _loadRoutine;

@@ -408,6 +408,13 @@ void StoryPlayer::Dispose() {
     ChangeState(State::None);
 }
 
+void StoryPlayer::Stop() {
+    ++_playSerial;
+    _onComplete = nullptr;
+    StopAutoMode();
+    ChangeState(State::None);
+}
+
 void StoryPlayer::StopCurrentRoutine() {
     if (_currentRoutine) StopCoroutine(_currentRoutine);
     _currentRoutine = {};
@@ -848,10 +855,9 @@ void StoryPlayer::DecideName(const std::string& name) {
     // Repeated decisions within a moment are one.
     if (_inputDecidedAt >= 0.0 && Now() - _inputDecidedAt < kInputDecideSeconds) return;
     _inputDecidedAt = Now();
-    if (!_inputCallback) return;
     auto weak = Weak();
     const int serial = _playSerial;
-    _inputCallback(name, [weak, serial, name] {
+    auto accepted = [weak, serial, name] {
         auto self = weak.lock();
         if (!self || self->destroyed() || self->_playSerial != serial) return;
         if (!self->_inputGroup->activeSelf()) return;  // already accepted
@@ -863,7 +869,14 @@ void StoryPlayer::DecideName(const std::string& name) {
         }
         self->ProceedScene(std::nullopt);
         self->ChangeState(State::Serif);
-    });
+    };
+    if (!_inputCallback) {
+        // Nobody takes the name: the entry must not trap the player, so the story goes on.
+        Platform::Log::Warning("[StoryPlayer] a name was entered but no one takes it; the story goes on");
+        accepted();
+        return;
+    }
+    _inputCallback(name, std::move(accepted));
 }
 
 // --- the backlog -------------------------------------------------------------------

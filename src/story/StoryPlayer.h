@@ -76,6 +76,8 @@ public:
 
     void Initialize(std::function<void()> onComplete, InputCallback inputCallback);
     void Dispose();
+    // Halts where it is, leaving what it shows: no line moves on and the completion never runs.
+    void Stop();
     void StopAutoMode();
     void OnPointerClick(Platform::PointerEventData& eventData) override;
     void OnClickAutoButton();

@@ -309,15 +309,22 @@ void GradeUpControlloer::onClickGradeUpExecute() {
     before_ep = _unitVO->grade_exp;
     const int grade = _unitVO->grade;
     std::weak_ptr<Platform::Component> weak = shared_from_this();
-    Proxy::UnitProxy().GradeUP(*_unitVO, [weak, grade](std::shared_ptr<VO::UnitVO> unit) {
-        auto self = std::static_pointer_cast<GradeUpControlloer>(weak.lock());
-        if (!self || self->destroyed() || !unit) return;
-        const int diff = unit->grade - grade;
-        if (self->object() && self->object()->activeInHierarchy())
-            self->StartCoroutine(self->GladeUpAnimation(std::move(unit), diff));
-        else if (auto callback = self->_callback)
-            callback(unit, diff);
-    });
+    Proxy::UnitProxy().GradeUP(
+        *_unitVO,
+        [weak, grade](std::shared_ptr<VO::UnitVO> unit) {
+            auto self = std::static_pointer_cast<GradeUpControlloer>(weak.lock());
+            if (!self || self->destroyed() || !unit) return;
+            const int diff = unit->grade - grade;
+            if (self->object() && self->object()->activeInHierarchy())
+                self->StartCoroutine(self->GladeUpAnimation(std::move(unit), diff));
+            else if (auto callback = self->_callback)
+                callback(unit, diff);
+        },
+        // No grade up came of it: the effect over the panel goes with the sender's window.
+        [weak](const std::string&) {
+            auto self = std::static_pointer_cast<GradeUpControlloer>(weak.lock());
+            if (self && !self->destroyed()) Show(self->_GradeUpEffect, false);
+        });
 }
 
 Platform::Routine GradeUpControlloer::GladeUpAnimation(std::shared_ptr<VO::UnitVO> unit, int diff) {

@@ -246,15 +246,23 @@ void LevelUpController::PushUp() {
     if (_unitVO && _unitVO->level < _currentLevel) {
         std::weak_ptr<Platform::Component> weak = shared_from_this();
         const int build = _build;
-        Proxy::UnitProxy().LevelUpWithMoney(*_unitVO, _nessaryMoney, [weak, build](std::shared_ptr<VO::UnitVO> unit) {
-            auto self = std::static_pointer_cast<LevelUpController>(weak.lock());
-            // A panel set up again since (another unit) or gone takes no late reply.
-            if (!self || self->destroyed() || build != self->_build || !unit) return;
-            if (self->object() && self->object()->activeInHierarchy())
-                self->StartCoroutine(self->LevelUpAnimation(std::move(unit)));
-            else
-                self->initilize(std::move(unit), self->_callback);
-        });
+        Proxy::UnitProxy().LevelUpWithMoney(
+            *_unitVO, _nessaryMoney,
+            [weak, build](std::shared_ptr<VO::UnitVO> unit) {
+                auto self = std::static_pointer_cast<LevelUpController>(weak.lock());
+                // A panel set up again since (another unit) or gone takes no late reply.
+                if (!self || self->destroyed() || build != self->_build || !unit) return;
+                if (self->object() && self->object()->activeInHierarchy())
+                    self->StartCoroutine(self->LevelUpAnimation(std::move(unit)));
+                else
+                    self->initilize(std::move(unit), self->_callback);
+            },
+            // Nothing was bought: the panel shows the unit and the money as they are.
+            [weak, build](const std::string&) {
+                auto self = std::static_pointer_cast<LevelUpController>(weak.lock());
+                if (!self || self->destroyed() || build != self->_build || !self->_unitVO) return;
+                self->initilize(self->_unitVO, self->_callback);
+            });
     }
     _buttonDown = false;
     StopParticle(_lvupPaticle);

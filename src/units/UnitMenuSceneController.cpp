@@ -34,11 +34,13 @@
 #include "units/GradeUpControlloer.h"
 #include "units/GradeUpListController.h"
 #include "units/LevelUpController.h"
-#include "units/UnitMenuPanelStandIn.h"
 #include "units/UnitSimpleInfoController.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
+#include "windows/icons/ElementalChartController.h"
 #include "windows/icons/IconTextures.h"
+#include "windows/icons/UnitParamatorController.h"
+#include "windows/icons/UpDownParamator.h"
 
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
 
@@ -126,12 +128,12 @@ void UnitMenuSceneController::Awake() {
             auto self = std::static_pointer_cast<UnitMenuSceneController>(weak.lock());
             if (self && !self->destroyed()) self->onClickUnitIcon(frame);
         });
-    if (Platform::IsAlive(_FavoriteController)) {
-        std::weak_ptr<SortMainController> bar = _SortMainController;
-        _FavoriteController->SetCallback([bar] {
-            if (auto b = bar.lock(); b && !b->destroyed()) b->UpdateSortUnitList();
-        });
-    }
+    if (Platform::IsAlive(_FavoriteController))
+        _FavoriteController->SetCallback(Bound([](UnitMenuSceneController& self) {
+            if (!Platform::IsAlive(self._SortMainController)) return;
+            self._SortMainController->UpdateSortUnitList();
+            self.FollowSelectedUnit();
+        }));
 }
 
 void UnitMenuSceneController::OnDestroy() {
@@ -147,6 +149,7 @@ void UnitMenuSceneController::Title(const std::string& text) {
 
 void UnitMenuSceneController::Initilize() {
     if (Platform::IsAlive(_SortMainController)) _SortMainController->UpdateSortUnitList();
+    FollowSelectedUnit();
     if (_unitSelectNum == -1) _unitSelectNum = 0;
     const auto& list = _SortMainController ? _SortMainController->SortUnitList() : std::vector<std::shared_ptr<VO::UnitVO>>{};
     if (!_unitVO && _unitSelectNum >= 0 && _unitSelectNum < static_cast<int>(list.size()))
@@ -221,9 +224,7 @@ void UnitMenuSceneController::EachFunctionUpdate() {
     if (!u) return;
     SetPossessionButton();
     SetMenuNotice();
-    if (_unitParamatorController) _unitParamatorController->Record("SetParamator", u);
-    if (_elementalChartController) _elementalChartController->Record("SetElemental", u);
-    if (_UpDownContoroller) _UpDownContoroller->Record("AllDiffuseNoDisplay", u);
+    SetStatusPanels();
     if (Platform::IsAlive(_EquipmentController))
         _EquipmentController->initialize(u, SlotHandler(&UnitMenuSceneController::OnClickEquipmentsSelectButton));
     if (Platform::IsAlive(_AccessoryController))
@@ -336,10 +337,30 @@ void UnitMenuSceneController::ChangeStateDisplay(MenuState state) {
 
 // --- menu buttons ----------------------------------------------------------------------
 
+void UnitMenuSceneController::SetStatusPanels() {
+    if (!_unitVO) return;
+    try {
+        if (Platform::IsAlive(_unitParamatorController)) _unitParamatorController->SetParamator(*_unitVO);
+        if (Platform::IsAlive(_elementalChartController)) _elementalChartController->SetElemental(*_unitVO);
+    } catch (const std::exception& e) {
+        Platform::Log::Warning(std::string("[UnitMenu] no parameters: ") + e.what());
+    }
+    if (Platform::IsAlive(_UpDownContoroller)) _UpDownContoroller->AllDiffuseNoDisplay();
+}
+
+void UnitMenuSceneController::ShowGrowth(const VO::UnitVO& unit, int count, int kind) {
+    // The totals after the growth beside what it added.
+    try {
+        if (Platform::IsAlive(_unitParamatorController)) _unitParamatorController->SetParamator(unit);
+        if (Platform::IsAlive(_elementalChartController)) _elementalChartController->SetElemental(unit);
+        if (Platform::IsAlive(_UpDownContoroller)) _UpDownContoroller->SetParamator(unit, count, kind);
+    } catch (const std::exception& e) {
+        Platform::Log::Warning(std::string("[UnitMenu] no growth values: ") + e.what());
+    }
+}
+
 void UnitMenuSceneController::OnClickStatusButton() {
-    if (_unitParamatorController) _unitParamatorController->Record("SetParamator", _unitVO);
-    if (_elementalChartController) _elementalChartController->Record("SetElemental", _unitVO);
-    if (_UpDownContoroller) _UpDownContoroller->Record("AllDiffuseNoDisplay", _unitVO);
+    SetStatusPanels();
     setStatus(MenuState::status_menu);
     Show(_strengthGroup, false);
     Show(_equipmentGroup, false);
@@ -604,7 +625,20 @@ void UnitMenuSceneController::OnClickRuneSelectButton(int frameNum) {
 }
 
 void UnitMenuSceneController::ReloadUnitList() {
+    FollowSelectedUnit();
     if (Platform::IsAlive(_SortMainController)) _SortMainController->NoMoveReload(_unitSelectNum);
+}
+
+// A re-sort (a key, a favourite, a growth) may have moved the unit being edited: the index
+// follows it, so a later re-selection by index finds the same unit.
+void UnitMenuSceneController::FollowSelectedUnit() {
+    if (!_unitVO || !Platform::IsAlive(_SortMainController) || _SortMainController->possesionFlg) return;
+    const auto& list = _SortMainController->SortUnitList();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] && list[i]->id == _unitVO->id) {
+            _unitSelectNum = static_cast<int>(i);
+            return;
+        }
 }
 
 void UnitMenuSceneController::OnClickSkillExecute() {
@@ -654,7 +688,7 @@ void UnitMenuSceneController::LvUpExecute(int lvup) {
     if (lvup <= 0) return;
     if (Platform::IsAlive(_UnitMenuModeLoader)) _UnitMenuModeLoader->PlayHappyMotion(nullptr);
     setStatus(MenuState::status_lvup);
-    if (_UpDownContoroller) _UpDownContoroller->Record("SetParamator level " + std::to_string(lvup), _unitVO);
+    if (_unitVO) ShowGrowth(*_unitVO, lvup, Shared::UpDownParamator::LEVEL);
     _allDisplayButtonState = MenuState::level_up;
     if (Platform::IsAlive(_afterLvUpFullButton)) _afterLvUpFullButton->object()->SetActive(true);
     if (_unitVO) PlayVoice(*_unitVO, MenuState::level_up);
@@ -676,7 +710,7 @@ void UnitMenuSceneController::EnhanceUpExecute(std::shared_ptr<VO::UnitVO> newUn
         });
     setStatus(MenuState::status_lvup);
     _unitVO = newUnitVO;
-    if (_UpDownContoroller) _UpDownContoroller->Record("SetParamator enhancement", _unitVO);
+    ShowGrowth(*_unitVO, 0, Shared::UpDownParamator::ENHANCEMENT);
     _allDisplayButtonState = MenuState::enhancement_up;
     PlayVoice(*_unitVO, MenuState::enhancement_up);
     if (Platform::IsAlive(_afterLvUpFullButton)) _afterLvUpFullButton->object()->SetActive(true);
@@ -694,7 +728,7 @@ void UnitMenuSceneController::OnClickPresentSelectList(std::shared_ptr<VO::UnitV
     if (gradeDiff > 0) {
         _allDisplayButtonState = MenuState::grade_up;
         setStatus(MenuState::status_lvup);
-        if (_UpDownContoroller) _UpDownContoroller->Record("SetParamator grade " + std::to_string(gradeDiff), newUnitVO);
+        ShowGrowth(*newUnitVO, gradeDiff, Shared::UpDownParamator::GRADE);
         if (Platform::IsAlive(_afterLvUpFullButton)) _afterLvUpFullButton->object()->SetActive(true);
         SetMenuNotice();
     }
@@ -916,6 +950,7 @@ void UnitMenuSceneController::OnClickReturnButton() {
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/ui/RectTransform.h"
+#include "core/ui/RadarChartPolygonGraphic.h"
 #include "units/LoadoutParts.h"
 #include "windows/icons/SkillDetailController.h"
 
@@ -951,8 +986,58 @@ std::shared_ptr<Platform::Texture> Named(const std::string& name) {
     return t;
 }
 
-std::shared_ptr<UnitMenuPanelStandIn> StandIn(const std::shared_ptr<SceneObject>& panel) {
-    return panel->AddComponent<UnitMenuPanelStandIn>();
+std::shared_ptr<Platform::Text> Label(const std::string& name, const std::shared_ptr<SceneObject>& parent, glm::vec2 at,
+                                      glm::vec2 size = {140, 30}) {
+    auto text = Box(name, parent, at, size)->AddComponent<Platform::Text>();
+    text->raycastTarget = false;
+    return text;
+}
+
+// The status page: the unit's totals, its six resistances on the chart, and the change
+// marks of a growth, each on a row tinted by its sign.
+void StatusPanels(const std::shared_ptr<SceneObject>& page, UnitMenuSceneController& menu) {
+    auto totals = Box("UnitParamator", page, {-160, 60}, {300, 480});
+    auto params = totals->AddComponent<Shared::UnitParamatorController>();
+    std::shared_ptr<Platform::Text>* texts[] = {&params->_totalText,        &params->_HpText,          &params->_MpText,
+                                                &params->_AtkText,          &params->_MagicAtkText,    &params->_DefText,
+                                                &params->_MagicDefText,     &params->_MindText,        &params->_AgilityText,
+                                                &params->_DoubleRatioText,  &params->_CriticalRatioText, &params->_CounterRatioText};
+    const char* const names[] = {"Total", "Hp",  "Mp",    "Atk",         "MagicAtk",      "Def",
+                                 "MagicDef", "Mind", "Agility", "DoubleRatio", "CriticalRatio", "CounterRatio"};
+    for (int i = 0; i < 12; ++i) *texts[i] = Label(names[i], totals, {0, 220.0f - 36.0f * static_cast<float>(i)});
+
+    auto chart = Box("ElementalChart", page, {160, 160}, {300, 260});
+    auto elements = chart->AddComponent<Shared::ElementalChartController>();
+    elements->_raderChartCtrl = Box("RaderChart", chart, {0, 0}, {200, 200})->AddComponent<Core::RadarChartPolygonGraphic>();
+    elements->_raderChartCtrl->raycastTarget = false;
+    std::shared_ptr<Platform::Text>* regist[] = {&elements->_registBlowText, &elements->_registDarkText,
+                                                 &elements->_registFireText, &elements->_registWindText,
+                                                 &elements->_registWaterText, &elements->_registHolyText};
+    const char* const registNames[] = {"RegistBlow", "RegistDark", "RegistFire", "RegistWind", "RegistWater", "RegistHoly"};
+    for (int i = 0; i < 6; ++i)
+        *regist[i] = Label(registNames[i], chart, {i < 3 ? -120.0f : 120.0f, 80.0f - 60.0f * static_cast<float>(i % 3)},
+                           {80, 30});
+
+    auto changes = Box("UpDownParamator", page, {0, 60}, {300, 620});
+    auto upDown = changes->AddComponent<Shared::UpDownParamator>();
+    std::shared_ptr<Platform::Text>* marks[] = {
+        &upDown->_HpText,        &upDown->_MpText,           &upDown->_AtkText,          &upDown->_MagicAtkText,
+        &upDown->_DefText,       &upDown->_MagicDefText,     &upDown->_MindText,         &upDown->_AgilityText,
+        &upDown->_DoubleRatioText, &upDown->_CriticalRatioText, &upDown->_CounterRatioText, &upDown->_BlowText,
+        &upDown->_DarkText,      &upDown->_FireText,         &upDown->_WindText,         &upDown->_WaterText,
+        &upDown->_HolyText};
+    const char* const markNames[] = {"Hp",   "Mp",   "Atk",  "MagicAtk", "Def",  "MagicDef",
+                                     "Mind", "Agility", "DoubleRatio", "CriticalRatio", "CounterRatio",
+                                     "Blow", "Dark", "Fire", "Wind",  "Water", "Holy"};
+    for (int i = 0; i < 17; ++i) {
+        auto row = Box(std::string(markNames[i]) + "Row", changes, {0, 290.0f - 36.0f * static_cast<float>(i)}, {120, 30});
+        row->AddComponent<Platform::RawImage>()->raycastTarget = false;
+        row->SetActive(false);
+        *marks[i] = Label(markNames[i], row, {0, 0}, {120, 30});
+    }
+    menu._unitParamatorController = params;
+    menu._elementalChartController = elements;
+    menu._UpDownContoroller = upDown;
 }
 
 // The skill detail popup over the menu, hidden until a limit break is tapped.
@@ -1045,7 +1130,7 @@ std::shared_ptr<UnitMenuSceneController> UnitMenuSceneController::Build(const st
     auto gradeNotice = SceneObject::Create("GradeNotice", gradeUpButton->object());
     auto enhanceNotice = SceneObject::Create("EnhanceNotice", enhanceButton->object());
 
-    // Sub-panels, each standing in for its own screen.
+    // The sub-panels, each filled by its own controller.
     const char* const subPanels[] = {"StatusDisplay",    "SkillDisplay",        "EquipmentDisplay",
                                      "AccessoryDisplay", "RuneDisplay",         "AbilityDisplay",
                                      "LvUpDisplay",      "GradeUpDisplay",      "EnhancementDisplay",
@@ -1080,9 +1165,7 @@ std::shared_ptr<UnitMenuSceneController> UnitMenuSceneController::Build(const st
     favourite->_on_image = Named("_on_image");
 
     auto c = root->AddComponent<UnitMenuSceneController>();
-    c->_unitParamatorController = StandIn(panels["StatusDisplay"]);
-    c->_elementalChartController = c->_unitParamatorController;
-    c->_UpDownContoroller = c->_unitParamatorController;
+    StatusPanels(panels["StatusDisplay"], *c);
     c->_possessionController = PossessionController::Build(panels["PossessionDisplay"], possessionModel);
     c->_awakeAbilityController = AwakeAbilityController::Build(panels["AbilityDisplay"]);
     c->_levelUpController = LevelUpController::Build(panels["LvUpDisplay"]);

@@ -16,6 +16,12 @@
 #include "platform/ui/Text.h"
 #include "scenes/SceneController.h"
 
+namespace Quillmere::Voranth2::Scenes::Shared {
+class ElementalChartController;
+class UnitParamatorController;
+class UpDownParamator;
+}  // namespace Quillmere::Voranth2::Scenes::Shared
+
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
 
 class AccessoryController;
@@ -35,7 +41,6 @@ class SelectListController;
 class SkillSetController;
 class SortMainController;
 class UnitMenuModelLoader;
-class UnitMenuPanelStandIn;
 class UnitSimpleInfoController;
 
 // The unit menu: one selected unit with its model, portrait, header and gauges above the
@@ -67,14 +72,15 @@ public:
     static constexpr const char* kDefaultTitle = "ルミヴェイン";
     using TexturePtr = std::shared_ptr<const Platform::Texture>;
     using Panel = std::shared_ptr<Platform::SceneObject>;
-    using Stand = std::shared_ptr<UnitMenuPanelStandIn>;
 
     static MenuState menuState();
     // Only for a fresh process in tests.
     static void ResetStatics();
 
     // Sub-panels.
-    Stand _unitParamatorController, _elementalChartController, _UpDownContoroller;
+    std::shared_ptr<Shared::UnitParamatorController> _unitParamatorController;
+    std::shared_ptr<Shared::ElementalChartController> _elementalChartController;
+    std::shared_ptr<Shared::UpDownParamator> _UpDownContoroller;
     std::shared_ptr<EnhanceController> _EnhanceContoroller;
     std::shared_ptr<ChangeHairColorController> _ChangeHairColorController;
     std::shared_ptr<LevelUpController> _levelUpController;
@@ -144,8 +150,10 @@ public:
     const std::shared_ptr<VO::UnitVO>& selectedUnit() const { return _unitVO; }
     int selectedIndex() const { return _unitSelectNum; }
     bool possessionMode() const { return _possessionFlg; }
+    // The growth whose result a status_lvup page shows (level_up, enhancement_up, grade_up).
+    MenuState resultOf() const { return _allDisplayButtonState; }
 
-    // The menu under `parent`, hidden, with its sort bar, model stage and stand-in panels.
+    // The menu under `parent`, hidden, with its sort bar, model stage and sub-panels.
     static std::shared_ptr<UnitMenuSceneController> Build(const std::shared_ptr<Platform::SceneObject>& parent);
 
 protected:
@@ -162,6 +170,7 @@ private:
     void SetLevelButton();
     void SetGradeUpButton();
     void ReloadUnitList();
+    void FollowSelectedUnit();
     void PlayVoice(const VO::UnitVO& unit, MenuState menu);
     void Title(const std::string& text);
     void GroupToggle(bool strength);
@@ -180,6 +189,10 @@ private:
     void HairColorExecute();
     void SetUpAwakeAbility();
     void SetUpHairColor();
+    // The status page for the selected unit: its totals and elements, no change marks.
+    void SetStatusPanels();
+    // The change marks of a growth result of `kind` (the before-and-after panel's kinds).
+    void ShowGrowth(const VO::UnitVO& unit, int count, int kind);
 
     // A handler that reaches this controller only while it lives.
     template <class F>

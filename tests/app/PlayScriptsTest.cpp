@@ -705,13 +705,19 @@ TEST_F(PlayScriptsTest, TheUnitMenuFromTheMainMenuTogglesAFavouriteSortsByAKeyAn
              {"input", "tap SortKey2"},
              {"unit menu", "sort key: グレード順"},
              {"list", "unit strip: 4 rows", "(id 5", "(id 12", "(id 9"},
+             // The status page: the selected unit's totals and resistances.
+             {"input", "tap StatusButton"},
+             {"unit menu", "state: status_menu"},
+             {"unit menu", "status: power ", " | HP ", " | CRITICAL "},
+             {"unit menu", "elements: BLOW_R ", " | HOLY_R "},
          })
         EXPECT_TRUE(Shows(words)) << ::testing::PrintToString(words) << "\n" << shown.str();
-    // Back closed the panel through the main menu, and the reopened one shows the same unit.
+    // Back closed the panel through the main menu, and the reopened one shows the same unit
+    // on the page it was closed in.
     const std::string text = shown.str();
     const auto back = text.find("tap UnitMenuBackButton");
     ASSERT_NE(back, std::string::npos);
-    EXPECT_NE(text.find("unit menu state: default_menu", back), std::string::npos) << text;
+    EXPECT_NE(text.find("unit menu state: status_menu", back), std::string::npos) << text;
     const auto unit = text.find("unit menu unit:", back);
     ASSERT_NE(unit, std::string::npos) << text;
     EXPECT_EQ(text.substr(unit, text.find('\n', unit) - unit), "unit menu unit: 灯火 (id 5, level 3)") << text;
@@ -1174,6 +1180,8 @@ TEST_F(PlayScriptsTest, TheUnitGrowsByHeldMoneyHeldMaterialsAndADedicatedPresent
              {"request", "POST /api/units/5/level_up_with_money.json", R"({"money":390,)"},
              {"level up", "panel: level 5 -> 5 /5, exp 0/0, money 110 [hold: disabled]"},
              {"unit menu", "unit: ", "(id 5, level 5)"},
+             // Its result: level 3's rows to level 5's, each value before and after.
+             {"unit menu", "result: level up: HP ", " (+40) | ", "ATK ", " (+10)"},
              // The growth resources hold level 0's 10004 ×2 and 10005 ×1 and more.
              {"input", "tap EnhanceButton"},
              {"enhancement", "panel: 銅級 0/1, level 0 [enhance]"},
@@ -1266,6 +1274,10 @@ TEST_F(PlayScriptsTest, ASummonFromTheMainMenuRevealsTenResultsShowsTheSummaryAn
     const auto back = text.find("tap BackspaceButton");
     ASSERT_NE(back, std::string::npos);
     EXPECT_NE(text.find("menu: bgm_home_01", back), std::string::npos) << text;
+    // The packaged music itself: the summon's, then the home's again.
+    const auto summon = text.find("music    playing: bgm_summon");
+    ASSERT_NE(summon, std::string::npos) << text;
+    EXPECT_NE(text.find("music    playing: bgm_home_01", summon), std::string::npos) << text;
     EXPECT_NE(text.find("volume: 1.00 (saved 1.00)", text.find("volume: 0.50")), std::string::npos) << text;
     EXPECT_EQ(Count("/api/gachas/draw_gacha.json"), 1);
 }

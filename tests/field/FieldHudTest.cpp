@@ -16,6 +16,7 @@
 #include "model/social/ChatRoomVO.h"
 #include "model/social/MatchingVO.h"
 #include "net/NetEnvironment.h"
+#include "net/push/MatchingEventHandler.h"
 #include "platform/ui/Toggle.h"
 #include "root/AppMain.h"
 
@@ -336,6 +337,56 @@ TEST_F(FieldHudTest, TheStatusPanelCountsDownAndEndsOnceAtZeroOrWhenCleared) {
         panel->object()->SetActive(false);
     }
     matching->SetCurrentMatchingVO(nullptr);
+}
+
+// The owner's recruitment: tapped through the HUD, posted, then stored by its push, which
+// shows the status panel in the raid button's place; cleared while it runs, the button is back.
+TEST_F(FieldHudTest, TheOwnRecruitmentsPushShowsThePanelAndItsClearingGivesTheButtonBack) {
+    const int me = AppMain::MyPlayerVO()->id;
+    // The stand-in's quest field 31, which the player owns.
+    auto field = ReadyField(State::QuestStart, 1);
+    ASSERT_TRUE(field);
+    ASSERT_EQ(AppMain::CurrentFieldVO()->owner_id, me);
+    ASSERT_TRUE(Settled());
+    auto& matching = NetEnvironment::Instance().matching;
+    ASSERT_TRUE(matching) << "the executable's holder";
+    ASSERT_TRUE(hud->RaidRecruitButton->activeSelf());
+    auto panel = hud->RaidRecruitInfo->object();
+    ASSERT_EQ(Platform::Tap(hud->RaidRecruitButton), Platform::PointerResult::Delivered);
+    Advance(0.3);
+    auto windows = Platform::SceneManager::Instance().FindObjectsOfType<RaidRecruitWindow>(false);
+    ASSERT_EQ(windows.size(), 1u);
+    ASSERT_EQ(Platform::Tap(windows.front()->recruitButton->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(PumpUntil([&] { return Platform::SceneManager::Instance().FindObjectsOfType<RaidRecruitWindow>(false).empty(); }));
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(panel->activeSelf()) << "nothing stored yet";
+    EXPECT_TRUE(hud->RaidRecruitButton->activeSelf());
+
+    // Another player's recruitment changes nothing here.
+    auto push = [](int owner, int id) {
+        return boost::json::value{
+            {"data", {{"command_type", "update"},
+                      {"info", {{"id", id}, {"owner_id", owner}, {"field_id", 31}, {"quest_code", 1},
+                                {"recruit_type", 1}, {"required_player_rank", 1}, {"recruit_flg", true},
+                                {"remain_sec", 120}, {"join_player_num", 1}, {"max_player_num", 4}}}}}};
+    };
+    Proxy::MatchingEventHandler().HandleMatchingEvent(push(me + 1, 40));
+    Step(2);
+    EXPECT_FALSE(panel->activeSelf());
+    matching->SetCurrentMatchingVO(nullptr);
+
+    Proxy::MatchingEventHandler().HandleMatchingEvent(push(me, 41));
+    Step(2);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FALSE(hud->RaidRecruitButton->activeSelf());
+    EXPECT_EQ(hud->RaidRecruitInfo->recruitingPlayerNum->text, "4");
+    EXPECT_EQ(hud->RaidRecruitInfo->currentPlayerNum->text, "1");
+    EXPECT_EQ(hud->RaidRecruitInfo->remainingTimeText->text.substr(0, 3), "01:") << "two minutes, counting down";
+
+    matching->SetCurrentMatchingVO(nullptr);
+    Step(2);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(hud->RaidRecruitButton->activeSelf()) << "the owner may call again";
 }
 
 TEST_F(FieldHudTest, TheChannelListKeepsTheServersOrderAndAMoveReloadsOnlyOnSuccess) {

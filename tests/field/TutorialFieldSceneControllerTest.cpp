@@ -159,6 +159,47 @@ TEST_F(TutorialFieldSceneControllerTest, TheFirstStepAdvancesBeforeItsStoryAndWa
     EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/api/stories/1003.json"; }));
 }
 
+struct StoryFailure {
+    const char* name;
+    const char* envelope;  // the story's one failing answer
+};
+
+class TutorialStoryFailureTest : public TutorialFieldSceneControllerTest,
+                                 public testing::WithParamInterface<StoryFailure> {};
+
+// The first step's story fails: the input comes back, and the answer to the sender's
+// window fetches it again; the second answer is good and the step reaches Ready.
+TEST_P(TutorialStoryFailureTest, AFailedFirstStoryGivesTheInputBackAndTheAnswerFetchesItAgain) {
+    server->Control("POST", "envelope", GetParam().envelope);
+    AppMain::TutorialVO().UpdateTutorial(3);
+    Tutorial::LoadScene();
+    ASSERT_TRUE(PumpUntil([] { return !Windows().empty(); }));
+    auto tutorial = std::dynamic_pointer_cast<Tutorial>(FieldSceneController::Instance());
+    ASSERT_TRUE(tutorial);
+    EXPECT_EQ(tutorial->CurrentState(), State::BeforeEnterFieldStory);
+    EXPECT_EQ(server->CountHttp("/api/stories/1003.json"), 1);
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(server->CountHttp("/api/stories/1003.json"), 1) << "nothing sent before the answer";
+    ASSERT_TRUE(ConfirmFailureWindow());
+    auto sceneInput = InputController::Instance();
+    ASSERT_TRUE(sceneInput);
+    ASSERT_TRUE(PumpUntil([&] { return tutorial->CurrentState() == State::Ready && tutorial->MyFieldPlayer(); }))
+        << FieldSceneController::StateName(tutorial->CurrentState());
+    EXPECT_EQ(server->CountHttp("/api/stories/1003.json"), 2);
+    EXPECT_FALSE(sceneInput->IsLocked());
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_EQ(VO::TutorialVO().current_tutorial_code(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, TutorialStoryFailureTest,
+    testing::Values(
+        StoryFailure{"Refused", R"({"path": "/api/stories/1003.json", "status": 1, "message": "だめ", "times": 1})"},
+        StoryFailure{"NotJson", R"({"path": "/api/stories/1003.json", "raw": "<html>", "times": 1})"},
+        StoryFailure{"NoBody", R"({"path": "/api/stories/1003.json", "omitBody": true, "times": 1})"},
+        StoryFailure{"BadStory", R"({"path": "/api/stories/1003.json", "body": {"story": 5}, "times": 1})"}),
+    [](const testing::TestParamInfo<StoryFailure>& info) { return std::string(info.param.name); });
+
 struct StepTable {
     int code;
     const char* shown;

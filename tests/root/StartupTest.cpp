@@ -70,7 +70,7 @@ TEST_F(StartupTest, InstallsEveryUpwardInterfaceAndBuildsTheRootOnce) {
     EXPECT_EQ(Startup::MissingServices(),
               (std::vector<std::string>{"core windows", "net windows", "net application", "net battle",
                                         "net main menu", "net push screens", "net item dialogs",
-                                        "net field sockets", "net push", "net field",
+                                        "net field sockets", "net push", "net matching", "net field",
                                         "model master download", "model windows", "model web view", "model browser",
                                         "model tutorial battle mode", "window layer"}));
     Startup::Start();

@@ -181,6 +181,55 @@ TEST_F(StoryManagerTest, SkipAsksAndYesStopsTheVoiceAndEndsWhileNoGivesTheButton
     EXPECT_FALSE(manager->played);
 }
 
+// A line that ends by itself while the skip is answered or faded must not end the story a
+// second time: the caller hears of its end once.
+TEST_F(StoryManagerTest, ASkipEndsTheStoryOnceWhateverTheLastLineDoesMeanwhile) {
+    struct Case {
+        const char* what;
+        int sleepMs;  // the last line's wait, begun when the skip is tapped
+    };
+    const Case cases[] = {{"the line ends within the skip's fade", 600},
+                          {"the line ends while the question is open", 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ended = 0;
+        Play(Story(5, "[{\"content\": \"a\"}, {\"content\": \"/sleep " + std::to_string(c.sleepMs) + "\\n\"}]"));
+        TapStory();
+        ASSERT_EQ(player->CurrentState(), State::Sleep);
+        Platform::Tap(manager->skipButton->object());
+        Advance(0.5);  // the question opens
+        auto yes = Platform::SceneManager::Instance().Find("YesButton");
+        ASSERT_TRUE(yes);
+        Platform::Tap(yes);
+        Advance(2.0);  // the fade, its end and the line's end
+        EXPECT_EQ(ended, 1);
+        EXPECT_FALSE(manager->played);
+        EXPECT_EQ(player->CurrentState(), State::None);
+    }
+}
+
+// Only the prologue passes a name taker; any other caller of the first story must not leave
+// the player stuck in the entry.
+TEST_F(StoryManagerTest, TheFirstStoryWithoutANameTakerClosesTheEntryAndGoesOn) {
+    Play(Story(1, "[{\"content\": \"hello\"}, {\"content\": \"/input\\nyou are (player)\"}, {\"content\": \"bye\"}]"));
+    Step(2);
+    ASSERT_TRUE(player->_inputGroup->activeSelf());
+    player->_inputField->EnterText("テスター");
+    Platform::Tap(player->decideButton->object());
+    Step(2);
+    EXPECT_FALSE(player->_inputGroup->activeSelf());
+    EXPECT_EQ(Line(), "you are テスター");
+    bool logged = false;
+    for (const auto& l : sink->Lines()) logged = logged || l.text.find("no one takes it") != std::string::npos;
+    EXPECT_TRUE(logged);
+    TapStory();
+    Step(2);
+    EXPECT_EQ(Line(), "bye");
+    TapStory();
+    Advance(1.0);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(StoryManagerTest, TheFirstStoryHidesTheButtonsAndStopsTheConnectionOverlay) {
     auto& loader = Quillmere::Voranth2::AppLoader::Instance();
     Play(Story(1, R"([{"content": "a"}, {"content": "b"}])"));

@@ -146,8 +146,10 @@ TEST_F(AccessoryRuneTest, AccessorySlotsShowWhatIsWornUnlockTheirCountAndReportS
     }
     for (int s = 0; s < 6; ++s) Platform::Tap(slot(s));
     EXPECT_EQ(taps, (std::vector<int>{2, 3, 4}));
-    // Another unit, whose stage unlocks none: no slot takes a tap any more.
-    panel->initialize(Unit(9), [&](int i) { taps.push_back(i); });
+    // Another unit, without an enhancement row: no slot takes a tap any more.
+    auto other = Unit(9);
+    other->unit_enhancement_code = 0;
+    panel->initialize(other, [&](int i) { taps.push_back(i); });
     taps.clear();
     for (int s = 0; s < 6; ++s) Platform::Tap(slot(s));
     EXPECT_TRUE(taps.empty()) << "unit 9 has no enhancement row: every slot locked";

@@ -18,6 +18,7 @@
 #include "model/units/UnitVOs.h"
 #include "net/NetEnvironment.h"
 #include "net/support/ProxyFixture.h"
+#include "scenes/FailingReplies.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -34,6 +35,7 @@
 #include "units/UnitMenuSceneController.h"
 #include "units/UnitModelStage.h"
 #include "windows/core/WindowManager.h"
+#include "windows/core/WindowServices.h"
 #include "windows/core/YesNoWindow.h"
 
 namespace {
@@ -225,6 +227,39 @@ TEST_F(EnhanceTest, TheButtonSendsTheEnhancementAndTheReplyRaisesTheLevelAndTake
     EXPECT_EQ(done[0]->enhancement_level, 1);
     EXPECT_EQ(done[0]->unit_enhancement_code, 2);
 }
+
+class EnhanceFailureTest : public EnhanceTest, public testing::WithParamInterface<FailingReplies::Failure> {
+protected:
+    void SetUp() override {
+        EnhanceTest::SetUp();
+        // The sender's own windows, answered as the player would.
+        Quillmere::Voranth2::NetEnvironment::Instance().windows =
+            std::make_shared<Quillmere::Voranth2::Scenes::Shared::Window::WindowServices>();
+    }
+};
+
+// An enhancement that fails leaves the panel, the unit and the materials as they were with
+// nothing over them; the next tap enhances.
+TEST_P(EnhanceFailureTest, AFailedEnhancementLeavesThePanelAndTheNextTapEnhances) {
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    HoldGrowthResources();
+    auto unit = VO::UnitVOs::FindById(5);
+    Init(unit);
+    const int held = VO::ItemVOs::FindByItemCode(10004)->num;
+    FailingReplies::Script(*server, "/api/units/5/enhancement.json", GetParam());
+    Platform::Tap(panel->_executeButton->object());
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(panel->currentEnhanceLevel(), 0);
+    EXPECT_EQ(VO::ItemVOs::FindByItemCode(10004)->num, held);
+    EXPECT_TRUE(done.empty());
+    ASSERT_TRUE(panel->_executeButton->interactable);
+    Platform::Tap(panel->_executeButton->object());
+    ASSERT_TRUE(PumpUntil([&] { return panel->currentEnhanceLevel() == 1; }));
+    EXPECT_EQ(server->CountHttp("/api/units/5/enhancement.json"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, EnhanceFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 TEST_F(EnhanceTest, TheSoulGradeCountsTheLevelsOfTheLowerGrades) {
     auto masters = VoranthTest::SampleMasters();

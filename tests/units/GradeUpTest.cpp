@@ -12,6 +12,7 @@
 #include "net/http/ServerConfig.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "scenes/FailingReplies.h"
 #include "scenes/ShellFixture.h"
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
@@ -135,6 +136,53 @@ TEST_F(GradeUpTest, AnItemHeldTwiceShowsItsCountAndItsPictureDroppedOnTheZoneDed
     EXPECT_TRUE(panel->_gradeupExeButton->object()->activeSelf());
     EXPECT_EQ(Num(0)->object()->activeSelf(), false) << "one left: no count label";
 }
+
+class GradeUpFailureTest : public GradeUpTest, public testing::WithParamInterface<FailingReplies::Failure> {
+protected:
+    void Dedicate() {
+        auto& events = Platform::EventSystem::Current();
+        const auto from = Platform::EventSystem::ScreenPositionOf(*Picture(0));
+        const auto to = Platform::EventSystem::ScreenPositionOf(*panel->_dropTarget->object());
+        ASSERT_EQ(events.PointerDown(Picture(0)), Platform::PointerResult::Delivered);
+        events.PointerMove(to - from);
+        events.PointerUp();
+    }
+};
+
+// A failed dedication or grade up leaves the panel as it was, with nothing over it, and the
+// next try against the stand-in's own answer goes through.
+TEST_P(GradeUpFailureTest, AFailedDedicationOrGradeUpLeavesThePanelReadyForAnotherTry) {
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    VO::ItemVOs::Update(json::parse(R"([{"id":1,"item_code":10001,"num":3}])"));
+    Init();
+    FailingReplies::Script(*server, "/api/units/5/present_item.json", GetParam());
+    Dedicate();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(replies.empty());
+    EXPECT_EQ(unit->grade_exp, 0);
+    Dedicate();
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !replies.empty(); }));
+    EXPECT_EQ(unit->grade_exp, 100);
+    ASSERT_TRUE(panel->_gradeupExeButton->object()->activeSelf());
+    // The dedication's result closed with a tap.
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] {
+        Platform::Tap(panel->_gradeUpResult->_backGround->object());
+        return !panel->_gradeUpResultObject->activeSelf();
+    }));
+
+    FailingReplies::Script(*server, "/api/units/5/grade_up.json", GetParam());
+    ASSERT_EQ(Platform::Tap(panel->_gradeupExeButton->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_FALSE(panel->_GradeUpEffect->activeSelf()) << "no grade up: the effect goes";
+    EXPECT_EQ(unit->grade, 1);
+    ASSERT_EQ(Platform::Tap(panel->_gradeupExeButton->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return unit->grade == 2 && !panel->_GradeUpEffect->activeSelf(); }));
+    EXPECT_EQ(server->CountHttp("/api/units/5/grade_up.json"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, GradeUpFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 // A held picture dragged away and let go, then the grey one (not held) dropped on the zone:
 // the zone took drops only during the first drag, so nothing is dedicated.

@@ -9,6 +9,7 @@
 #include "net/http/ServerConfig.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "scenes/FailingReplies.h"
 #include "scenes/ShellFixture.h"
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
@@ -130,6 +131,39 @@ TEST_F(LevelUpTest, AHoldFillsFasterEachLevelPausesAndTheReleasePaysOnlyTheCompl
     EXPECT_EQ(panel->_haveMoney->text, std::to_string(VO::PlayerState::MyPlayer()->money));
     EXPECT_EQ(panel->levelsGained(), 0);
 }
+
+class LevelUpFailureTest : public LevelUpTest, public testing::WithParamInterface<FailingReplies::Failure> {
+protected:
+    // Held for one level and released.
+    void OneLevel() {
+        Press();
+        Step(34);
+        ASSERT_EQ(panel->currentLevel(), 2);
+        Release();
+    }
+};
+
+// A level up that fails shows the unit and the money as they are, with nothing over the
+// panel, and the next hold buys the level.
+TEST_P(LevelUpFailureTest, AFailedLevelUpShowsTheUnitAsItIsAndTheNextHoldBuysTheLevel) {
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    FailingReplies::Script(*server, "/api/units/12/level_up_with_money.json", GetParam());
+    OneLevel();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(unit->level, 1);
+    EXPECT_EQ(panel->currentLevel(), 1) << "the level that was not bought is not shown";
+    EXPECT_EQ(panel->_afterLevel->text, "1");
+    EXPECT_EQ(panel->_haveMoney->text, "250");
+    EXPECT_TRUE(levels.empty());
+
+    OneLevel();
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !levels.empty(); }));
+    EXPECT_EQ(unit->level, 2);
+    EXPECT_EQ(Sent(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, LevelUpFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 TEST_F(LevelUpTest, HidingThePanelEndsTheHoldAndItsSlideFollowsAndThePortraitWaitsForItsPicture) {
     auto slide = [&] { return panel->_menuAnim->GetCurrentAnimatorStateInfo(0).name; };

@@ -27,7 +27,9 @@
 #include "units/LoadoutParts.h"
 #include "units/SelectListController.h"
 #include "units/SkillSetController.h"
+#include "scenes/FailingReplies.h"
 #include "windows/core/WindowManager.h"
+#include "windows/core/WindowServices.h"
 #include "windows/core/YesNoWindow.h"
 
 namespace {
@@ -292,6 +294,70 @@ TEST_F(LoadoutTest, TheLimitBreakListIsForViewingAndEveryOpeningStartsOnTheRemov
         EXPECT_TRUE(Part(Entry(*picker, 0), "SelectingFrame")->activeSelf());
     }
 }
+
+class LoadoutFailureTest : public LoadoutTest, public testing::WithParamInterface<FailingReplies::Failure> {
+protected:
+    void SetUp() override {
+        LoadoutTest::SetUp();
+        // The sender's own windows, answered as the player would.
+        Quillmere::Voranth2::NetEnvironment::Instance().windows =
+            std::make_shared<Quillmere::Voranth2::Scenes::Shared::Window::WindowServices>();
+        if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    }
+};
+
+// A skill set and an equip that fail keep the picker open on the same choice with nothing
+// over it; its next execute goes through.
+TEST_P(LoadoutFailureTest, AFailedSetOrEquipKeepsThePickerAndTheNextExecuteGoesThrough) {
+    auto unit = Unit(5);
+    auto picker = SelectListController::Build(Page("SelectDisplay"));
+    Step();
+    int done = 0;
+    // The free skill 503 into the empty slot 2.
+    auto free503 = unit->all_active_abilities[0];
+    picker->Initilize({free503}, nullptr, unit, 1, [&] { ++done; }, false);
+    Choose(*picker, 0);
+    FailingReplies::Script(*server, "/api/units/5/set_active_ability.json", GetParam());
+    Platform::Tap(picker->_exeButton->object());
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(free503->is_set);
+    EXPECT_TRUE(picker->object()->activeInHierarchy());
+    Platform::Tap(picker->_exeButton->object());
+    ASSERT_TRUE(PumpUntil([&] { return done == 1; }));
+    EXPECT_TRUE(free503->is_set);
+
+    // Unit 9's weapon 101, taken over after the question, on the equipment's own picker.
+    Platform::DestroyImmediate(picker->object()->parent());
+    picker = SelectListController::Build(Page("SelectDisplay"));
+    Step();
+    picker->Initilize({VO::EquipmentVOs::FindByID(101)}, unit, [&] { ++done; }, 0, VO::Role::sword, 104);
+    Choose(*picker, 0);
+    auto execute = [&] {
+        // Once no request holds the connection overlay up.
+        ASSERT_TRUE(FailingReplies::NothingLeftOver());
+        ASSERT_EQ(Platform::Tap(picker->_exeButton->object()), Platform::PointerResult::Delivered);
+        auto question = Question();
+        ASSERT_TRUE(question);
+        Advance(0.5);
+        Platform::Tap(Part(question->object(), "YesButton"));
+    };
+    // The equip's own reply carries nothing the picker reads: short of a key is the units' reload.
+    const bool reload = std::string(GetParam().name) == "NoKeys";
+    FailingReplies::Script(*server, reload ? "/api/units.json" : "/api/units/5/equip.json", GetParam());
+    execute();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(VO::EquipmentVOs::FindByID(101)->unit_id, 9);
+    EXPECT_TRUE(picker->object()->activeInHierarchy());
+    execute();
+    ASSERT_TRUE(PumpUntil([&] { return done == 2; }));
+    EXPECT_EQ(VO::EquipmentVOs::FindByID(101)->unit_id, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, LoadoutFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 TEST_F(LoadoutTest, APieceSomeUnitWearsIsTakenOverOnlyAfterYesAtPositionZero) {
     auto unit = Unit(5);

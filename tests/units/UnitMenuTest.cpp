@@ -23,9 +23,11 @@
 #include "units/SelectListController.h"
 #include "units/SkillSetController.h"
 #include "units/PossessionController.h"
-#include "units/UnitMenuPanelStandIn.h"
 #include "units/UnitMenuSceneController.h"
 #include "units/UnitModelStage.h"
+#include "windows/icons/ElementalChartController.h"
+#include "windows/icons/UnitParamatorController.h"
+#include "windows/icons/UpDownParamator.h"
 #include "units/UnitSimpleInfoController.h"
 #include "windows/core/WindowManager.h"
 
@@ -309,6 +311,60 @@ TEST_F(UnitMenuTest, TheHeaderAndGaugesOfTheSelectedUnit) {
     EXPECT_EQ(menu->selectedIndex(), 1);
 }
 
+// The same index may hold another unit after a re-sort: the unit being edited stays.
+TEST_F(UnitMenuTest, BackFromAPickerAfterANewSortKeyKeepsTheUnitBeingEdited) {
+    Load();
+    Own(1, 1, {{"level", 2}});
+    Own(2, 1, {{"level", 3}});
+    Own(3, 1, {{"level", 1}});
+    auto menu = Open();
+    auto ids = [&] {
+        std::vector<int> order;
+        for (const auto& u : menu->_SortMainController->SortUnitList()) order.push_back(u->id);
+        return order;
+    };
+    ASSERT_EQ(ids(), (std::vector<int>{3, 2, 1}));
+    ASSERT_EQ(menu->selectedUnit()->id, 3);
+    auto find = [&](const std::string& name) { return SceneObjectExtensions::FindDeep(menu->object(), name, true); };
+    Platform::Tap(find("SortKeyButton"));
+    Platform::Tap(find("SortKey1"));  // the level
+    ASSERT_EQ(ids(), (std::vector<int>{2, 1, 3}));
+    Platform::Tap(menu->_equipmentButton->object());
+    Platform::Tap(menu->_weaponButton->object());
+    Platform::Tap(WeaponSlot(*menu)->object());
+    ASSERT_EQ(UnitMenuSceneController::menuState(), State::equipment_select);
+    Platform::Tap(menu->_backButton->object());
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::equipment_menu);
+    EXPECT_EQ(menu->selectedUnit()->id, 3);
+    EXPECT_EQ(menu->selectedIndex(), 2);
+    EXPECT_EQ(menu->_EquipmentController->unit()->id, 3) << "the panels show the same unit";
+}
+
+// The status page fills the real panels for the selected unit, without change marks.
+TEST_F(UnitMenuTest, TheStatusPageShowsTheSelectedUnitsTotalsAndResistances) {
+    Load();
+    Own(1, 1, {{"level", 3}});
+    Own(2, 2, {{"level", 5}});
+    auto menu = Open();
+    menu->onClickUnitIcon(1);
+    auto unit = menu->selectedUnit();
+    ASSERT_EQ(unit->id, 1);
+    Platform::Tap(menu->_statusButton->object());
+    ASSERT_EQ(UnitMenuSceneController::menuState(), State::status_menu);
+    const auto& p = *menu->_unitParamatorController;
+    EXPECT_TRUE(p.object()->activeInHierarchy());
+    EXPECT_EQ(p._totalText->text, std::to_string(unit->power()));
+    EXPECT_EQ(p._HpText->text, std::to_string(unit->max_hp()));
+    EXPECT_EQ(p._AtkText->text, std::to_string(unit->total_p_offense()));
+    EXPECT_EQ(p._CriticalRatioText->text, std::to_string(unit->total_critical_ratio() / 10) + "%");
+    EXPECT_EQ(menu->_elementalChartController->_registFireText->text, std::to_string(unit->total_resistance_fire() / 10));
+    for (auto* text : {&menu->_UpDownContoroller->_HpText, &menu->_UpDownContoroller->_HolyText})
+        EXPECT_FALSE((*text)->object()->parent()->activeSelf()) << "no change marks on the status page";
+    // Another unit refreshes the open page.
+    menu->onClickUnitIcon(0);
+    EXPECT_EQ(p._HpText->text, std::to_string(menu->selectedUnit()->max_hp()));
+}
+
 }  // namespace
 
 namespace {
@@ -366,7 +422,7 @@ namespace {
 TEST_F(UnitMenuTest, ASlotTapOpensItsPickerWithTheWearablePiecesFirst) {
     auto& equipment = masters["equipment_masters"].as_array();
     json::object ring = equipment[0].as_object();  // the sample's weapon, for swords only
-    ring["code"] = 5004;
+    ring["code"] = 5010;
     ring["required_roles"] = json::array{8};
     equipment.push_back(ring);
     Load();
@@ -376,7 +432,7 @@ TEST_F(UnitMenuTest, ASlotTapOpensItsPickerWithTheWearablePiecesFirst) {
             json::object{{"id", id}, {"equipment_code", code}, {"level", 1}}, nullptr);
         Quillmere::Voranth2::VO::EquipmentVOs::Add(e);
     };
-    piece(11, 5004);
+    piece(11, 5010);
     piece(12, 5001);
     piece(13, 5002);
     piece(14, 5003);

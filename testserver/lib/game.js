@@ -283,8 +283,9 @@ class Game {
     let request = {};
     try { request = bodyBuffer.length ? JSON.parse(bodyBuffer.toString('utf8')) : {}; } catch (e) { request = {}; }
     const origin = `http://${req.headers.host}`;
-    // A scripted failure changes nothing on the server, as a refused request would not.
-    const failing = scripted && scripted.status !== undefined && scripted.status !== 0;
+    // A scripted failure changes nothing on the server, as a refused request would not;
+    // `unchanged` says the same of any other scripted answer.
+    const failing = scripted && ((scripted.status !== undefined && scripted.status !== 0) || scripted.unchanged === true);
     let body = failing ? undefined : this.route(req, url, request, origin);
     if (body === undefined && !scripted) return false;
     if (scripted && scripted.body !== undefined) body = scripted.body;

@@ -57,6 +57,12 @@ std::weak_ptr<FieldSceneController>& Current() {
     return current;
 }
 
+// The formation to open again at the next home entry, after a refused start.
+Platform::Disposable& FormationReopen() {
+    static Platform::Disposable reopen;
+    return reopen;
+}
+
 // The home's loader is the default way out of a field.
 void LoadHome() { GameEnvironment::Home().LoadHome(false); }
 
@@ -129,6 +135,8 @@ void FieldSceneController::ResetStatics() {
     _initState() = State::QuestStart;
     _quest_id() = 0;
     TransitionToBattle() = false;
+    FormationReopen().Dispose();
+    ownAvatarWaitSeconds() = 30.0;
     InputController::IsAutoMove() = false;
     InputController::destinationPosition() = {};
 }
@@ -376,6 +384,7 @@ void FieldSceneController::Update() {
 
 void FieldSceneController::OnDestroy() {
     SceneController::OnDestroy();
+    _ownAvatarWait.Dispose();
     fsm.reset();
     FieldPlayers::Destroy();
     VO::FieldPlayerVOs::Destroy();
@@ -402,13 +411,13 @@ void FieldSceneController::BindStates() {
     m.OnEnter(State::QuestStart, [weak] {
         if (auto self = weak.lock()) {
             self->FirstFieldIn();
-            self->JoinThen(Proxy::QuestProxy().StartField(_quest_id()));
+            self->JoinThen(Proxy::QuestProxy().StartField(_quest_id()), true);
         }
     });
     m.OnEnter(State::JoinRaidField, [weak] {
         if (auto self = weak.lock()) {
             self->FirstFieldIn();
-            self->JoinThen(Proxy::QuestProxy().JoinRaidField(_quest_id()));
+            self->JoinThen(Proxy::QuestProxy().JoinRaidField(_quest_id()), true);
         }
     });
     m.OnEnter(State::FieldReload, [weak] {
@@ -439,7 +448,10 @@ void FieldSceneController::BindStates() {
     m.OnEnter(State::BeforeEnterFieldStory, on(&FieldSceneController::BeforeEnterFieldStory_Enter));
     // The field's first sync may have come while the map loaded: the avatars are made from
     // whatever the registry holds by now; later syncs only add the ones not made yet.
-    m.OnEnter(State::AfterEnterFieldStory, [] { FieldPlayers::UpdateEntry(); });
+    m.OnEnter(State::AfterEnterFieldStory, [weak] {
+        FieldPlayers::UpdateEntry();
+        if (auto self = weak.lock(); self && !self->destroyed()) self->WaitForOwnAvatar();
+    });
     m.OnEnter(State::BeforeReadyTutorialStory, on(&FieldSceneController::BeforeReadyTutorialStory_Enter));
     m.OnEnter(State::BeforeReadyStory, on(&FieldSceneController::BeforeReadyStory_Enter));
     m.OnEnter(State::LoginMenu, on(&FieldSceneController::LoginMenu_Enter));
@@ -473,13 +485,95 @@ void FieldSceneController::FirstFieldIn() {
     IsReload = false;
 }
 
-void FieldSceneController::JoinThen(Platform::Promise<void> join) {
+void FieldSceneController::JoinThen(Platform::Promise<void> join, bool backOnFailure) {
     auto weak = Weak();
-    // A rejected join was shown by the sender; the scene stays where it is.
+    const State start = CurrentState();
     join.Then([weak] {
         if (auto self = weak.lock(); self && !self->destroyed())
             self->ChangeCurrentStateNextFrame(State::FieldInitialize);
     });
+    if (!backOnFailure) return;
+    // The sender has shown why and this runs once it is answered; a reply that could not be
+    // used has shown nothing, so it is told here first. Then the player goes back to where
+    // the start was chosen.
+    join.Catch([weak, start](std::exception_ptr error) {
+        auto self = weak.lock();
+        if (!self || self->destroyed() || Instance() != self || self->CurrentState() != start) return;
+        bool shown = false;
+        try {
+            if (error) std::rethrow_exception(error);
+        } catch (const AppLoaderException&) {
+            shown = true;
+        } catch (...) {
+        }
+        if (shown) {
+            self->StartRefused();
+            return;
+        }
+        auto back = [weak, start] {
+            auto self = weak.lock();
+            if (self && !self->destroyed() && Instance() == self && self->CurrentState() == start) self->StartRefused();
+        };
+        auto window = Shared::Window::ConfirmWindow::Build("エラー", "受信データが正しくありません。", back);
+        if (window)
+            Shared::Window::WindowManager::OpenWithModal(window, true);
+        else
+            back();
+    });
+}
+
+void FieldSceneController::StartRefused() {
+    const int questId = _quest_id();
+    Platform::Log::Warning("[Field] quest " + std::to_string(questId) + " could not be started; back where it was chosen");
+    if (auto canvas = CanvasLayers::Instance()) canvas->HideLoadingScene(false);
+    // The field that was left for it is gone on the server: the town is the way back.
+    auto before = Proxy::CurrentData::CurrentFieldVO();
+    if (before && !before->IsHome()) {
+        LoadTownField();
+        return;
+    }
+    int questCode = 0;
+    if (CurrentState() == State::QuestStart)
+        for (const auto& quest : VO::QuestVOs::List())
+            if (quest && quest->id == questId) questCode = quest->quest_code;
+    ReturnHome(questCode);
+}
+
+void FieldSceneController::ReturnHome(int formationQuestCode) {
+    // The formation the start was decided on opens again once the home is entered.
+    FormationReopen().Dispose();
+    if (formationQuestCode > 0)
+        FormationReopen() = OnEnterFieldAsObservable().Subscribe([formationQuestCode](const std::shared_ptr<VO::FieldVO>& field) {
+            FormationReopen().Dispose();
+            if (field && field->IsHome()) GameEnvironment::Home().OpenPartyOrganize(formationQuestCode);
+        });
+    GameEnvironment::Home().LoadHome(false);
+}
+
+void FieldSceneController::WaitForOwnAvatar() {
+    auto weak = Weak();
+    _ownAvatarWait.Dispose();
+    _ownAvatarWait = Core::Util::Utils::DelayCall(static_cast<float>(ownAvatarWaitSeconds()), [weak] {
+        auto self = weak.lock();
+        if (!self || self->destroyed() || Instance() != self || self->CurrentState() != State::AfterEnterFieldStory)
+            return;
+        auto me = myPlayerVO();
+        const bool row = me && VO::FieldPlayerVOs::Exists(me->id);
+        Platform::Log::Warning(std::string("[Field] the own avatar ") + (row ? "never became ready" : "has no row") +
+                               " after " + std::to_string(static_cast<int>(ownAvatarWaitSeconds())) +
+                               " s; back to the title");
+        // As a lost connection: the player is told and goes back to the title.
+        auto window = Shared::Window::ConfirmWindow::Build(
+            "エラー", "通信エラーが発生しました。\n通信状況の良い所でお試し下さい。", [] {
+                if (auto& app = NetEnvironment::Instance().app) app->ReturnToTitle();
+            });
+        if (window) Shared::Window::WindowManager::OpenWithModal(window, true);
+    }, true);
+}
+
+double& FieldSceneController::ownAvatarWaitSeconds() {
+    static double seconds = 30.0;
+    return seconds;
 }
 
 void FieldSceneController::HomeStart_Enter() { IsReload = false; }

@@ -9,6 +9,7 @@
 #include "model/field/FieldVO.h"
 #include "model/field/QuestAchieveVO.h"
 #include "model/field/QuestVO.h"
+#include "core/util/DeferredCallHandle.h"
 #include "platform/async/Promise.h"
 #include "platform/fsm/StateMachine.h"
 #include "platform/loop/Routine.h"
@@ -72,6 +73,8 @@ public:
     static State& _initState();
     static int& _quest_id();
     static void ResetStatics();
+    // How long a joined field waits for the own avatar before it gives up (real seconds).
+    static double& ownAvatarWaitSeconds();
 
     // The loading screen, with the tip whose picture is already loaded.
     static void ShowLoadingScene();
@@ -175,7 +178,12 @@ protected:
 private:
     void BindStates();
     void FirstFieldIn();
-    void JoinThen(Platform::Promise<void> join);
+    // `backOnFailure`: a refused start goes back to where it was chosen.
+    void JoinThen(Platform::Promise<void> join, bool backOnFailure = false);
+    void StartRefused();
+    static void ReturnHome(int formationQuestCode);
+    // Ends the wait for the own avatar after ownAvatarWaitSeconds() with the connection-error window.
+    void WaitForOwnAvatar();
     void LoadAddressedAsset_Enter();
     void LoadAddressedAsset_Exit();
     void LoadSceneCallback(const std::shared_ptr<Platform::Scene>& scene);
@@ -205,6 +213,7 @@ private:
     std::shared_ptr<Platform::SceneObject> playerLayer;
     bool _inErrorNextFrame = false;
     bool _abortFieldScene = false;
+    Core::Util::DeferredCallHandle _ownAvatarWait;
     Platform::RoutineRunner _routines;
 };
 

@@ -76,6 +76,12 @@ void ItemBoxListManager::MakeList(LIST_STATUS val, const EquipmentList& equipmen
         case LIST_STATUS::OTHER: MakeItemIcon(maker.ItemsOf(val)); break;
         case LIST_STATUS::ACCESSORY_STRENGTHEN:
             _itemStrengthMaterialList.clear();
+            // Nothing is chosen any more, also when the screen shows again: the panel starts
+            // over with its accessory (texts, button and its tap, which went with the hide).
+            if (Platform::IsAlive(_accessorystrengthen))
+                if (auto panel = _accessorystrengthen->GetComponent<AccessoryStrengthenController>();
+                    panel && panel->EquipmentVO())
+                    panel->Initialize(panel->EquipmentVO());
             MakeAccessoryStrengthenIconRoot();
             break;
     }

@@ -124,7 +124,8 @@ void ProductCompletionWindow::SetCompletionUI(const std::shared_ptr<VO::ItemMast
         if (expGauge) expGauge->setFillAmount(fill);
     };
     auto ratio = [&](float v) { return nextExpNum == 0.0f ? 0.0f : v / nextExpNum; };
-    if (recipeVO->level != 0 && recipeVO->exp == preExp && nextExpNum == 0.0f) {
+    // Nothing gained: neither the level nor the exp moved (a level-up may end on the same exp).
+    if (recipeVO->level != 0 && recipeVO->level == preLevel && recipeVO->exp == preExp && nextExpNum == 0.0f) {
         auto level = recipeVO->level_master();
         if (currentLevelNum) currentLevelNum->text = expText + std::to_string(recipeVO->exp);
         if (requiredNum) requiredNum->text = slashText + std::to_string(level ? level->next_exp : 0);

@@ -10,7 +10,8 @@ namespace Quillmere::Voranth2::Proxy {
 using Core::Util::JsonRead;
 
 namespace {
-void Load(const std::string& path, const StoryProxy::StoryCallback& callback, bool recordWatched) {
+void Load(const std::string& path, const StoryProxy::StoryCallback& callback, bool recordWatched,
+          AppLoader::ErrorCallback errorCallback = nullptr) {
     AppLoader::Instance().GetJSON(path, std::nullopt, [callback, recordWatched](const boost::json::value& body) {
         std::shared_ptr<VO::StoryVO> story;
         if (const auto* s = JsonRead::Find(body, "story"); s && !s->is_null()) story = VO::StoryVO::Create(*s);
@@ -19,7 +20,7 @@ void Load(const std::string& path, const StoryProxy::StoryCallback& callback, bo
                                                                        watched->get_bool())
                 if (const auto& me = VO::PlayerState::MyPlayer()) me->seen_story_codes.push_back(story->code);
         if (callback) callback(story);
-    });
+    }, std::move(errorCallback));
 }
 }  // namespace
 
@@ -31,8 +32,8 @@ void StoryProxy::LoadPrologueStory(StoryCallback callback) {
     Load("/api/stories/prologue_story.json", callback, false);
 }
 
-void StoryProxy::StoryScenes(int code, StoryCallback callback) {
-    Load("/api/stories/" + std::to_string(code) + ".json", callback, true);
+void StoryProxy::StoryScenes(int code, StoryCallback callback, AppLoader::ErrorCallback errorCallback) {
+    Load("/api/stories/" + std::to_string(code) + ".json", callback, true, std::move(errorCallback));
 }
 
 }  // namespace Quillmere::Voranth2::Proxy

@@ -19,7 +19,8 @@ public:
     void LoadGameStartStory(StoryCallback callback);
     void LoadPrologueStory(StoryCallback callback);
     // A story by code; when the reply says it was watched, its code joins the seen stories.
-    void StoryScenes(int code, StoryCallback callback);
+    // `errorCallback` hears every failure the sender reports to a caller.
+    void StoryScenes(int code, StoryCallback callback, AppLoader::ErrorCallback errorCallback = nullptr);
 };
 
 }  // namespace Quillmere::Voranth2::Proxy

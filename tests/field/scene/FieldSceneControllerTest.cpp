@@ -17,7 +17,11 @@
 #include "field/TemplateCatalog.h"
 #include "model/social/MatchingVO.h"
 #include "home/HeaderManager.h"
+#include "home/DownloadFiles.h"
+#include "scenes/FailingReplies.h"
 #include "home/HomeSceneController.h"
+#include "home/MainMenuScreenController.h"
+#include "units/PartyOrganizationController.h"
 #include "home/RaidListWindow.h"
 #include "windows/core/YesNoWindow.h"
 
@@ -604,6 +608,121 @@ INSTANTIATE_TEST_SUITE_P(
         AchieveFailure{"UnreadableReply", "/api/quests/1/achieve.json", {{"body", boost::json::object{}}}, 1},
         AchieveFailure{"StoryFails", "/api/stories/1002.json", {{"status", 500}}, 0}),
     [](const testing::TestParamInfo<AchieveFailure>& info) { return std::string(info.param.name); });
+
+struct StartFailure {
+    const char* name;
+    boost::json::object envelope;  // the quest start's one failing answer
+};
+
+class FieldStartFailureTest : public FieldFixture, public testing::WithParamInterface<StartFailure> {
+protected:
+    void Fail() {
+        auto scripted = GetParam().envelope;
+        scripted["path"] = "/api/quests/1/start_field.json";
+        scripted["times"] = 1;
+        scripted["unchanged"] = true;
+        Envelope(scripted);
+    }
+};
+
+// A start refused, unreadable or short of a key takes the loading screen away and goes back
+// to the formation at the home; deciding again there starts the quest.
+TEST_P(FieldStartFailureTest, AFailedStartFromTheHomeGoesBackToTheFormation) {
+    Fail();
+    // The first download was decided long ago: the home opens on its menu.
+    Scenes::FirstDownload::DownloadFiles::DownloadInfo::Instance().made_decision = true;
+    AppMain::CurrentFieldVO() = Scenes::HomeSceneController::BuildHomeField();
+    auto canvas = Scenes::CanvasManager::Instance();
+    FieldSceneController::LoadQuestField(1);
+    ASSERT_TRUE(ConfirmFailureWindow());
+    ASSERT_TRUE(PumpUntil([] { return Scenes::SceneLoader::Instance()->currentSceneName == "Home"; }));
+    auto menu = Scenes::MainMenuScreenController::Instance();
+    ASSERT_TRUE(menu && menu->partyOrganize());
+    ASSERT_TRUE(PumpUntil([&] { return menu->partyOrganize()->object()->activeInHierarchy(); }));
+    EXPECT_EQ(Scenes::Party::PartyOrganizationController::QuestCode(), 1);
+    EXPECT_TRUE(PumpUntil([&] { return !canvas->loadingScene()->object()->activeInHierarchy(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+
+    // The second start gets the good answer.
+    FieldSceneController::LoadQuestField(1);
+    ASSERT_TRUE(PumpUntil([] {
+        auto field = AppMain::CurrentFieldVO();
+        return field && !field->IsHome() && FieldSceneController::IsReady();
+    }));
+    EXPECT_EQ(server->CountHttp("/api/quests/1/start_field.json"), 2);
+}
+
+// From a field (left for the start) the way back is the town.
+TEST_P(FieldStartFailureTest, AFailedStartFromAFieldGoesBackToTheTown) {
+    auto town = ReadyField(State::TownStart);
+    ASSERT_TRUE(town);
+    Fail();
+    FieldSceneController::LoadQuestField(1);
+    ASSERT_TRUE(ConfirmFailureWindow());
+    ASSERT_TRUE(PumpUntil([&] {
+        return server->CountHttp("/api/fields/join_town.json") == 2 && FieldSceneController::Instance() != town &&
+               FieldSceneController::IsReady();
+    }));
+    EXPECT_TRUE(AppMain::CurrentFieldVO()->IsTown());
+    EXPECT_TRUE(PumpUntil([] { return !Scenes::CanvasManager::Instance()->loadingScene()->object()->activeInHierarchy(); }));
+    EXPECT_FALSE(InputController::Instance()->IsLocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FieldStartFailureTest,
+    testing::Values(StartFailure{"Refused", {{"status", 1}, {"message", "出発できません"}}},
+                    StartFailure{"NotJson", {{"raw", "<html>busy</html>"}}},
+                    StartFailure{"NoBody", {{"omitBody", true}}},
+                    StartFailure{"NoFieldInfo", {{"body", boost::json::object{{"quest", boost::json::object{}}}}}}),
+    [](const testing::TestParamInfo<StartFailure>& info) { return std::string(info.param.name); });
+
+class FieldOwnAvatarTest : public FieldFixture {
+protected:
+    // The connection-error windows on show.
+    static int ConnectionErrors() {
+        int n = 0;
+        for (const auto& w : Windows())
+            if (w->object()->activeInHierarchy() &&
+                TextOf(w, "MainText") == "通信エラーが発生しました。\n通信状況の良い所でお試し下さい。")
+                ++n;
+        return n;
+    }
+};
+
+// A field whose sync does not carry the own row ends its wait with the connection-error
+// window, whose answer goes back to the title.
+TEST_F(FieldOwnAvatarTest, AFieldWithoutTheOwnRowEndsItsWaitWithTheConnectionErrorWindow) {
+    FieldSceneController::ownAvatarWaitSeconds() = 3.0;
+    server->Control("POST", "field", boost::json::serialize(boost::json::object{{"players", boost::json::array{Row(8, 2, 0)}}}));
+    // The story before entering comes late, so the first sync (without the own row) is in
+    // before the field accepts avatars.
+    Envelope({{"path", "/api/stories/1001.json"}, {"delayMs", 1500}});
+    VO::PlayerState::MyPlayer()->seen_story_codes = {};
+    auto field = Start(State::QuestStart, 1);
+    ASSERT_TRUE(PumpUntil([] { return VO::FieldPlayerVOs::Exists(8) && !VO::FieldPlayerVOs::Exists(7); }));
+    ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+    auto& loop = Platform::Loop::Instance();
+    const double entered = loop.realtimeSinceStartup();
+    ASSERT_TRUE(PumpUntil([] { return ConnectionErrors() == 1; }, std::chrono::seconds(8)));
+    EXPECT_GE(loop.realtimeSinceStartup() - entered, 2.9) << "not before the bound";
+    EXPECT_EQ(field->CurrentState(), State::AfterEnterFieldStory);
+    PumpFor(std::chrono::milliseconds(300));
+    for (const auto& w : Windows()) {
+        if (!w->object()->activeInHierarchy() || TextOf(w, "MainText").rfind("通信エラー", 0) != 0) continue;
+        ASSERT_EQ(Platform::Tap(SceneObjectExtensions::FindDeep(w->object(), "CloseButton", true)),
+                  Platform::PointerResult::Delivered);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return app->returnToTitle == 1; }));
+}
+
+// A field whose own avatar comes in time shows nothing at the bound.
+TEST_F(FieldOwnAvatarTest, AnOwnAvatarInTimeEndsTheWaitQuietly) {
+    FieldSceneController::ownAvatarWaitSeconds() = 4.0;
+    auto field = ReadyField(State::TownStart);
+    ASSERT_TRUE(field);
+    PumpFor(std::chrono::milliseconds(4500));
+    EXPECT_EQ(ConnectionErrors(), 0);
+}
 
 using FieldMapTest = FieldFixture;
 

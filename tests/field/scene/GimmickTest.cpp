@@ -2,6 +2,8 @@
 
 #include "actors/UnitFx.h"
 #include "field/FieldFixture.h"
+#include "scenes/CanvasModal.h"
+#include "scenes/FailingReplies.h"
 #include "field/scene/Gimmicks.h"
 #include "field/scene/SignEffect.h"
 #include "field/ui/EnemySymbolManager.h"
@@ -481,6 +483,71 @@ TEST_F(GimmickTest, TheBazaarNamesTheFirstListsItemAndItsConfirmationLoadsTheLis
     PumpFor(std::chrono::milliseconds(200));
     EXPECT_TRUE(RequestsTo("/api/markets/buy.json").empty());
 }
+
+// One field object's request, failing once in every way.
+struct ActionRow {
+    const char* name;
+    bool town;
+    int code;
+    const char* path;
+    bool asksFirst;  // a question to answer "はい" before the request
+};
+
+struct ActionFailure {
+    ActionRow row;
+    FailingReplies::Failure failure;
+};
+
+class GimmickFailureTest : public GimmickTest, public testing::WithParamInterface<ActionFailure> {
+protected:
+    static const FailingReplies::Failure& Failure() { return GetParam().failure; }
+    void Work(const std::shared_ptr<Avatar>& me, const std::shared_ptr<Gimmick>& g) {
+        // Free again: standing, or sitting down after standing idle.
+        ASSERT_TRUE(PumpUntil([&] { return me->CanMove(); }));
+        ASSERT_TRUE(g->OnTapped(me));
+        if (!GetParam().row.asksFirst) return;
+        ASSERT_TRUE(PumpUntil([&] { return OpenWindow<Window::YesNoWindow>() != nullptr; }));
+        PumpFor(std::chrono::milliseconds(300));
+        ASSERT_TRUE(TapChild(OpenWindow<Window::YesNoWindow>()->object(), "YesButton"));
+    }
+};
+
+// The object's request fails: after the sender's window the object waits again, the input is
+// free and nothing is left over the field; working it again sends once more.
+TEST_P(GimmickFailureTest, AFailedRequestEndsTheActionAndTheObjectCanBeWorkedAgain) {
+    const auto& row = GetParam().row;
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    auto me = row.town ? ReadyWithObjects(State::TownStart, 0, 6) : ReadyWithObjects(State::QuestStart, 1, 5);
+    ASSERT_NE(me, nullptr);
+    auto g = Object(row.code);
+    FailingReplies::Script(*server, row.path, GetParam().failure);
+    Work(me, g);
+    ASSERT_TRUE(FailingReplies::AnswerWindow(!Failure().unusable));
+    ASSERT_TRUE(PumpUntil([&] { return g->state == GimmickState::Wait && !input->IsLocked(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(me->CanMove()) << FieldSceneController::StateName(FieldSceneController::Instance()->CurrentState());
+    Work(me, g);
+    ASSERT_TRUE(PumpUntil([&] { return RequestsTo(row.path).size() == 2; }));
+}
+
+std::vector<ActionFailure> ActionFailures() {
+    const ActionRow rows[] = {
+        {"Chest", false, 1004, "/api/field_actions/treasure_box.json", false},
+        {"Mining", false, 1002, "/api/field_actions/mining.json", false},
+        {"Goal", false, 1003, "/api/field_actions/goal.json", true},
+        {"Shop", true, 2102, "/api/shops.json", false},
+        {"Market", true, 2103, "/api/markets/lists.json", false},
+    };
+    std::vector<ActionFailure> all;
+    for (const auto& r : rows)
+        for (const auto& f : FailingReplies::All()) all.push_back({r, f});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, GimmickFailureTest, testing::ValuesIn(ActionFailures()),
+                         [](const testing::TestParamInfo<ActionFailure>& info) {
+                             return std::string(info.param.row.name) + info.param.failure.name;
+                         });
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "net/proxies/FieldActionProxy.h"
 #include "net/proxies/MissionProxy.h"
 #include "scenes/CanvasModal.h"
+#include "scenes/FailingReplies.h"
 
 namespace {
 
@@ -270,6 +271,83 @@ TEST_F(MissionWindowTest, AReportShowsWhatItGaveAndAFailedOneLeavesTheWindowForA
     EXPECT_FALSE(CurrentPlayerMissionVO::isExist());
     EXPECT_EQ(Posts("/api/missions/achieve.json"), 2);
 }
+
+class MissionWindowFailureTest : public MissionWindowTest, public testing::WithParamInterface<FailingReplies::Failure> {
+protected:
+    static const FailingReplies::Failure& Failure() { return GetParam(); }
+};
+
+// Each request of the board fails once: the load ends its wait, a failed accept or retire
+// closes the window (the menu button back), a failed report keeps it; each next try goes
+// through.
+TEST_P(MissionWindowFailureTest, EachFailedBoardRequestEndsItsWaitAndTheNextTryGoesThrough) {
+    ServerMission(R"({"mission_code": null})");
+    FailingReplies::Script(*server, "/api/field_actions/load_mission.json", GetParam());
+    bool failed = false;
+    Proxy::FieldActionProxy().LoadMission(2104).Done([](std::shared_ptr<VO::MissionVO>) {},
+                                                      [&](std::exception_ptr) { failed = true; });
+    ASSERT_TRUE(FailingReplies::AnswerWindow(!Failure().unusable));
+    EXPECT_TRUE(PumpUntil([&] { return failed; })) << "the board's action hears the failure";
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+
+    // The accept.
+    auto window = OpenBoard(2104);
+    ASSERT_TRUE(Ready(window));
+    ASSERT_TRUE(TapOn(window->detailUI()->_acceptButton));
+    FailingReplies::Script(*server, "/api/missions/2/accept.json", GetParam());
+    auto copy = window->object();
+    ASSERT_TRUE(TapOn(window->requiredItemUI()->_YesButton));
+    ASSERT_TRUE(FailingReplies::AnswerWindow(!Failure().unusable));
+    ASSERT_TRUE(PumpUntil([&] { return copy->destroyed(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(home->menuButtonShown);
+    EXPECT_FALSE(CurrentPlayerMissionVO::isExist());
+    window = OpenBoard(2104);
+    ASSERT_TRUE(Ready(window));
+    ASSERT_TRUE(TapOn(window->detailUI()->_acceptButton));
+    ASSERT_TRUE(TapOn(window->requiredItemUI()->_YesButton));
+    ASSERT_TRUE(PumpUntil([&] { return Shown(window->acceptanceUI()->object()); }));
+    ASSERT_TRUE(TapOn(window->acceptanceUI()->_closeButton));
+    ASSERT_TRUE(CurrentPlayerMissionVO::isExist());
+
+    // The report, once every enemy is down.
+    ServerMission(R"({"achieved": true})");
+    window = OpenBoard(2104);
+    ASSERT_TRUE(Ready(window));
+    FailingReplies::Script(*server, "/api/missions/achieve.json", GetParam());
+    ASSERT_TRUE(TapOn(window->detailUI()->_reportButton));
+    ASSERT_TRUE(FailingReplies::AnswerWindow(!Failure().unusable));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(Shown(window->object()));
+    copy = window->object();
+    ASSERT_TRUE(TapOn(window->detailUI()->_reportButton));
+    ASSERT_TRUE(PumpUntil([&] { return copy->destroyed(); }));
+    EXPECT_FALSE(CurrentPlayerMissionVO::isExist());
+    Quillmere::Voranth2::Scenes::Shared::Window::WindowManager::CloseAllWindow();
+
+    // The retire of a mission taken again.
+    ServerMission(R"({"mission_code": 2, "defeated": [1, 0]})");
+    window = OpenBoard(2104);
+    ASSERT_TRUE(Ready(window));
+    ASSERT_TRUE(TapOn(window->detailUI()->_retireButton));
+    FailingReplies::Script(*server, "/api/missions/cancel.json", GetParam());
+    copy = window->object();
+    ASSERT_TRUE(TapOn(window->retireUI()->_YesButton));
+    ASSERT_TRUE(FailingReplies::AnswerWindow(!Failure().unusable));
+    ASSERT_TRUE(PumpUntil([&] { return copy->destroyed(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(home->menuButtonShown);
+    EXPECT_TRUE(CurrentPlayerMissionVO::isExist()) << "a failed cancel leaves the mission";
+    window = OpenBoard(2104);
+    ASSERT_TRUE(Ready(window));
+    ASSERT_TRUE(TapOn(window->detailUI()->_retireButton));
+    copy = window->object();
+    ASSERT_TRUE(TapOn(window->retireUI()->_YesButton));
+    ASSERT_TRUE(PumpUntil([&] { return copy->destroyed(); }));
+    EXPECT_FALSE(CurrentPlayerMissionVO::isExist());
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, MissionWindowFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 TEST_F(MissionWindowTest, AnExpiredMissionIsCancelledFirstAndItsNoticeShownOverTheDetail) {
     ServerMission(R"({"mission_code": 1, "defeated": [1], "remainSec": -10})");

@@ -22,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScrollRect.h"
+#include "scenes/FailingReplies.h"
 #include "scenes/ShellFixture.h"
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
@@ -478,6 +479,50 @@ TEST_F(InventoryTest, StrengtheningOffersCopiesAndMaterialsPreviewsLevelsAndComp
     EXPECT_TRUE(screen->_tabGroup->activeSelf());
 }
 
+TEST_F(InventoryTest, ShowingTheScreenAgainInStrengtheningStartsThePanelOverAndItsButtonStillSends) {
+    auto target = Piece(1, 7004, 1);
+    for (int id : {2, 3, 4}) Piece(id, 7005, 1);
+    Open();
+    TapTab(S::ACCESSORY);
+    Panes()->accessoryProperty()->SetProperty(target);
+    Platform::Tap(Find("AccessoryStrengthenButton"));
+    ASSERT_EQ(screen->listStatus(), S::ACCESSORY_STRENGTHEN);
+    auto panel = AccessoryStrengthenController::instance();
+    ASSERT_TRUE(panel);
+    auto reads = [&] { return panel->_equipmentLevel->text + " " + panel->_equipmentExp->text; };
+    const auto untouched = reads();
+    auto material = [&](int slot) {
+        return std::dynamic_pointer_cast<AccessoryCellView>(Rows().at(0))
+            ->_accessoryStrengthenActionTemplates[static_cast<size_t>(slot)];
+    };
+    Platform::Tap(material(0)->_button->object());
+    Platform::Tap(material(1)->_button->object());
+    ASSERT_EQ(panel->count(), 2);
+    ASSERT_NE(reads(), untouched);
+
+    screen->object()->SetActive(false);
+    Step();
+    screen->object()->SetActive(true);
+    Step();
+    ASSERT_EQ(screen->listStatus(), S::ACCESSORY_STRENGTHEN);
+    for (int slot : {0, 1, 2}) EXPECT_FALSE(material(slot)->selected()) << slot;
+    EXPECT_EQ(panel->count(), 0);
+    EXPECT_TRUE(panel->countList().empty());
+    EXPECT_EQ(reads(), untouched);
+    EXPECT_FALSE(panel->_strengthenButton->interactable);
+
+    Platform::Tap(material(2)->_button->object());
+    EXPECT_TRUE(panel->_strengthenButton->interactable);
+    Platform::Tap(panel->_strengthenButton->object());
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return screen->listStatus() == S::ACCESSORY; }));
+    EXPECT_EQ(server->CountHttp("/api/equipments/compose.json"), 1);
+    json::object body;
+    for (const auto& r : server->Requests())
+        if (r.path == "/api/equipments/compose.json") body = json::parse(r.body).as_object();
+    ASSERT_TRUE(body.contains("material_equipment_ids"));
+    EXPECT_EQ(body.at("material_equipment_ids").as_array().size(), 1u);
+}
+
 TEST_F(InventoryTest, AMaterialAccessoryIsOfferedItsCopiesAtTheCapTooWithoutTapsAndBackReturnsToTheTab) {
     auto target = Piece(1, 7005, 1);
     Piece(2, 7005, 3);  // at the cap, offered for a material
@@ -644,5 +689,84 @@ TEST_F(InventoryTest, BreakingARuneAsksFirstAndSellingAWornPieceReloadsTheWearer
     EXPECT_EQ(Panes()->weaponProperty()->_name->text, "無し");
     (void)worn;
 }
+
+class InventoryFailureTest : public InventoryTest, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+// A sale, a rune break and a strengthening each fail once: the window's answer leaves the
+// screen as it was with nothing over it, the next try goes through, and back still leaves.
+TEST_P(InventoryFailureTest, EachFailedRequestLeavesTheScreenReadyAndTheNextTryGoesThrough) {
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    masters["item_masters"].as_array().push_back(Item(88002, 88002, 12, 0, 1, 50));
+    VO::MasterVO::Instance()->BuildMasters(masters);
+    Stack(1, 88002, 10);
+    Rune(202, json::array{2});
+    auto target = Piece(1, 7004, 1);
+    Piece(2, 7004, 1);
+    VO::PlayerState::MyPlayer()->money = 1000;
+    Open();
+
+    // The sale: the window stays for another try.
+    TapTab(S::MATERIAL);
+    Platform::Tap(Find("ItemSellButton"));
+    auto window = Find("SellWindow")->GetComponent<SellWindowController>();
+    ASSERT_TRUE(window->object()->activeSelf());
+    FailingReplies::Script(*server, "/api/items/sell.json", GetParam());
+    Platform::Tap(window->_sellButton->object());
+    ASSERT_TRUE(FailingReplies::AnswerWindow(!GetParam().unusable));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(window->object()->activeSelf());
+    EXPECT_EQ(VO::ItemVOs::FindByItemCode(88002)->num, 10);
+    Platform::Tap(window->_sellButton->object());
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !window->object()->activeSelf(); }));
+    EXPECT_EQ(VO::ItemVOs::FindByItemCode(88002)->num, 9);
+    ASSERT_TRUE(FailingReplies::NothingLeftOver());
+
+    // The rune break, asked again after the failure.
+    TapTab(S::RUNE);
+    using Quillmere::Voranth2::Scenes::Shared::Window::YesNoWindow;
+    auto yes = [&] {
+        Platform::Tap(Find("RuneBreakButton"));
+        Step(30);
+        auto all = Quillmere::Voranth2::Scenes::Shared::Window::WindowManager::instance()->object()->GetComponentsInChildren<YesNoWindow>();
+        ASSERT_FALSE(all.empty());
+        Platform::Tap(SceneObjectExtensions::FindDeep(all.back()->object(), "YesButton", true));
+    };
+    FailingReplies::Script(*server, "/api/runes/break.json", GetParam());
+    yes();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(VO::RuneVOs::Count(), 1);
+    yes();
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return VO::RuneVOs::Count() == 0; }));
+    ASSERT_TRUE(FailingReplies::NothingLeftOver());
+
+    // The strengthening: the panel stays with its choice.
+    TapTab(S::ACCESSORY);
+    const auto& shown = screen->EquipmentItemSortList;
+    const auto at = std::find(shown.begin(), shown.end(), target) - shown.begin();
+    auto row = std::dynamic_pointer_cast<AccessoryCellView>(Rows().at(static_cast<size_t>(at / 4)));
+    Platform::Tap(row->_accessoryIconTemplates[static_cast<size_t>(at % 4)]->_button->object());
+    Platform::Tap(Find("AccessoryStrengthenButton"));
+    auto panel = AccessoryStrengthenController::instance();
+    ASSERT_TRUE(panel);
+    auto material = std::dynamic_pointer_cast<AccessoryCellView>(Rows().at(0))->_accessoryStrengthenActionTemplates[0];
+    Platform::Tap(material->_button->object());
+    ASSERT_TRUE(panel->_strengthenButton->interactable);
+    FailingReplies::Script(*server, "/api/equipments/compose.json", GetParam());
+    Platform::Tap(panel->_strengthenButton->object());
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(screen->listStatus(), S::ACCESSORY_STRENGTHEN);
+    EXPECT_TRUE(panel->_strengthenButton->interactable);
+    Platform::Tap(panel->_strengthenButton->object());
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return screen->listStatus() == S::ACCESSORY; }));
+    ASSERT_TRUE(FailingReplies::NothingLeftOver());
+
+    Platform::Tap(Find("ItemListBackButton"));
+    Step(30);
+    EXPECT_EQ(home->itemListCloses, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, InventoryFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 }  // namespace

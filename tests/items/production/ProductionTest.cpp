@@ -26,6 +26,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "scenes/FailingReplies.h"
 #include "scenes/ShellFixture.h"
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
@@ -115,6 +116,9 @@ protected:
         recipes.push_back(Recipe(90006, "剣の打ち直し", 1, 1, {json::array{91005, 2}}, {}));
         recipes.push_back(Recipe(90007, "鋼", 1, 2, {}, {json::array{90001, 2}, json::array{90002, 0}}));
         recipes.push_back(Recipe(90008, "銑", 1, 2, {}, {json::array{90001, 1}}));
+        // A recipe of its own level group, three exp a level.
+        recipes.push_back(Recipe(90013, "銅の精錬", 1, 1, {}, {}));
+        recipes.back().as_object()["level_group"] = 6;
         recipes.push_back(Recipe(90009, "玉鋼", 1, 3, {}, {json::array{90001, 3}}));
         recipes.push_back(Recipe(90010, "木箱", 2, 2, {}, {json::array{90002, 0}}));
         recipes.push_back(Recipe(90011, "幻", 2, 2, {}, {json::array{90012, 0}}));
@@ -125,6 +129,8 @@ protected:
         auto& levels = masters["recipe_level_masters"].as_array();
         for (auto [level, next] : std::vector<std::pair<int, int>>{{1, 10}, {2, 4}, {3, 0}})
             levels.push_back(json::object{{"code", 500 + level}, {"level", level}, {"level_group", 5}, {"next_exp", next}});
+        for (auto [level, next] : std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 0}})
+            levels.push_back(json::object{{"code", 600 + level}, {"level", level}, {"level_group", 6}, {"next_exp", next}});
         VO::MasterVO::Instance()->BuildMasters(masters);
         field = std::make_shared<RecordingField>();
         Quillmere::Voranth2::GameEnvironment::Instance().field = field;
@@ -562,6 +568,33 @@ TEST_F(ProductionTest, AWornPieceIsUnequippedBeforeTheForgeAndARefusalSendsNoFor
     EXPECT_FALSE(hub->closeButton->interactable);
 }
 
+class ProductionFailureTest : public ProductionTest, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+// A forge that fails keeps the confirmation as it was, with nothing over it and the hub's
+// close usable; the next forge goes through to the results.
+TEST_P(ProductionFailureTest, AFailedForgeKeepsTheConfirmationAndTheNextForgeGoesThrough) {
+    StartServer();
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    Own(1, 70001, 1);
+    Stack(10001, 4);
+    OpenHub();
+    Confirm(70001);
+    Tap(window->maxButton);
+    FailingReplies::Script(*server, "/api/recipes/forge.json", GetParam());
+    Tap(window->productionButton);
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(window->object()->activeSelf());
+    EXPECT_EQ(hub->ProductionStatus(), S::PRODUCTION_OREINFO);
+    EXPECT_TRUE(hub->closeButton->interactable);
+    EXPECT_EQ(VO::ItemVOs::FindByItemCode(10001)->num, 4);
+    Tap(window->productionButton);
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return hub->ProductionStatus() == S::PRODCTION_RESULTS; }));
+    EXPECT_EQ(server->CountHttp("/api/recipes/forge.json"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ProductionFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
+
 TEST_F(ProductionTest, TheForgeReplyListsEachProductOnceWithItsCount) {
     Own(1, 90001, 1);
     Stack(91001, 2);
@@ -683,6 +716,32 @@ TEST_F(ProductionTest, TheCompletionCountsExpThroughALevelUpWithTheRecipesOwnReq
     auto result = window->productRecipeResult;
     EXPECT_TRUE(result->object()->activeSelf());
     EXPECT_EQ(result->rows(), std::vector<std::string>{"鉄 ×3"});
+}
+
+// A level-up that lands on the exp it started from still gained: the count runs and the
+// gauge rises.
+TEST_F(ProductionTest, ALevelUpEndingOnTheStartingExpStillCountsUp) {
+    auto copper = Own(1, 90013, 2, 1);  // after the forge: level 2, exp 1
+    OpenHub();
+    Confirm(90013);
+    auto completion = window->productAnimation;
+    auto iron = VO::MasterVO::GetItemMasterVO(91003);
+    // Three crafts from level 1 at exp 1 of 3.
+    completion->Initialize(copper, {iron}, {3}, 3, S::PRODUCTION_OREINFO, nullptr, 1, 1);
+    std::vector<std::string> shown;
+    float highest = 0.0f;
+    auto seen = [&] {
+        const auto s = completion->currentLevelNum->text + " " + completion->requiredNum->text;
+        if (shown.empty() || shown.back() != s) shown.push_back(s);
+        highest = std::max(highest, completion->expGauge->fillAmount());
+    };
+    seen();
+    for (int i = 0; i < 240 && completion->object()->activeSelf(); ++i) {
+        Step();
+        seen();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Exp.2 /3", "Exp.0 /3", "Exp.1 /3"}));
+    EXPECT_GT(highest, 0.6f) << "the gauge rose towards 2 of 3 before the level-up";
 }
 
 TEST_F(ProductionTest, ASingleCraftWaitsForATapAndTheRareProductPicksTheSecondLine) {
