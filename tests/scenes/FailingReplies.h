@@ -59,9 +59,9 @@ inline std::vector<std::shared_ptr<Quillmere::Voranth2::Scenes::Shared::Window::
     return found;
 }
 
-// Waits for the sender's window and answers it with its button, as the player would. A
-// request made through a promise form shows none for an unusable reply (`windowed` false):
-// then there is only the reply to wait for.
+// Waits for the sender's window and answers it with its button, as the player would; an
+// unusable reply shows it too, whichever form made the request. A reply the screen reads as
+// empty shows none (`windowed` false): then there is only the reply to wait for.
 inline bool AnswerWindow(bool windowed = true) {
     if (!windowed) {
         VoranthTest::PumpFor(std::chrono::milliseconds(500));

@@ -493,32 +493,12 @@ void FieldSceneController::JoinThen(Platform::Promise<void> join, bool backOnFai
             self->ChangeCurrentStateNextFrame(State::FieldInitialize);
     });
     if (!backOnFailure) return;
-    // The sender has shown why and this runs once it is answered; a reply that could not be
-    // used has shown nothing, so it is told here first. Then the player goes back to where
-    // the start was chosen.
-    join.Catch([weak, start](std::exception_ptr error) {
+    // The sender has shown why (a reply that could not be used as well); then the player goes
+    // back to where the start was chosen.
+    join.Catch([weak, start](std::exception_ptr) {
         auto self = weak.lock();
         if (!self || self->destroyed() || Instance() != self || self->CurrentState() != start) return;
-        bool shown = false;
-        try {
-            if (error) std::rethrow_exception(error);
-        } catch (const AppLoaderException&) {
-            shown = true;
-        } catch (...) {
-        }
-        if (shown) {
-            self->StartRefused();
-            return;
-        }
-        auto back = [weak, start] {
-            auto self = weak.lock();
-            if (self && !self->destroyed() && Instance() == self && self->CurrentState() == start) self->StartRefused();
-        };
-        auto window = Shared::Window::ConfirmWindow::Build("エラー", "受信データが正しくありません。", back);
-        if (window)
-            Shared::Window::WindowManager::OpenWithModal(window, true);
-        else
-            back();
+        self->StartRefused();
     });
 }
 

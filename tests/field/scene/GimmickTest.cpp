@@ -522,7 +522,8 @@ TEST_P(GimmickFailureTest, AFailedRequestEndsTheActionAndTheObjectCanBeWorkedAga
     auto g = Object(row.code);
     FailingReplies::Script(*server, row.path, GetParam().failure);
     Work(me, g);
-    ASSERT_TRUE(FailingReplies::AnswerWindow(!Failure().unusable));
+    // The shop reads a reply short of its keys as an empty stock.
+    ASSERT_TRUE(FailingReplies::AnswerWindow(!(Failure().unusable && std::string(row.name) == "Shop")));
     ASSERT_TRUE(PumpUntil([&] { return g->state == GimmickState::Wait && !input->IsLocked(); }));
     EXPECT_TRUE(FailingReplies::NothingLeftOver());
     EXPECT_TRUE(me->CanMove()) << FieldSceneController::StateName(FieldSceneController::Instance()->CurrentState());

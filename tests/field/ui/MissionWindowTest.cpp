@@ -286,7 +286,7 @@ TEST_P(MissionWindowFailureTest, EachFailedBoardRequestEndsItsWaitAndTheNextTryG
     bool failed = false;
     Proxy::FieldActionProxy().LoadMission(2104).Done([](std::shared_ptr<VO::MissionVO>) {},
                                                       [&](std::exception_ptr) { failed = true; });
-    ASSERT_TRUE(FailingReplies::AnswerWindow(!Failure().unusable));
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
     EXPECT_TRUE(PumpUntil([&] { return failed; })) << "the board's action hears the failure";
     EXPECT_TRUE(FailingReplies::NothingLeftOver());
 
@@ -297,7 +297,7 @@ TEST_P(MissionWindowFailureTest, EachFailedBoardRequestEndsItsWaitAndTheNextTryG
     FailingReplies::Script(*server, "/api/missions/2/accept.json", GetParam());
     auto copy = window->object();
     ASSERT_TRUE(TapOn(window->requiredItemUI()->_YesButton));
-    ASSERT_TRUE(FailingReplies::AnswerWindow(!Failure().unusable));
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
     ASSERT_TRUE(PumpUntil([&] { return copy->destroyed(); }));
     EXPECT_TRUE(FailingReplies::NothingLeftOver());
     EXPECT_TRUE(home->menuButtonShown);
@@ -316,7 +316,7 @@ TEST_P(MissionWindowFailureTest, EachFailedBoardRequestEndsItsWaitAndTheNextTryG
     ASSERT_TRUE(Ready(window));
     FailingReplies::Script(*server, "/api/missions/achieve.json", GetParam());
     ASSERT_TRUE(TapOn(window->detailUI()->_reportButton));
-    ASSERT_TRUE(FailingReplies::AnswerWindow(!Failure().unusable));
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
     EXPECT_TRUE(FailingReplies::NothingLeftOver());
     EXPECT_TRUE(Shown(window->object()));
     copy = window->object();
@@ -333,7 +333,7 @@ TEST_P(MissionWindowFailureTest, EachFailedBoardRequestEndsItsWaitAndTheNextTryG
     FailingReplies::Script(*server, "/api/missions/cancel.json", GetParam());
     copy = window->object();
     ASSERT_TRUE(TapOn(window->retireUI()->_YesButton));
-    ASSERT_TRUE(FailingReplies::AnswerWindow(!Failure().unusable));
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
     ASSERT_TRUE(PumpUntil([&] { return copy->destroyed(); }));
     EXPECT_TRUE(FailingReplies::NothingLeftOver());
     EXPECT_TRUE(home->menuButtonShown);

@@ -712,7 +712,7 @@ TEST_P(InventoryFailureTest, EachFailedRequestLeavesTheScreenReadyAndTheNextTryG
     ASSERT_TRUE(window->object()->activeSelf());
     FailingReplies::Script(*server, "/api/items/sell.json", GetParam());
     Platform::Tap(window->_sellButton->object());
-    ASSERT_TRUE(FailingReplies::AnswerWindow(!GetParam().unusable));
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
     EXPECT_TRUE(FailingReplies::NothingLeftOver());
     EXPECT_TRUE(window->object()->activeSelf());
     EXPECT_EQ(VO::ItemVOs::FindByItemCode(88002)->num, 10);
