@@ -6,6 +6,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -73,6 +74,12 @@ protected:
         // the whole script, so a slower build (the sanitizers) still finishes, while a
         // command that never completes ends the run.
         Voranth2App::ScriptRunner runner(trace, 3600.0);
+        // The stand-in plays its timed messages on its own clock, so the game's time never
+        // falls behind the real one: a frame that took longer than one frame's time advances
+        // by what it took, as the executable's loop does. Otherwise a slow build under load
+        // would see the battle's result before the animations it waited on were played.
+        auto& loop = Platform::Loop::Instance();
+        auto lastFrame = std::chrono::steady_clock::now();
         for (auto& command : script.commands) runner.Add(std::move(command));
         Platform::SceneManager::Instance().LoadScene("Initialize");
         // One runner step a frame, as the executable runs it.
@@ -88,7 +95,9 @@ protected:
                 ADD_FAILURE() << name << ": line " << line << " held the script for a minute";
                 break;
             }
-            Platform::Loop::Instance().Step(1);
+            const double took = std::chrono::duration<double>(now - lastFrame).count();
+            lastFrame = now;
+            loop.RunFrame(std::max(loop.frameSeconds(), took));
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return runner.quit() && !runner.failed();
@@ -284,7 +293,7 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
                          "http /api/homes/enter.json",
                          "http /api/homes/banners.json",
                      }))
-        << all();
+        << all() << shown.str();
     EXPECT_EQ(pictures, StandInBannerPictures()) << all();
     std::vector<std::string> closeCodes;
     for (const auto& r : server->Requests())

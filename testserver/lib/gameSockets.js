@@ -7,7 +7,10 @@
 //
 // The battle socket plays data/battle.json: it answers "sync_all" (followed by the messages
 // of `after_sync_all`, in one go) and "battle_info" and, after its "battle_info" answer,
-// sends the timed messages, each `time` ms later.
+// sends the timed messages, each `time` ms later. As the battle server does, it stands
+// still after an enemy wave ("gush_enemy") until the client's "pause" with pause false
+// (sent once the wave's entrance or its boss introduction has been shown): the messages
+// after the wave are held, and their times count on from the wave's once that command comes.
 //
 // Control (POST /__control/sockets):
 //   {path, onOpen: [message...], answer: bool, encipher: bool, closeAfterOpenMs, refuse: bool,
@@ -98,11 +101,29 @@ class GameSockets {
     if (command.command_type !== 'battle_info' || !script.battle_info) return;
     reply('battle_info', script.battle_info);
     if (settings.timed === false) return;
-    for (const m of script.timed || []) {
+    this.playTimed(ws, script.timed || [], 0, reply);
+  }
+
+  // Sends `timed` at their times after `from` (ms), up to and including the next wave; the
+  // rest waits for the client's resume (resumeBattle).
+  playTimed(ws, timed, from, reply) {
+    const wave = timed.findIndex((m) => m.info_type === 'gush_enemy');
+    const now = wave < 0 ? timed : timed.slice(0, wave + 1);
+    for (const m of now) {
       ws.timers.push(setTimeout(() => {
-        if (ws.readyState === ws.OPEN) reply(m.info_type, m.info);
-      }, m.time));
+        if (ws.readyState !== ws.OPEN) return;
+        reply(m.info_type, m.info);
+        if (m === timed[wave]) ws.heldBattle = { rest: timed.slice(wave + 1), from: m.time, reply };
+      }, Math.max(0, m.time - from)));
     }
+  }
+
+  // A resume before the wave came in lets nothing go early.
+  resumeBattle(ws, command) {
+    if (command.command_type !== 'pause' || command.pause !== false || !ws.heldBattle) return;
+    const { rest, from, reply } = ws.heldBattle;
+    ws.heldBattle = null;
+    this.playTimed(ws, rest, from, reply);
   }
 
   upgrade(req, socket, head, url) {
@@ -134,7 +155,9 @@ class GameSockets {
         if (!current.answer) return;
         let command;
         try { command = JSON.parse(text); } catch (e) { return; }
+        if (!command || typeof command !== 'object') return;
         if (path === '/battle') {
+          this.resumeBattle(ws, command);
           this.playBattle(ws, command, current);
           return;
         }

@@ -1,5 +1,6 @@
 'use strict';
-// The stand-in's field: its HTTP paths and its socket, against a running server.
+// The stand-in's field (its HTTP paths and its socket) and its battle socket, against a
+// running server.
 const test = require('node:test');
 const assert = require('node:assert');
 const { spawn } = require('node:child_process');
@@ -212,4 +213,36 @@ test('a login that finds the player in a field has the next reload answer the qu
   const reload = await post('/api/fields/reload.json');
   assert.strictEqual(reload.body.field_info.field.field_code, 10);
   assert.strictEqual(reload.body.field_info.field.owner_id, 7);
+});
+
+test('the battle stands still after an enemy wave until the client resumes it', async () => {
+  const info = { battle_info: { speed2x: false, pause: false, pause_type: 0, remain_sec: 180 } };
+  await control('POST', 'sockets', { path: '/battle', battle: { battle_info: info, timed: [
+    { time: 10, info_type: 'log', info: { lines: ['a'] } },
+    { time: 20, info_type: 'gush_enemy', info: { id: 2 } },
+    { time: 60, info_type: 'battle_result', info: { won: true } },
+    { time: 70, info_type: 'gush_enemy', info: { id: 3 } },
+    { time: 80, info_type: 'battle_finished', info: {} }] } });
+  const ws = new WebSocket(`${origin.replace(/^http/, 'ws')}/battle?player_id=7&battle_id=42`);
+  ws.received = [];
+  ws.on('message', (d) => ws.received.push(JSON.parse(d.toString())));
+  await new Promise((resolve, reject) => { ws.on('open', resolve); ws.on('error', reject); });
+  const send = (type, extra = {}) => ws.send(JSON.stringify(Object.assign({ command_type: type }, extra)));
+  send('battle_info');
+  // A resume before the wave lets nothing go early.
+  send('pause', { pause: false, pause_type: 0, battle_index: 0 });
+  await until('the wave', () => types(ws).includes('gush_enemy'));
+  await new Promise((r) => setTimeout(r, 300));
+  assert.deepStrictEqual(types(ws), ['battle_info', 'log', 'gush_enemy']);
+  // A pause that is not a resume keeps it held.
+  send('pause', { pause: true, pause_type: 1, battle_index: 0 });
+  await new Promise((r) => setTimeout(r, 100));
+  assert.deepStrictEqual(types(ws), ['battle_info', 'log', 'gush_enemy']);
+  send('pause', { pause: false, pause_type: 0, battle_index: 0 });
+  await until('the second wave', () => types(ws).length === 5);
+  assert.deepStrictEqual(types(ws), ['battle_info', 'log', 'gush_enemy', 'battle_result', 'gush_enemy']);
+  send('pause', { pause: false, pause_type: 0, battle_index: 0 });
+  await until('the end', () => types(ws).length === 6);
+  assert.strictEqual(types(ws)[5], 'battle_finished');
+  ws.close();
 });

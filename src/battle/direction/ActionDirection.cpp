@@ -126,6 +126,8 @@ Platform::Routine ActionDirection::LandRoutine(std::function<void()> callback) {
 
 void ActionDirection::Setup(const std::shared_ptr<ActionInfo>& info) {
     Reset(info);
+    // What is left of the earlier action's chain must not end or land this one.
+    ++*_chain;
     _hasAction = info != nullptr;
     if (!info) return;
     ability_name = info->action ? info->action->name : std::string();
@@ -253,9 +255,11 @@ void ActionDirection::After(float seconds, std::function<void()> next) {
 void ActionDirection::StartAction() {
     auto alive = _owner.aliveFlag();
     auto* owner = &_owner;
-    // A chain that ends after its unit has moved on (its victory, its death) leaves it there.
-    auto ready = [alive, owner] {
-        if (*alive && owner->CurrentState() == BattleUnit::State::Action) owner->ChangeStateReady();
+    // A chain that ends after its unit has moved on (its victory, its death, a newer action)
+    // leaves it there.
+    auto current = [alive, chain = _chain, mine = *_chain] { return *alive && *chain == mine; };
+    auto ready = [current, owner] {
+        if (current() && owner->CurrentState() == BattleUnit::State::Action) owner->ChangeStateReady();
     };
     if (kind == Kind::Paralyze) {
         _owner.Shake().Then([ready] { ready(); });
@@ -274,20 +278,20 @@ void ActionDirection::StartAction() {
             break;
         case Kind::Runnig: {
             auto* self = this;
-            StartRunning().Then([alive, self, ready] {
-                if (!*alive) return;
-                self->StartAnimation([alive, self, ready] {
-                    if (*alive) self->StartTurnBack().Then([ready] { ready(); });
+            StartRunning().Then([current, self, ready] {
+                if (!current()) return;
+                self->StartAnimation([current, self, ready] {
+                    if (current()) self->StartTurnBack().Then([ready] { ready(); });
                 });
             });
             break;
         }
         case Kind::Jumping: {
             auto* self = this;
-            StartJumping().Then([alive, self, ready] {
-                if (!*alive) return;
-                self->StartAnimation([alive, self, ready] {
-                    if (*alive) self->StartBackJump().Then([ready] { ready(); });
+            StartJumping().Then([current, self, ready] {
+                if (!current()) return;
+                self->StartAnimation([current, self, ready] {
+                    if (current()) self->StartBackJump().Then([ready] { ready(); });
                 });
             });
             break;
@@ -307,9 +311,10 @@ void ActionDirection::StartAnimation(std::function<void()> then) {
     auto done = std::make_shared<bool>(false);
     auto alive = _owner.aliveFlag();
     auto* self = this;
-    // Once: the motion's end, or the way out should the model never end it.
-    auto finish = [done, alive, self, then] {
-        if (*done || !*alive) return;
+    // Once: the motion's end, or the way out should the model never end it; nothing once a
+    // newer action has been set up (the effects are that action's by then).
+    auto finish = [done, alive, self, then, chain = _chain, mine = *_chain] {
+        if (*done || !*alive || *chain != mine) return;
         *done = true;
         // A motion whose damage event never came still lands its effects.
         self->OnDamageEvent();

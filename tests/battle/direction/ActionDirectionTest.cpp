@@ -356,6 +356,25 @@ TEST_F(ActionDirectionTest, ARunStopsShortOfTheTargetsColliderAndAJumpArcsAboveT
     EXPECT_NEAR(actor.unitObject->transform().position().z, 0.0f, 1e-3f);
 }
 
+TEST_F(ActionDirectionTest, AnActionThatComesWhileTheLastIsStillPlayedIsPlayedWhole) {
+    // Two runs there and back (0.5 s each way), the second coming in mid-way through the first:
+    // what is left of the first chain neither lands the second's hit nor ends it.
+    auto& actor = P(1);
+    ASSERT_TRUE(actor.Action(Action("ability", 1, 2, {1}, 11)));
+    Platform::Loop::Instance().Step();
+    Seconds(0.3);
+    ASSERT_TRUE(actor.Action(Action("ability", 1, 2, {0, 1}, 11)));
+    EXPECT_EQ(Popped(), (std::vector<std::string>{"1:damage 11"})) << "the first's hit lands at once";
+    Seconds(0.3);  // the first run would have arrived
+    EXPECT_EQ(Popped().size(), 1u) << "the second's hit waits for its own arrival";
+    Seconds(0.3);
+    EXPECT_EQ(Popped(), (std::vector<std::string>{"1:damage 11", "2:damage 21"}));
+    Seconds(0.25);  // the first would be back and done
+    EXPECT_EQ(actor.CurrentState(), State::Action);
+    Seconds(0.3);
+    EXPECT_EQ(actor.CurrentState(), State::Ready);
+}
+
 TEST_F(ActionDirectionTest, AChainThatEndsAfterTheVictoryLeavesTheUnitThere) {
     auto& actor = P(1);
     ASSERT_TRUE(actor.Action(Action("ability", 1, 2, {1}, 11)));  // a run there and back
