@@ -121,6 +121,21 @@ Platform::Promise<void> BattleProxy::BattleSkip(int battle_count, std::function<
                        });
 }
 
+void BattleProxy::UnreadableResult(const std::string& why) {
+    // The battle waits for its result: one that cannot be read takes the player to the title,
+    // leaving the push channels as any failure does.
+    Platform::Log::Error(why);
+    auto& env = NetEnvironment::Instance();
+    if (env.push) env.push->ReturnToTitle();
+    auto toTitle = [] {
+        if (auto& app = NetEnvironment::Instance().app) app->ReturnToTitle();
+    };
+    if (env.windows)
+        env.windows->OpenConfirm("エラー", "受信データが正しくありません。", toTitle);
+    else
+        toTitle();
+}
+
 void BattleProxy::Finish(std::function<void()> callback) {
     loader().PostJSON(
         "/api/battles/finish.json", Body(),
@@ -129,19 +144,8 @@ void BattleProxy::Finish(std::function<void()> callback) {
             try {
                 ApplyFinish(body);
             } catch (const std::exception& e) {
-                // The battle waits for its result: one that cannot be read takes the player
-                // to the title, leaving the push channels as any failure does.
-                Platform::Log::Error(std::string("[BattleProxy] reply to /api/battles/finish.json not handled: ") +
-                                     e.what());
-                auto& env = NetEnvironment::Instance();
-                if (env.push) env.push->ReturnToTitle();
-                auto toTitle = [] {
-                    if (auto& app = NetEnvironment::Instance().app) app->ReturnToTitle();
-                };
-                if (env.windows)
-                    env.windows->OpenConfirm("エラー", "受信データが正しくありません。", toTitle);
-                else
-                    toTitle();
+                UnreadableResult(std::string("[BattleProxy] reply to /api/battles/finish.json not handled: ") +
+                                 e.what());
                 return;
             }
             Call(callback);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/battle/BattleResultVO.h"
@@ -34,6 +35,10 @@ public:
     // current battle marked as a raid. Nothing without the key "battle".
     static void ParseBattleStart(const boost::json::value& json);
     static void FinishProcess(const boost::json::value& json, std::function<void()> callback);
+
+protected:
+    // Logs `why`, then the error window that returns to the title.
+    static void UnreadableResult(const std::string& why);
 
 private:
     // Reads the whole result, then stores it, its rewards, AP and quest; raises before the

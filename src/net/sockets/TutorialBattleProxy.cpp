@@ -36,14 +36,20 @@ Platform::Promise<void> TutorialBattleProxy::TutorialEncount(int enemy_group_cod
 }
 
 void TutorialBattleProxy::Finish(std::function<void()> callback) {
+    // As with an unreadable server reply: the battle waits for its result, so a recording
+    // without one readable ends the battle at the title rather than leaving it waiting.
     auto data = TutorialBattleServer::CurrentBattleData();
-    if (!data) return;
-    try {
-        FinishProcess(boost::json::parse(data->GetResultMsg()), std::move(callback));
-    } catch (const std::exception& e) {
-        // As with a bad server reply: logged, and the callback never comes.
-        Platform::Log::Error(std::string("[TutorialBattleProxy] the recorded result cannot be read: ") + e.what());
+    if (!data) {
+        UnreadableResult("[TutorialBattleProxy] no recorded battle to take the result from");
+        return;
     }
+    try {
+        FinishProcess(boost::json::parse(data->GetResultMsg()), nullptr);
+    } catch (const std::exception& e) {
+        UnreadableResult(std::string("[TutorialBattleProxy] the recorded result cannot be read: ") + e.what());
+        return;
+    }
+    Call(callback);
 }
 
 // --- TutorialBattleWSProxy -----------------------------------------------------------

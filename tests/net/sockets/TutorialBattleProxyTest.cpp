@@ -158,3 +158,28 @@ TEST_F(TutorialBattleProxyTest, TheLimitBreakWaitStopsTheClockAndMovesTheSpotlig
 }
 
 }  // namespace
+
+TEST_F(TutorialBattleProxyTest, ARecordingWithoutAReadableResultEndsAtTheTitleRatherThanWaiting) {
+    // The battle waits in its result state for this callback: what cannot give it one opens
+    // the error window, as an unreadable server result does.
+    int cases = 0;
+    for (const char* result : {"{not json", R"({"response": {}})", ""}) {
+        SCOPED_TRACE(result);
+        ASSERT_TRUE(TutorialBattleProxy::Instance().TutorialEncount(1010).IsResolved());
+        if (*result) {
+            TutorialBattleServer::CurrentBattleData()->result_msg = result;
+        } else {
+            TutorialBattleServer::Reset();  // no recording selected at all
+        }
+        bool finished = false;
+        TutorialBattleProxy::Instance().Finish([&] { finished = true; });
+        ++cases;
+        EXPECT_FALSE(finished);
+        ASSERT_EQ(windows->windows.size(), static_cast<size_t>(cases));
+        EXPECT_EQ(windows->windows.back().text, "受信データが正しくありません。");
+        EXPECT_EQ(app->returnToTitle, cases - 1);
+        windows->Yes();
+        EXPECT_EQ(app->returnToTitle, cases);
+        TutorialBattleServer::SetMode(TutorialBattleServer::Mode::Load);
+    }
+}
