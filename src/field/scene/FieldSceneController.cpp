@@ -411,13 +411,13 @@ void FieldSceneController::BindStates() {
     m.OnEnter(State::QuestStart, [weak] {
         if (auto self = weak.lock()) {
             self->FirstFieldIn();
-            self->JoinThen(Proxy::QuestProxy().StartField(_quest_id()), true);
+            self->JoinThen(Proxy::QuestProxy().StartField(_quest_id()));
         }
     });
     m.OnEnter(State::JoinRaidField, [weak] {
         if (auto self = weak.lock()) {
             self->FirstFieldIn();
-            self->JoinThen(Proxy::QuestProxy().JoinRaidField(_quest_id()), true);
+            self->JoinThen(Proxy::QuestProxy().JoinRaidField(_quest_id()));
         }
     });
     m.OnEnter(State::FieldReload, [weak] {
@@ -485,14 +485,13 @@ void FieldSceneController::FirstFieldIn() {
     IsReload = false;
 }
 
-void FieldSceneController::JoinThen(Platform::Promise<void> join, bool backOnFailure) {
+void FieldSceneController::JoinThen(Platform::Promise<void> join) {
     auto weak = Weak();
     const State start = CurrentState();
     join.Then([weak] {
         if (auto self = weak.lock(); self && !self->destroyed())
             self->ChangeCurrentStateNextFrame(State::FieldInitialize);
     });
-    if (!backOnFailure) return;
     // The sender has shown why (a reply that could not be used as well); then the player goes
     // back to where the start was chosen.
     join.Catch([weak, start](std::exception_ptr) {
@@ -503,9 +502,20 @@ void FieldSceneController::JoinThen(Platform::Promise<void> join, bool backOnFai
 }
 
 void FieldSceneController::StartRefused() {
+    if (auto canvas = CanvasLayers::Instance()) canvas->HideLoadingScene(false);
+    // The town is where the other ways back lead, so a refused town goes home.
+    if (CurrentState() == State::TownStart) {
+        Platform::Log::Warning("[Field] the town could not be joined; back to the home");
+        ReturnHome(0);
+        return;
+    }
+    if (CurrentState() == State::FieldReload) {
+        Platform::Log::Warning("[Field] the field could not be loaded again; to the town");
+        LoadTownField();
+        return;
+    }
     const int questId = _quest_id();
     Platform::Log::Warning("[Field] quest " + std::to_string(questId) + " could not be started; back where it was chosen");
-    if (auto canvas = CanvasLayers::Instance()) canvas->HideLoadingScene(false);
     // The field that was left for it is gone on the server: the town is the way back.
     auto before = Proxy::CurrentData::CurrentFieldVO();
     if (before && !before->IsHome()) {

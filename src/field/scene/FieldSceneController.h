@@ -178,8 +178,9 @@ protected:
 private:
     void BindStates();
     void FirstFieldIn();
-    // `backOnFailure`: a refused start goes back to where it was chosen.
-    void JoinThen(Platform::Promise<void> join, bool backOnFailure = false);
+    // Then the field's set-up; a refused start goes back to where it was chosen, a refused
+    // town to the home, a refused reload to the town.
+    void JoinThen(Platform::Promise<void> join);
     void StartRefused();
     static void ReturnHome(int formationQuestCode);
     // Ends the wait for the own avatar after ownAvatarWaitSeconds() with the connection-error window.

@@ -676,6 +676,62 @@ INSTANTIATE_TEST_SUITE_P(
                     StartFailure{"NoFieldInfo", {{"body", boost::json::object{{"quest", boost::json::object{}}}}}}),
     [](const testing::TestParamInfo<StartFailure>& info) { return std::string(info.param.name); });
 
+// The town join and the field's reload, failing once in each way.
+class FieldJoinFailureTest : public FieldFixture, public testing::WithParamInterface<StartFailure> {
+protected:
+    void Fail(const char* path) {
+        auto scripted = GetParam().envelope;
+        if (scripted.contains("body")) scripted["body"] = boost::json::object{{"units", boost::json::array{}}};
+        scripted["path"] = path;
+        scripted["times"] = 1;
+        scripted["unchanged"] = true;
+        Envelope(scripted);
+    }
+    static bool LoadingGone() { return !Scenes::CanvasManager::Instance()->loadingScene()->object()->activeInHierarchy(); }
+};
+
+// The town refused: the window, then the home again, with nothing over it; the next try joins.
+TEST_P(FieldJoinFailureTest, ARefusedTownGoesBackToTheHome) {
+    Scenes::FirstDownload::DownloadFiles::DownloadInfo::Instance().made_decision = true;
+    AppMain::CurrentFieldVO() = Scenes::HomeSceneController::BuildHomeField();
+    Fail("/api/fields/join_town.json");
+    FieldSceneController::LoadTownField();
+    ASSERT_TRUE(ConfirmFailureWindow());
+    ASSERT_TRUE(PumpUntil([] { return Scenes::SceneLoader::Instance()->currentSceneName == "Home"; }));
+    ASSERT_TRUE(PumpUntil([] { return AppMain::CurrentFieldVO() && AppMain::CurrentFieldVO()->IsHome(); }));
+    EXPECT_TRUE(PumpUntil(LoadingGone));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+
+    FieldSceneController::LoadTownField();
+    ASSERT_TRUE(PumpUntil([] { return AppMain::CurrentFieldVO() && AppMain::CurrentFieldVO()->IsTown(); }));
+    EXPECT_EQ(server->CountHttp("/api/fields/join_town.json"), 2);
+}
+
+// The field could not be loaded again (after a battle, or at sign-in): the window, then the town.
+TEST_P(FieldJoinFailureTest, ARefusedReloadGoesToTheTown) {
+    auto quest = ReadyField(State::QuestStart, 1);
+    ASSERT_TRUE(quest);
+    Fail("/api/fields/reload.json");
+    FieldSceneController::FieldReloadScene();
+    ASSERT_TRUE(ConfirmFailureWindow());
+    ASSERT_TRUE(PumpUntil([&] {
+        return server->CountHttp("/api/fields/join_town.json") == 1 && FieldSceneController::Instance() != quest &&
+               FieldSceneController::IsReady();
+    }));
+    EXPECT_EQ(server->CountHttp("/api/fields/reload.json"), 1);
+    EXPECT_TRUE(AppMain::CurrentFieldVO()->IsTown());
+    EXPECT_TRUE(PumpUntil(LoadingGone));
+    EXPECT_FALSE(InputController::Instance()->IsLocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FieldJoinFailureTest,
+    testing::Values(StartFailure{"Refused", {{"status", 1}, {"message", "入れません"}}},
+                    StartFailure{"NotJson", {{"raw", "<html>busy</html>"}}},
+                    StartFailure{"NoBody", {{"omitBody", true}}},
+                    StartFailure{"NoFieldInfo", {{"body", boost::json::object{}}}}),
+    [](const testing::TestParamInfo<StartFailure>& info) { return std::string(info.param.name); });
+
 class FieldOwnAvatarTest : public FieldFixture {
 protected:
     // The connection-error windows on show.
