@@ -668,19 +668,22 @@ TEST_P(FieldStartFailureTest, AFailedStartFromAFieldGoesBackToTheTown) {
     EXPECT_FALSE(InputController::Instance()->IsLocked());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, FieldStartFailureTest,
-    testing::Values(StartFailure{"Refused", {{"status", 1}, {"message", "出発できません"}}},
-                    StartFailure{"NotJson", {{"raw", "<html>busy</html>"}}},
-                    StartFailure{"NoBody", {{"omitBody", true}}},
-                    StartFailure{"NoFieldInfo", {{"body", boost::json::object{{"quest", boost::json::object{}}}}}}),
-    [](const testing::TestParamInfo<StartFailure>& info) { return std::string(info.param.name); });
+// Each way a field's start can fail once.
+std::vector<StartFailure> StartFailures() {
+    return {StartFailure{"Refused", {{"status", 1}, {"message", "出発できません"}}},
+            StartFailure{"NotJson", {{"raw", "<html>busy</html>"}}}, StartFailure{"NoBody", {{"omitBody", true}}},
+            StartFailure{"NoFieldInfo", {{"body", boost::json::object{{"quest", boost::json::object{}}}}}}};
+}
+std::string StartFailureName(const testing::TestParamInfo<StartFailure>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Failures, FieldStartFailureTest, testing::ValuesIn(StartFailures()), StartFailureName);
 
 // The town join and the field's reload, failing once in each way.
 class FieldJoinFailureTest : public FieldFixture, public testing::WithParamInterface<StartFailure> {
 protected:
     void Fail(const char* path) {
         auto scripted = GetParam().envelope;
+        // A body short of the field's block, in the form these replies take.
         if (scripted.contains("body")) scripted["body"] = boost::json::object{{"units", boost::json::array{}}};
         scripted["path"] = path;
         scripted["times"] = 1;
@@ -724,13 +727,7 @@ TEST_P(FieldJoinFailureTest, ARefusedReloadGoesToTheTown) {
     EXPECT_FALSE(InputController::Instance()->IsLocked());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, FieldJoinFailureTest,
-    testing::Values(StartFailure{"Refused", {{"status", 1}, {"message", "入れません"}}},
-                    StartFailure{"NotJson", {{"raw", "<html>busy</html>"}}},
-                    StartFailure{"NoBody", {{"omitBody", true}}},
-                    StartFailure{"NoFieldInfo", {{"body", boost::json::object{}}}}),
-    [](const testing::TestParamInfo<StartFailure>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, FieldJoinFailureTest, testing::ValuesIn(StartFailures()), StartFailureName);
 
 class FieldOwnAvatarTest : public FieldFixture {
 protected:
