@@ -2,6 +2,8 @@
 
 #include <boost/json.hpp>
 
+#include <stdexcept>
+
 #include "core/util/JsonRead.h"
 #include "net/NetEnvironment.h"
 #include "net/proxies/CurrentData.h"
@@ -16,8 +18,13 @@ Platform::Promise<void> StartFromRecording(int enemy_group_code) {
     if (!data) return Platform::Promise<void>::Rejected(std::make_exception_ptr(std::runtime_error("NoBattleData")));
     try {
         const auto encount = boost::json::parse(data->encount_msg);
+        const auto before = CurrentData::CurrentBattleVO();
         BattleProxy::ParseBattleStart(Core::Util::JsonRead::At(encount, "battle"));
-        if (auto& battle = CurrentData::CurrentBattleVO()) battle->owner_id = VO::PlayerState::MyPlayer()->id;
+        // The battle scene comes next: a recording that makes no battle of its own is refused
+        // rather than starting nothing, or the one before.
+        auto& battle = CurrentData::CurrentBattleVO();
+        if (!battle || battle == before) throw std::runtime_error("the recorded encounter starts no battle");
+        battle->owner_id = VO::PlayerState::MyPlayer()->id;
     } catch (...) {
         return Platform::Promise<void>::Rejected(std::current_exception());
     }
