@@ -337,12 +337,9 @@ void AppLoader::OpenTimeout(std::shared_ptr<Request> request) {
         }
         AppLoader::Instance().StartRequest(std::move(again));
     };
-    // The failure first: what waited for the request (a sign-in behind the loading screen)
-    // winds itself up while its screen is still there, then the title comes.
-    auto giveUp = [request] {
-        Failed(*request);
-        ReturnToTitle();
-    };
+    // Given up, the request ends at the title like a lost connection: the return to the title
+    // winds up what waited for it, and no caller road runs after it.
+    auto giveUp = [] { ReturnToTitle(); };
     w->OpenYesNo("タイムアウト", "サーバーからの応答がありません\nタイムアウトが発生しました", retry, giveUp,
                  "リトライ", "諦める");
 }
@@ -376,10 +373,7 @@ void AppLoader::BuildResponse(const Request& request, const Platform::HttpRespon
                                 length->is_int64() ? length->get_int64() : static_cast<int64_t>(kMaxBodyBytes));
         else
             text = decryptCdata("!", -1);  // not an enciphered value after all: the decode-failure path
-        if (text == "-1") {
-            Failed(request);
-            return;
-        }
+        if (text == "-1") return;  // its window goes to the title
         body = boost::json::parse(text, ec);
         if (ec) {
             Platform::Log::Warning("[AppLoader] deciphered body is not JSON: " + request.url);
@@ -434,7 +428,6 @@ void AppLoader::BuildResponse(const Request& request, const Platform::HttpRespon
         std::string text = message();
         if (auto* w = Windows()) w->CloseAllWindow();
         OpenConfirm("確認", text, [] { ReturnToTitle(); });
-        Failed(request);
     } else {
         // A status this client does not know is still a failure: the caller hears it on
         // confirming, as for the player errors, so its wait ends.
@@ -452,7 +445,6 @@ void AppLoader::BuildTextResponse(const Request& request, Platform::HttpResponse
         case TextBody::Other: BuildResponse(request, response); return;
         case TextBody::Undecipherable:
             OpenConfirm("情報", kServerUpdated, [] { ReturnToTitle(); });
-            Failed(request);
             return;
         case TextBody::Taken: break;
     }
@@ -527,17 +519,11 @@ void AppLoader::OnTransportError(const Request& request, const Platform::HttpRes
         // "HTTP/2 401" has no reason phrase, so two parts are enough.
         if (parts.size() >= 2 && parts[1] == "401") {
             OpenConfirm("認証", kLoginExpired, [] { ReturnToTitle(); });
-            Failed(request);
             return;
         }
     }
-    std::string error = response.error;
-    auto onError = request.errorCallback;
-    OpenConfirm("エラー", kTransportError, [onError, error] {
-        ReturnToTitle();
-        if (onError) Guarded("error handling", [&] { onError(error); });
-    });
-    Failed(request);
+    // The title is the one road on: the caller's own way back would load its screen over it.
+    OpenConfirm("エラー", kTransportError, [] { ReturnToTitle(); });
 }
 
 // --- enciphered bodies ---------------------------------------------------------------

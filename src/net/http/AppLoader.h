@@ -35,6 +35,15 @@ public:
 // root: it is polled once per frame, gives up after 60 s of scaled game time with a retry
 // window, stores the reply's cookies, reads the envelope and either calls back with its
 // body or shows the failure itself. Main thread only.
+//
+// After a failure's window a request leads on by exactly one road:
+// - the caller's: a player-side status (1, 2, 3, 101), an unknown status, a reply that
+//   cannot be read or used. The error callback (and the failure watch) hear it and the
+//   sender stays on the screen;
+// - the title's: a lost connection or server error, a login expired (401), a maintenance
+//   (102), a body that cannot be deciphered, a time-out given up. The sender returns to the
+//   title and that ends the request: no callback, rejection or failure watch hears of it,
+//   since the return to the title winds up whatever waited.
 class AppLoader {
 public:
     static constexpr int STATUS_SUCCESS = 0;
@@ -153,10 +162,10 @@ public:
 
     // --- failure watch ------------------------------------------------------------
     // While a scope is open, every request made (and every retry of it later) reports each
-    // way it can end without its callback: an envelope status other than 0, bad data, an
-    // undecipherable body, a transport failure, a time-out given up, or a callback that
-    // threw. `onFailed` runs once per failure, at once, beside the sender's own window.
-    // Scopes nest; the innermost one watches.
+    // way it can end on the caller's road: an envelope status that is neither 0 nor a
+    // maintenance, bad data, or a callback that threw. `onFailed` runs once per failure, at
+    // once, beside the sender's own window. The failures that go to the title are not
+    // reported. Scopes nest; the innermost one watches.
     class FailureScope {
     public:
         FailureScope(FailureScope&& other) noexcept;

@@ -419,16 +419,17 @@ TEST_F(AppLoaderTest, AReplyItsHandlerCannotUseIsLoggedShownAndReportedToTheCall
 
 // --- transport failures and the time-out -----------------------------------------------
 
-TEST_F(AppLoaderTest, TransportFailuresTakeTheirPaths) {
+// Each transport failure ends at the title once its window is answered, and only there: the
+// caller's error road would load its own screen over the title.
+TEST_F(AppLoaderTest, TransportFailuresEndAtTheTitleAlone) {
     struct Case {
         CannedReply reply;
         std::string title, text;
-        bool errorCallback;
     } cases[] = {
-        {{"*", "/api/f401", 401, {}, "{}"}, "認証", "ログインが必要です。\nタイトル画面に戻ります", false},
-        {{"*", "/api/f500", 500, {}, "oops"}, "エラー", "通信エラーが発生しました。\n通信状況の良い所でお試し下さい。", true},
+        {{"*", "/api/f401", 401, {}, "{}"}, "認証", "ログインが必要です。\nタイトル画面に戻ります"},
+        {{"*", "/api/f500", 500, {}, "oops"}, "エラー", "通信エラーが発生しました。\n通信状況の良い所でお試し下さい。"},
         {{"*", "/api/fdrop", 200, {}, "", 0, true}, "エラー",
-         "通信エラーが発生しました。\n通信状況の良い所でお試し下さい。", true},
+         "通信エラーが発生しました。\n通信状況の良い所でお試し下さい。"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.reply.path);
@@ -437,24 +438,18 @@ TEST_F(AppLoaderTest, TransportFailuresTakeTheirPaths) {
         windows->calls.clear();
         app->returnToTitle = 0;
         Outcome out;
-        int titleAtError = -1;
-        loader().PostJSON(c.reply.path, nullptr, out.ok(), [&](const std::string& e) {
-            out.errors.push_back(e);
-            titleAtError = app->returnToTitle;
-        });
+        loader().PostJSON(c.reply.path, nullptr, out.ok(), out.fail());
         ASSERT_TRUE(PumpUntilWindow());
         EXPECT_EQ(windows->windows[0].title, c.title);
         EXPECT_EQ(windows->windows[0].text, c.text);
         EXPECT_NE(std::find(windows->calls.begin(), windows->calls.end(), "blockerOff"), windows->calls.end());
-        EXPECT_TRUE(out.errors.empty());
+        EXPECT_EQ(app->returnToTitle, 0) << "not before the window is answered";
         windows->Yes();
         EXPECT_EQ(app->returnToTitle, 1);
-        ASSERT_EQ(out.errors.size(), c.errorCallback ? 1u : 0u);
-        if (c.errorCallback) {
-            EXPECT_FALSE(out.errors[0].empty());
-            EXPECT_EQ(titleAtError, 1);  // the return to the title has started first
-        }
+        PumpFor(std::chrono::milliseconds(20));
+        EXPECT_TRUE(out.errors.empty());
         EXPECT_EQ(out.successes, 0);
+        EXPECT_EQ(windows->windows.size(), 1u);
     }
 }
 
@@ -560,9 +555,10 @@ namespace {
 
 class AppLoaderFailureWatchTest : public NetTest {};
 
-// Every way a request can end without its callback reaches the watch that was open when
-// it was made, once; a success and a request made outside the scope never do.
-TEST_F(AppLoaderFailureWatchTest, EveryUnansweredEndReportsToTheWatchOpenAtTheRequest) {
+// Every way a request can end on the caller's road reaches the watch that was open when it
+// was made, once; a success, a failure that goes to the title and a request made outside the
+// scope never do.
+TEST_F(AppLoaderFailureWatchTest, EveryCallerRoadEndReportsToTheWatchOpenAtTheRequest) {
     struct Case {
         const char* name;
         boost::json::object scripted;  // an envelope script, or
@@ -572,13 +568,13 @@ TEST_F(AppLoaderFailureWatchTest, EveryUnansweredEndReportsToTheWatchOpenAtTheRe
     } cases[] = {
         {"success", {}, {}, false, 0},
         {"player error", {{"status", 1}, {"message", "M"}}, {}, false, 1},
-        {"maintenance", {{"status", 102}, {"message", "M"}}, {}, false, 1},
+        {"maintenance", {{"status", 102}, {"message", "M"}}, {}, false, 0},
         {"unknown status", {{"status", 4}}, {}, false, 1},
         {"no body", {{"omitBody", true}}, {}, false, 1},
-        {"undecipherable", {{"cipher", "bad-base64"}}, {}, false, 1},
+        {"undecipherable", {{"cipher", "bad-base64"}}, {}, false, 0},
         {"callback threw", {}, {}, true, 1},
-        {"expired login", {}, {"*", "/api/w-expired", 401, {}, "{}"}, false, 1},
-        {"dropped", {}, {"*", "/api/w-dropped", 200, {}, "", 0, true}, false, 1},
+        {"expired login", {}, {"*", "/api/w-expired", 401, {}, "{}"}, false, 0},
+        {"dropped", {}, {"*", "/api/w-dropped", 200, {}, "", 0, true}, false, 0},
     };
     int n = 0;
     for (auto& c : cases) {
@@ -628,7 +624,8 @@ TEST_F(AppLoaderFailureWatchTest, AReplyItsHandlerCannotUseShowsTheBadDataWindow
     EXPECT_EQ(app->returnToTitle, 0);
 }
 
-TEST_F(AppLoaderFailureWatchTest, ATimeOutFailsOnlyWhenGivenUpAndItsRetryKeepsTheWatch) {
+// A time-out given up goes to the title like a lost connection: the watch never hears of it.
+TEST_F(AppLoaderFailureWatchTest, ATimeOutGivenUpGoesToTheTitleWithoutTheWatch) {
     Envelope({{"path", "/api/slow"}, {"delayMs", 5000}});
     auto& loop = Platform::Loop::Instance();
     loop.setFrameSeconds(1.0);
@@ -645,7 +642,7 @@ TEST_F(AppLoaderFailureWatchTest, ATimeOutFailsOnlyWhenGivenUpAndItsRetryKeepsTh
     ASSERT_EQ(windows->windows.size(), 2u);
     EXPECT_EQ(failures, 0);
     windows->No();  // give up
-    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(failures, 0);
     EXPECT_EQ(app->returnToTitle, 1);
 }
 
