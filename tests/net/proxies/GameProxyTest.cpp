@@ -186,7 +186,7 @@ TEST_F(GameProxyTest, AMasterReplyThatCannotBeBuiltKeepsTheStoreItHad) {
     struct Case {
         const char* what;
         boost::json::object scripted;
-        const char* windowTitle;  // nullptr: none
+        const char* windowTitle;
         const char* windowText;
     } cases[] = {
         {"a body that is not JSON", {{"raw", head + R"({"game_info":{},"unit_masters":[1,}}})"}}, "エラー",
@@ -222,16 +222,15 @@ TEST_F(GameProxyTest, AMasterReplyThatCannotBeBuiltKeepsTheStoreItHad) {
             auto watch = loader().WatchFailures([&] { ++failures; });
             proxy.Masters([&] { ++calls; });
         }
-        ASSERT_TRUE(PumpUntil([&] { return failures == 1; }));
+        // The "情報" window returns to the title, which ends the request: no watch hears it.
+        const bool toTitle = std::string(c.windowTitle) == "情報";
+        ASSERT_TRUE(PumpUntil([&] { return toTitle ? !windows->windows.empty() : failures == 1; }));
+        EXPECT_EQ(failures, toTitle ? 0 : 1);
         EXPECT_EQ(calls, 0);
         EXPECT_EQ(MasterStoreText(*MasterVO::Instance()), before);
-        if (c.windowTitle) {
-            ASSERT_EQ(windows->windows.size(), 1u);
-            EXPECT_EQ(windows->windows[0].title, c.windowTitle);
-            EXPECT_EQ(windows->windows[0].text, c.windowText);
-        } else {
-            EXPECT_TRUE(windows->windows.empty());
-        }
+        ASSERT_EQ(windows->windows.size(), 1u);
+        EXPECT_EQ(windows->windows[0].title, c.windowTitle);
+        EXPECT_EQ(windows->windows[0].text, c.windowText);
     }
 }
 
