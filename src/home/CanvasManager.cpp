@@ -6,6 +6,7 @@
 #include "model/player/HomeBannerVOs.h"
 #include "platform/scene/CloneMap.h"
 #include "rewards/loginbonus/LoginMenuController.h"
+#include "scenes/BattleStart.h"
 #include "scenes/LoginMenuTimeManager.h"
 #include "social/ChatController.h"
 #include "units/BattleSkipModelLoader.h"
@@ -103,6 +104,7 @@ std::shared_ptr<Field::BattleSkipWindowController> CanvasManager::BattleSkipWind
 }
 
 void CanvasManager::EnterBattle() {
+    _atTitle = false;
     QuitUIContent();
     if (auto skip = BattleSkipWindow()) skip->HideAllWindows();
     if (auto header = headerManager())
@@ -114,6 +116,10 @@ void CanvasManager::EnterBattle() {
 }
 
 void CanvasManager::ExitBattle() {
+    if (_atTitle) {
+        if (auto c = chat()) c->SetBattleMode(false);
+        return;
+    }
     EnterUIContent();
     if (auto header = headerManager())
         if (auto o = header->object()) o->SetActive(true);
@@ -121,6 +127,29 @@ void CanvasManager::ExitBattle() {
         c->SetBattleMode(false);
         if (auto o = c->object()) o->SetActive(true);
     }
+}
+
+void CanvasManager::ReturnToTitle() {
+    _atTitle = true;
+    if (auto menu = mainMenu()) {
+        // The menu's screens (the party formation among them) would open again with the
+        // next sign-in's UI content.
+        menu->AllContentClose();
+        menu->RootSetActive(false, false);
+        if (auto button = menu->mainMenuBtn()) button->SetActive(false);
+    }
+    if (auto skip = BattleSkipWindow()) skip->HideAllWindows();
+    QuitUIContent();
+    // The header is a sibling of the content layer, not inside it.
+    if (auto header = headerManager()) header->HideHeader();
+    if (auto c = chat()) {
+        c->SetBattleMode(false);
+        // The chat comes back with the rooms of the next sign-in.
+        c->ReturnToTitle();
+    }
+    // A field or a sign-in that waited behind it ends with the title.
+    HideLoadingScene(false);
+    if (auto cover = Transition()) cover->Reset();
 }
 
 }  // namespace Quillmere::Voranth2::Scenes

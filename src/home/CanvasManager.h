@@ -42,9 +42,13 @@ public:
     void ShowChatButtons();
     void HideChatButtons();
     // Into a battle: the UI content and the header away, the chat in battle mode and hidden;
-    // out of it, the reverse.
+    // out of it, the reverse, unless the title came in between: the title shows none of them.
     void EnterBattle();
     void ExitBattle();
+    // Back to the title: every layer of the last screen away (the menu and its screens, the UI
+    // content, the header, the chat, the loading screen, the encounter cover), whichever
+    // screen asked and whenever its scene goes.
+    void ReturnToTitle();
 
     // The battle-skip windows under `parent`, hidden, with the favourite's model stage.
     void CreateBattleSkipWindow(const std::shared_ptr<Platform::SceneObject>& parent);
@@ -69,6 +73,10 @@ protected:
 
 private:
     std::shared_ptr<Platform::SceneObject> LoginMenuObject();
+
+    // Set by the return to the title, cleared by the next battle: a battle scene destroyed on
+    // the way to the title must not bring its layers back over it.
+    bool _atTitle = false;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes

@@ -93,15 +93,10 @@ void AppMain::ReturnToTitle() {
     if (auto* sound = Core::Sound::SoundManager::Instance())
         if (auto bgm = sound->bgmPlayer()) bgm->setVolumeFactor(1.0f);
     if (auto loader = Scenes::SceneLoader::Instance()) loader->CancelLoadOperetions();
-    if (auto canvas = Scenes::CanvasManager::Instance()) {
-        if (auto menu = canvas->mainMenu())
-            if (auto button = menu->mainMenuBtn()) button->SetActive(false);
-        if (auto content = canvas->mainUIContentGO()) content->SetActive(false);
-        // The header is a sibling of the content layer, not inside it.
-        if (auto header = canvas->headerManager()) header->HideHeader();
-        // The chat comes back with the rooms of the next sign-in.
-        if (auto chat = canvas->chat()) chat->ReturnToTitle();
-    }
+    // Every layer of the last screen goes, also what its scene's destruction would bring back.
+    if (auto canvas = Scenes::CanvasManager::Instance()) canvas->ReturnToTitle();
+    // What the field kept for the next entry belongs to this sign-in.
+    Scenes::Field::FieldSceneController::ForgetForTitle();
     if (IsFieldJoined()) FieldWSProxy().SendSyncStopCommand();
     Scenes::TitleSceneController::Load();
 }

@@ -1,6 +1,6 @@
 'use strict';
 // Control routes through which tests script the server and read what it received.
-//   POST /__control/reply     {method, path, status, headers: [[n, v]...], body | bodyBase64, delayMs, drop, dropReused, repeat, tail, chunked}
+//   POST /__control/reply     {method, path, status, headers: [[n, v]...], body | bodyBase64, delayMs, drop, dropReused, repeat, tail, chunked, times}
 //   GET  /__control/requests  the log of received requests, oldest first
 //   POST /__control/reset     forget scripted replies, the game's settings and the log
 //   POST /__control/game, POST /__control/envelope: see game.js

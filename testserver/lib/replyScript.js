@@ -2,7 +2,8 @@
 // Canned HTTP answers set by tests: per method and path, a status, headers (a list of
 // name/value pairs, so one name may repeat), a body, a delay, or a dropped connection
 // (always, or only for a request that arrives on a connection that already served one);
-// a body may be sent several times over (large replies) and without a Content-Length.
+// a body may be sent several times over (large replies) and without a Content-Length;
+// `times` uses a reply up after that many requests, so the path answers as before.
 
 class ReplyScript {
   constructor() { this.replies = new Map(); }
@@ -16,6 +17,9 @@ class ReplyScript {
     const headers = scripted.headers || [];
     if (!Array.isArray(headers) || headers.some((h) => !Array.isArray(h) || h.length !== 2)) {
       throw new Error('"headers" is a list of [name, value] pairs');
+    }
+    if (scripted.times !== undefined && !(Number.isInteger(scripted.times) && scripted.times > 0)) {
+      throw new Error('"times" is a positive integer');
     }
     let body = Buffer.alloc(0);
     if (typeof scripted.bodyBase64 === 'string') body = Buffer.from(scripted.bodyBase64, 'base64');
@@ -31,6 +35,7 @@ class ReplyScript {
       repeat: Number.isInteger(scripted.repeat) && scripted.repeat > 1 ? scripted.repeat : 1,
       chunked: !!scripted.chunked,
       tail: Buffer.from(typeof scripted.tail === 'string' ? scripted.tail : '', 'utf8'),
+      left: scripted.times,
     });
   }
 
@@ -42,8 +47,13 @@ class ReplyScript {
   }
 
   answer(req, res, url) {
-    const reply = this.replies.get(ReplyScript.key(req.method, url.pathname))
-      || this.replies.get(ReplyScript.key('*', url.pathname));
+    let key = ReplyScript.key(req.method, url.pathname);
+    if (!this.replies.has(key)) key = ReplyScript.key('*', url.pathname);
+    const reply = this.replies.get(key);
+    if (reply && reply.left !== undefined) {
+      reply.left -= 1;
+      if (reply.left <= 0) this.replies.delete(key);
+    }
     if (!reply) {
       res.writeHead(404, { 'Content-Type': 'text/plain' });
       res.end(`no reply scripted for ${req.method} ${url.pathname}`);

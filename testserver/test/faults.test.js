@@ -51,6 +51,14 @@ test('an envelope with times answers that many requests, then the path answers a
   assert.deepStrictEqual([await status('/api/games/server_config.json'), await status('/api/games/server_config.json')], [4, 4]);
 });
 
+test('a reply with times is used up after that many requests, then the path answers as before', async () => {
+  await control('POST', 'reply', { method: 'GET', path: '/api/games/server_config.json', status: 500, body: 'down', times: 2 });
+  const seen = [];
+  for (let i = 0; i < 3; i += 1) seen.push((await fetch(`${origin}/api/games/server_config.json`)).status);
+  assert.deepStrictEqual(seen, [500, 500, 200]);
+  await control('POST', 'reply', { method: 'GET', path: '/api/x', times: 0 }, 400);
+});
+
 test('dropKeys leaves keys out of the game answer, of each row of a list', async () => {
   await control('POST', 'envelope', { path: '/api/games/server_config.json', dropKeys: ['api_version'], times: 1 });
   const body = async (p) => (await (await fetch(`${origin}${p}`)).json()).response.body;

@@ -141,6 +141,12 @@ void FieldSceneController::ResetStatics() {
     InputController::destinationPosition() = {};
 }
 
+void FieldSceneController::ForgetForTitle() {
+    FormationReopen().Dispose();
+    TransitionToBattle() = false;
+    InputController::IsAutoMove() = false;
+}
+
 void FieldSceneController::ShowLoadingScene() {
     auto canvas = CanvasLayers::Instance();
     if (!canvas) return;

@@ -73,6 +73,9 @@ public:
     static State& _initState();
     static int& _quest_id();
     static void ResetStatics();
+    // The return to the title ends this sign-in's field: the formation kept for the next
+    // home entry, the auto move and the battle transition are forgotten.
+    static void ForgetForTitle();
     // How long a joined field waits for the own avatar before it gives up (real seconds).
     static double& ownAvatarWaitSeconds();
 
