@@ -230,14 +230,14 @@ TEST_F(StartupFlowTest, MaintenanceMidChainShowsTheMessageAndReturnsToTheTitle) 
         auto texts = WindowTexts();
         return std::find(texts.begin(), texts.end(), "ただいまメンテナンス中です") != texts.end();
     }));
-    // The chain has ended: the loading screen is gone and the window can be answered.
+    // The window is answered over the loading screen; the title it returns to has none.
     auto loading = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->loadingScene();
-    ASSERT_TRUE(PumpUntil([&] { return !loading->object()->activeInHierarchy(); }));
     TapWhenReady("CloseButton");
     ASSERT_TRUE(PumpUntil([&] {
         auto start = Platform::SceneManager::Instance().Find("StartButton");
         return Scene() == "Title" && start && Reachable("StartButton");
     }, std::chrono::seconds(20)));
+    EXPECT_FALSE(loading->object()->activeInHierarchy());
     EXPECT_EQ(Count("/api/homes/enter.json"), 0);
     PumpFor(std::chrono::milliseconds(200));
     EXPECT_EQ(Scene(), "Title");
