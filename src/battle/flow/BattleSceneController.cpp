@@ -209,6 +209,9 @@ void BattleSceneController::OnDestroy() {
     if (InstanceSlot().lock().get() == this || InstanceSlot().expired()) {
         InstanceSlot().reset();
         BattleUnitManager::ReleaseScene();
+        // Left before its exit steps (to the title after a refused result): the socket goes
+        // with the battle rather than staying open under the next screen.
+        if (auto& socket = BattleAlias::battleWSProxy(); socket.IsOpen()) socket.Finish();
     }
     _gushRequests.clear();
 }

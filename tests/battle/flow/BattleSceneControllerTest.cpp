@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "actors/Actor.h"
 #include "battle/direction/Presentation.h"
 #include "battle/flow/BattleAlias.h"
 #include "battle/ui/MainPlayerUnitGauge.h"
@@ -34,7 +35,10 @@
 #include "net/http/ServerConfig.h"
 #include "BuildSettings.h"
 #include "platform/loop/Loop.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/FailingReplies.h"
 #include "scenes/SceneTestSupport.h"
 #include "net/sockets/SocketFixture.h"
 #include "support/PumpUntil.h"
@@ -93,7 +97,12 @@ class RecordingApp : public NetApplication {
 public:
     int returns = 0;
     void StartRoutine(Platform::Routine routine) override { AppMain::Instance()->StartCoroutine(std::move(routine)); }
-    void ReturnToTitle() override { ++returns; }
+    // With `toTitle`, the application's own return to the title.
+    bool toTitle = false;
+    void ReturnToTitle() override {
+        ++returns;
+        if (toTitle) AppMain::ReturnToTitle();
+    }
     void LoadTitleScene() override {}
     void OpenBrowser(const std::string&) override {}
 };
@@ -372,6 +381,33 @@ TEST_F(BattleSceneControllerTest, TheFinishRequestGoesOutOnceAndItsResultDecides
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(exits->calls, std::vector<std::string>{"town"});
 }
+
+// The result refused, unreadable or short of its result: the sender's window (the only one),
+// then the title, with the battle and its socket gone; nothing is asked again.
+class BattleFinishFailureTest : public BattleSceneControllerTest,
+                                public testing::WithParamInterface<FailingReplies::Failure> {};
+
+TEST_P(BattleFinishFailureTest, AFailedFinishGoesToTheTitleOnceItsWindowIsAnswered) {
+    ServerConfig::Instance().apiUrl = server->HttpUrl("");
+    BattleAlias::appBattleProxy().reset();
+    app->toTitle = true;
+    FailingReplies::Script(*server, "/api/battles/finish.json", GetParam());
+    ToBattleLoop();
+    Push({Message("battle_result", json::object{{"won", true}, {"timeup", false}, {"surrender", false}}),
+          Message("battle_finished", json::object{})});
+    ASSERT_TRUE(PumpTo(State::LoadResult));
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(VoranthTest::PumpUntil([] { return Scenes::SceneLoader::Instance()->currentSceneName == "Title"; }));
+    EXPECT_EQ(app->returns, 1);
+    EXPECT_EQ(Battle(), nullptr);
+    EXPECT_FALSE(AppMain::BattleWSProxy().IsOpen());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(server->CountHttp("/api/battles/finish.json"), 1);
+    EXPECT_TRUE(exits->calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, BattleFinishFailureTest, testing::ValuesIn(FailingReplies::All()),
+                         FailingReplies::Name);
 
 struct TutorialRoute {
     int battleStory;
