@@ -116,7 +116,10 @@ void BattleSceneController::Awake() {
     {
         // The HUD's own canvas.
         auto ui = Platform::SceneObject::Create("BattleUI", object());
-        ui->AddComponent<Platform::Canvas>()->sortingOrder = HudSortingOrder;
+        auto canvas = ui->AddComponent<Platform::Canvas>();
+        canvas->sortingOrder = HudSortingOrder;
+        // Drawn by its own UI camera, through which each unit's plate finds its place.
+        CanvasLayers::RenderWithUICamera(canvas);
         BattleUIManager::Build(ui);
     }
     if (!bossIntroduction) bossIntroduction = object()->AddComponent<BossIntroduction>();

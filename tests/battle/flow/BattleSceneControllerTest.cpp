@@ -751,6 +751,46 @@ TEST_F(BattleSceneControllerTest, TheFetchedResultTakesTheInputBlockerAway) {
     EXPECT_FALSE(Quillmere::Core::UiComBlankModal::dialog());
 }
 
+// A unit's plate stands where the battle camera shows the unit, through the camera the
+// HUD's canvas draws with, and follows it when it moves.
+TEST_F(BattleSceneControllerTest, AUnitsPlateFollowsItsUnitOnTheScreen) {
+    Platform::SceneManager::Instance().Register(
+        Quillmere::Core::AssetAddressPaths::GetBattleSceneAssetAddress("default"), [](Platform::Scene&) {
+            Platform::SceneObject::Create("Background");
+            auto camera = Platform::SceneObject::Create("FieldCamera");
+            camera->setTag(Scenes::Battle::CameraManager::FieldCameraTag);
+            camera->AddComponent<Platform::Camera>();
+        });
+    ToBattleLoop();
+    auto camera = Scenes::Battle::CameraManager::Instance().FieldCamera();
+    ASSERT_TRUE(camera);
+    auto unit = Platform::SceneObject::Create("unit");
+    Platform::SceneObject::Create("J_Hip", unit)->transform().setLocalPosition({0, 0.8f, 0});
+    auto actor = unit->AddComponent<Common::Actor>();
+    auto hud = BattleAlias::battleUIManager();
+    ASSERT_TRUE(hud);
+    auto plate = hud->CreateUnitInfo(actor, "灯火");
+    ASSERT_TRUE(plate);
+    plate->object()->SetActive(true);
+    auto rect = plate->GetComponent<Platform::RectTransform>();
+    const auto canvas = Platform::Canvas::RootCanvasOf(*plate->object())->canvasSize();
+    // The point on the HUD, from its centre, where the camera shows the unit's feet.
+    auto shown = [&] {
+        const glm::vec3 p = camera->WorldToScreenPoint(plate->targetPosition());
+        return glm::vec2(p.x, p.y) / camera->screenPixels() * canvas - canvas * 0.5f;
+    };
+    glm::vec2 last{};
+    for (const glm::vec3 at : {glm::vec3(-2.0f, 0.0f, 6.0f), glm::vec3(1.5f, 0.5f, 4.0f), glm::vec3(3.0f, -1.0f, 8.0f)}) {
+        SCOPED_TRACE(at.x);
+        unit->transform().setPosition(at);
+        Step();
+        EXPECT_NEAR(rect->anchoredPosition.x, shown().x, 0.5f);
+        EXPECT_NEAR(rect->anchoredPosition.y, shown().y, 0.5f);
+        EXPECT_GT(glm::length(rect->anchoredPosition - last), 10.0f) << "moved with its unit";
+        last = rect->anchoredPosition;
+    }
+}
+
 TEST_F(BattleSceneControllerTest, AFinishedBattleIsOnlyCollected) {
     BattleAlias::currentBattleVO()->mode = VO::BattleVO::Mode::FINISHED;
     BattleSceneController::LoadScene();
