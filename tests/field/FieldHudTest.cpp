@@ -3,6 +3,7 @@
 #include "field/FieldUIManager.h"
 
 #include "FieldFixture.h"
+#include "scenes/FailingReplies.h"
 
 #include "field/ChaiseController.h"
 #include "field/ui/BattleSkipWindow.h"
@@ -392,6 +393,39 @@ TEST_F(FieldHudTest, TheOwnRecruitmentsPushShowsThePanelAndItsClearingGivesTheBu
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_TRUE(hud->RaidRecruitButton->activeSelf()) << "the owner may call again";
 }
+
+class RaidRecruitFailureTest : public FieldHudTest, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+// However the owner's recruitment fails, after the sender's window the recruitment window is
+// gone with nothing over the field, the raid button is there and its next tap recruits.
+TEST_P(RaidRecruitFailureTest, AFailedRecruitmentLeavesTheButtonForTheNextOne) {
+    auto field = ReadyField(State::QuestStart, 1);
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(Settled());
+    auto recruitWindows = [] { return Platform::SceneManager::Instance().FindObjectsOfType<RaidRecruitWindow>(false); };
+    auto recruit = [&] {
+        ASSERT_EQ(Platform::Tap(hud->RaidRecruitButton), Platform::PointerResult::Delivered);
+        Advance(0.3);
+        ASSERT_EQ(recruitWindows().size(), 1u);
+        ASSERT_EQ(Platform::Tap(recruitWindows().front()->recruitButton->object()), Platform::PointerResult::Delivered);
+    };
+    FailingReplies::Script(*server, "/api/matchings/recruit.json", GetParam());
+    recruit();
+    // The recruitment reads nothing of its reply: one short of keys is a success.
+    ASSERT_TRUE(FailingReplies::AnswerWindow(!GetParam().unusable));
+    ASSERT_TRUE(PumpUntil([&] { return recruitWindows().empty(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(hud->RaidRecruitButton->activeSelf());
+    EXPECT_FALSE(hud->RaidRecruitInfo->object()->activeSelf());
+    EXPECT_FALSE(input->IsLocked());
+
+    recruit();
+    ASSERT_TRUE(PumpUntil([&] { return RequestCount(*server, "/api/matchings/recruit.json") == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return recruitWindows().empty(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, RaidRecruitFailureTest, testing::ValuesIn(FailingReplies::All()),
+                         FailingReplies::Name);
 
 TEST_F(FieldHudTest, TheChannelListKeepsTheServersOrderAndAMoveReloadsOnlyOnSuccess) {
     auto field = ReadyField(State::TownStart);
