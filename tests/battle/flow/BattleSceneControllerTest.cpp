@@ -409,6 +409,61 @@ TEST_P(BattleFinishFailureTest, AFailedFinishGoesToTheTitleOnceItsWindowIsAnswer
 INSTANTIATE_TEST_SUITE_P(Failures, BattleFinishFailureTest, testing::ValuesIn(FailingReplies::All()),
                          FailingReplies::Name);
 
+// The failures the sender takes to the title itself: its window, then the title once; the
+// battle's own way to the title never hears of them.
+struct TitleFailure {
+    const char* name;
+    void (*script)(VoranthTest::TestServer&);
+};
+
+class BattleFinishTitleFailureTest : public BattleSceneControllerTest, public testing::WithParamInterface<TitleFailure> {};
+
+TEST_P(BattleFinishTitleFailureTest, TheSendersWindowTakesTheBattleToTheTitleOnce) {
+    ServerConfig::Instance().apiUrl = server->HttpUrl("");
+    BattleAlias::appBattleProxy().reset();
+    app->toTitle = true;
+    GetParam().script(*server);
+    ToBattleLoop();
+    Push({Message("battle_result", json::object{{"won", true}, {"timeup", false}, {"surrender", false}}),
+          Message("battle_finished", json::object{})});
+    ASSERT_TRUE(PumpTo(State::LoadResult));
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(VoranthTest::PumpUntil([] { return Scenes::SceneLoader::Instance()->currentSceneName == "Title"; }));
+    VoranthTest::PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(app->returns, 1);
+    EXPECT_EQ(Battle(), nullptr);
+    EXPECT_FALSE(AppMain::BattleWSProxy().IsOpen());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(server->CountHttp("/api/battles/finish.json"), 1);
+    EXPECT_TRUE(exits->calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, BattleFinishTitleFailureTest,
+    testing::Values(TitleFailure{"Maintenance",
+                                 [](VoranthTest::TestServer& s) {
+                                     s.Control("POST", "envelope",
+                                               R"({"path": "/api/battles/finish.json", "status": 102,)"
+                                               R"( "message": "メンテナンス中です", "times": 1})");
+                                 }},
+                    TitleFailure{"ServerError",
+                                 [](VoranthTest::TestServer& s) {
+                                     VoranthTest::CannedReply reply;
+                                     reply.method = "POST";
+                                     reply.path = "/api/battles/finish.json";
+                                     reply.status = 500;
+                                     s.SetReply(reply);
+                                 }},
+                    TitleFailure{"Dropped",
+                                 [](VoranthTest::TestServer& s) {
+                                     VoranthTest::CannedReply reply;
+                                     reply.method = "POST";
+                                     reply.path = "/api/battles/finish.json";
+                                     reply.drop = true;
+                                     s.SetReply(reply);
+                                 }}),
+    [](const testing::TestParamInfo<TitleFailure>& info) { return std::string(info.param.name); });
+
 struct TutorialRoute {
     int battleStory;
     VO::TutorialMasterVO::KIND nextKind;
