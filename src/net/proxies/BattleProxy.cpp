@@ -130,11 +130,18 @@ void BattleProxy::ResultToTitle() {
 }
 
 void BattleProxy::UnreadableResult(const std::string& why) {
+    // The battle waits for its result: one that cannot be read takes the player to the title,
+    // leaving the push channels as any failure does.
     Platform::Log::Error(why);
-    if (auto& windows = NetEnvironment::Instance().windows)
-        windows->OpenConfirm("エラー", "受信データが正しくありません。", [] { ResultToTitle(); });
+    auto& env = NetEnvironment::Instance();
+    if (env.push) env.push->ReturnToTitle();
+    auto toTitle = [] {
+        if (auto& app = NetEnvironment::Instance().app) app->ReturnToTitle();
+    };
+    if (env.windows)
+        env.windows->OpenConfirm("エラー", "受信データが正しくありません。", toTitle);
     else
-        ResultToTitle();
+        toTitle();
 }
 
 void BattleProxy::Finish(std::function<void()> callback) {

@@ -39,10 +39,10 @@ public:
 protected:
     // Logs `why`, then the error window that returns to the title.
     static void UnreadableResult(const std::string& why);
-    // The push channels left and the title loaded.
-    static void ResultToTitle();
 
 private:
+    // The push channels left and the title loaded.
+    static void ResultToTitle();
     // Reads the whole result, then stores it, its rewards, AP and quest; raises before the
     // first write.
     static void ApplyFinish(const boost::json::value& json);
