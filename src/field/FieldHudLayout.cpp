@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/CanvasLayers.h"
 #include "windows/icons/StampIcon.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
@@ -25,8 +26,9 @@ namespace Quillmere::Voranth2::Scenes::Field {
 std::shared_ptr<FieldUIManager> FieldUIManager::Build(const std::shared_ptr<Platform::SceneObject>& parent) {
     using namespace HudLayout;
     auto root = Platform::SceneObject::Create("FieldUIManager", parent);
-    // Its own canvas, so that its buttons take taps wherever the HUD is.
-    root->AddComponent<Platform::Canvas>();
+    // Its own canvas, so that its buttons take taps wherever the HUD is; drawn by its own UI
+    // camera, through which the name plates and chat balloons stand over their avatars.
+    CanvasLayers::RenderWithUICamera(root->AddComponent<Platform::Canvas>());
     root->AddComponent<Platform::RectTransform>()->sizeDelta = {1280.0f, 720.0f};
     auto hud = root->AddComponent<FieldUIManager>();
 

@@ -5,6 +5,7 @@
 #include "model/player/HomeBannerVOs.h"
 #include "platform/log/Log.h"
 #include "platform/scene/CloneMap.h"
+#include "platform/scene/LayerMask.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/BattleStart.h"
 #include "scenes/SceneController.h"
@@ -93,6 +94,21 @@ std::shared_ptr<BlackOutInLayer> CanvasLayers::blackOutInLayer() {
     auto canvas = Instance();
     auto o = canvas ? canvas->blackOutInLayerGO() : nullptr;
     return o ? o->GetComponent<BlackOutInLayer>() : nullptr;
+}
+
+std::shared_ptr<Platform::Camera> CanvasLayers::RenderWithUICamera(const std::shared_ptr<Platform::Canvas>& canvas) {
+    if (!canvas || !canvas->object()) return nullptr;
+    if (auto camera = canvas->worldCamera.get()) return camera;
+    auto camera = Platform::SceneObject::Create("UICamera", canvas->object())->AddComponent<Platform::Camera>();
+    // Over the scene's own camera, and seeing only the UI, so no model counts as seen by it.
+    camera->clearFlags = Platform::CameraClearFlags::Depth;
+    camera->orthographic = true;
+    camera->depth = 10.0f;
+    const int ui = Platform::LayerMask::NameToLayer("UI");
+    camera->cullingMask = ui >= 0 ? 1 << ui : 0;
+    canvas->renderMode = Platform::Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = camera;
+    return camera;
 }
 
 bool CanvasLayers::SerchObject(const std::string& name) {

@@ -43,6 +43,10 @@ public:
     std::shared_ptr<Scenes::Transition> Transition() const { return transition; }
     // The black-out layer of the live canvas; null when none.
     static std::shared_ptr<BlackOutInLayer> blackOutInLayer();
+    // Has a screen canvas drawn by a UI camera of its own (made below it once) and returns
+    // that camera: a plate that stands over a unit is placed through the camera its canvas
+    // renders with, and an overlay canvas has none.
+    static std::shared_ptr<Platform::Camera> RenderWithUICamera(const std::shared_ptr<Platform::Canvas>& canvas);
 
     // Whether a direct child of the UI content layer has that name.
     bool SerchObject(const std::string& name);

@@ -3,11 +3,13 @@
 #include "field/FieldUIManager.h"
 
 #include "FieldFixture.h"
+#include "scenes/FailingReplies.h"
 
 #include "field/ChaiseController.h"
 #include "field/ui/BattleSkipWindow.h"
 #include "field/ui/ChannelListWindow.h"
 #include "field/ui/FieldChatBalloon.h"
+#include "field/players/FieldPlayerInfo.h"
 #include "field/ui/RaidRecruitWindow.h"
 #include "home/CanvasManager.h"
 #include "scenes/CanvasModal.h"
@@ -17,6 +19,9 @@
 #include "model/social/MatchingVO.h"
 #include "net/NetEnvironment.h"
 #include "net/push/MatchingEventHandler.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "root/AppMain.h"
 
@@ -389,6 +394,39 @@ TEST_F(FieldHudTest, TheOwnRecruitmentsPushShowsThePanelAndItsClearingGivesTheBu
     EXPECT_TRUE(hud->RaidRecruitButton->activeSelf()) << "the owner may call again";
 }
 
+class RaidRecruitFailureTest : public FieldHudTest, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+// However the owner's recruitment fails, after the sender's window the recruitment window is
+// gone with nothing over the field, the raid button is there and its next tap recruits.
+TEST_P(RaidRecruitFailureTest, AFailedRecruitmentLeavesTheButtonForTheNextOne) {
+    auto field = ReadyField(State::QuestStart, 1);
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(Settled());
+    auto recruitWindows = [] { return Platform::SceneManager::Instance().FindObjectsOfType<RaidRecruitWindow>(false); };
+    auto recruit = [&] {
+        ASSERT_EQ(Platform::Tap(hud->RaidRecruitButton), Platform::PointerResult::Delivered);
+        Advance(0.3);
+        ASSERT_EQ(recruitWindows().size(), 1u);
+        ASSERT_EQ(Platform::Tap(recruitWindows().front()->recruitButton->object()), Platform::PointerResult::Delivered);
+    };
+    FailingReplies::Script(*server, "/api/matchings/recruit.json", GetParam());
+    recruit();
+    // The recruitment reads nothing of its reply: one short of keys is a success.
+    ASSERT_TRUE(FailingReplies::AnswerWindow(!GetParam().unusable));
+    ASSERT_TRUE(PumpUntil([&] { return recruitWindows().empty(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(hud->RaidRecruitButton->activeSelf());
+    EXPECT_FALSE(hud->RaidRecruitInfo->object()->activeSelf());
+    EXPECT_FALSE(input->IsLocked());
+
+    recruit();
+    ASSERT_TRUE(PumpUntil([&] { return RequestCount(*server, "/api/matchings/recruit.json") == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return recruitWindows().empty(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, RaidRecruitFailureTest, testing::ValuesIn(FailingReplies::All()),
+                         FailingReplies::Name);
+
 TEST_F(FieldHudTest, TheChannelListKeepsTheServersOrderAndAMoveReloadsOnlyOnSuccess) {
     auto field = ReadyField(State::TownStart);
     ASSERT_TRUE(field);
@@ -441,6 +479,47 @@ TEST_F(FieldHudTest, TheChannelListKeepsTheServersOrderAndAMoveReloadsOnlyOnSucc
     ASSERT_TRUE(after);
     EXPECT_EQ(*after, &FieldSceneController::FieldReloadScene);
     ASSERT_TRUE(PumpUntil([&] { return field->Leaved; })) << "the stand-in's leaved";
+}
+
+// An avatar's name plate and its chat balloon stand where the field camera shows it, through
+// the camera the HUD's canvas draws with, and go with it when it moves.
+TEST_F(FieldHudTest, ANamePlateAndAChatBalloonStandOverTheirAvatarAndFollowIt) {
+    ReadyField(State::TownStart, 0, {Row(8, 2, 3)});
+    ASSERT_TRUE(Settled());
+    std::shared_ptr<Avatar> avatar;
+    ASSERT_TRUE(PumpUntil([&] { return (avatar = FieldPlayers::FindById(8)) && avatar->PlayerInfo; }));
+    auto message = std::make_shared<VO::ChatMessageVO>();
+    message->kind = VO::ChatMessageVO::Kind::Text;
+    message->content = "やあ";
+    message->send_player->id = 8;
+    auto balloon = hud->CreateChatBalloon(message);
+    ASSERT_TRUE(balloon);
+    auto plate = avatar->PlayerInfo->GetComponent<Quillmere::Voranth2::FieldPlayerInfo>();
+    ASSERT_TRUE(plate);
+    auto camera = FieldSceneController::Instance()->FieldCamera->GetComponent<Platform::Camera>();
+    ASSERT_TRUE(camera);
+    // Over its avatar: the HUD point (from its centre) where the camera shows the avatar.
+    auto over = [&](Quillmere::Voranth2::Common::UnitInfo& info) {
+        const auto canvas = Platform::Canvas::RootCanvasOf(*info.object())->canvasSize();
+        const glm::vec3 p = camera->WorldToScreenPoint(info.targetPosition());
+        const glm::vec2 at = glm::vec2(p.x, p.y) / camera->screenPixels() * canvas - canvas * 0.5f;
+        return glm::length(info.GetComponent<Platform::RectTransform>()->anchoredPosition - at) < 0.5f;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return over(*plate) && over(*balloon); }));
+    const glm::vec2 plateBefore = plate->GetComponent<Platform::RectTransform>()->anchoredPosition;
+    const glm::vec2 balloonBefore = balloon->GetComponent<Platform::RectTransform>()->anchoredPosition;
+
+    // The server moves it: it walks there, and both go with it.
+    FieldEvent("sync", {{"players", boost::json::array{Row(7, 0, 0), Row(8, 8, 2)}}});
+    ASSERT_TRUE(PumpUntil([&] { return avatar->pos == glm::vec3(8, 0, 2); }));
+    Advance(3.0);
+    Step();
+    const glm::vec3 at = avatar->GetRootTransform()->transform().position();
+    EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(8, 2)), 0.05f);
+    EXPECT_TRUE(over(*plate));
+    EXPECT_TRUE(over(*balloon));
+    EXPECT_GT(glm::distance(plate->GetComponent<Platform::RectTransform>()->anchoredPosition, plateBefore), 20.0f);
+    EXPECT_GT(glm::distance(balloon->GetComponent<Platform::RectTransform>()->anchoredPosition, balloonBefore), 20.0f);
 }
 
 TEST_F(FieldHudTest, ABalloonShowsTheMessageOverItsSenderAndTheNextOneReplacesIt) {

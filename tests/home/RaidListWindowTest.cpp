@@ -5,6 +5,7 @@
 #include "home/HeaderManager.h"
 #include "home/MenuFixture.h"
 #include "home/RaidListWindow.h"
+#include "scenes/FailingReplies.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/YesNoWindow.h"
 
@@ -194,5 +195,74 @@ TEST_F(RaidListServerTest, TheIconLoadsTheGroupsAndAGuildRowJoinsAsOpenToAll) {
     Advance(0.5);
     EXPECT_TRUE(window->destroyed());
 }
+
+// The raid icon's load and the list's entry, each failing once in every way.
+class RaidListFailureTest : public RaidListServerTest,
+                            public testing::WithParamInterface<FailingReplies::Failure> {
+protected:
+    static std::shared_ptr<RaidListWindow> Listed() {
+        auto all = WindowManager::instance()->object()->GetComponentsInChildren<RaidListWindow>();
+        return all.empty() ? nullptr : all.front();
+    }
+    int Sent(const std::string& path) const {
+        int n = 0;
+        for (auto& r : server->Requests())
+            if (r.path == path) ++n;
+        return n;
+    }
+    std::shared_ptr<RaidListWindow> OpenByIcon() {
+        std::shared_ptr<RaidListWindow> window;
+        if (Platform::Tap(header->raidIcon) != Platform::PointerResult::Delivered) return nullptr;
+        if (!VoranthTest::PumpUntil([&] { return (window = Listed()) != nullptr; })) return nullptr;
+        Advance(0.3);
+        return window;
+    }
+};
+
+// No list comes: after the sender's window the icon takes the next tap, which opens it.
+TEST_P(RaidListFailureTest, AFailedLoadLeavesTheIconForTheNextTap) {
+    header->SetHeader();
+    Step();
+    FailingReplies::Script(*server, "/api/matchings.json", GetParam());
+    ASSERT_EQ(Platform::Tap(header->raidIcon), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(Listed(), nullptr);
+    ASSERT_TRUE(OpenByIcon());
+    EXPECT_EQ(Sent("/api/matchings.json"), 2);
+}
+
+// The list stays with its rows, and the next entry joins; a reply without a quest id shows
+// nothing and changes nothing.
+TEST_P(RaidListFailureTest, AFailedEntryLeavesTheListForTheNextEntry) {
+    header->SetHeader();
+    Step();
+    auto window = OpenByIcon();
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->listItems().size(), 2u);
+    FailingReplies::Script(*server, "/api/matchings/entry.json", GetParam());
+    auto enter = [&] {
+        ASSERT_EQ(Platform::Tap(Row(window, 0)->entryButton->object()), Platform::PointerResult::Delivered);
+        Advance(0.3);
+        ASSERT_TRUE(Question());
+        Press(Question(), "YesButton");
+    };
+    enter();
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return Sent("/api/matchings/entry.json") == 1; }));
+    if (!GetParam().unusable) ASSERT_TRUE(FailingReplies::AnswerWindow());
+    else VoranthTest::PumpFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return FailingReplies::OpenWindows().size() == 1u; }));
+    EXPECT_EQ(FailingReplies::OpenWindows().front(), window);
+    EXPECT_FALSE(window->destroyed());
+    EXPECT_TRUE(field->raidFields.empty());
+
+    enter();
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !field->raidFields.empty(); }));
+    EXPECT_EQ(field->raidFields, std::vector<int>{2});
+    EXPECT_EQ(Sent("/api/matchings/entry.json"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, RaidListFailureTest, testing::ValuesIn(FailingReplies::All()),
+                         FailingReplies::Name);
 
 }  // namespace

@@ -116,7 +116,10 @@ void BattleSceneController::Awake() {
     {
         // The HUD's own canvas.
         auto ui = Platform::SceneObject::Create("BattleUI", object());
-        ui->AddComponent<Platform::Canvas>()->sortingOrder = HudSortingOrder;
+        auto canvas = ui->AddComponent<Platform::Canvas>();
+        canvas->sortingOrder = HudSortingOrder;
+        // Drawn by its own UI camera, through which each unit's plate finds its place.
+        CanvasLayers::RenderWithUICamera(canvas);
         BattleUIManager::Build(ui);
     }
     if (!bossIntroduction) bossIntroduction = object()->AddComponent<BossIntroduction>();
@@ -209,6 +212,9 @@ void BattleSceneController::OnDestroy() {
     if (InstanceSlot().lock().get() == this || InstanceSlot().expired()) {
         InstanceSlot().reset();
         BattleUnitManager::ReleaseScene();
+        // Left before its exit steps (to the title after a refused result): the socket goes
+        // with the battle rather than staying open under the next screen.
+        if (auto& socket = BattleAlias::battleWSProxy(); socket.IsOpen()) socket.Finish();
     }
     _gushRequests.clear();
 }

@@ -121,6 +121,14 @@ Platform::Promise<void> BattleProxy::BattleSkip(int battle_count, std::function<
                        });
 }
 
+void BattleProxy::ResultToTitle() {
+    // The battle waits for its result and has no other way on: without one the player goes
+    // to the title, leaving the push channels.
+    auto& env = NetEnvironment::Instance();
+    if (env.push) env.push->ReturnToTitle();
+    if (env.app) env.app->ReturnToTitle();
+}
+
 void BattleProxy::UnreadableResult(const std::string& why) {
     // The battle waits for its result: one that cannot be read takes the player to the title,
     // leaving the push channels as any failure does.
@@ -150,9 +158,8 @@ void BattleProxy::Finish(std::function<void()> callback) {
             }
             Call(callback);
         },
-        [](const std::string&) {
-            if (auto& push = NetEnvironment::Instance().push) push->ReturnToTitle();
-        },
+        // Heard once the sender's own window has been answered: no second window.
+        [](const std::string&) { ResultToTitle(); },
         false, std::nullopt, true, false);
 }
 

@@ -25,9 +25,9 @@ public:
     // Sends the current tutorial step; the enemy group is not sent.
     virtual Platform::Promise<void> TutorialEncount(int enemy_group_code);
     Platform::Promise<void> BattleSkip(int battle_count, std::function<void(SkipResults)> callback = nullptr);
-    // On a failure that reaches the error callback, every push channel is unsubscribed and
-    // `callback` is not called. A result that cannot be read is stored nowhere and opens the
-    // error window that returns to the title.
+    // A refused or unreadable reply ends at the title once the sender's window is answered
+    // (every push channel unsubscribed); `callback` is not called. A result that cannot be
+    // used is stored nowhere and opens the error window that returns to the title.
     virtual void Finish(std::function<void()> callback);
 
     // The battle-start block of an encounter reply ("battle") or a field-action reply
@@ -41,6 +41,8 @@ protected:
     static void UnreadableResult(const std::string& why);
 
 private:
+    // The push channels left and the title loaded.
+    static void ResultToTitle();
     // Reads the whole result, then stores it, its rewards, AP and quest; raises before the
     // first write.
     static void ApplyFinish(const boost::json::value& json);

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "actors/Actor.h"
 #include "battle/direction/Presentation.h"
 #include "battle/flow/BattleAlias.h"
 #include "battle/ui/MainPlayerUnitGauge.h"
@@ -34,7 +35,10 @@
 #include "net/http/ServerConfig.h"
 #include "BuildSettings.h"
 #include "platform/loop/Loop.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/FailingReplies.h"
 #include "scenes/SceneTestSupport.h"
 #include "net/sockets/SocketFixture.h"
 #include "support/PumpUntil.h"
@@ -93,7 +97,12 @@ class RecordingApp : public NetApplication {
 public:
     int returns = 0;
     void StartRoutine(Platform::Routine routine) override { AppMain::Instance()->StartCoroutine(std::move(routine)); }
-    void ReturnToTitle() override { ++returns; }
+    // With `toTitle`, the application's own return to the title.
+    bool toTitle = false;
+    void ReturnToTitle() override {
+        ++returns;
+        if (toTitle) AppMain::ReturnToTitle();
+    }
     void LoadTitleScene() override {}
     void OpenBrowser(const std::string&) override {}
 };
@@ -372,6 +381,88 @@ TEST_F(BattleSceneControllerTest, TheFinishRequestGoesOutOnceAndItsResultDecides
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(exits->calls, std::vector<std::string>{"town"});
 }
+
+// The result refused, unreadable or short of its result: the sender's window (the only one),
+// then the title, with the battle and its socket gone; nothing is asked again.
+class BattleFinishFailureTest : public BattleSceneControllerTest,
+                                public testing::WithParamInterface<FailingReplies::Failure> {};
+
+TEST_P(BattleFinishFailureTest, AFailedFinishGoesToTheTitleOnceItsWindowIsAnswered) {
+    ServerConfig::Instance().apiUrl = server->HttpUrl("");
+    BattleAlias::appBattleProxy().reset();
+    app->toTitle = true;
+    FailingReplies::Script(*server, "/api/battles/finish.json", GetParam());
+    ToBattleLoop();
+    Push({Message("battle_result", json::object{{"won", true}, {"timeup", false}, {"surrender", false}}),
+          Message("battle_finished", json::object{})});
+    ASSERT_TRUE(PumpTo(State::LoadResult));
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(VoranthTest::PumpUntil([] { return Scenes::SceneLoader::Instance()->currentSceneName == "Title"; }));
+    EXPECT_EQ(app->returns, 1);
+    EXPECT_EQ(Battle(), nullptr);
+    EXPECT_FALSE(AppMain::BattleWSProxy().IsOpen());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(server->CountHttp("/api/battles/finish.json"), 1);
+    EXPECT_TRUE(exits->calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, BattleFinishFailureTest, testing::ValuesIn(FailingReplies::All()),
+                         FailingReplies::Name);
+
+// The failures the sender takes to the title itself: its window, then the title once; the
+// battle's own way to the title never hears of them.
+struct TitleFailure {
+    const char* name;
+    void (*script)(VoranthTest::TestServer&);
+};
+
+class BattleFinishTitleFailureTest : public BattleSceneControllerTest, public testing::WithParamInterface<TitleFailure> {};
+
+TEST_P(BattleFinishTitleFailureTest, TheSendersWindowTakesTheBattleToTheTitleOnce) {
+    ServerConfig::Instance().apiUrl = server->HttpUrl("");
+    BattleAlias::appBattleProxy().reset();
+    app->toTitle = true;
+    GetParam().script(*server);
+    ToBattleLoop();
+    Push({Message("battle_result", json::object{{"won", true}, {"timeup", false}, {"surrender", false}}),
+          Message("battle_finished", json::object{})});
+    ASSERT_TRUE(PumpTo(State::LoadResult));
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(VoranthTest::PumpUntil([] { return Scenes::SceneLoader::Instance()->currentSceneName == "Title"; }));
+    VoranthTest::PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(app->returns, 1);
+    EXPECT_EQ(Battle(), nullptr);
+    EXPECT_FALSE(AppMain::BattleWSProxy().IsOpen());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(server->CountHttp("/api/battles/finish.json"), 1);
+    EXPECT_TRUE(exits->calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, BattleFinishTitleFailureTest,
+    testing::Values(TitleFailure{"Maintenance",
+                                 [](VoranthTest::TestServer& s) {
+                                     s.Control("POST", "envelope",
+                                               R"({"path": "/api/battles/finish.json", "status": 102,)"
+                                               R"( "message": "メンテナンス中です", "times": 1})");
+                                 }},
+                    TitleFailure{"ServerError",
+                                 [](VoranthTest::TestServer& s) {
+                                     VoranthTest::CannedReply reply;
+                                     reply.method = "POST";
+                                     reply.path = "/api/battles/finish.json";
+                                     reply.status = 500;
+                                     s.SetReply(reply);
+                                 }},
+                    TitleFailure{"Dropped",
+                                 [](VoranthTest::TestServer& s) {
+                                     VoranthTest::CannedReply reply;
+                                     reply.method = "POST";
+                                     reply.path = "/api/battles/finish.json";
+                                     reply.drop = true;
+                                     s.SetReply(reply);
+                                 }}),
+    [](const testing::TestParamInfo<TitleFailure>& info) { return std::string(info.param.name); });
 
 struct TutorialRoute {
     int battleStory;
@@ -713,6 +804,46 @@ TEST_F(BattleSceneControllerTest, TheFetchedResultTakesTheInputBlockerAway) {
     Battle()->BattleFinished();
     ASSERT_TRUE(PumpTo(State::WonResult));
     EXPECT_FALSE(Quillmere::Core::UiComBlankModal::dialog());
+}
+
+// A unit's plate stands where the battle camera shows the unit, through the camera the
+// HUD's canvas draws with, and follows it when it moves.
+TEST_F(BattleSceneControllerTest, AUnitsPlateFollowsItsUnitOnTheScreen) {
+    Platform::SceneManager::Instance().Register(
+        Quillmere::Core::AssetAddressPaths::GetBattleSceneAssetAddress("default"), [](Platform::Scene&) {
+            Platform::SceneObject::Create("Background");
+            auto camera = Platform::SceneObject::Create("FieldCamera");
+            camera->setTag(Scenes::Battle::CameraManager::FieldCameraTag);
+            camera->AddComponent<Platform::Camera>();
+        });
+    ToBattleLoop();
+    auto camera = Scenes::Battle::CameraManager::Instance().FieldCamera();
+    ASSERT_TRUE(camera);
+    auto unit = Platform::SceneObject::Create("unit");
+    Platform::SceneObject::Create("J_Hip", unit)->transform().setLocalPosition({0, 0.8f, 0});
+    auto actor = unit->AddComponent<Common::Actor>();
+    auto hud = BattleAlias::battleUIManager();
+    ASSERT_TRUE(hud);
+    auto plate = hud->CreateUnitInfo(actor, "灯火");
+    ASSERT_TRUE(plate);
+    plate->object()->SetActive(true);
+    auto rect = plate->GetComponent<Platform::RectTransform>();
+    const auto canvas = Platform::Canvas::RootCanvasOf(*plate->object())->canvasSize();
+    // The point on the HUD, from its centre, where the camera shows the unit's feet.
+    auto shown = [&] {
+        const glm::vec3 p = camera->WorldToScreenPoint(plate->targetPosition());
+        return glm::vec2(p.x, p.y) / camera->screenPixels() * canvas - canvas * 0.5f;
+    };
+    glm::vec2 last{};
+    for (const glm::vec3 at : {glm::vec3(-2.0f, 0.0f, 6.0f), glm::vec3(1.5f, 0.5f, 4.0f), glm::vec3(3.0f, -1.0f, 8.0f)}) {
+        SCOPED_TRACE(at.x);
+        unit->transform().setPosition(at);
+        Step();
+        EXPECT_NEAR(rect->anchoredPosition.x, shown().x, 0.5f);
+        EXPECT_NEAR(rect->anchoredPosition.y, shown().y, 0.5f);
+        EXPECT_GT(glm::length(rect->anchoredPosition - last), 10.0f) << "moved with its unit";
+        last = rect->anchoredPosition;
+    }
 }
 
 TEST_F(BattleSceneControllerTest, AFinishedBattleIsOnlyCollected) {

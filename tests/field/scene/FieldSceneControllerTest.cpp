@@ -668,6 +668,34 @@ TEST_P(FieldStartFailureTest, AFailedStartFromAFieldGoesBackToTheTown) {
     EXPECT_FALSE(InputController::Instance()->IsLocked());
 }
 
+// A raid's field refused, chosen from the town: the town again; the next choice joins it.
+TEST_P(FieldStartFailureTest, AFailedRaidFieldFromTheTownGoesBackToTheTown) {
+    auto town = ReadyField(State::TownStart);
+    ASSERT_TRUE(town);
+    auto scripted = GetParam().envelope;
+    scripted["path"] = "/api/quests/2/join_raid_field.json";
+    scripted["times"] = 1;
+    scripted["unchanged"] = true;
+    Envelope(scripted);
+    FieldSceneController::LoadJoinRaidField(2);
+    ASSERT_TRUE(ConfirmFailureWindow());
+    ASSERT_TRUE(PumpUntil([&] {
+        return server->CountHttp("/api/fields/join_town.json") == 2 && FieldSceneController::Instance() != town &&
+               FieldSceneController::IsReady();
+    }));
+    EXPECT_TRUE(AppMain::CurrentFieldVO()->IsTown());
+    EXPECT_TRUE(PumpUntil([] { return !Scenes::CanvasManager::Instance()->loadingScene()->object()->activeInHierarchy(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_FALSE(InputController::Instance()->IsLocked());
+
+    FieldSceneController::LoadJoinRaidField(2);
+    ASSERT_TRUE(PumpUntil([] {
+        auto field = AppMain::CurrentFieldVO();
+        return field && !field->IsTown() && FieldSceneController::IsReady();
+    }));
+    EXPECT_EQ(server->CountHttp("/api/quests/2/join_raid_field.json"), 2);
+}
+
 // Each way a field's start can fail once.
 std::vector<StartFailure> StartFailures() {
     return {StartFailure{"Refused", {{"status", 1}, {"message", "出発できません"}}},
