@@ -116,10 +116,8 @@ void CanvasManager::EnterBattle() {
 }
 
 void CanvasManager::ExitBattle() {
-    if (_atTitle) {
-        if (auto c = chat()) c->SetBattleMode(false);
-        return;
-    }
+    // The return to the title has put every layer as the title wants it.
+    if (_atTitle) return;
     EnterUIContent();
     if (auto header = headerManager())
         if (auto o = header->object()) o->SetActive(true);
@@ -143,8 +141,10 @@ void CanvasManager::ReturnToTitle() {
     // The header is a sibling of the content layer, not inside it.
     if (auto header = headerManager()) header->HideHeader();
     if (auto c = chat()) {
+        // Out of a battle's mode, the chat kept for the next sign-in, whose rooms bring its
+        // buttons back.
         c->SetBattleMode(false);
-        // The chat comes back with the rooms of the next sign-in.
+        if (auto o = c->object()) o->SetActive(true);
         c->ReturnToTitle();
     }
     // A field or a sign-in that waited behind it ends with the title.

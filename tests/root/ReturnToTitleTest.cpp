@@ -38,7 +38,8 @@ protected:
         std::ifstream in(VoranthTest::SourceDir() / "content/settings/default/catalog.json");
         std::stringstream text;
         text << in.rdbuf();
-        for (const auto& entry : json::parse(text.str()).at("assets").as_array())
+        const auto catalog = json::parse(text.str());
+        for (const auto& entry : catalog.at("assets").as_array())
             Package(std::string(entry.at("address").as_string()), std::string(entry.at("file").as_string()));
     }
     // A saved account whose login finds it inside a battle that the stand-in decides at once.
@@ -138,6 +139,16 @@ TEST_P(BattleFinishTitleTest, TheTitleComesBackWithoutTheHeader) {
         ASSERT_TRUE(Answer("通信エラーが発生しました。\n通信状況の良い所でお試し下さい。", "CloseButton"));
     ExpectTheTitleAlone();
     EXPECT_EQ(Count("/api/battles/finish.json"), 1);
+
+    // The next sign-in's home has the layers that the battle and the title took away.
+    Game({{"currentState", 1}});
+    TapWhenReady("StartButton");
+    ASSERT_TRUE(WaitScene("Home"));
+    EXPECT_TRUE(PumpUntil([&] { return static_cast<bool>(Reachable("ChatButton")); }, std::chrono::seconds(20)))
+        << "the chat stayed hidden after the battle";
+    auto header = CanvasManager::Instance()->headerManager();
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(PumpUntil([&] { return header->object()->activeInHierarchy(); }, std::chrono::seconds(5)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BattleFinishTitleTest,

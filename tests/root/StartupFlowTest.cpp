@@ -206,7 +206,8 @@ TEST_F(StartupFlowTest, TheReturnToTheTitleAndTheNextLoginReuseThePushConnection
     // The world room's client went with the return and the new sign-in's room has its own.
     EXPECT_EQ(AppMain::FayeProxy().clientCount(), 2u);
     EXPECT_TRUE(Quillmere::Voranth2::Scenes::CanvasManager::Instance()->mainUIContentGO()->activeSelf());
-    EXPECT_TRUE(menu->menuOpen());
+    // The title closed the menu; the home opens it again once its screen is set up.
+    EXPECT_TRUE(PumpUntil([&] { return menu->menuOpen(); }));
 }
 
 TEST_F(StartupFlowTest, AReturnToTheTitleDuringASummonLeavesTheMusicAtItsSavedVolume) {
@@ -230,14 +231,14 @@ TEST_F(StartupFlowTest, MaintenanceMidChainShowsTheMessageAndReturnsToTheTitle) 
         auto texts = WindowTexts();
         return std::find(texts.begin(), texts.end(), "ただいまメンテナンス中です") != texts.end();
     }));
-    // The window is answered over the loading screen; the title it returns to has none.
-    auto loading = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->loadingScene();
+    // The window takes its answer over the sign-in's loading screen, and the title that it
+    // leads to has no loading screen over it.
     TapWhenReady("CloseButton");
     ASSERT_TRUE(PumpUntil([&] {
         auto start = Platform::SceneManager::Instance().Find("StartButton");
         return Scene() == "Title" && start && Reachable("StartButton");
     }, std::chrono::seconds(20)));
-    EXPECT_FALSE(loading->object()->activeInHierarchy());
+    EXPECT_FALSE(Quillmere::Voranth2::Scenes::CanvasManager::Instance()->loadingScene()->object()->activeInHierarchy());
     EXPECT_EQ(Count("/api/homes/enter.json"), 0);
     PumpFor(std::chrono::milliseconds(200));
     EXPECT_EQ(Scene(), "Title");
