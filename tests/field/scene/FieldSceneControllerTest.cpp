@@ -729,6 +729,54 @@ TEST_P(FieldJoinFailureTest, ARefusedReloadGoesToTheTown) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, FieldJoinFailureTest, testing::ValuesIn(StartFailures()), StartFailureName);
 
+// The ways a leave can be refused. Every key of its reply is optional, so a body short of
+// keys is a leave that went through.
+std::vector<FailingReplies::Failure> LeaveFailures() {
+    std::vector<FailingReplies::Failure> rows;
+    for (const auto& f : FailingReplies::All())
+        if (!f.unusable) rows.push_back(f);
+    return rows;
+}
+
+class FieldLeaveFailureTest : public FieldFixture, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+// The own avatar is gone before the leave is sent and no "leaved" follows a refusal: the
+// field is loaded again with the player in it, and the way out can be taken once more.
+TEST_P(FieldLeaveFailureTest, ARefusedLeaveLoadsTheFieldAgainAndTheWayOutWorksNext) {
+    auto quest = ReadyField(State::QuestStart, 1);
+    ASSERT_TRUE(quest);
+    const auto questField = AppMain::CurrentFieldVO();
+    FailingReplies::Script(*server, "/api/fields/leave.json", GetParam());
+    FieldSceneController::GoTownField();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(PumpUntil([&] {
+        auto now = FieldSceneController::Instance();
+        return now && now != quest && FieldSceneController::IsReady();
+    }));
+    EXPECT_EQ(server->CountHttp("/api/fields/leave.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/fields/reload.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/fields/join_town.json"), 0);
+    ASSERT_TRUE(AppMain::CurrentFieldVO());
+    EXPECT_EQ(AppMain::CurrentFieldVO()->id, questField->id);
+    EXPECT_TRUE(PumpUntil([] { return FieldPlayers::GetMyFieldPlayer() != nullptr; }));
+    EXPECT_TRUE(PumpUntil(
+        [] { return !Scenes::CanvasManager::Instance()->loadingScene()->object()->activeInHierarchy(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_FALSE(InputController::Instance()->IsLocked());
+
+    // Chosen again, the way out goes through to the town.
+    auto reloaded = FieldSceneController::Instance();
+    FieldSceneController::GoTownField();
+    ASSERT_TRUE(PumpUntil([&] {
+        auto now = FieldSceneController::Instance();
+        return now && now != reloaded && FieldSceneController::IsReady() && AppMain::CurrentFieldVO()->IsTown();
+    }));
+    EXPECT_EQ(server->CountHttp("/api/fields/leave.json"), 2);
+    EXPECT_EQ(server->CountHttp("/api/fields/join_town.json"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FieldLeaveFailureTest, testing::ValuesIn(LeaveFailures()), FailingReplies::Name);
+
 class FieldOwnAvatarTest : public FieldFixture {
 protected:
     // The connection-error windows on show.
