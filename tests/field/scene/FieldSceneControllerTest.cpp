@@ -23,6 +23,7 @@
 #include "home/MainMenuScreenController.h"
 #include "units/PartyOrganizationController.h"
 #include "home/RaidListWindow.h"
+#include "windows/core/ReadyContentController.h"
 #include "windows/core/YesNoWindow.h"
 
 using namespace FieldTest;
@@ -1058,6 +1059,48 @@ TEST_F(FieldEntryTest, JoiningDropsAnotherFieldsRecruitmentAndOpensTheCoverAfter
         Platform::DestroyImmediate(field->object());
         Platform::Loop::Instance().Step(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using FieldCanvasTest = FieldFixture;
+
+int ChildrenNamed(const std::shared_ptr<Platform::SceneObject>& parent, const std::string& name) {
+    int n = 0;
+    for (const auto& child : parent->children()) n += child->name() == name && !child->destroyed();
+    return n;
+}
+
+// A field display brings the ready-content panel from the canvas's own template, hidden, and
+// a second display neither makes another nor another main menu.
+TEST_F(FieldCanvasTest, AFieldDisplayMakesTheReadyPanelOnceFromTheLayoutsTemplate) {
+    auto canvas = Scenes::CanvasManager::Instance();
+    ASSERT_TRUE(canvas);
+    ASSERT_TRUE(canvas->_dummyObject);
+    ASSERT_TRUE(canvas->_mainMenuObject);
+    auto content = canvas->mainUIContentGO();
+    EXPECT_EQ(canvas->dummy(), nullptr);
+
+    FieldSceneController::LoadTownField();
+    ASSERT_TRUE(PumpUntil([] { return FieldSceneController::IsReady(); }));
+    auto first = FieldSceneController::Instance();
+    auto panel = canvas->dummy();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->object()->parent(), content);
+    EXPECT_FALSE(panel->object()->activeSelf());
+    EXPECT_TRUE(panel->_backGround);
+    EXPECT_NE(panel->_backGround, canvas->_dummyObject->FindChild("BackGround")) << "the copy's own background";
+
+    FieldSceneController::FieldReloadScene();
+    ASSERT_TRUE(PumpUntil([&] {
+        auto now = FieldSceneController::Instance();
+        return now && now != first && FieldSceneController::IsReady();
+    }));
+    EXPECT_EQ(ChildrenNamed(content, canvas->_dummyObject->name()), 1);
+    EXPECT_EQ(ChildrenNamed(content, canvas->_mainMenuObject->name()), 1);
+    EXPECT_EQ(canvas->dummy(), panel);
 }
 
 }  // namespace
