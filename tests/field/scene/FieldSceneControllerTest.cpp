@@ -607,6 +607,8 @@ INSTANTIATE_TEST_SUITE_P(
         AchieveFailure{"PlayerError", "/api/quests/1/achieve.json", {{"status", 1}, {"message", "失敗"}}, 1},
         AchieveFailure{"UnknownStatus", "/api/quests/1/achieve.json", {{"status", 500}}, 1},
         AchieveFailure{"UnreadableReply", "/api/quests/1/achieve.json", {{"body", boost::json::object{}}}, 1},
+        AchieveFailure{"NotJson", "/api/quests/1/achieve.json", {{"raw", "<html>busy</html>"}}, 1},
+        AchieveFailure{"NoBody", "/api/quests/1/achieve.json", {{"omitBody", true}}, 1},
         AchieveFailure{"StoryFails", "/api/stories/1002.json", {{"status", 500}}, 0}),
     [](const testing::TestParamInfo<AchieveFailure>& info) { return std::string(info.param.name); });
 
@@ -777,6 +779,55 @@ TEST_P(FieldLeaveFailureTest, ARefusedLeaveLoadsTheFieldAgainAndTheWayOutWorksNe
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FieldLeaveFailureTest, testing::ValuesIn(LeaveFailures()), FailingReplies::Name);
+
+struct StoryFailure {
+    FailingReplies::Failure failure;
+    bool fieldStory;  // the story played in the field, not the one before entering
+};
+
+class FieldStoryFailureTest : public FieldFixture, public testing::WithParamInterface<StoryFailure> {};
+
+// A quest's story that cannot be fetched is passed over: after the sender's window the field
+// goes on to Ready with the input free, and nothing is left over it.
+TEST_P(FieldStoryFailureTest, AStoryThatCannotBeFetchedIsPassedOverAndTheFieldGetsReady) {
+    const auto& c = GetParam();
+    auto& me = VO::PlayerState::MyPlayer();
+    auto quest = VO::QuestVOs::FindByQuestCode(1);
+    ASSERT_TRUE(quest && quest->master());
+    me->seen_story_codes = c.fieldStory ? std::vector<int>{1001} : std::vector<int>{};
+    quest->master()->field_story_code = c.fieldStory ? 1003 : 0;
+    const char* path = c.fieldStory ? "/api/stories/1003.json" : "/api/stories/1001.json";
+    FailingReplies::Script(*server, path, c.failure);
+    // A story reply without its story reads as none to play: no window, the field goes on.
+    const bool windowed = !c.failure.unusable;
+    auto field = Start(State::QuestStart, 1);
+    if (!c.fieldStory) {
+        ASSERT_TRUE(FailingReplies::AnswerWindow(windowed));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::CanFieldPlayersUpdateEntry(); }));
+    Sync({Row(7, 0, 0)});
+    if (c.fieldStory) {
+        ASSERT_TRUE(FailingReplies::AnswerWindow(windowed));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady() && !input->IsLocked(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(RequestsTo(path).size(), 1u);
+    EXPECT_EQ(FieldSceneController::Instance(), field);
+    quest->master()->field_story_code = 0;
+}
+
+std::vector<StoryFailure> StoryFailures() {
+    std::vector<StoryFailure> rows;
+    for (bool fieldStory : {false, true})
+        for (const auto& f : FailingReplies::All()) rows.push_back({f, fieldStory});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FieldStoryFailureTest, testing::ValuesIn(StoryFailures()),
+                         [](const testing::TestParamInfo<StoryFailure>& info) {
+                             return std::string(info.param.fieldStory ? "FieldStory" : "EnterStory") +
+                                    info.param.failure.name;
+                         });
 
 class FieldOwnAvatarTest : public FieldFixture {
 protected:
