@@ -491,6 +491,7 @@ struct ActionRow {
     int code;
     const char* path;
     bool asksFirst;  // a question to answer "はい" before the request
+    int story = 0;   // the story the object tells first (its request is then the story's)
 };
 
 struct ActionFailure {
@@ -520,6 +521,12 @@ TEST_P(GimmickFailureTest, AFailedRequestEndsTheActionAndTheObjectCanBeWorkedAga
     auto me = row.town ? ReadyWithObjects(State::TownStart, 0, 6) : ReadyWithObjects(State::QuestStart, 1, 5);
     ASSERT_NE(me, nullptr);
     auto g = Object(row.code);
+    struct StoryOf {
+        std::shared_ptr<Quillmere::Voranth2::VO::FieldObjectMasterVO> master;
+        int before;
+        ~StoryOf() { if (master) master->story_code = before; }
+    } told{g->VO()->master, g->VO()->master ? g->VO()->master->story_code : 0};
+    if (row.story > 0 && told.master) told.master->story_code = row.story;
     FailingReplies::Script(*server, row.path, GetParam().failure);
     Work(me, g);
     // The shop reads a reply short of its keys as an empty stock.
@@ -538,10 +545,14 @@ std::vector<ActionFailure> ActionFailures() {
         {"Goal", false, 1003, "/api/field_actions/goal.json", true},
         {"Shop", true, 2102, "/api/shops.json", false},
         {"Market", true, 2103, "/api/markets/lists.json", false},
+        // What an object says before its work (an NPC's talk, a chest's line).
+        {"ChestStory", false, 1004, "/api/stories/1001.json", false, 1001},
     };
     std::vector<ActionFailure> all;
     for (const auto& r : rows)
-        for (const auto& f : FailingReplies::All()) all.push_back({r, f});
+        for (const auto& f : FailingReplies::All())
+            // A story reply without its story is a talk with nothing to say, not a failure.
+            if (!(r.story > 0 && f.unusable)) all.push_back({r, f});
     return all;
 }
 
