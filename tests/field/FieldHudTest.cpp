@@ -3,6 +3,7 @@
 #include "field/FieldUIManager.h"
 
 #include "FieldFixture.h"
+#include "scenes/FailingReplies.h"
 
 #include "field/ChaiseController.h"
 #include "field/ui/BattleSkipWindow.h"
@@ -241,6 +242,33 @@ TEST_F(FieldHudTest, AFailedSkipEndsTheWaitAndGivesTheInputBack) {
     EXPECT_FALSE(controller->_battleSkipResultWindow->object()->activeSelf());
     EXPECT_EQ(input->locks(), 0);
 }
+
+class BattleSkipFailureTest : public FieldHudTest, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+// However the skip fails, after the sender's window the wait ends with nothing over the
+// field and the input free; the next start skips.
+TEST_P(BattleSkipFailureTest, AFailedSkipEndsTheWaitAndTheNextStartSkips) {
+    AppMain::MyPlayerVO()->ap = 3;
+    Salt(70);
+    FailingReplies::Script(*server, "/api/battles/battle_skip.json", GetParam());
+    auto controller = BattleSkipWindowController::Instance();
+    ASSERT_TRUE(controller);
+    controller->Display();
+    ASSERT_EQ(Platform::Tap(SkipWindow()->_startButton->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(PumpUntil([&] { return !controller->_modelWindow->waiting(); }));
+    EXPECT_FALSE(controller->_modelWindow->object()->activeSelf());
+    EXPECT_FALSE(controller->_battleSkipResultWindow->object()->activeSelf());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(input->locks(), 0);
+
+    controller->Display();
+    ASSERT_EQ(Platform::Tap(SkipWindow()->_startButton->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(PumpUntil([&] { return controller->_battleSkipResultWindow->object()->activeInHierarchy(); }));
+    EXPECT_EQ(RequestCount(*server, "/api/battles/battle_skip.json"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, BattleSkipFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 TEST_F(FieldHudTest, TheOwnersRecruitmentPostsTheFirstToggledTypeAndTheRank) {
     const int me = AppMain::MyPlayerVO()->id;
