@@ -330,7 +330,16 @@ void FieldSceneController::LeaveApi() {
 void FieldSceneController::SendLeave() {
     auto weak = Weak();
     auto fieldVO = Proxy::CurrentData::CurrentFieldVO();
-    Proxy::FieldProxy().Leave().Catch([weak, fieldVO](std::exception_ptr) {
+    Proxy::FieldProxy().Leave().Catch([weak, fieldVO](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const AppLoaderException&) {
+        } catch (...) {
+            // Answered with success but not readable: the server has let the player go, and
+            // its "leaved" ends the field as after any leave.
+            Platform::Log::Warning("[Field] the leave's reply could not be read; its \"leaved\" ends the field");
+            return;
+        }
         auto self = weak.lock();
         if (!self || self->destroyed() || Instance() != self || self->Leaved ||
             Proxy::CurrentData::CurrentFieldVO() != fieldVO)

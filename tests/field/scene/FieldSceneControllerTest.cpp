@@ -780,6 +780,24 @@ TEST_P(FieldLeaveFailureTest, ARefusedLeaveLoadsTheFieldAgainAndTheWayOutWorksNe
 
 INSTANTIATE_TEST_SUITE_P(Failures, FieldLeaveFailureTest, testing::ValuesIn(LeaveFailures()), FailingReplies::Name);
 
+// A leave answered with success whose reply cannot be read: the server has let the player go
+// and says "leaved" as after any leave, so the field ends by the chosen way, not reloaded.
+TEST_F(FieldSceneControllerTest, ALeaveWhoseSuccessCannotBeReadStillEndsByTheChosenWay) {
+    auto quest = ReadyField(State::QuestStart, 1);
+    ASSERT_TRUE(quest);
+    Envelope({{"path", "/api/fields/leave.json"}, {"body", {{"quest", 5}}}, {"times", 1}, {"unchanged", true}});
+    FieldSceneController::GoTownField();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(PumpUntil([&] {
+        auto now = FieldSceneController::Instance();
+        return now && now != quest && FieldSceneController::IsReady() && AppMain::CurrentFieldVO()->IsTown();
+    }));
+    EXPECT_EQ(server->CountHttp("/api/fields/leave.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/fields/reload.json"), 0);
+    EXPECT_EQ(server->CountHttp("/api/fields/join_town.json"), 1);
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+}
+
 struct StoryFailure {
     FailingReplies::Failure failure;
     bool fieldStory;  // the story played in the field, not the one before entering
