@@ -671,6 +671,44 @@ TEST_P(FieldStartFailureTest, AFailedStartFromAFieldGoesBackToTheTown) {
     EXPECT_FALSE(InputController::Instance()->IsLocked());
 }
 
+// A raid's field that cannot be joined leads back the same ways: to the town from a field,
+// to the home (without a formation) from the home.
+TEST_P(FieldStartFailureTest, AFailedRaidJoinGoesBackToTheTownOrTheHome) {
+    auto fail = [&] {
+        auto scripted = GetParam().envelope;
+        scripted["path"] = "/api/quests/2/join_raid_field.json";
+        scripted["times"] = 1;
+        scripted["unchanged"] = true;
+        Envelope(scripted);
+    };
+    auto town = ReadyField(State::TownStart);
+    ASSERT_TRUE(town);
+    fail();
+    FieldSceneController::LoadJoinRaidField(2);
+    ASSERT_TRUE(ConfirmFailureWindow());
+    ASSERT_TRUE(PumpUntil([&] {
+        return server->CountHttp("/api/fields/join_town.json") == 2 && FieldSceneController::Instance() != town &&
+               FieldSceneController::IsReady();
+    }));
+    EXPECT_TRUE(AppMain::CurrentFieldVO()->IsTown());
+    EXPECT_TRUE(PumpUntil([] { return !Scenes::CanvasManager::Instance()->loadingScene()->object()->activeInHierarchy(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+
+    Scenes::FirstDownload::DownloadFiles::DownloadInfo::Instance().made_decision = true;
+    AppMain::CurrentFieldVO() = Scenes::HomeSceneController::BuildHomeField();
+    fail();
+    FieldSceneController::LoadJoinRaidField(2);
+    ASSERT_TRUE(ConfirmFailureWindow());
+    ASSERT_TRUE(PumpUntil([] { return Scenes::SceneLoader::Instance()->currentSceneName == "Home"; }));
+    ASSERT_TRUE(PumpUntil([] { return AppMain::CurrentFieldVO() && AppMain::CurrentFieldVO()->IsHome(); }));
+    EXPECT_TRUE(PumpUntil([] { return !Scenes::CanvasManager::Instance()->loadingScene()->object()->activeInHierarchy(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    auto menu = Scenes::MainMenuScreenController::Instance();
+    ASSERT_TRUE(menu && menu->partyOrganize());
+    EXPECT_FALSE(menu->partyOrganize()->object()->activeInHierarchy());
+    EXPECT_EQ(server->CountHttp("/api/quests/2/join_raid_field.json"), 2);
+}
+
 // Each way a field's start can fail once.
 std::vector<StartFailure> StartFailures() {
     return {StartFailure{"Refused", {{"status", 1}, {"message", "出発できません"}}},
