@@ -545,6 +545,7 @@ std::vector<ActionFailure> ActionFailures() {
         {"Goal", false, 1003, "/api/field_actions/goal.json", true},
         {"Shop", true, 2102, "/api/shops.json", false},
         {"Market", true, 2103, "/api/markets/lists.json", false},
+        {"MissionBoard", true, 2104, "/api/field_actions/load_mission.json", false},
         // What an object says before its work (an NPC's talk, a chest's line).
         {"ChestStory", false, 1004, "/api/stories/1001.json", false, 1001},
     };
