@@ -816,6 +816,33 @@ TEST_P(FieldLeaveFailureTest, ARefusedLeaveLoadsTheFieldAgainAndTheWayOutWorksNe
     EXPECT_EQ(server->CountHttp("/api/fields/join_town.json"), 1);
 }
 
+// The town's leave for the home after a quest reported there, refused: the town is loaded
+// again instead of the home, and the quest is not reported twice.
+TEST_P(FieldLeaveFailureTest, ARefusedLeaveAfterAQuestReportedInTheTownLoadsTheTownAgain) {
+    auto& me = VO::PlayerState::MyPlayer();
+    me->seen_story_codes = {1001, 1002};
+    auto town = ReadyField(State::TownStart);
+    ASSERT_TRUE(town);
+    FailingReplies::Script(*server, "/api/fields/leave.json", GetParam());
+    auto quest = VO::QuestVOs::FindByQuestCode(1);
+    ASSERT_NE(quest, nullptr);
+    me->current_quest_code = 1;
+    quest->can_achieve = true;
+    quest->achieved_flg = false;
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(PumpUntil([&] {
+        auto now = FieldSceneController::Instance();
+        return now && now != town && FieldSceneController::IsReady();
+    }));
+    EXPECT_TRUE(AppMain::CurrentFieldVO()->IsTown());
+    EXPECT_EQ(server->CountHttp("/api/quests/1/achieve.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/fields/leave.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/fields/reload.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/homes/enter.json"), 0);
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_FALSE(InputController::Instance()->IsLocked());
+}
+
 INSTANTIATE_TEST_SUITE_P(Failures, FieldLeaveFailureTest, testing::ValuesIn(LeaveFailures()), FailingReplies::Name);
 
 // A leave answered with success whose reply cannot be read: the server has let the player go
