@@ -471,6 +471,50 @@ TEST_F(FieldHudTest, TheChannelListKeepsTheServersOrderAndAMoveReloadsOnlyOnSucc
     ASSERT_TRUE(PumpUntil([&] { return field->Leaved; })) << "the stand-in's leaved";
 }
 
+class RecruitFailureTest : public FieldHudTest, public testing::WithParamInterface<FailingReplies::Failure> {
+protected:
+    std::shared_ptr<RaidRecruitWindow> OpenRecruitment() {
+        hud->OnClickWantedHelper();
+        for (const auto& w : Windows())
+            if (auto r = std::dynamic_pointer_cast<RaidRecruitWindow>(w); r && r->object()->activeInHierarchy()) return r;
+        return nullptr;
+    }
+};
+
+// A recruitment that fails closes its window as a sent one does; nothing is stored, so the
+// button stays, and a new window's recruit posts again.
+TEST_P(RecruitFailureTest, AFailedRecruitmentClosesTheWindowAndTheNextOnePosts) {
+    ASSERT_TRUE(ReadyField(State::QuestStart, 1));
+    AppMain::CurrentFieldVO()->owner_id = AppMain::MyPlayerVO()->id;
+    ASSERT_TRUE(Settled());
+    FailingReplies::Script(*server, "/api/matchings/recruit.json", GetParam());
+    auto window = OpenRecruitment();
+    ASSERT_TRUE(window);
+    Advance(0.5);
+    window->OnClickRecruitButton();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver()) << "the recruitment window closed with the failure";
+    auto& matching = NetEnvironment::Instance().matching;
+    EXPECT_TRUE(!matching || !matching->CurrentMatchingVO());
+    EXPECT_TRUE(hud->RaidRecruitButton->activeSelf());
+
+    window = OpenRecruitment();
+    ASSERT_TRUE(window);
+    Advance(0.5);
+    window->OnClickRecruitButton();
+    EXPECT_EQ(Await("/api/matchings/recruit.json", 2).size(), 2u);
+}
+
+// A recruitment's reply has nothing to read: one without keys is a recruitment made.
+std::vector<FailingReplies::Failure> RecruitFailures() {
+    std::vector<FailingReplies::Failure> rows;
+    for (const auto& f : FailingReplies::All())
+        if (!f.unusable) rows.push_back(f);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, RecruitFailureTest, testing::ValuesIn(RecruitFailures()), FailingReplies::Name);
+
 class ChannelFailureTest : public FieldHudTest, public testing::WithParamInterface<FailingReplies::Failure> {};
 
 // The channel list that cannot be had opens nothing and the button asks again; a change that
