@@ -30,7 +30,11 @@ std::shared_ptr<MainMenuScreenController> CanvasManager::mainMenu() {
     if (auto hub = MainMenuScreenController::Instance()) return hub;
     auto content = mainUIContentGO();
     if (!content) return nullptr;
-    return MainMenuScreenController::Build(content);
+    // The hub's screens are built, not copied: its builder makes what the template names.
+    auto hub = MainMenuScreenController::Build(content);
+    if (hub && _mainMenuObject)
+        if (auto o = hub->object()) o->setName(_mainMenuObject->name());
+    return hub;
 }
 
 void CanvasManager::OnCloned(const Platform::CloneMap& map) {

@@ -70,6 +70,7 @@ public:
 
 protected:
     void OnCloned(const Platform::CloneMap& map) override;
+    void EnsureMainMenu() override { mainMenu(); }
 
 private:
     std::shared_ptr<Platform::SceneObject> LoginMenuObject();

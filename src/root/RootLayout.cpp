@@ -25,6 +25,7 @@
 #include "scenes/CanvasModal.h"
 #include "scenes/CanvasOverlay.h"
 #include "scenes/SceneLoader.h"
+#include "windows/core/ReadyContentController.h"
 #include "windows/core/TutorialMask.h"
 #include "windows/core/WindowLayout.h"
 
@@ -94,6 +95,9 @@ void BuildCanvas(const std::shared_ptr<SceneObject>& root) {
     auto templates = SceneObject::Create("Templates", canvasObject);
     templates->SetActive(false);
     canvas->_loginMenuObject = Rewards::LoginMenuController::BuildTemplate(templates);
+    // The hub is built by its own builder under the UI content layer; its template names it.
+    canvas->_mainMenuObject = SceneObject::Create("MainMenu", templates);
+    canvas->_dummyObject = ReadyContentController::BuildTemplate(templates);
 
     MakeOverlay<LoadingScene>("LoadingScene", canvasObject);
     MakeOverlay<HTTPConnectionModal>("HTTPConnectionModal", canvasObject);

@@ -137,7 +137,7 @@ void CanvasLayers::SetSceneFront(SceneController* controller) {
     if (!controller) return;
     switch (controller->displayType()) {
         case SceneController::DisplayType::Field:
-            EnsureFromTemplate(_mainMenuObject);
+            EnsureMainMenu();
             EnsureFromTemplate(_dummyObject);
             break;
         case SceneController::DisplayType::Main:

@@ -70,11 +70,13 @@ public:
 
 protected:
     void OnCloned(const Platform::CloneMap& map) override;
+    // The instance of `templateObject` below the UI content layer, made once.
+    void EnsureFromTemplate(const std::shared_ptr<Platform::SceneObject>& templateObject);
+    // The main-menu hub below the UI content layer, made once; the home's canvas builds it.
+    virtual void EnsureMainMenu() { EnsureFromTemplate(_mainMenuObject); }
 
 private:
     std::shared_ptr<Platform::SceneObject> Layer(std::weak_ptr<Platform::SceneObject>& slot, const std::string& name);
-    // The instance of `templateObject` below the UI content layer, made once.
-    void EnsureFromTemplate(const std::shared_ptr<Platform::SceneObject>& templateObject);
 
     std::weak_ptr<Platform::SceneObject> _mainCamera, _httpConnectionModal, _loadingScene, _mainCanvas,
         _mainContentGO, _mainUIContentGO, _mainOverlayGO, _blackOutInLayer;

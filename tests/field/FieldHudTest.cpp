@@ -247,6 +247,33 @@ TEST_F(FieldHudTest, AFailedSkipEndsTheWaitAndGivesTheInputBack) {
     EXPECT_EQ(input->locks(), 0);
 }
 
+class BattleSkipFailureTest : public FieldHudTest, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+// However the skip fails, after the sender's window the wait ends with nothing over the
+// field and the input free; the next start skips.
+TEST_P(BattleSkipFailureTest, AFailedSkipEndsTheWaitAndTheNextStartSkips) {
+    AppMain::MyPlayerVO()->ap = 3;
+    Salt(70);
+    FailingReplies::Script(*server, "/api/battles/battle_skip.json", GetParam());
+    auto controller = BattleSkipWindowController::Instance();
+    ASSERT_TRUE(controller);
+    controller->Display();
+    ASSERT_EQ(Platform::Tap(SkipWindow()->_startButton->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(PumpUntil([&] { return !controller->_modelWindow->waiting(); }));
+    EXPECT_FALSE(controller->_modelWindow->object()->activeSelf());
+    EXPECT_FALSE(controller->_battleSkipResultWindow->object()->activeSelf());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(input->locks(), 0);
+
+    controller->Display();
+    ASSERT_EQ(Platform::Tap(SkipWindow()->_startButton->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(PumpUntil([&] { return controller->_battleSkipResultWindow->object()->activeInHierarchy(); }));
+    EXPECT_EQ(RequestCount(*server, "/api/battles/battle_skip.json"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, BattleSkipFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
+
 TEST_F(FieldHudTest, TheOwnersRecruitmentPostsTheFirstToggledTypeAndTheRank) {
     const int me = AppMain::MyPlayerVO()->id;
     auto field = UseField(Kind::normal_field, me, 1);
@@ -521,6 +548,47 @@ TEST_F(FieldHudTest, ANamePlateAndAChatBalloonStandOverTheirAvatarAndFollowIt) {
     EXPECT_GT(glm::distance(plate->GetComponent<Platform::RectTransform>()->anchoredPosition, plateBefore), 20.0f);
     EXPECT_GT(glm::distance(balloon->GetComponent<Platform::RectTransform>()->anchoredPosition, balloonBefore), 20.0f);
 }
+
+class ChannelFailureTest : public FieldHudTest, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+// The channel list that cannot be had opens nothing and the button asks again; a change that
+// fails keeps the list and the field's way out, and the next move goes through.
+TEST_P(ChannelFailureTest, AFailedListOrMoveLeavesTheButtonAndTheListForAnotherTry) {
+    using Reload = void (*)();
+    auto field = ReadyField(State::TownStart);
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(Settled());
+    FailingReplies::Script(*server, "/api/fields/list_ch.json", GetParam());
+    ASSERT_EQ(Platform::Tap(hud->channelButton), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(OpenChannelList(), nullptr);
+    ASSERT_EQ(Platform::Tap(hud->channelButton), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(PumpUntil([&] { return OpenChannelList() != nullptr; }));
+    EXPECT_EQ(RequestCount(*server, "/api/fields/list_ch.json"), 2);
+    // A change's reply has nothing to read: one without keys is a change made.
+    if (GetParam().unusable) return;
+
+    auto window = OpenChannelList();
+    Advance(0.5);
+    ASSERT_TRUE(Settled());
+    FailingReplies::Script(*server, "/api/fields/change_ch.json", GetParam());
+    window->listItems()[2]->GetComponent<ChannelListItem>()->moveButton->onClick.Invoke();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(PumpUntil([&] { return FailingReplies::OpenWindows().size() == 1; }));
+    EXPECT_EQ(OpenChannelList(), window);
+    auto* after = field->afterLeavedCallback.target<Reload>();
+    EXPECT_TRUE(!after || *after != &FieldSceneController::FieldReloadScene);
+    EXPECT_FALSE(field->Leaved);
+
+    Advance(0.5);
+    ASSERT_TRUE(Settled());
+    window->listItems()[2]->GetComponent<ChannelListItem>()->moveButton->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return field->Leaved; })) << "the stand-in's leaved";
+    EXPECT_EQ(RequestCount(*server, "/api/fields/change_ch.json"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ChannelFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 TEST_F(FieldHudTest, ABalloonShowsTheMessageOverItsSenderAndTheNextOneReplacesIt) {
     ReadyField(State::TownStart, 0, {Row(8, 0, 5)});

@@ -179,8 +179,10 @@ void GoField(std::function<void()> loader) {
             loader();
             return;
         }
-        if (auto self = weak.lock()) self->afterLeavedCallback = loader;
-        Proxy::FieldProxy().Leave();
+        auto self = weak.lock();
+        if (!self || self->destroyed()) return;
+        self->afterLeavedCallback = loader;
+        self->SendLeave();
     });
 }
 }  // namespace
@@ -325,7 +327,34 @@ std::shared_ptr<FieldPlayer> FieldSceneController::MyFieldPlayer() { return Fiel
 
 void FieldSceneController::LeaveApi() {
     if (!Proxy::CurrentData::CurrentFieldVO()) return;
-    LeaveMyFieldPlayer([] { Proxy::FieldProxy().Leave(); });
+    auto weak = Weak();
+    LeaveMyFieldPlayer([weak] {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->SendLeave();
+    });
+}
+
+void FieldSceneController::SendLeave() {
+    auto weak = Weak();
+    auto fieldVO = Proxy::CurrentData::CurrentFieldVO();
+    Proxy::FieldProxy().Leave().Catch([weak, fieldVO](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const AppLoaderException&) {
+        } catch (...) {
+            // Answered with success but not readable: the server has let the player go, and
+            // its "leaved" ends the field as after any leave.
+            Platform::Log::Warning("[Field] the leave's reply could not be read; its \"leaved\" ends the field");
+            return;
+        }
+        auto self = weak.lock();
+        if (!self || self->destroyed() || Instance() != self || self->Leaved ||
+            Proxy::CurrentData::CurrentFieldVO() != fieldVO)
+            return;
+        // The own avatar has gone already and no "leaved" will come: the field is loaded again
+        // where the server still has the player, so the way out can be chosen once more.
+        Platform::Log::Warning("[Field] the leave was refused; the field is loaded again");
+        FieldReloadScene();
+    });
 }
 
 void FieldSceneController::LeaveMyFieldPlayer(std::function<void()> action) {

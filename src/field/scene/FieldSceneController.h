@@ -104,6 +104,8 @@ public:
     State CurrentState() const;
 
     void LeaveApi();
+    // Asks the server to leave this field; a refusal loads the field again.
+    void SendLeave();
     void LeaveMyFieldPlayer(std::function<void()> action);
     void HideMaskImage();
 

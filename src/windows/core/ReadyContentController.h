@@ -16,6 +16,9 @@ public:
 
     std::shared_ptr<Platform::SceneObject> _backGround;
 
+    // The panel's template under `parent`: a full-screen background whose tap hides it.
+    static std::shared_ptr<Platform::SceneObject> BuildTemplate(const std::shared_ptr<Platform::SceneObject>& parent);
+
     void onEnable();
     void onDisable();
     void EventClick() { onDisable(); }

@@ -4,6 +4,7 @@
 #include "core/util/SceneObjectExtensions.h"
 #include "field/ChaiseController.h"
 #include "field/FieldFixture.h"
+#include "scenes/FailingReplies.h"
 #include "field/FieldUIManager.h"
 #include "field/scene/FieldAlias.h"
 #include "home/HeaderManager.h"
@@ -189,6 +190,38 @@ TEST_F(FieldPlayerActionsTest, TappingAPlayerInAJoinableBattleAsksAndOnlyYesJoin
         }
     }
 }
+
+class JoinBattleFailureTest : public FieldPlayerActionsTest, public testing::WithParamInterface<FailingReplies::Failure> {
+protected:
+    void AskAndJoin(const std::shared_ptr<Avatar>& other) {
+        TapAt(other->model->transform().position() + glm::vec3(0, 0.8f, 0));
+        Platform::Loop::Instance().Advance(0.3);
+        ASSERT_FALSE(Windows().empty());
+        ASSERT_EQ(Platform::Tap(SceneObjectExtensions::FindDeep(Windows().back()->object(), "YesButton", true)),
+                  Platform::PointerResult::Delivered);
+    }
+};
+
+// A join that fails in any way: after the sender's window the own avatar stands in the field
+// again, nothing is left over it, and the next yes sends the join once more.
+TEST_P(JoinBattleFailureTest, AFailedJoinGivesTheAvatarBackAndTheNextYesJoins) {
+    auto me = Ready({Row(8, 0, 4, 55)});
+    auto other = FieldPlayers::FindById(8);
+    ASSERT_TRUE(PumpUntil([&] { return other->IsPossibleJoinBattle(); }));
+    FailingReplies::Script(*server, "/api/battles/join_field_encount.json", GetParam());
+    AskAndJoin(other);
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(PumpUntil([&] { return me->IsReady(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(Scenes::Field::FieldSceneController::IsReady());
+    EXPECT_EQ(input->locks(), 0);
+
+    ASSERT_TRUE(PumpUntil([&] { return me->CanMove() && other->IsPossibleJoinBattle(); }));
+    AskAndJoin(other);
+    ASSERT_TRUE(PumpUntil([&] { return RequestsTo("/api/battles/join_field_encount.json").size() == 2; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, JoinBattleFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 TEST_F(FieldPlayerActionsTest, TheOwnAvatarFollowsTheChasedPlayerAndJoinsItsBattleOnce) {
     auto me = Ready({Row(8, 2, 2)});

@@ -23,6 +23,7 @@
 #include "home/MainMenuScreenController.h"
 #include "units/PartyOrganizationController.h"
 #include "home/RaidListWindow.h"
+#include "windows/core/ReadyContentController.h"
 #include "windows/core/YesNoWindow.h"
 
 using namespace FieldTest;
@@ -606,6 +607,8 @@ INSTANTIATE_TEST_SUITE_P(
         AchieveFailure{"PlayerError", "/api/quests/1/achieve.json", {{"status", 1}, {"message", "失敗"}}, 1},
         AchieveFailure{"UnknownStatus", "/api/quests/1/achieve.json", {{"status", 500}}, 1},
         AchieveFailure{"UnreadableReply", "/api/quests/1/achieve.json", {{"body", boost::json::object{}}}, 1},
+        AchieveFailure{"NotJson", "/api/quests/1/achieve.json", {{"raw", "<html>busy</html>"}}, 1},
+        AchieveFailure{"NoBody", "/api/quests/1/achieve.json", {{"omitBody", true}}, 1},
         AchieveFailure{"StoryFails", "/api/stories/1002.json", {{"status", 500}}, 0}),
     [](const testing::TestParamInfo<AchieveFailure>& info) { return std::string(info.param.name); });
 
@@ -668,15 +671,19 @@ TEST_P(FieldStartFailureTest, AFailedStartFromAFieldGoesBackToTheTown) {
     EXPECT_FALSE(InputController::Instance()->IsLocked());
 }
 
-// A raid's field refused, chosen from the town: the town again; the next choice joins it.
-TEST_P(FieldStartFailureTest, AFailedRaidFieldFromTheTownGoesBackToTheTown) {
+// A raid's field that cannot be joined leads back the same ways: to the town from a field,
+// to the home (without a formation) from the home.
+TEST_P(FieldStartFailureTest, AFailedRaidJoinGoesBackToTheTownOrTheHome) {
+    auto fail = [&] {
+        auto scripted = GetParam().envelope;
+        scripted["path"] = "/api/quests/2/join_raid_field.json";
+        scripted["times"] = 1;
+        scripted["unchanged"] = true;
+        Envelope(scripted);
+    };
     auto town = ReadyField(State::TownStart);
     ASSERT_TRUE(town);
-    auto scripted = GetParam().envelope;
-    scripted["path"] = "/api/quests/2/join_raid_field.json";
-    scripted["times"] = 1;
-    scripted["unchanged"] = true;
-    Envelope(scripted);
+    fail();
     FieldSceneController::LoadJoinRaidField(2);
     ASSERT_TRUE(ConfirmFailureWindow());
     ASSERT_TRUE(PumpUntil([&] {
@@ -686,13 +693,19 @@ TEST_P(FieldStartFailureTest, AFailedRaidFieldFromTheTownGoesBackToTheTown) {
     EXPECT_TRUE(AppMain::CurrentFieldVO()->IsTown());
     EXPECT_TRUE(PumpUntil([] { return !Scenes::CanvasManager::Instance()->loadingScene()->object()->activeInHierarchy(); }));
     EXPECT_TRUE(FailingReplies::NothingLeftOver());
-    EXPECT_FALSE(InputController::Instance()->IsLocked());
 
+    Scenes::FirstDownload::DownloadFiles::DownloadInfo::Instance().made_decision = true;
+    AppMain::CurrentFieldVO() = Scenes::HomeSceneController::BuildHomeField();
+    fail();
     FieldSceneController::LoadJoinRaidField(2);
-    ASSERT_TRUE(PumpUntil([] {
-        auto field = AppMain::CurrentFieldVO();
-        return field && !field->IsTown() && FieldSceneController::IsReady();
-    }));
+    ASSERT_TRUE(ConfirmFailureWindow());
+    ASSERT_TRUE(PumpUntil([] { return Scenes::SceneLoader::Instance()->currentSceneName == "Home"; }));
+    ASSERT_TRUE(PumpUntil([] { return AppMain::CurrentFieldVO() && AppMain::CurrentFieldVO()->IsHome(); }));
+    EXPECT_TRUE(PumpUntil([] { return !Scenes::CanvasManager::Instance()->loadingScene()->object()->activeInHierarchy(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    auto menu = Scenes::MainMenuScreenController::Instance();
+    ASSERT_TRUE(menu && menu->partyOrganize());
+    EXPECT_FALSE(menu->partyOrganize()->object()->activeInHierarchy());
     EXPECT_EQ(server->CountHttp("/api/quests/2/join_raid_field.json"), 2);
 }
 
@@ -756,6 +769,148 @@ TEST_P(FieldJoinFailureTest, ARefusedReloadGoesToTheTown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FieldJoinFailureTest, testing::ValuesIn(StartFailures()), StartFailureName);
+
+// The ways a leave can be refused. Every key of its reply is optional, so a body short of
+// keys is a leave that went through.
+std::vector<FailingReplies::Failure> LeaveFailures() {
+    std::vector<FailingReplies::Failure> rows;
+    for (const auto& f : FailingReplies::All())
+        if (!f.unusable) rows.push_back(f);
+    return rows;
+}
+
+class FieldLeaveFailureTest : public FieldFixture, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+// The own avatar is gone before the leave is sent and no "leaved" follows a refusal: the
+// field is loaded again with the player in it, and the way out can be taken once more.
+TEST_P(FieldLeaveFailureTest, ARefusedLeaveLoadsTheFieldAgainAndTheWayOutWorksNext) {
+    auto quest = ReadyField(State::QuestStart, 1);
+    ASSERT_TRUE(quest);
+    const auto questField = AppMain::CurrentFieldVO();
+    FailingReplies::Script(*server, "/api/fields/leave.json", GetParam());
+    FieldSceneController::GoTownField();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(PumpUntil([&] {
+        auto now = FieldSceneController::Instance();
+        return now && now != quest && FieldSceneController::IsReady();
+    }));
+    EXPECT_EQ(server->CountHttp("/api/fields/leave.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/fields/reload.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/fields/join_town.json"), 0);
+    ASSERT_TRUE(AppMain::CurrentFieldVO());
+    EXPECT_EQ(AppMain::CurrentFieldVO()->id, questField->id);
+    EXPECT_TRUE(PumpUntil([] { return FieldPlayers::GetMyFieldPlayer() != nullptr; }));
+    EXPECT_TRUE(PumpUntil(
+        [] { return !Scenes::CanvasManager::Instance()->loadingScene()->object()->activeInHierarchy(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_FALSE(InputController::Instance()->IsLocked());
+
+    // Chosen again, the way out goes through to the town.
+    auto reloaded = FieldSceneController::Instance();
+    FieldSceneController::GoTownField();
+    ASSERT_TRUE(PumpUntil([&] {
+        auto now = FieldSceneController::Instance();
+        return now && now != reloaded && FieldSceneController::IsReady() && AppMain::CurrentFieldVO()->IsTown();
+    }));
+    EXPECT_EQ(server->CountHttp("/api/fields/leave.json"), 2);
+    EXPECT_EQ(server->CountHttp("/api/fields/join_town.json"), 1);
+}
+
+// The town's leave for the home after a quest reported there, refused: the town is loaded
+// again instead of the home, and the quest is not reported twice.
+TEST_P(FieldLeaveFailureTest, ARefusedLeaveAfterAQuestReportedInTheTownLoadsTheTownAgain) {
+    auto& me = VO::PlayerState::MyPlayer();
+    me->seen_story_codes = {1001, 1002};
+    auto town = ReadyField(State::TownStart);
+    ASSERT_TRUE(town);
+    FailingReplies::Script(*server, "/api/fields/leave.json", GetParam());
+    auto quest = VO::QuestVOs::FindByQuestCode(1);
+    ASSERT_NE(quest, nullptr);
+    me->current_quest_code = 1;
+    quest->can_achieve = true;
+    quest->achieved_flg = false;
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(PumpUntil([&] {
+        auto now = FieldSceneController::Instance();
+        return now && now != town && FieldSceneController::IsReady();
+    }));
+    EXPECT_TRUE(AppMain::CurrentFieldVO()->IsTown());
+    EXPECT_EQ(server->CountHttp("/api/quests/1/achieve.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/fields/leave.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/fields/reload.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/homes/enter.json"), 0);
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_FALSE(InputController::Instance()->IsLocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FieldLeaveFailureTest, testing::ValuesIn(LeaveFailures()), FailingReplies::Name);
+
+// A leave answered with success whose reply cannot be read: the server has let the player go
+// and says "leaved" as after any leave, so the field ends by the chosen way, not reloaded.
+TEST_F(FieldSceneControllerTest, ALeaveWhoseSuccessCannotBeReadStillEndsByTheChosenWay) {
+    auto quest = ReadyField(State::QuestStart, 1);
+    ASSERT_TRUE(quest);
+    Envelope({{"path", "/api/fields/leave.json"}, {"body", {{"quest", 5}}}, {"times", 1}, {"unchanged", true}});
+    FieldSceneController::GoTownField();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(PumpUntil([&] {
+        auto now = FieldSceneController::Instance();
+        return now && now != quest && FieldSceneController::IsReady() && AppMain::CurrentFieldVO()->IsTown();
+    }));
+    EXPECT_EQ(server->CountHttp("/api/fields/leave.json"), 1);
+    EXPECT_EQ(server->CountHttp("/api/fields/reload.json"), 0);
+    EXPECT_EQ(server->CountHttp("/api/fields/join_town.json"), 1);
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+}
+
+struct StoryFailure {
+    FailingReplies::Failure failure;
+    bool fieldStory;  // the story played in the field, not the one before entering
+};
+
+class FieldStoryFailureTest : public FieldFixture, public testing::WithParamInterface<StoryFailure> {};
+
+// A quest's story that cannot be fetched is passed over: after the sender's window the field
+// goes on to Ready with the input free, and nothing is left over it.
+TEST_P(FieldStoryFailureTest, AStoryThatCannotBeFetchedIsPassedOverAndTheFieldGetsReady) {
+    const auto& c = GetParam();
+    auto& me = VO::PlayerState::MyPlayer();
+    auto quest = VO::QuestVOs::FindByQuestCode(1);
+    ASSERT_TRUE(quest && quest->master());
+    me->seen_story_codes = c.fieldStory ? std::vector<int>{1001} : std::vector<int>{};
+    quest->master()->field_story_code = c.fieldStory ? 1003 : 0;
+    const char* path = c.fieldStory ? "/api/stories/1003.json" : "/api/stories/1001.json";
+    FailingReplies::Script(*server, path, c.failure);
+    // A story reply without its story reads as none to play: no window, the field goes on.
+    const bool windowed = !c.failure.unusable;
+    auto field = Start(State::QuestStart, 1);
+    if (!c.fieldStory) {
+        ASSERT_TRUE(FailingReplies::AnswerWindow(windowed));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::CanFieldPlayersUpdateEntry(); }));
+    Sync({Row(7, 0, 0)});
+    if (c.fieldStory) {
+        ASSERT_TRUE(FailingReplies::AnswerWindow(windowed));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady() && !input->IsLocked(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(RequestsTo(path).size(), 1u);
+    EXPECT_EQ(FieldSceneController::Instance(), field);
+    quest->master()->field_story_code = 0;
+}
+
+std::vector<StoryFailure> StoryFailures() {
+    std::vector<StoryFailure> rows;
+    for (bool fieldStory : {false, true})
+        for (const auto& f : FailingReplies::All()) rows.push_back({f, fieldStory});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FieldStoryFailureTest, testing::ValuesIn(StoryFailures()),
+                         [](const testing::TestParamInfo<StoryFailure>& info) {
+                             return std::string(info.param.fieldStory ? "FieldStory" : "EnterStory") +
+                                    info.param.failure.name;
+                         });
 
 class FieldOwnAvatarTest : public FieldFixture {
 protected:
@@ -1038,6 +1193,48 @@ TEST_F(FieldEntryTest, JoiningDropsAnotherFieldsRecruitmentAndOpensTheCoverAfter
         Platform::DestroyImmediate(field->object());
         Platform::Loop::Instance().Step(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using FieldCanvasTest = FieldFixture;
+
+int ChildrenNamed(const std::shared_ptr<Platform::SceneObject>& parent, const std::string& name) {
+    int n = 0;
+    for (const auto& child : parent->children()) n += child->name() == name && !child->destroyed();
+    return n;
+}
+
+// A field display brings the ready-content panel from the canvas's own template, hidden, and
+// a second display neither makes another nor another main menu.
+TEST_F(FieldCanvasTest, AFieldDisplayMakesTheReadyPanelOnceFromTheLayoutsTemplate) {
+    auto canvas = Scenes::CanvasManager::Instance();
+    ASSERT_TRUE(canvas);
+    ASSERT_TRUE(canvas->_dummyObject);
+    ASSERT_TRUE(canvas->_mainMenuObject);
+    auto content = canvas->mainUIContentGO();
+    EXPECT_EQ(canvas->dummy(), nullptr);
+
+    FieldSceneController::LoadTownField();
+    ASSERT_TRUE(PumpUntil([] { return FieldSceneController::IsReady(); }));
+    auto first = FieldSceneController::Instance();
+    auto panel = canvas->dummy();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->object()->parent(), content);
+    EXPECT_FALSE(panel->object()->activeSelf());
+    EXPECT_TRUE(panel->_backGround);
+    EXPECT_NE(panel->_backGround, canvas->_dummyObject->FindChild("BackGround")) << "the copy's own background";
+
+    FieldSceneController::FieldReloadScene();
+    ASSERT_TRUE(PumpUntil([&] {
+        auto now = FieldSceneController::Instance();
+        return now && now != first && FieldSceneController::IsReady();
+    }));
+    EXPECT_EQ(ChildrenNamed(content, canvas->_dummyObject->name()), 1);
+    EXPECT_EQ(ChildrenNamed(content, canvas->_mainMenuObject->name()), 1);
+    EXPECT_EQ(canvas->dummy(), panel);
 }
 
 }  // namespace

@@ -491,6 +491,9 @@ struct ActionRow {
     int code;
     const char* path;
     bool asksFirst;  // a question to answer "はい" before the request
+    int story = 0;   // the story the object tells first (its request is then the story's)
+    // Another kind for the object, to reach the request of that kind.
+    Quillmere::Voranth2::VO::FieldObjectKind kind{};
 };
 
 struct ActionFailure {
@@ -520,6 +523,16 @@ TEST_P(GimmickFailureTest, AFailedRequestEndsTheActionAndTheObjectCanBeWorkedAga
     auto me = row.town ? ReadyWithObjects(State::TownStart, 0, 6) : ReadyWithObjects(State::QuestStart, 1, 5);
     ASSERT_NE(me, nullptr);
     auto g = Object(row.code);
+    // The master row as the scenario has it once the case is over.
+    struct MasterAsItWas {
+        std::shared_ptr<Quillmere::Voranth2::VO::FieldObjectMasterVO> master;
+        Quillmere::Voranth2::VO::FieldObjectMasterVO before;
+        ~MasterAsItWas() { if (master) *master = before; }
+    } told{g->VO()->master, g->VO()->master ? *g->VO()->master : Quillmere::Voranth2::VO::FieldObjectMasterVO{}};
+    if (told.master) {
+        if (row.story > 0) told.master->story_code = row.story;
+        if (row.kind != Quillmere::Voranth2::VO::FieldObjectKind{}) told.master->kind = row.kind;
+    }
     FailingReplies::Script(*server, row.path, GetParam().failure);
     Work(me, g);
     // The shop reads a reply short of its keys as an empty stock.
@@ -532,16 +545,26 @@ TEST_P(GimmickFailureTest, AFailedRequestEndsTheActionAndTheObjectCanBeWorkedAga
 }
 
 std::vector<ActionFailure> ActionFailures() {
+    using Kind = Quillmere::Voranth2::VO::FieldObjectKind;
     const ActionRow rows[] = {
         {"Chest", false, 1004, "/api/field_actions/treasure_box.json", false},
         {"Mining", false, 1002, "/api/field_actions/mining.json", false},
         {"Goal", false, 1003, "/api/field_actions/goal.json", true},
         {"Shop", true, 2102, "/api/shops.json", false},
         {"Market", true, 2103, "/api/markets/lists.json", false},
+        {"MissionBoard", true, 2104, "/api/field_actions/load_mission.json", false},
+        // What an object says before its work (an NPC's talk, a chest's line).
+        {"ChestStory", false, 1004, "/api/stories/1001.json", false, 1001},
+        // The other gathering points, in the mine's place.
+        {"Harvesting", false, 1002, "/api/field_actions/harvesting.json", false, 0, Kind::harvesting},
+        {"Felling", false, 1002, "/api/field_actions/felling.json", false, 0, Kind::felling},
+        {"Fishing", false, 1002, "/api/field_actions/fishing.json", false, 0, Kind::fishing},
     };
     std::vector<ActionFailure> all;
     for (const auto& r : rows)
-        for (const auto& f : FailingReplies::All()) all.push_back({r, f});
+        for (const auto& f : FailingReplies::All())
+            // A story reply without its story is a talk with nothing to say, not a failure.
+            if (!(r.story > 0 && f.unusable)) all.push_back({r, f});
     return all;
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "../FieldFixture.h"
+#include "scenes/FailingReplies.h"
 
 #include "actors/UnitInfo.h"
 #include "core/util/RandomGenerator.h"
@@ -309,6 +310,35 @@ TEST_F(EnemySymbolTest, AFailedEncounterRequestVanishesItsSymbolAndTheAvatarWalk
     // The spawner carries on.
     EXPECT_TRUE(Spawn(0.5f, 1));
 }
+
+class EnemySymbolFailureTest : public EnemySymbolTest, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+// The encounter's start read or not read at all ends the same way as a refused one.
+TEST_P(EnemySymbolFailureTest, AnEncounterStartThatCannotBeUsedVanishesItsSymbolAndTheAvatarWalksAgain) {
+    FailingReplies::Script(*server, "/api/battles/field_encount.json", GetParam());
+    PlaceAvatar(kBase);
+    auto symbol = Spawn(0.5f, 1);
+    ASSERT_TRUE(symbol);
+    ASSERT_TRUE(StepUntil(symbol, SymbolState::Encount, 6.0));
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(PumpUntil([&] { return symbol->destroyed(); }));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(me->IsReady());
+    EXPECT_FALSE(input->IsLocked());
+    EXPECT_EQ(field->CurrentState(), State::Ready);
+    EXPECT_EQ(server->CountHttp("/api/battles/field_encount.json"), 1);
+    EXPECT_TRUE(Spawn(0.5f, 1));
+}
+
+// The refused start has its own test above.
+std::vector<FailingReplies::Failure> UnusableStarts() {
+    std::vector<FailingReplies::Failure> rows;
+    for (const auto& f : FailingReplies::All())
+        if (std::string(f.name) != "Refused") rows.push_back(f);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, EnemySymbolFailureTest, testing::ValuesIn(UnusableStarts()), FailingReplies::Name);
 
 TEST_F(EnemySymbolTest, APickWithoutARowSpawnsNothingAndAPauseHoldsAMovingSymbol) {
     auto& rows = AppMain::CurrentFieldVO()->masterVO->field_encounts;

@@ -1,6 +1,7 @@
 #include "field/ui/QuestInfomationController.h"
 
 #include "../FieldFixture.h"
+#include "scenes/FailingReplies.h"
 
 #include "model/master/FieldMasterRows.h"
 #include "platform/ui/Button.h"
@@ -110,5 +111,35 @@ TEST_F(QuestInformationTest, GoFetchesAnUnseenBeforeStoryFirstAndOneTapLoadsTheF
     auto story = Await("/api/stories/1001.json");
     EXPECT_EQ(story.size(), 1u);
 }
+
+class QuestGoFailureTest : public QuestInformationTest, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+// The story before the quest cannot be had: after the sender's window the quest has not
+// started, nothing is left over the panel, and the next tap fetches the story again.
+TEST_P(QuestGoFailureTest, AFailedBeforeStoryStartsNothingAndTheNextTapAsksAgain) {
+    auto root = SceneObject::Create("QuestProperty");
+    auto go = root->AddComponent<QuestPropertyController>();
+    go->_GoQuestButton = SceneObject::Create("Go", root)->AddComponent<Platform::Button>();
+    auto quest = VO::QuestVOs::FindByQuestCode(1);
+    ASSERT_TRUE(quest);
+    go->Initilize(quest);
+    FailingReplies::Script(*server, "/api/stories/1001.json", GetParam());
+    go->_GoQuestButton->onClick.Invoke();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(server->CountHttp("/api/quests/1/start_field.json"), 0);
+    go->_GoQuestButton->onClick.Invoke();
+    EXPECT_EQ(Await("/api/stories/1001.json", 2).size(), 2u);
+}
+
+// A story reply without its story is one with nothing to play: the quest starts.
+std::vector<FailingReplies::Failure> StoryFailures() {
+    std::vector<FailingReplies::Failure> rows;
+    for (const auto& f : FailingReplies::All())
+        if (!f.unusable) rows.push_back(f);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, QuestGoFailureTest, testing::ValuesIn(StoryFailures()), FailingReplies::Name);
 
 }  // namespace
