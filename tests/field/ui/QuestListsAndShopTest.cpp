@@ -12,6 +12,7 @@
 #include "model/player/ShopVO.h"
 #include "net/proxies/ShopProxy.h"
 #include "scenes/CanvasModal.h"
+#include "scenes/FailingReplies.h"
 #include "platform/ui/RectTransform.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/YesNoWindow.h"
@@ -306,5 +307,38 @@ TEST_F(QuestListsAndShopTest, APurchaseRefreshesTheSlotAndAFailedOneReloadsTheSh
     Platform::Loop::Instance().Step();
     EXPECT_TRUE(copy->destroyed());
 }
+
+// A purchase failing in every way: after the sender's window the buy and result windows are
+// closed and the shop is rebuilt from the server, with nothing over it; the next purchase
+// goes through to its result.
+class ShopFailureTest : public QuestListsAndShopTest, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+TEST_P(ShopFailureTest, AFailedPurchaseReloadsTheShopAndTheNextOneGoesThrough) {
+    VO::ItemVOs::Update(boost::json::parse(R"([{"id": 2, "item_code": 10004, "num": 50}])"));
+    auto shop = OpenShop(R"({"shop_code": 1, "next_reset_time": "2026-01-05 07:08:09",
+        "selling_shop_items": [{"shop_code": 1, "shop_item_code": 2, "slot": 1, "quantity": 5}]})");
+    ASSERT_TRUE(shop);
+    auto ui = shop->GetComponentInChildren<F::ShopUIManager>(true);
+    auto buy = [&] {
+        ui->OpenBuyWindow(ui->shopItemCells()[0]->vo);
+        PumpFor(std::chrono::milliseconds(300));
+        return Platform::Tap(ui->buyWindow->buyButton->object()) == Platform::PointerResult::Delivered;
+    };
+    FailingReplies::Script(*server, "/api/shops/buy.json", GetParam());
+    ASSERT_TRUE(buy());
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/shops.json").empty(); })) << "the shop loaded again";
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_FALSE(ui->buyWindow->object()->activeSelf());
+    EXPECT_FALSE(ui->resultWindow->object()->activeSelf());
+    // The stand-in's stock, the whole window built from it.
+    ASSERT_TRUE(PumpUntil([&] { return shop->vo() && shop->vo()->selling_shop_items->size() == 3; }));
+    ui = shop->GetComponentInChildren<F::ShopUIManager>(true);
+    ASSERT_TRUE(buy());
+    ASSERT_TRUE(PumpUntil([&] { return ui->resultWindow->object()->activeSelf(); }));
+    EXPECT_EQ(RequestsTo("/api/shops/buy.json").size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ShopFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 }  // namespace
