@@ -344,6 +344,49 @@ TEST_P(RewardsFailureTest, AFailedReceiveLeavesTheScreenUsableAndTheNextTapRecei
     }
 }
 
+// The two lists' loads failing in every way: after the sender's window nothing is left over
+// the screen, its back button leaves, and the next opening shows the server's list.
+class RewardsLoadFailureTest : public RewardsTest, public testing::WithParamInterface<ReceiveCase> {
+protected:
+    template <class Screen>
+    void FailThenOpen(const char* path, const int& closes) {
+        FailingReplies::Script(*server, path, GetParam().failure);
+        auto screen = Screen::Build(canvas);
+        screen->object()->SetActive(true);
+        Step();
+        screen->SetUp();
+        ASSERT_TRUE(FailingReplies::AnswerWindow());
+        EXPECT_TRUE(FailingReplies::NothingLeftOver());
+        EXPECT_TRUE(screen->cells().empty());
+        Settle(screen->backButton);
+        ASSERT_EQ(Platform::Tap(screen->backButton->object()), Platform::PointerResult::Delivered);
+        Step();
+        EXPECT_EQ(closes, 1) << "the back button leaves";
+        screen->SetUp();
+        EXPECT_TRUE(VoranthTest::PumpUntil([&] { return !screen->cells().empty(); }));
+        EXPECT_EQ(server->CountHttp(path), 2);
+    }
+};
+
+TEST_P(RewardsLoadFailureTest, AFailedLoadLeavesAScreenWhoseBackLeavesAndTheNextOpeningLoads) {
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    if (GetParam().receive.achievements)
+        FailThenOpen<AchievementSceneController>("/api/achievements.json", home->achievementCloses);
+    else
+        FailThenOpen<PresentBoxSceneController>("/api/present_boxes.json", home->presentCloses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, RewardsLoadFailureTest, testing::ValuesIn([] {
+                             std::vector<ReceiveCase> cases;
+                             for (bool achievements : {true, false})
+                                 for (const auto& f : FailingReplies::All())
+                                     cases.push_back({{achievements ? "Achievements" : "Presents", "", achievements, false}, f});
+                             return cases;
+                         }()),
+                         [](const testing::TestParamInfo<ReceiveCase>& info) {
+                             return std::string(info.param.receive.name) + info.param.failure.name;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Failures, RewardsFailureTest, testing::ValuesIn(ReceiveCases()),
                          [](const testing::TestParamInfo<ReceiveCase>& info) {
                              return std::string(info.param.receive.name) + info.param.failure.name;
