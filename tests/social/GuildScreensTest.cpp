@@ -278,8 +278,9 @@ TEST_F(GuildScreensTest, TheLeaderChangesRolesOfTheMemberShownEvenAfterTwoQuickT
 
 // Each request of the guild screen a player waits on, failing in every way: after the sender's
 // window the screen leads on. A failed load closes the screen and the next opening loads
-// again; a refused founding brings the name input back and a refused answer to an invitation
-// shows it again; in each case the next tap is sent and does what it would have done.
+// again; a refused founding brings the name input back, a refused answer to an invitation
+// shows it again and a failed edit leaves the old text; in each case the next tap is sent
+// and does what it would have done.
 struct GuildStep {
     const char* name;
     const char* path;
@@ -294,7 +295,8 @@ std::vector<GuildCase> GuildCases() {
     const GuildStep steps[] = {{"Load", "/api/guilds.json"},
                                {"Found", "/api/guilds.json"},
                                {"Accept", "/api/guilds/3/accept_guild_invite.json"},
-                               {"Refuse", "/api/guilds/3/deny_guild_invite.json"}};
+                               {"Refuse", "/api/guilds/3/deny_guild_invite.json"},
+                               {"Edit", "/api/guilds/3/edit_description.json"}};
     std::vector<GuildCase> cases;
     for (const auto& step : steps)
         for (const auto& f : FailingReplies::All()) cases.push_back({step, f});
@@ -310,8 +312,30 @@ TEST_P(GuildFailureTest, AFailedRequestLeadsOnAndTheNextTapIsSent) {
     if (invited)
         Guild({{"guild_invites", json::array{{{"id", 11}, {"guild_id", 3}, {"guild_name", "North"}, {"guild_current_member_num", 5},
                                               {"guild_description", "北の同盟"}}}}});
+    if (step == "Edit")
+        Guild({{"guild", {{"id", 3}, {"name", "Northwind"}, {"level", 1}, {"exp", 0}, {"description", "古い"},
+                          {"guild_members", json::array{Member(1, 1, 7, "Tester")}}}}});
     SavedAccountToHome();
     auto screen = Screen();
+    if (step == "Edit") {
+        OpenGuild();
+        auto detail = screen->_guildMainWindow->guildDetail;
+        auto edit = [&] {
+            Tap("GuildEditButton");
+            ASSERT_TRUE(PumpUntil([&] { return Shown(*detail->_editBoardEditWindow); }));
+            detail->_editBoardEditWindow->_input->EnterText("新しい");
+            Tap("GuildTextDecideButton");
+        };
+        FailingReplies::Script(*server, c.step.path, c.failure);
+        edit();
+        ASSERT_TRUE(FailingReplies::AnswerWindow());
+        EXPECT_TRUE(FailingReplies::NothingLeftOver());
+        EXPECT_EQ(detail->_boardText->GetComponent<Platform::Text>()->text, "古い");
+        edit();
+        ASSERT_TRUE(PumpUntil([&] { return detail->_boardText->GetComponent<Platform::Text>()->text == "新しい"; }));
+        EXPECT_EQ(Posts(c.step.path), 2);
+        return;
+    }
     if (step == "Load") {
         FailingReplies::Script(*server, c.step.path, c.failure);
         TapWhenReady("GuildButton");
