@@ -292,10 +292,11 @@ TEST_F(AccessoryRuneTest, APutOnRuneTakesTheEarlierOneOfItsPositionOffWithoutAQu
     EXPECT_EQ(VO::RuneVOs::FindByID(201)->unit_id, 0) << "free again, offered like any other";
 }
 
-// The rune picker's put-on and break failing in every way: after the sender's window the
-// picker stays on its choice with nothing over it, and the next execute goes through. The
-// put-on reads nothing of its own reply: short of a key is the unit's reload after it.
-class RuneFailureTest : public AccessoryRuneTest, public testing::WithParamInterface<FailingReplies::Failure> {
+// The accessory set and the rune picker's put-on and break failing in every way: after the
+// sender's window the picker stays on its choice with nothing over it, and the next execute
+// goes through. A set or put-on reads nothing of its own reply: short of a key is the units'
+// reload after it.
+class AccessoryRuneFailureTest : public AccessoryRuneTest, public testing::WithParamInterface<FailingReplies::Failure> {
 protected:
     void SetUp() override {
         AccessoryRuneTest::SetUp();
@@ -305,7 +306,7 @@ protected:
     }
 };
 
-TEST_P(RuneFailureTest, AFailedPutOnOrBreakKeepsThePickerAndTheNextExecuteGoesThrough) {
+TEST_P(AccessoryRuneFailureTest, AFailedPutOnOrBreakKeepsThePickerAndTheNextExecuteGoesThrough) {
     auto unit = Unit(5);
     auto picker = RuneListController::Build(Page("SelectRuneDisplay"));
     Step();
@@ -341,6 +342,34 @@ TEST_P(RuneFailureTest, AFailedPutOnOrBreakKeepsThePickerAndTheNextExecuteGoesTh
     EXPECT_EQ(VO::RuneVOs::FindByID(202), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, RuneFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
+TEST_P(AccessoryRuneFailureTest, AFailedAccessorySetKeepsTheDetailAndTheNextSetGoesThrough) {
+    auto unit = Unit(5);
+    auto worn = Accessory(152, 3, 9, 4);  // worn by unit 9: set after the question
+    auto list = AccessoryListController::Build(Page("SelectAccessoryDisplay"));
+    Step();
+    int done = 0;
+    list->Initilize({worn}, unit, [&] { ++done; }, 2, 0);
+    for (const auto& child : list->_listRoot->children())
+        if (child->name().find("Clone") != std::string::npos) Platform::Tap(Part(child, "SelectingBase"));
+    auto& detail = *list->_property;
+    ASSERT_TRUE(detail._setButton->interactable);
+    auto set = [&] {
+        ASSERT_TRUE(FailingReplies::NothingLeftOver());
+        ASSERT_EQ(Platform::Tap(detail._setButton->object()), Platform::PointerResult::Delivered);
+        Answer("YesButton");
+    };
+    FailingReplies::Script(*server, GetParam().unusable ? "/api/units.json" : "/api/units/5/equip.json", GetParam());
+    set();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(list->object()->activeInHierarchy());
+    set();
+    ASSERT_TRUE(PumpUntil([&] { return done == 1; }));
+    EXPECT_EQ(worn->unit_id, 5);
+    EXPECT_EQ(worn->position, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, AccessoryRuneFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 }  // namespace
