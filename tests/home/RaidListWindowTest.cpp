@@ -5,7 +5,11 @@
 #include "home/HeaderManager.h"
 #include "home/MenuFixture.h"
 #include "home/RaidListWindow.h"
+#include "net/NetEnvironment.h"
+#include "scenes/CanvasModal.h"
+#include "scenes/FailingReplies.h"
 #include "windows/core/WindowManager.h"
+#include "windows/core/WindowServices.h"
 #include "windows/core/YesNoWindow.h"
 
 using namespace MenuTest;
@@ -194,5 +198,82 @@ TEST_F(RaidListServerTest, TheIconLoadsTheGroupsAndAGuildRowJoinsAsOpenToAll) {
     Advance(0.5);
     EXPECT_TRUE(window->destroyed());
 }
+
+// The raid list's load and its entry failing in every way: after the sender's window nothing
+// is left over the home. A failed load opens no list and the icon's next tap opens it; a
+// failed entry keeps the list open and the next entry joins. The entry reads its quest id
+// only when present: a reply short of it joins nothing and is no failure.
+struct RaidCase {
+    bool entry;
+    FailingReplies::Failure failure;
+};
+void PrintTo(const RaidCase& c, std::ostream* os) { *os << (c.entry ? "Entry/" : "Load/") << c.failure.name; }
+
+std::vector<RaidCase> RaidCases() {
+    std::vector<RaidCase> cases;
+    for (bool entry : {false, true})
+        for (const auto& f : FailingReplies::All())
+            if (!(entry && f.unusable)) cases.push_back({entry, f});
+    return cases;
+}
+
+class RaidListFailureTest : public RaidListServerTest, public testing::WithParamInterface<RaidCase> {
+protected:
+    void SetUp() override {
+        RaidListServerTest::SetUp();
+        Quillmere::Voranth2::NetEnvironment::Instance().windows =
+            std::make_shared<Quillmere::Voranth2::Scenes::Shared::Window::WindowServices>();
+        if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    }
+    static std::shared_ptr<RaidListWindow> List() {
+        auto all = WindowManager::instance()->object()->GetComponentsInChildren<RaidListWindow>();
+        return all.empty() ? nullptr : all.front();
+    }
+};
+
+TEST_P(RaidListFailureTest, AFailedRequestLeadsOnAndTheNextTapGoesThrough) {
+    const auto& c = GetParam();
+    header->SetHeader();
+    Step();
+    if (!c.entry) {
+        FailingReplies::Script(*server, "/api/matchings.json", c.failure);
+        Platform::Tap(header->raidIcon);
+        ASSERT_TRUE(FailingReplies::AnswerWindow());
+        EXPECT_TRUE(FailingReplies::NothingLeftOver());
+        EXPECT_FALSE(List());
+    }
+    Platform::Tap(header->raidIcon);
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return List() != nullptr; }));
+    Advance(0.3);
+    auto window = List();
+    ASSERT_EQ(window->listItems().size(), 2u);
+    auto entry = [&] {
+        Platform::Tap(Row(window, 0)->entryButton->object());
+        Advance(0.3);
+        ASSERT_TRUE(Question());
+        Press(Question(), "YesButton");
+    };
+    if (c.entry) {
+        FailingReplies::Script(*server, "/api/matchings/entry.json", c.failure);
+        entry();
+        ASSERT_TRUE(FailingReplies::AnswerWindow());
+        // Only the list is left open.
+        EXPECT_TRUE(VoranthTest::PumpUntil([&] {
+            auto open = FailingReplies::OpenWindows();
+            return open.size() == 1u && open.front() == window;
+        }));
+        EXPECT_TRUE(field->raidFields.empty());
+        ASSERT_FALSE(window->destroyed()) << "the list stays";
+        Advance(0.3);
+    }
+    entry();
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !field->raidFields.empty(); }));
+    EXPECT_EQ(field->raidFields, std::vector<int>{2});
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, RaidListFailureTest, testing::ValuesIn(RaidCases()),
+                         [](const testing::TestParamInfo<RaidCase>& info) {
+                             return std::string(info.param.entry ? "Entry" : "Load") + info.param.failure.name;
+                         });
 
 }  // namespace
