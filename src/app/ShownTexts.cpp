@@ -186,6 +186,35 @@ std::optional<std::string> TextShown(const std::shared_ptr<Platform::Text>& text
     return text->text;
 }
 
+// An item popup as shown, or nothing while it is hidden: an equipment's name, the roles it
+// asks for (the shown role icons), the required level and each shown parameter row; a plain
+// item's name.
+std::optional<std::string> DescribeItemDetail(const std::shared_ptr<Quillmere::Voranth2::Scenes::Production::ProductionItemDetail>& popup) {
+    using Popup = Quillmere::Voranth2::Scenes::Production::ProductionItemDetail;
+    if (!popup || !Shown(popup->object())) return std::nullopt;
+    if (!Shown(popup->itemDetailObject)) return TextShown(popup->itemName).value_or("?");
+    std::string line = TextShown(popup->probabilityRecipeName).value_or("?") + " | " +
+                       TextShown(popup->noneRequiredRoles).value_or("");
+    std::string roles;
+    for (const auto& icon : {popup->swordIcon, popup->fistIcon, popup->twinSwordIcon, popup->spearIcon, popup->axIcon,
+                             popup->bowIcon, popup->fanIcon, popup->ringIcon})
+        if (Shown(icon)) {
+            std::string name = icon->name();
+            if (name.size() > 4 && name.ends_with("Icon")) name.resize(name.size() - 4);
+            roles += (roles.empty() ? "" : ", ") + name;
+        }
+    line += roles + " | level " + TextShown(popup->conditionLevel).value_or("?");
+    for (size_t i = 0; i < popup->statusRows.size(); ++i) {
+        const auto& row = popup->statusRows[i];
+        if (!Shown(row)) continue;
+        auto num = SceneObjectExtensions::FindDeep<Platform::Text>(row, "Num", true);
+        std::string name = Popup::StatusRowNames()[i];
+        if (name.starts_with("Status")) name.erase(0, 6);
+        line += " | " + name + " " + (num ? num->text : std::string("?"));
+    }
+    return line;
+}
+
 // The header bar's values while it is on screen.
 void WatchHeader(Trace& t) {
     auto header = Quillmere::Voranth2::Menu::HeaderManager::Instance();
@@ -778,9 +807,7 @@ void WatchProduction(Trace& t) {
                     materials->push_back(text(cell->getItemNum) + (Shown(cell->shortageTextObj) ? " 素材不足" : ""));
                 }
         }
-        if (auto popup = hub->productionItemDetail; popup && Shown(popup->object()))
-            detail = Shown(popup->itemDetailObject) ? text(popup->probabilityRecipeName) + " " + text(popup->noneRequiredRoles)
-                                                    : text(popup->itemName);
+        detail = DescribeItemDetail(hub->productionItemDetail);
         auto select = std::dynamic_pointer_cast<P::ProductionSelectMaterial>(hub->productionSelectMaterial);
         if (select && Shown(select->object()))
             chooser = text(select->titleText) + " " + std::to_string(select->EquipmentMaterialList().size()) + "/" +
@@ -1222,6 +1249,8 @@ void WatchFieldHud(Trace& t) {
                                       " for " + TextShown(cell->medalCount).value_or("?"));
     }
     t.ShowList("shop", shop);
+    auto shopUi = F::ShopUIManager::Instance();
+    t.Show("shop", "item detail", shopUi && Shown(shopUi->object()) ? DescribeItemDetail(shopUi->itemDetailWindow) : std::nullopt);
 
     std::optional<std::vector<std::string>> quests;
     if (auto menu = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();

@@ -39,7 +39,11 @@ void FavoriteContlloer::OnClickFavoriteButton() {
             auto self = std::static_pointer_cast<FavoriteContlloer>(weak.lock());
             if (self && !self->destroyed()) self->setButtonStatus(unit);
         },
-        nullptr);
+        [weak](const std::string&) {
+            // Not changed: no re-sort is owed to the next unit the toggle shows.
+            auto self = std::static_pointer_cast<FavoriteContlloer>(weak.lock());
+            if (self && !self->destroyed()) self->_updateFlg = false;
+        });
     if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySEDecide();
 }
 

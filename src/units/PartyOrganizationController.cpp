@@ -181,15 +181,18 @@ void PartyOrganizationController::OnClickDecideButton() {
     std::vector<int> ids;
     for (const auto& unit : decided) ids.push_back(unit ? unit->id : 0);
     std::weak_ptr<Platform::Component> weak = shared_from_this();
-    // The decided formation becomes the saved one only once the server holds it, so after a
-    // failed save the next decision sends again.
+    // The decided formation becomes the saved one only once the parties are read back, so after
+    // a failed save or reload the next decision sends again instead of leaving with the
+    // registry behind the server.
     GameEnvironment::Root().PartyProxy().UpdateAllParty(kPartyKindMain, ids, [weak, decided] {
         auto self = std::static_pointer_cast<PartyOrganizationController>(weak.lock());
         if (!self || self->destroyed()) return;
-        if (auto editor = self->_PartyInfomationController; Platform::IsAlive(editor)) editor->PartyListUpdate(decided);
-        GameEnvironment::Root().PartyProxy().LoadSelfParties([weak] {
+        GameEnvironment::Root().PartyProxy().LoadSelfParties([weak, decided] {
             auto self = std::static_pointer_cast<PartyOrganizationController>(weak.lock());
-            if (self && !self->destroyed()) self->GoQuest();
+            if (!self || self->destroyed()) return;
+            if (auto editor = self->_PartyInfomationController; Platform::IsAlive(editor))
+                editor->PartyListUpdate(decided);
+            self->GoQuest();
         });
     });
     Decide();

@@ -940,14 +940,17 @@ TEST_F(PlayScriptsTest, TheTownsShopObjectIsWalkedToAndItsShopSellsThreeForTheMo
     ASSERT_TRUE(Play("town-shop.txt")) << shown.str();
     const std::string text = shown.str();
     // In order: the objects standing, the tap, the walk, the object at work, the shop for it,
-    // the purchase of three and the money after it.
+    // the sword on sale described, the purchase of three and the money after it.
     const std::vector<std::string> steps{
         "field objects: 6 rows — ob_kiln(Wait) | ob_shop(Wait)",
         "tap-field ob_shop",
         "minimap  walk: to (6.0, 4.0)",
         "ob_shop(Reaction)",
         "GET /api/shops.json?field_object_code=2102",
-        "shop: 5 rows — よろず屋 | 銭 500個",
+        "shop: 6 rows — よろず屋 | 銭 500個",
+        "tap ItemIcon#3",
+        "item detail: 銅の刀 | 装備条件：Sword | level 1 | PhysicalOffense +30",
+        "tap ShopItemDetailBackGround",
         "POST /api/shops/buy.json {\"shop_item_code\":1,\"count\":3",
         "money: 200",
     };

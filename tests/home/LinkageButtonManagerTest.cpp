@@ -1,3 +1,4 @@
+#include "scenes/FailingReplies.h"
 #include <gtest/gtest.h>
 
 #include "core/save/LoginKey.h"
@@ -108,5 +109,70 @@ TEST_F(LinkageButtonManagerTest, AFailedSignInSaysSoAndAFailedRequestKeepsTheRow
     EXPECT_FALSE(LoginKey().CanLoginLine());
     EXPECT_EQ(panel->lineLinkageText->text, "未連携");
 }
+
+// A link and an unlink failing in every way (neither reads its reply, so one short of keys is
+// no failure): after the sender's window the row is as it was with nothing over the panel, and
+// the next tap goes through.
+struct LinkCase {
+    const char* name;
+    const char* path;
+    FailingReplies::Failure failure;
+};
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name << "/" << c.failure.name; }
+
+std::vector<LinkCase> LinkCases() {
+    std::vector<LinkCase> cases;
+    for (auto [name, path] : {std::pair{"TwitterLink", "/api/users/twitter_cooperation.json"},
+                              std::pair{"LineLink", "/api/users/line_cooperation.json"},
+                              std::pair{"LineUnlink", "/api/users/reset_line_cooperation"}})
+        for (const auto& f : FailingReplies::All())
+            if (!f.unusable) cases.push_back({name, path, f});
+    return cases;
+}
+
+class LinkageFailureTest : public LinkageButtonManagerTest, public testing::WithParamInterface<LinkCase> {};
+
+TEST_P(LinkageFailureTest, AFailedRequestKeepsTheRowAndTheNextTapGoesThrough) {
+    const auto& c = GetParam();
+    const std::string name = c.name;
+    const bool unlink = name == "LineUnlink";
+    if (unlink) LoginKey().BuildLineToken("U-1");
+    panel->ShowLinkage();
+    auto tap = [&] {
+        if (name == "TwitterLink") {
+            Platform::TwitterKit::ScriptLogIn(Platform::TwitterSession{42, "bird"});
+            Platform::Tap(panel->twitterLinkageButton->object());
+        } else if (name == "LineLink") {
+            Platform::LineSdk::ScriptLogin("U-7");
+            Platform::Tap(panel->lineLinkageButton->object());
+        } else {
+            Platform::Tap(panel->lineUnlinkageButton->object());
+            Advance(0.3);
+            Press(Top(), "YesButton");
+        }
+    };
+    auto linked = [&] { return name == "TwitterLink" ? LoginKey().CanLoginTwitter() : LoginKey().CanLoginLine(); };
+    auto text = name == "TwitterLink" ? panel->twitterLinkageText : panel->lineLinkageText;
+    FailingReplies::Script(*server, c.path, c.failure);
+    tap();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(linked(), unlink);
+    EXPECT_EQ(text->text, unlink ? "連携中" : "未連携");
+    tap();
+    if (!unlink) {
+        // The done message confirms the link.
+        ASSERT_TRUE(WaitForWindow(0));
+        Press(Top(), "CloseButton");
+    }
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return linked() != unlink; }));
+    EXPECT_EQ(text->text, unlink ? "未連携" : "連携中");
+    EXPECT_EQ(RequestsTo(c.path).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, LinkageFailureTest, testing::ValuesIn(LinkCases()),
+                         [](const testing::TestParamInfo<LinkCase>& info) {
+                             return std::string(info.param.name) + info.param.failure.name;
+                         });
 
 }  // namespace

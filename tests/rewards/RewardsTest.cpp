@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "rewards/achievement/AchievementSceneController.h"
 #include "rewards/presentbox/PresentBoxSceneController.h"
+#include "scenes/FailingReplies.h"
 #include "scenes/ShellFixture.h"
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
@@ -273,5 +274,122 @@ TEST_F(RewardsTest, AFailedReceiveReloadsTheBox) {
     // The stand-in took the present although its reply was unusable: the reload shows so.
     EXPECT_TRUE(VoranthTest::PumpUntil([&] { return screen->cells().size() == 1u; }));
 }
+
+// Each receive of the two screens failing in every way, against the stand-in's own lists (its
+// achievement 1 achieved, its presents 11 and 12): after the window the screen shows what the
+// server holds with its buttons taking a tap, and the next tap receives.
+struct Receive {
+    const char* name;
+    const char* path;
+    bool achievements;
+    bool all;
+};
+struct ReceiveCase {
+    Receive receive;
+    FailingReplies::Failure failure;
+};
+void PrintTo(const ReceiveCase& c, std::ostream* os) { *os << c.receive.name << "/" << c.failure.name; }
+
+std::vector<ReceiveCase> ReceiveCases() {
+    const Receive receives[] = {{"AchievementOne", "/api/achievements/1/complete.json", true, false},
+                                {"AchievementAll", "/api/achievements/complete_all.json", true, true},
+                                {"PresentOne", "/api/present_boxes/11/receive.json", false, false},
+                                {"PresentAll", "/api/present_boxes/receive_all.json", false, true}};
+    std::vector<ReceiveCase> cases;
+    for (const auto& r : receives)
+        for (const auto& f : FailingReplies::All()) cases.push_back({r, f});
+    return cases;
+}
+
+class RewardsFailureTest : public RewardsTest, public testing::WithParamInterface<ReceiveCase> {
+protected:
+    template <class Screen>
+    std::shared_ptr<Platform::Button> Target(const std::shared_ptr<Screen>& screen) {
+        if (GetParam().receive.all) return screen->allReceiveButton;
+        return screen->cells().empty() ? nullptr : screen->cells()[0]->receiveButton;
+    }
+    template <class Screen>
+    void FailThenReceive(const std::shared_ptr<Screen>& screen, size_t rows, std::function<bool()> received) {
+        const auto& c = GetParam();
+        ASSERT_EQ(screen->cells().size(), rows);
+        FailingReplies::Script(*server, c.receive.path, c.failure);
+        auto button = Target(screen);
+        ASSERT_TRUE(button && button->interactable);
+        ASSERT_EQ(Platform::Tap(button->object()), Platform::PointerResult::Delivered);
+        ASSERT_TRUE(FailingReplies::AnswerWindow());
+        EXPECT_TRUE(FailingReplies::NothingLeftOver());
+        ASSERT_TRUE(VoranthTest::PumpUntil([&] { return screen->cells().size() == rows; }));
+        EXPECT_FALSE(received()) << "nothing was received";
+        button = Target(screen);
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(VoranthTest::PumpUntil([&] { return button->interactable; })) << "the button is left dead";
+
+        Settle(screen->backButton);
+        ASSERT_EQ(Platform::Tap(button->object()), Platform::PointerResult::Delivered);
+        EXPECT_TRUE(VoranthTest::PumpUntil(received));
+        EXPECT_EQ(server->CountHttp(c.receive.path), 2);
+        EXPECT_TRUE(FailingReplies::OpenWindows().size() <= 1u) << "only the item dialog";
+    }
+};
+
+TEST_P(RewardsFailureTest, AFailedReceiveLeavesTheScreenUsableAndTheNextTapReceives) {
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    if (GetParam().receive.achievements) {
+        auto screen = Open<AchievementSceneController>();
+        FailThenReceive(screen, 1u, [&] { return !home->achievementBadges.empty(); });
+    } else {
+        auto screen = Open<PresentBoxSceneController>();
+        const size_t left = GetParam().receive.all ? 0u : 1u;
+        FailThenReceive(screen, 2u, [&] { return !home->presentBadges.empty() && screen->cells().size() == left; });
+    }
+}
+
+// The two lists' loads failing in every way: after the sender's window nothing is left over
+// the screen, its back button leaves, and the next opening shows the server's list.
+class RewardsLoadFailureTest : public RewardsTest, public testing::WithParamInterface<ReceiveCase> {
+protected:
+    template <class Screen>
+    void FailThenOpen(const char* path, const int& closes) {
+        FailingReplies::Script(*server, path, GetParam().failure);
+        auto screen = Screen::Build(canvas);
+        screen->object()->SetActive(true);
+        Step();
+        screen->SetUp();
+        ASSERT_TRUE(FailingReplies::AnswerWindow());
+        EXPECT_TRUE(FailingReplies::NothingLeftOver());
+        EXPECT_TRUE(screen->cells().empty());
+        Settle(screen->backButton);
+        ASSERT_EQ(Platform::Tap(screen->backButton->object()), Platform::PointerResult::Delivered);
+        Step();
+        EXPECT_EQ(closes, 1) << "the back button leaves";
+        screen->SetUp();
+        EXPECT_TRUE(VoranthTest::PumpUntil([&] { return !screen->cells().empty(); }));
+        EXPECT_EQ(server->CountHttp(path), 2);
+    }
+};
+
+TEST_P(RewardsLoadFailureTest, AFailedLoadLeavesAScreenWhoseBackLeavesAndTheNextOpeningLoads) {
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    if (GetParam().receive.achievements)
+        FailThenOpen<AchievementSceneController>("/api/achievements.json", home->achievementCloses);
+    else
+        FailThenOpen<PresentBoxSceneController>("/api/present_boxes.json", home->presentCloses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, RewardsLoadFailureTest, testing::ValuesIn([] {
+                             std::vector<ReceiveCase> cases;
+                             for (bool achievements : {true, false})
+                                 for (const auto& f : FailingReplies::All())
+                                     cases.push_back({{achievements ? "Achievements" : "Presents", "", achievements, false}, f});
+                             return cases;
+                         }()),
+                         [](const testing::TestParamInfo<ReceiveCase>& info) {
+                             return std::string(info.param.receive.name) + info.param.failure.name;
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Failures, RewardsFailureTest, testing::ValuesIn(ReceiveCases()),
+                         [](const testing::TestParamInfo<ReceiveCase>& info) {
+                             return std::string(info.param.receive.name) + info.param.failure.name;
+                         });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/social/GuildVO.h"
 #include "net/push/FayeProxy.h"
 #include "root/StartupFlowFixture.h"
+#include "scenes/FailingReplies.h"
 #include "field/scene/FieldSceneController.h"
 #include "social/ChatController.h"
 #include "social/chat/ChatWindow.h"
@@ -261,6 +262,66 @@ TEST_F(ChatControllerTest, AFieldRoomIsSubscribedWhileInsideItAndQuickStampsGoWh
     EXPECT_FALSE(Window()->fieldRoomVO());
     EXPECT_FALSE(Window()->_tabGroup->fieldTab()->interactable);
 }
+
+// The chat window's requests failing in every way: the world room's messages as it opens, and
+// a text post. After the sender's window nothing is left over the screen; the window stays
+// open with its input, and the next try goes through.
+struct ChatCase {
+    bool post;
+    FailingReplies::Failure failure;
+};
+void PrintTo(const ChatCase& c, std::ostream* os) { *os << (c.post ? "Post/" : "Messages/") << c.failure.name; }
+
+std::vector<ChatCase> ChatCases() {
+    std::vector<ChatCase> cases;
+    // A post reads nothing of its reply: one short of keys is no failure there.
+    for (bool post : {false, true})
+        for (const auto& f : FailingReplies::All())
+            if (!(post && f.unusable)) cases.push_back({post, f});
+    return cases;
+}
+
+class ChatFailureTest : public ChatControllerTest, public testing::WithParamInterface<ChatCase> {};
+
+TEST_P(ChatFailureTest, AFailedRequestKeepsTheWindowAndTheNextTryGoesThrough) {
+    const auto& c = GetParam();
+    SignedIn();
+    const std::string path = c.post ? "/api/chats/2/create_text_message.json" : "/api/chats/2/messages.json";
+    if (!c.post) {
+        FailingReplies::Script(*server, path, c.failure);
+        TapWhenReady("ChatButton");
+        ASSERT_TRUE(FailingReplies::AnswerWindow());
+        EXPECT_TRUE(FailingReplies::NothingLeftOver());
+        ASSERT_TRUE(PumpUntil([&] { return Window()->opened() && Window()->currentRoomVO(); })) << "open on its room";
+        // Showing the room again loads its messages.
+        Publish("/chat/world/2", Message(99, 2, "やあ"));
+        ASSERT_TRUE(PumpUntil([&] { return Rows() == 1; }));
+        // Closed and opened again, the room's messages are asked for again.
+        ASSERT_TRUE(Await(Chat()->OpenOrCloseWindow()));
+        ASSERT_FALSE(Window()->opened());
+        ASSERT_TRUE(Await(Chat()->OpenOrCloseWindow()));
+        EXPECT_TRUE(Window()->opened());
+        EXPECT_EQ(Count(path), 2);
+        return;
+    }
+    TapWhenReady("ChatButton");
+    ASSERT_TRUE(PumpUntil([&] { return Window()->opened() && Window()->currentRoomVO(); }));
+    FailingReplies::Script(*server, path, c.failure);
+    Window()->_input->EnterText("こんにちは");
+    TapWhenReady("ChatSendButton");
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(Window()->opened());
+    EXPECT_EQ(Window()->_input->text(), "こんにちは") << "the text is kept for another try";
+    TapWhenReady("ChatSendButton");
+    ASSERT_TRUE(PumpUntil([&] { return Window()->_input->text().empty(); }));
+    EXPECT_EQ(Count(path), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ChatFailureTest, testing::ValuesIn(ChatCases()),
+                         [](const testing::TestParamInfo<ChatCase>& info) {
+                             return std::string(info.param.post ? "Post" : "Messages") + info.param.failure.name;
+                         });
 
 }  // namespace
 }  // namespace ShellTest

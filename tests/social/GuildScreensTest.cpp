@@ -7,6 +7,7 @@
 #include "home/MainMenuScreenController.h"
 #include "model/social/GuildVO.h"
 #include "root/StartupFlowFixture.h"
+#include "scenes/FailingReplies.h"
 #include "social/ChatController.h"
 #include "social/chat/ChatWindow.h"
 #include "social/guild/GuildMainController.h"
@@ -93,9 +94,9 @@ TEST_F(GuildScreensTest, WithoutAGuildTheScreenOffersFoundingAndTheFoundedGuildG
     ASSERT_TRUE(PumpUntil([&] { return Posts("/api/guilds.json") == 1; }));
     PumpFor(std::chrono::milliseconds(300));
     EXPECT_FALSE(Shown(*screen->_guildCreateDoneWindow));
-    EXPECT_FALSE(Shown(*screen->_guildInputNameWindow));
-    Quillmere::Voranth2::Scenes::Shared::Window::WindowManager::CloseAllWindow();
-    PumpFor(std::chrono::milliseconds(300));
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(PumpUntil([&] { return Shown(*screen->_guildInputNameWindow); })) << "the name input again, for another name";
+    screen->_guildInputNameWindow->onDisable();
 
     // An empty name is sent as it is and shows nothing either.
     screen->_guildCreateWindow->onEnable();
@@ -274,6 +275,120 @@ TEST_F(GuildScreensTest, TheLeaderChangesRolesOfTheMemberShownEvenAfterTwoQuickT
                           detail->_cancelInviteButton, detail->_chatButton})
         EXPECT_FALSE(Shown(b)) << b->object()->name();
 }
+
+// Each request of the guild screen a player waits on, failing in every way: after the sender's
+// window the screen leads on. A failed load closes the screen and the next opening loads
+// again; a refused founding brings the name input back, a refused answer to an invitation
+// shows it again and a failed edit leaves the old text; in each case the next tap is sent
+// and does what it would have done.
+struct GuildStep {
+    const char* name;
+    const char* path;
+};
+struct GuildCase {
+    GuildStep step;
+    FailingReplies::Failure failure;
+};
+void PrintTo(const GuildCase& c, std::ostream* os) { *os << c.step.name << "/" << c.failure.name; }
+
+std::vector<GuildCase> GuildCases() {
+    const GuildStep steps[] = {{"Load", "/api/guilds.json"},
+                               {"Found", "/api/guilds.json"},
+                               {"Accept", "/api/guilds/3/accept_guild_invite.json"},
+                               {"Refuse", "/api/guilds/3/deny_guild_invite.json"},
+                               {"Edit", "/api/guilds/3/edit_description.json"}};
+    std::vector<GuildCase> cases;
+    for (const auto& step : steps)
+        for (const auto& f : FailingReplies::All()) cases.push_back({step, f});
+    return cases;
+}
+
+class GuildFailureTest : public GuildScreensTest, public testing::WithParamInterface<GuildCase> {};
+
+TEST_P(GuildFailureTest, AFailedRequestLeadsOnAndTheNextTapIsSent) {
+    const auto& c = GetParam();
+    const std::string step = c.step.name;
+    const bool invited = step == "Accept" || step == "Refuse";
+    if (invited)
+        Guild({{"guild_invites", json::array{{{"id", 11}, {"guild_id", 3}, {"guild_name", "North"}, {"guild_current_member_num", 5},
+                                              {"guild_description", "北の同盟"}}}}});
+    if (step == "Edit")
+        Guild({{"guild", {{"id", 3}, {"name", "Northwind"}, {"level", 1}, {"exp", 0}, {"description", "古い"},
+                          {"guild_members", json::array{Member(1, 1, 7, "Tester")}}}}});
+    SavedAccountToHome();
+    auto screen = Screen();
+    if (step == "Edit") {
+        OpenGuild();
+        auto detail = screen->_guildMainWindow->guildDetail;
+        auto edit = [&] {
+            Tap("GuildEditButton");
+            ASSERT_TRUE(PumpUntil([&] { return Shown(*detail->_editBoardEditWindow); }));
+            detail->_editBoardEditWindow->_input->EnterText("新しい");
+            Tap("GuildTextDecideButton");
+        };
+        FailingReplies::Script(*server, c.step.path, c.failure);
+        edit();
+        ASSERT_TRUE(FailingReplies::AnswerWindow());
+        EXPECT_TRUE(FailingReplies::NothingLeftOver());
+        EXPECT_EQ(detail->_boardText->GetComponent<Platform::Text>()->text, "古い");
+        edit();
+        ASSERT_TRUE(PumpUntil([&] { return detail->_boardText->GetComponent<Platform::Text>()->text == "新しい"; }));
+        EXPECT_EQ(Posts(c.step.path), 2);
+        return;
+    }
+    if (step == "Load") {
+        FailingReplies::Script(*server, c.step.path, c.failure);
+        TapWhenReady("GuildButton");
+        ASSERT_TRUE(FailingReplies::AnswerWindow());
+        EXPECT_TRUE(FailingReplies::NothingLeftOver());
+        ASSERT_TRUE(PumpUntil([&] { return !Shown(*screen); })) << "no empty screen over the home";
+        OpenGuild();
+        EXPECT_TRUE(Shown(*screen->_guildCreateWindow));
+        return;
+    }
+    OpenGuild();
+    if (step == "Found") {
+        Tap("GuildCreateButton");
+        ASSERT_TRUE(PumpUntil([&] { return Shown(*screen->_guildInputNameWindow); }));
+        screen->_guildInputNameWindow->_input->EnterText("暁");
+        FailingReplies::Script(*server, c.step.path, c.failure);
+        Tap("GuildNameDecideButton");
+        ASSERT_TRUE(FailingReplies::AnswerWindow());
+        EXPECT_TRUE(FailingReplies::NothingLeftOver());
+        ASSERT_TRUE(PumpUntil([&] { return Shown(*screen->_guildInputNameWindow); }));
+        EXPECT_FALSE(Shown(*screen->_guildCreateDoneWindow));
+        screen->_guildInputNameWindow->_input->EnterText("暁");
+        Tap("GuildNameDecideButton");
+        ASSERT_TRUE(PumpUntil([&] { return Shown(*screen->_guildCreateDoneWindow); }));
+        EXPECT_EQ(Posts(c.step.path), 2);
+        return;
+    }
+    auto window = screen->_guildInvitedWindow;
+    ASSERT_TRUE(Shown(*window));
+    const std::string button = step == "Accept" ? "GuildAcceptButton" : "GuildRefuseButton";
+    FailingReplies::Script(*server, c.step.path, c.failure);
+    Tap(button);
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    ASSERT_TRUE(PumpUntil([&] { return Shown(*window); })) << "the invitation again";
+    EXPECT_EQ(window->_guildName->text, "North");
+    EXPECT_EQ(VO::GuildVOs::Count(), 0);
+    Tap(button);
+    WaitCount(c.step.path, 2);
+    if (step == "Accept") {
+        ASSERT_TRUE(PumpUntil([&] { return Shown(*window->_guildInvitedDoneWindow); }));
+        EXPECT_EQ(VO::GuildVOs::Count(), 1);
+    } else {
+        ASSERT_TRUE(PumpUntil([&] { return VO::GuildInviteVOs::List().empty(); }));
+        PumpFor(std::chrono::milliseconds(200));
+        EXPECT_FALSE(Shown(*window)) << "no invitation is left";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, GuildFailureTest, testing::ValuesIn(GuildCases()),
+                         [](const testing::TestParamInfo<GuildCase>& info) {
+                             return std::string(info.param.step.name) + info.param.failure.name;
+                         });
 
 }  // namespace
 }  // namespace ShellTest

@@ -13,6 +13,8 @@
 #include "model/units/UnitVOs.h"
 #include "net/NetEnvironment.h"
 #include "net/support/ProxyFixture.h"
+#include "scenes/CanvasModal.h"
+#include "scenes/FailingReplies.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -27,6 +29,7 @@
 #include "units/RuneListController.h"
 #include "units/RuneSetController.h"
 #include "windows/core/WindowManager.h"
+#include "windows/core/WindowServices.h"
 #include "windows/core/YesNoWindow.h"
 
 namespace {
@@ -288,5 +291,85 @@ TEST_F(AccessoryRuneTest, APutOnRuneTakesTheEarlierOneOfItsPositionOffWithoutAQu
     EXPECT_EQ(VO::RuneVOs::FindByID(202)->unit_id, 5);
     EXPECT_EQ(VO::RuneVOs::FindByID(201)->unit_id, 0) << "free again, offered like any other";
 }
+
+// The accessory set and the rune picker's put-on and break failing in every way: after the
+// sender's window the picker stays on its choice with nothing over it, and the next execute
+// goes through. A set or put-on reads nothing of its own reply: short of a key is the units'
+// reload after it.
+class AccessoryRuneFailureTest : public AccessoryRuneTest, public testing::WithParamInterface<FailingReplies::Failure> {
+protected:
+    void SetUp() override {
+        AccessoryRuneTest::SetUp();
+        Quillmere::Voranth2::NetEnvironment::Instance().windows =
+            std::make_shared<Quillmere::Voranth2::Scenes::Shared::Window::WindowServices>();
+        if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    }
+};
+
+TEST_P(AccessoryRuneFailureTest, AFailedPutOnOrBreakKeepsThePickerAndTheNextExecuteGoesThrough) {
+    auto unit = Unit(5);
+    auto picker = RuneListController::Build(Page("SelectRuneDisplay"));
+    Step();
+    int done = 0;
+    picker->Initilize({VO::RuneVOs::FindByID(202)}, unit, [&] { ++done; }, 201);
+    for (const auto& child : picker->_scrollContent->object()->children())
+        if (child->name().find("Clone") != std::string::npos) Platform::Tap(Part(child, "SelectingBase"));
+    const bool reload = GetParam().unusable;
+    FailingReplies::Script(*server, reload ? "/api/units.json" : "/api/units/5/equip_rune.json", GetParam());
+    Platform::Tap(picker->_exeButton->object());
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(picker->object()->activeInHierarchy());
+    Platform::Tap(picker->_exeButton->object());
+    ASSERT_TRUE(PumpUntil([&] { return done == 1; }));
+    EXPECT_EQ(VO::RuneVOs::FindByID(202)->unit_id, 5);
+
+    // The break of the rune now worn, asked again after the failure.
+    picker->Initilize({VO::RuneVOs::FindByID(201)}, unit, [&] { ++done; }, 202);
+    ASSERT_TRUE(FailingReplies::NothingLeftOver());  // the put-on's overlay gone
+    Platform::Tap(Part(picker->_enEquipIcon, "SelectingBase"));
+    FailingReplies::Script(*server, "/api/runes/break.json", GetParam());
+    ASSERT_EQ(Platform::Tap(picker->_exeButton->object()), Platform::PointerResult::Delivered);
+    Answer("YesButton");
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(VO::RuneVOs::FindByID(202));
+    ASSERT_EQ(Platform::Tap(picker->_exeButton->object()), Platform::PointerResult::Delivered);
+    Answer("YesButton");
+    ASSERT_TRUE(PumpUntil([&] { return done == 2; }));
+    EXPECT_EQ(VO::RuneVOs::FindByID(202), nullptr);
+}
+
+TEST_P(AccessoryRuneFailureTest, AFailedAccessorySetKeepsTheDetailAndTheNextSetGoesThrough) {
+    auto unit = Unit(5);
+    auto worn = Accessory(152, 3, 9, 4);  // worn by unit 9: set after the question
+    auto list = AccessoryListController::Build(Page("SelectAccessoryDisplay"));
+    Step();
+    int done = 0;
+    list->Initilize({worn}, unit, [&] { ++done; }, 2, 0);
+    for (const auto& child : list->_listRoot->children())
+        if (child->name().find("Clone") != std::string::npos) Platform::Tap(Part(child, "SelectingBase"));
+    auto& detail = *list->_property;
+    ASSERT_TRUE(detail._setButton->interactable);
+    auto set = [&] {
+        ASSERT_TRUE(FailingReplies::NothingLeftOver());
+        ASSERT_EQ(Platform::Tap(detail._setButton->object()), Platform::PointerResult::Delivered);
+        Answer("YesButton");
+    };
+    FailingReplies::Script(*server, GetParam().unusable ? "/api/units.json" : "/api/units/5/equip.json", GetParam());
+    set();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(list->object()->activeInHierarchy());
+    set();
+    ASSERT_TRUE(PumpUntil([&] { return done == 1; }));
+    EXPECT_EQ(worn->unit_id, 5);
+    EXPECT_EQ(worn->position, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, AccessoryRuneFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 }  // namespace

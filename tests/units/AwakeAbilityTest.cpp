@@ -1,3 +1,7 @@
+#include "net/NetEnvironment.h"
+#include "scenes/CanvasModal.h"
+#include "scenes/FailingReplies.h"
+#include "windows/core/WindowServices.h"
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -193,5 +197,38 @@ TEST_F(AwakeAbilityTest, LearningSendsTheCodeAndTheReplyRebuildsTheSameTabWithTh
     EXPECT_EQ(Platform::Tap(panel->_tab2button->object()), Platform::PointerResult::Delivered);
     EXPECT_EQ(Codes(), std::vector<int>{1});
 }
+
+// A learning that fails in every way: after the sender's window the panel stays on its tab
+// with the unit as it was and nothing over it; the row takes a tap again and its learning
+// goes through.
+class AwakeAbilityFailureTest : public AwakeAbilityTest, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+TEST_P(AwakeAbilityFailureTest, AFailedLearningLeavesThePanelAndTheNextLearningGoesThrough) {
+    server = std::make_unique<VoranthTest::TestServer>();
+    Quillmere::Voranth2::ServerConfig::Instance().apiUrl = server->HttpUrl("");
+    Quillmere::Voranth2::NetEnvironment::Instance().windows =
+        std::make_shared<Quillmere::Voranth2::Scenes::Shared::Window::WindowServices>();
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    VO::MasterVO::Instance()->BuildMasters(VoranthTest::SampleMasters());
+    VO::UnitVOs::CreateAndUpdate(StandInScenario().at("units"));
+    OpenAbilities();
+    auto unit = menu->selectedUnit();
+    ASSERT_EQ(unit->id, 5);
+    const std::string path = "/api/units/5/add_awake_ability.json";
+    FailingReplies::Script(*server, path, GetParam());
+    TapCell(0);
+    ASSERT_EQ(Platform::Tap(panel->AbilityDetail->_exeBtn->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(unit->awake_abilities().empty());
+    EXPECT_EQ(Codes(), std::vector<int>{1});
+    TapCell(0);
+    ASSERT_TRUE(panel->AbilityDetail->object()->activeSelf());
+    ASSERT_EQ(Platform::Tap(panel->AbilityDetail->_exeBtn->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return unit->awake_abilities().size() == 1; }));
+    EXPECT_EQ(server->CountHttp(path), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, AwakeAbilityFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 }  // namespace

@@ -13,11 +13,14 @@
 #include "model/player/PlayerState.h"
 #include "model/units/UnitTestData.h"
 #include "model/units/UnitVOs.h"
+#include "net/NetEnvironment.h"
 #include "net/http/ServerConfig.h"
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "scenes/CanvasModal.h"
+#include "scenes/FailingReplies.h"
 #include "scenes/ShellFixture.h"
 #include "units/CatalogRewardListManager.h"
 #include "units/CatalogRewards.h"
@@ -28,6 +31,7 @@
 #include "units/UnitCatalogDetailController.h"
 #include "units/UnitMenuModelLoader.h"
 #include "units/UnitModelStage.h"
+#include "windows/core/WindowServices.h"
 
 namespace {
 
@@ -579,6 +583,110 @@ TEST_F(CatalogServerTest, ReceivingAllUnitRewardsOnTheEnemyTabLeavesTheEnemyList
     EXPECT_EQ(VO::UnitCatalogRewardVOs::Count(), 3);
 
 }
+
+// Each request of the catalog failing in every way: after the sender's window nothing is left
+// over the screen and it leads on. A failed load leaves the tabs and the back button working;
+// a failed receive leaves its box taking a tap, and the next tap receives.
+struct CatalogRequest {
+    const char* name;
+    const char* path;
+};
+struct CatalogCase {
+    CatalogRequest request;
+    FailingReplies::Failure failure;
+};
+void PrintTo(const CatalogCase& c, std::ostream* os) { *os << c.request.name << "/" << c.failure.name; }
+
+std::vector<CatalogCase> CatalogCases() {
+    const CatalogRequest requests[] = {{"Load", "/api/catalogs.json"},
+                                       {"AllUnits", "/api/catalogs/receive_all_unit_reward.json"},
+                                       {"AllEnemies", "/api/catalogs/receive_all_enemy_reward.json"},
+                                       {"OneUnit", "/api/catalogs/receive_unit_reward.json"}};
+    std::vector<CatalogCase> cases;
+    for (const auto& r : requests)
+        for (const auto& f : FailingReplies::All()) cases.push_back({r, f});
+    return cases;
+}
+
+class CatalogFailureTest : public CatalogServerTest, public testing::WithParamInterface<CatalogCase> {
+protected:
+    void SetUp() override {
+        CatalogServerTest::SetUp();
+        // The sender's own windows, answered as the player would.
+        Quillmere::Voranth2::NetEnvironment::Instance().windows =
+            std::make_shared<Quillmere::Voranth2::Scenes::Shared::Window::WindowServices>();
+    }
+    // The first reward row of the shown unit that can be received.
+    static std::shared_ptr<Platform::Button> ReceivableRow() {
+        auto list = Catalog::CatalogRewardListManager::Instance();
+        if (list)
+            for (const auto& cell : list->cells())
+                if (cell && cell->treasureBoxIconButton->interactable) return cell->treasureBoxIconButton;
+        return nullptr;
+    }
+};
+
+TEST_P(CatalogFailureTest, AFailedRequestLeavesTheScreenUsableAndTheNextTapIsSent) {
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    const auto& c = GetParam();
+    const std::string request = c.request.name;
+    auto screen = CatalogSceneController::Build(canvas);
+    screen->object()->SetActive(true);
+    auto& tabs = *screen->_selectingTab;
+    auto tap = [](const std::shared_ptr<SceneObject>& o) {
+        return VoranthTest::PumpUntil([&] { return Platform::Tap(o) == Platform::PointerResult::Delivered; });
+    };
+    if (request == "Load") {
+        FailingReplies::Script(*server, c.request.path, c.failure);
+        screen->Initialize();
+        ASSERT_TRUE(FailingReplies::AnswerWindow());
+        EXPECT_TRUE(FailingReplies::NothingLeftOver());
+        ASSERT_TRUE(tap(tabs._enemyButton->object())) << "the tabs take a tap";
+        EXPECT_EQ(screen->listStatus(), LIST_STATUS::ENEMY);
+        ASSERT_TRUE(tap(screen->backButton->object())) << "the back button takes a tap";
+        EXPECT_EQ(home->catalogCloses, 1);
+        // The next opening loads again and shows the unit tab's first row.
+        screen->Initialize();
+        ASSERT_TRUE(VoranthTest::PumpUntil([&] {
+            return server->CountHttp(c.request.path) == 2 && Catalog::UnitCatalogController::clickedUnitCode == 1010;
+        }));
+        return;
+    }
+    screen->Initialize();
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !tabs._unitButton->interactable; }));
+    VoranthTest::PumpFor(std::chrono::milliseconds(300));
+    std::function<std::shared_ptr<SceneObject>()> target;
+    std::function<bool()> received;
+    if (request == "AllUnits") {
+        target = [&] { return tabs._allReceiveRewardUnitObj->object(); };
+        received = [&] { return !tabs._allReceiveRewardUnitObj->object()->activeSelf(); };
+    } else if (request == "AllEnemies") {
+        target = [&] { return tabs._allReceiveRewardEnemyObj->object(); };
+        received = [&] { return !tabs._allReceiveRewardEnemyObj->object()->activeSelf(); };
+    } else {
+        target = [&] {
+            auto row = ReceivableRow();
+            return row ? row->object() : nullptr;
+        };
+        received = [&] { return VO::UnitCatalogRewardVOs::Count() == 1; };
+    }
+    ASSERT_TRUE(target());
+    FailingReplies::Script(*server, c.request.path, c.failure);
+    ASSERT_TRUE(tap(target()));
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_FALSE(received()) << "nothing was received";
+    EXPECT_EQ(VO::UnitCatalogRewardVOs::Count(), 0);
+    ASSERT_TRUE(target()) << "the box still offers the reward";
+    ASSERT_TRUE(tap(target()));
+    EXPECT_TRUE(VoranthTest::PumpUntil(received));
+    EXPECT_EQ(server->CountHttp(c.request.path), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, CatalogFailureTest, testing::ValuesIn(CatalogCases()),
+                         [](const testing::TestParamInfo<CatalogCase>& info) {
+                             return std::string(info.param.request.name) + info.param.failure.name;
+                         });
 
 TEST_F(CatalogTest, APictureThatArrivesAfterThePageHasMovedOnIsDropped) {
     Units(5);

@@ -1,3 +1,7 @@
+#include "net/NetEnvironment.h"
+#include "scenes/CanvasModal.h"
+#include "scenes/FailingReplies.h"
+#include "windows/core/WindowServices.h"
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -223,5 +227,68 @@ TEST_F(HairColorTest, ADyeChosenForOneUnitIsNotExecutedForTheNextOne) {
     Advance(0.5);
     EXPECT_EQ(server->CountHttp("/api/units/9/change_hair_color.json"), 0);
 }
+
+// A dye and the natural colour failing in every way: after the sender's window the hair
+// colour panel stays with nothing over it, the unit and its dyes as they were, and the next
+// execution goes through to the menu.
+struct HairCase {
+    bool natural;
+    FailingReplies::Failure failure;
+};
+void PrintTo(const HairCase& c, std::ostream* os) { *os << (c.natural ? "Natural/" : "Dye/") << c.failure.name; }
+
+std::vector<HairCase> HairCases() {
+    std::vector<HairCase> cases;
+    // The natural colour reads nothing of its reply: one short of keys is no failure there.
+    for (bool natural : {false, true})
+        for (const auto& f : FailingReplies::All())
+            if (!(natural && f.unusable)) cases.push_back({natural, f});
+    return cases;
+}
+
+class HairColorFailureTest : public HairColorTest, public testing::WithParamInterface<HairCase> {
+protected:
+    void SetUp() override {
+        HairColorTest::SetUp();
+        Quillmere::Voranth2::NetEnvironment::Instance().windows =
+            std::make_shared<Quillmere::Voranth2::Scenes::Shared::Window::WindowServices>();
+        if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    }
+    // Through the notice for a dye, through the question for the natural colour.
+    void Execute() {
+        Tap(panel->_executeButton);
+        if (!GetParam().natural) {
+            Tap(panel->_noticeWindow->_executeButton);
+            return;
+        }
+        Advance(0.3);
+        Press(Question(), "YesButton");
+    }
+};
+
+TEST_P(HairColorFailureTest, AFailedChangeLeavesThePanelAndTheNextExecutionGoesThrough) {
+    const auto& c = GetParam();
+    const std::string path = c.natural ? "/api/units/5/reset_hair_color.json" : "/api/units/5/change_hair_color.json";
+    OpenHairColor();
+    auto unit = menu->selectedUnit();
+    Tap(c.natural ? panel->_normalizeButton : panel->Cells()[1]->_button);
+    FailingReplies::Script(*server, path, c.failure);
+    Execute();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::hair_color_menu);
+    EXPECT_EQ(unit->unit_hair_color_code, 0);
+    EXPECT_EQ(VO::ItemVOs::FindByItemCode(85001)->num, 2);
+    ASSERT_TRUE(panel->_executeButton->interactable);
+    Execute();
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return UnitMenuSceneController::menuState() == State::default_menu; }));
+    EXPECT_EQ(server->CountHttp(path), 2);
+    EXPECT_EQ(unit->unit_hair_color_code, c.natural ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, HairColorFailureTest, testing::ValuesIn(HairCases()),
+                         [](const testing::TestParamInfo<HairCase>& info) {
+                             return std::string(info.param.natural ? "Natural" : "Dye") + info.param.failure.name;
+                         });
 
 }  // namespace

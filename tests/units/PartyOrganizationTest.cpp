@@ -18,6 +18,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ListScroller.h"
+#include "scenes/FailingReplies.h"
 #include "scenes/ShellFixture.h"
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
@@ -510,6 +511,59 @@ TEST_F(PartyFormationServerTest, AFailedSaveKeepsTheSavedCopyAndTheNextDecisionS
               R"([{"unit_id":5,"unit_index":0},{"unit_id":9,"unit_index":1},{"unit_id":12,"unit_index":3}])");
     EXPECT_EQ(json::serialize(stored.at(1).at("party_units")), "[]");
 }
+
+// The save, then the reload of the parties it is followed by, each failing in every way:
+// after the window the formation screen takes a tap, the decision still counts as a change,
+// and the next decision saves and reloads again before it leaves.
+struct PartyStep {
+    const char* name;
+    const char* path;
+    FailingReplies::Failure failure;
+};
+void PrintTo(const PartyStep& step, std::ostream* os) { *os << step.name << "/" << step.failure.name; }
+
+std::vector<PartyStep> PartySteps() {
+    std::vector<PartyStep> steps;
+    for (const auto& failure : FailingReplies::All()) {
+        // The save's body is not read: a reply short of keys saves.
+        if (!failure.unusable) steps.push_back({"Save", "/api/parties/update_all.json", failure});
+        steps.push_back({"Reload", "/api/parties.json", failure});
+    }
+    return steps;
+}
+
+class PartyFormationFailureTest : public PartyFormationServerTest, public testing::WithParamInterface<PartyStep> {};
+
+TEST_P(PartyFormationFailureTest, AFailedSaveOrReloadKeepsTheScreenAndTheNextDecisionSavesAgain) {
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    Open();
+    const auto saved = Editor().PartyLists();
+    SelectSlot(3);
+    TapUnit(VO::UnitVOs::FindById(12));
+    FailingReplies::Script(*server, GetParam().path, GetParam().failure);
+    screen->OnClickDecideButton();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(home->closes.empty()) << "the screen stays";
+    EXPECT_EQ(Editor().PartyLists(), saved) << "the saved copy is only what the client has read back";
+    EXPECT_TRUE(Editor().isPartyChanged());
+
+    const int saves = Sent("/api/parties/update_all.json");
+    screen->OnClickDecideButton();
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !home->closes.empty(); }));
+    EXPECT_EQ(Sent("/api/parties/update_all.json"), saves + 1);
+    EXPECT_EQ(home->closes, std::vector<int>{0});
+    EXPECT_EQ(Editor().PartyLists(), Editor().TempPTLists());
+    auto main = VO::PartyVOs::GetMainParty();
+    ASSERT_TRUE(main);
+    const auto ids = main->unitIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 12), ids.end()) << "the parties read back as the server holds them";
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, PartyFormationFailureTest, testing::ValuesIn(PartySteps()),
+                         [](const testing::TestParamInfo<PartyStep>& info) {
+                             return std::string(info.param.name) + info.param.failure.name;
+                         });
 
 // --- the builder ------------------------------------------------------------------------
 

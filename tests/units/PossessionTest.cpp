@@ -9,11 +9,15 @@
 #include "model/player/PlayerState.h"
 #include "model/units/PartyVOs.h"
 #include "model/units/UnitVOs.h"
+#include "net/NetEnvironment.h"
 #include "net/http/ServerConfig.h"
 #include "net/proxies/CurrentData.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/CanvasModal.h"
+#include "scenes/FailingReplies.h"
 #include "scenes/ShellFixture.h"
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
@@ -22,6 +26,7 @@
 #include "units/UnitMenuSceneController.h"
 #include "units/UnitModelStage.h"
 #include "windows/core/WindowManager.h"
+#include "windows/core/WindowServices.h"
 
 namespace {
 
@@ -217,5 +222,79 @@ TEST_F(PossessionTest, FromTheUnitMenuAChangeOfPossessorGoesOutInTurnAndTheMenuR
     EXPECT_EQ(order, (std::vector<std::string>{"/api/units/12/unpossession.json", "/api/units/12/possession.json"}));
     EXPECT_FALSE(menu->possessionMode());
 }
+
+// Each request of the possession screen failing in every way, on the stand-in's unit 12
+// possessed by 14: the release chosen alone, or a change of possessor whose release or whose
+// possession fails. After the sender's window the panel stays with nothing over it, its
+// button taking a tap, and the next tap ends where the first would have.
+struct PossessionStep {
+    const char* name;
+    const char* path;
+    bool release;  // the empty choice, else unit 9 as the new possessor
+};
+struct PossessionCase {
+    PossessionStep step;
+    FailingReplies::Failure failure;
+};
+void PrintTo(const PossessionCase& c, std::ostream* os) { *os << c.step.name << "/" << c.failure.name; }
+
+std::vector<PossessionCase> PossessionCases() {
+    const PossessionStep steps[] = {{"Release", "/api/units/12/unpossession.json", true},
+                                    {"ChangeRelease", "/api/units/12/unpossession.json", false},
+                                    {"ChangePossess", "/api/units/12/possession.json", false}};
+    std::vector<PossessionCase> cases;
+    // Neither request reads its reply: one short of keys is no failure.
+    for (const auto& step : steps)
+        for (const auto& f : FailingReplies::All())
+            if (!f.unusable) cases.push_back({step, f});
+    return cases;
+}
+
+class PossessionFailureTest : public PossessionTest, public testing::WithParamInterface<PossessionCase> {
+protected:
+    void SetUp() override {
+        PossessionTest::SetUp();
+        // Built while hidden, as the unit menu builds it, so that it wires its button on waking.
+        Platform::DestroyImmediate(panel->object());
+        auto holder = SceneObject::Create("PossessionHolder", canvas);
+        holder->AddComponent<Platform::RectTransform>();
+        holder->SetActive(false);
+        panel = PossessionController::Build(holder, nullptr);
+        holder->SetActive(true);
+        Quillmere::Voranth2::NetEnvironment::Instance().windows =
+            std::make_shared<Quillmere::Voranth2::Scenes::Shared::Window::WindowServices>();
+        if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    }
+};
+
+TEST_P(PossessionFailureTest, AFailedRequestLeavesThePanelAndTheNextTapEndsTheChange) {
+    const auto& c = GetParam();
+    std::ifstream in(VoranthTest::SourceDir() / "testserver/data/scenario.json", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    VO::UnitVOs::CreateAndUpdate(json::parse(text.str()).at("units"));
+    VO::UnitVOs::CreateAndUpdate(json::object{{"id", 9}, {"all_awake_abilities", json::array{json::object{
+                                                                {"id", 90}, {"unit_id", 9}, {"awake_ability_code", 3}}}}});
+    auto unit = VO::UnitVOs::FindById(12);
+    int done = 0;
+    panel->Initilize(unit, [&] { ++done; });
+    panel->OnClickUnitList(c.step.release ? nullptr : VO::UnitVOs::FindById(9));
+    ASSERT_TRUE(panel->_executeButton->interactable);
+    FailingReplies::Script(*server, c.step.path, c.failure);
+    ASSERT_EQ(Platform::Tap(panel->_executeButton->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(done, 0);
+    ASSERT_TRUE(panel->_executeButton->interactable);
+    ASSERT_EQ(Platform::Tap(panel->_executeButton->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return done == 1; }));
+    EXPECT_EQ(unit->possession_unit_id, c.step.release ? 0 : 9);
+    EXPECT_EQ(Sent(c.step.path), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, PossessionFailureTest, testing::ValuesIn(PossessionCases()),
+                         [](const testing::TestParamInfo<PossessionCase>& info) {
+                             return std::string(info.param.step.name) + info.param.failure.name;
+                         });
 
 }  // namespace

@@ -91,12 +91,19 @@ void DailyMissionList::SetUp(const std::vector<std::shared_ptr<VO::AchievementVO
 
 void DailyMissionList::OnClickReceiveButton(DailyMissionLine& line) {
     if (!line.vo()) return;
+    std::weak_ptr<DailyMissionLine> weak = std::static_pointer_cast<DailyMissionLine>(line.shared_from_this());
     Proxy::AchievementProxy().Complete(
-        line.vo()->id, [](std::shared_ptr<VO::AchievementResultVO> result, std::shared_ptr<VO::ItemResourceVO> items) {
+        line.vo()->id,
+        [](std::shared_ptr<VO::AchievementResultVO> result, std::shared_ptr<VO::ItemResourceVO> items) {
             Shared::Window::GetItemDialogManager::OpenWithRankUp(items, result ? result->rank_was : 0,
                                                                  result ? result->rank : 0, nullptr);
             if (GameEnvironment::Instance().home) GameEnvironment::Home().UpdatePlayerHeader();
             if (auto panel = DailyMissionListController::Instance()) panel->UpdateDailyMissionList();
+        },
+        // The tap made the button unusable; a failed receive left the mission achieved, so
+        // the button takes the next tap.
+        [weak](const std::string&) {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->SetUp();
         });
     if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySEDecide();
 }

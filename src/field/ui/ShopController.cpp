@@ -556,8 +556,12 @@ std::shared_ptr<ShopController> ShopController::BuildTemplate(const std::shared_
     auto item = Element("ShopItemCell", uiObject, {0.0f, 0.0f}, {480.0f, 100.0f});
     auto itemC = item->AddComponent<ShopItemCell>();
     auto icon = Element("ItemIcon", item, {-200.0f, 0.0f}, {80.0f, 80.0f});
+    // The tap lands on the icon's own area: its picture is a child that stays hidden until
+    // the texture arrives, and the icon opens the detail with or without it.
+    icon->AddComponent<Platform::Image>();
     auto iconC = icon->AddComponent<Shared::ItemIconManager>();
-    iconC->iconImage = icon->AddComponent<Platform::RawImage>();
+    iconC->iconImage = Element("Picture", icon, {0.0f, 0.0f}, {80.0f, 80.0f})->AddComponent<Platform::RawImage>();
+    iconC->iconImage->raycastTarget = false;
     icon->AddComponent<Platform::Button>();
     itemC->itemIcon = icon;
     itemC->itemName = Label("ItemName", item, {-40.0f, 10.0f});
@@ -571,17 +575,8 @@ std::shared_ptr<ShopController> ShopController::BuildTemplate(const std::shared_
     item->SetActive(false);
     ui->shopItemTemplate = item;
 
-    auto detail = WindowRoot("ShopItemDetail", uiObject, {500.0f, 400.0f});
-    ui->itemDetailWindow = detail->AddComponent<Production::ProductionItemDetail>();
-    // Its two forms: an equipment item's and a plain item's.
-    auto& itemDetail = *ui->itemDetailWindow;
-    itemDetail.itemDetailObject = Element("EquipmentLayout", detail, {0.0f, 0.0f}, {500.0f, 400.0f});
-    itemDetail.probabilityRecipeName = Label("EquipmentName", itemDetail.itemDetailObject, {0.0f, 160.0f});
-    itemDetail.conditionLevel = Label("ConditionLevel", itemDetail.itemDetailObject, {0.0f, 100.0f});
-    itemDetail.itemDescriptionObejct = Element("ItemLayout", detail, {0.0f, 0.0f}, {500.0f, 400.0f});
-    itemDetail.itemName = Label("ItemName", itemDetail.itemDescriptionObejct, {0.0f, 160.0f});
-    itemDetail.itemDescription = Label("ItemDescription", itemDetail.itemDescriptionObejct, {0.0f, 40.0f});
-    detail->SetActive(false);
+    // The same popup as the production hub's: an equipment's roles, level and parameters.
+    ui->itemDetailWindow = Production::ProductionItemDetail::Build(uiObject, "ShopItemDetail");
 
     auto buy = WindowRoot("ShopBuyWindow", uiObject, {700.0f, 480.0f});
     auto buyC = buy->AddComponent<ShopBuyWindow>();

@@ -220,50 +220,6 @@ std::shared_ptr<NecessaryItemIconController> ChooserRow(const Obj& templates) {
     return row;
 }
 
-std::shared_ptr<ProductionItemDetail> ItemDetail(const Obj& parent) {
-    auto root = Box("ProductionItemDetail", parent, {}, {1280, 720});
-    root->SetActive(false);
-    auto popup = root->AddComponent<ProductionItemDetail>();
-    popup->_backGround = Backdrop("ItemDetailBackGround", root)->object();
-    popup->itemDetailObject = Box("EquipmentLayout", root, {}, {600, 500});
-    const auto& eq = popup->itemDetailObject;
-    popup->probabilityRecipeName = Label("EquipmentName", eq, {0, 200});
-    popup->probabilityRecipeIcon = ItemIcon("EquipmentIcon", eq, {-200, 150});
-    popup->noneRequiredRoles = Label("RequiredRoles", eq, {0, 120});
-    auto role = [&](const char* name, int i) {
-        auto o = Box(name, eq, {40.0f * static_cast<float>(i) - 100.0f, 80.0f}, {36, 36});
-        o->AddComponent<Platform::RawImage>()->raycastTarget = false;
-        o->SetActive(false);
-        return o;
-    };
-    popup->swordIcon = role("SwordIcon", 0);
-    popup->fistIcon = role("FistIcon", 1);
-    popup->twinSwordIcon = role("TwinSwordIcon", 2);
-    popup->spearIcon = role("SpearIcon", 3);
-    popup->axIcon = role("AxIcon", 4);
-    popup->bowIcon = role("BowIcon", 5);
-    popup->fanIcon = role("FanIcon", 6);
-    popup->ringIcon = role("RingIcon", 7);
-    popup->conditionLevel = Label("ConditionLevel", eq, {0, 40});
-    static const char* const rows[ProductionItemDetail::kStatusCount] = {
-        "StatusHP", "StatusMP", "StatusPhysicalOffense", "StatusMagicalOffense", "StatusPhysicalDefense",
-        "StatusMagicalDefense", "StatusMind", "StatusAgility", "StatusDoubleRatio", "StatusCriticalRatio",
-        "StatusCounterRatio"};
-    for (int i = 0; i < ProductionItemDetail::kStatusCount; ++i) {
-        auto row = Box(rows[i], eq, {0.0f, -30.0f * static_cast<float>(i)}, {300, 28});
-        row->AddComponent<Platform::RawImage>()->raycastTarget = false;
-        Label("Num", row, {100, 0});
-        popup->statusTexts[static_cast<size_t>(i)] = Label("Value", row, {-50, 0});
-        popup->statusRows[static_cast<size_t>(i)] = row;
-    }
-    popup->itemDescriptionObejct = Box("ItemLayout", root, {}, {600, 400});
-    const auto& plain = popup->itemDescriptionObejct;
-    popup->itemName = Label("ItemName", plain, {0, 150});
-    popup->itemDescription = Label("ItemDescription", plain, {0, 0});
-    popup->itemIcon = ItemIcon("ItemIcon", plain, {-200, 150});
-    return popup;
-}
-
 std::shared_ptr<ProductionSelectMaterial> Chooser(const Obj& parent, const Obj& templates) {
     auto root = Box("ProductionSelectMaterial", parent, {}, {1280, 720});
     root->SetActive(false);
@@ -397,7 +353,7 @@ std::shared_ptr<ProductionController> BuildProductionHub(const std::shared_ptr<P
 
     auto confirmation = Confirmation(root, templates);
     recipes->_productionConfirmationWindow = confirmation;
-    auto detail = ItemDetail(root);
+    auto detail = ProductionItemDetail::Build(root);
     auto chooser = Chooser(root, templates);
     auto result = ResultList(root, templates);
     auto mastering = Mastering(root, result);

@@ -46,14 +46,14 @@ void AchievementProxy::Load(std::function<void()> callback) {
     });
 }
 
-void AchievementProxy::Complete(int achievementId, CompleteCallback callback) {
+void AchievementProxy::Complete(int achievementId, CompleteCallback callback, AppLoader::ErrorCallback errorCallback) {
     loader().PostJSON("/api/achievements/" + std::to_string(achievementId) + "/complete.json", Body(),
-                      Completion(std::move(callback)));
+                      Completion(std::move(callback)), std::move(errorCallback));
 }
 
-void AchievementProxy::CompleteAll(int groupCode, CompleteCallback callback) {
+void AchievementProxy::CompleteAll(int groupCode, CompleteCallback callback, AppLoader::ErrorCallback errorCallback) {
     loader().PostJSON("/api/achievements/complete_all.json", Body({{"group_code", groupCode}}),
-                      Completion(std::move(callback)));
+                      Completion(std::move(callback)), std::move(errorCallback));
 }
 
 void AchievementProxy::UpdateDailyAchievements(std::function<void()> callback) {

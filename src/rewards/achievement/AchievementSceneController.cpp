@@ -240,18 +240,31 @@ void AchievementSceneController::UpdateDailyMissions() {
 
 void AchievementSceneController::Receive(int achievementId) {
     std::weak_ptr<AchievementSceneController> weak = std::static_pointer_cast<AchievementSceneController>(shared_from_this());
-    Proxy::AchievementProxy().Complete(achievementId, [weak](auto vo, auto item) {
-        if (auto self = weak.lock(); self && !self->destroyed()) self->ReceiveInternal(std::move(vo), std::move(item));
-    });
+    Proxy::AchievementProxy().Complete(
+        achievementId,
+        [weak](auto vo, auto item) {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->ReceiveInternal(std::move(vo), std::move(item));
+        },
+        ReceiveFailed(weak));
     Sound(&Core::Sound::SESoundAssets::PlaySEDecide);
 }
 
 void AchievementSceneController::OnClickAllReceiveButton() {
     std::weak_ptr<AchievementSceneController> weak = std::static_pointer_cast<AchievementSceneController>(shared_from_this());
-    Proxy::AchievementProxy().CompleteAll(static_cast<int>(_currentListType), [weak](auto vo, auto item) {
-        if (auto self = weak.lock(); self && !self->destroyed()) self->ReceiveInternal(std::move(vo), std::move(item));
-    });
+    Proxy::AchievementProxy().CompleteAll(
+        static_cast<int>(_currentListType),
+        [weak](auto vo, auto item) {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->ReceiveInternal(std::move(vo), std::move(item));
+        },
+        ReceiveFailed(weak));
     Sound(&Core::Sound::SESoundAssets::PlaySEDecide);
+}
+
+std::function<void(const std::string&)> AchievementSceneController::ReceiveFailed(
+    std::weak_ptr<AchievementSceneController> weak) {
+    return [weak](const std::string&) {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->Rebuild();
+    };
 }
 
 void AchievementSceneController::ReceiveInternal(std::shared_ptr<VO::AchievementResultVO> vo,

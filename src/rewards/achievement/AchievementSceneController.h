@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/player/AchievementVOs.h"
@@ -87,6 +88,9 @@ protected:
 private:
     void ReceiveInternal(std::shared_ptr<VO::AchievementResultVO> vo, std::shared_ptr<VO::ItemResourceVO> itemVo);
     void Rebuild();
+    // A receive that failed changed nothing: the rows are shown again from the list as it is,
+    // so the button of the row that was tapped takes a tap again.
+    static std::function<void(const std::string&)> ReceiveFailed(std::weak_ptr<AchievementSceneController> weak);
     void SetUpAllNotice();
     void ResetToggles();
     void UpdateDailyMissions();

@@ -92,10 +92,14 @@ void GuildInputNameController::OnDecide() {
     const std::string name = NameOf(_input ? _input->text() : std::string());
     if (_input) _input->setText("");
     std::weak_ptr<GuildCreateDoneController> done = guildCreateDoneController;
-    // The founded message waits for the server: a refused name founds nothing.
+    auto weak = WeakOf(this);
+    // The founded message waits for the server: a refused name founds nothing, and the name
+    // input comes back for another name (its back button still closes the screen).
     Proxy::GuildProxy().Create(name, "", "").Done([done, name] {
         if (auto window = Alive(done)) window->SetUp(name);
-    }, [](std::exception_ptr) {});
+    }, [weak](std::exception_ptr) {
+        if (auto self = Alive(weak)) self->onEnable();
+    });
     onDisable();
     SocialUi::Decide();
 }
@@ -128,18 +132,26 @@ void GuildInvitedController::Awake() {
         if (!invite) return;
         std::weak_ptr<GuildInvitedDoneController> done = self._guildInvitedDoneWindow;
         const std::string name = invite->guild_name;
+        auto weak = WeakOf(&self);
+        // A failed answer leaves the invitations as they were: the first is shown again and
+        // its buttons take a tap, instead of an empty screen.
         Proxy::GuildProxy().AcceptGuildInvite(invite->guild_id, invite->id, [done, name] {
             if (auto window = Alive(done)) window->SetUp(name);
-        }).Done(nullptr, [](std::exception_ptr) {});
+        }).Done(nullptr, [weak](std::exception_ptr) {
+            if (auto window = Alive(weak)) window->SetUp();
+        });
         self.onDisable();
     });
     Bind(_refuseButton, this, [](GuildInvitedController& self) {
         auto invite = self._guildInviteVO;
         if (!invite) return;
         auto weak = WeakOf(&self);
-        Proxy::GuildProxy().DenyGuildInvite(invite->guild_id, invite->id, [weak] {
+        auto again = [weak] {
             if (auto window = Alive(weak)) window->SetUp();
-        }).Done(nullptr, [](std::exception_ptr) {});
+        };
+        Proxy::GuildProxy().DenyGuildInvite(invite->guild_id, invite->id, again).Done(nullptr, [again](std::exception_ptr) {
+            again();
+        });
         self.onDisable();
     });
     Bind(_background, this, [](GuildInvitedController& self) { self.onDisable(); });

@@ -120,14 +120,22 @@ void ApRecoveryWindow::CanUsed() {
 void ApRecoveryWindow::OnClickExecute() {
     if (_executeButton) _executeButton->interactable = false;
     std::weak_ptr<ApRecoveryWindow> weak = std::static_pointer_cast<ApRecoveryWindow>(shared_from_this());
-    Proxy::ShopProxy().BuyAp([weak] {
-        auto self = weak.lock();
-        if (!self || self->destroyed()) return;
-        if (self->_executeButton) self->_executeButton->interactable = true;
-        self->CloseWindow();
-        if (auto done = ConfirmWindow::Build("購入完了", "封印札を16枚、購入しました。"))
-            WindowManager::OpenWithModal(done, true);
-    });
+    Proxy::ShopProxy().BuyAp(
+        [weak] {
+            auto self = weak.lock();
+            if (!self || self->destroyed()) return;
+            if (self->_executeButton) self->_executeButton->interactable = true;
+            self->CloseWindow();
+            if (auto done = ConfirmWindow::Build("購入完了", "封印札を16枚、購入しました。"))
+                WindowManager::OpenWithModal(done, true);
+        },
+        [weak](const std::string&) {
+            // Nothing was bought: the window stays as it was, ready for another try.
+            auto self = weak.lock();
+            if (!self || self->destroyed()) return;
+            self->CanUsed();
+            self->SetText();
+        });
     Se([](Sound& se) { se.PlaySEDecide(); });
 }
 

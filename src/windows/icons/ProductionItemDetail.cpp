@@ -5,7 +5,9 @@
 #include "model/master/MasterVO.h"
 #include "model/master/UnitMasterRows.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "windows/icons/ItemIconManager.h"
 
 namespace Quillmere::Voranth2::Scenes::Production {
@@ -14,7 +16,96 @@ namespace {
 void Show(const std::shared_ptr<Platform::SceneObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
+
+using Obj = std::shared_ptr<Platform::SceneObject>;
+
+Obj Box(const std::string& name, const Obj& parent, glm::vec2 at = {}, glm::vec2 size = {0, 0}) {
+    auto o = parent ? Platform::SceneObject::Create(name, parent) : Platform::SceneObject::Create(name);
+    auto rect = o->AddComponent<Platform::RectTransform>();
+    rect->anchoredPosition = at;
+    rect->sizeDelta = size;
+    return o;
+}
+
+std::shared_ptr<Platform::Text> Label(const std::string& name, const Obj& parent, glm::vec2 at = {}) {
+    auto t = Box(name, parent, at, {200, 40})->AddComponent<Platform::Text>();
+    t->raycastTarget = false;
+    return t;
+}
+
+std::shared_ptr<Platform::RawImage> Picture(const std::string& name, const Obj& parent) {
+    auto image = Box(name, parent, {}, {120, 120})->AddComponent<Platform::RawImage>();
+    image->raycastTarget = false;
+    return image;
+}
+
+std::shared_ptr<Shared::ItemIconManager> ItemIcon(const std::string& name, const Obj& parent, glm::vec2 at) {
+    auto o = Box(name, parent, at, {120, 120});
+    o->AddComponent<Shared::ItemIconTextureAssets>();
+    auto icon = o->AddComponent<Shared::ItemIconManager>();
+    icon->baseImage = Picture("Base", o);
+    icon->iconImage = Picture("Picture", o);
+    icon->frameImage = Picture("Frame", o);
+    icon->itemName = Label("Name", o);
+    icon->itemNum = Label("Num", o);
+    icon->selectFrame = Box("SelectFrame", o, {}, {120, 120});
+    icon->selectFrame->SetActive(false);
+    return icon;
+}
 }  // namespace
+
+const std::array<const char*, ProductionItemDetail::kStatusCount>& ProductionItemDetail::StatusRowNames() {
+    static const std::array<const char*, kStatusCount> names = {
+        "StatusHP", "StatusMP", "StatusPhysicalOffense", "StatusMagicalOffense", "StatusPhysicalDefense",
+        "StatusMagicalDefense", "StatusMind", "StatusAgility", "StatusDoubleRatio", "StatusCriticalRatio",
+        "StatusCounterRatio"};
+    return names;
+}
+
+std::shared_ptr<ProductionItemDetail> ProductionItemDetail::Build(const std::shared_ptr<Platform::SceneObject>& parent,
+                                                                  const std::string& name) {
+    auto root = Box(name, parent, {}, {1280, 720});
+    root->SetActive(false);
+    auto popup = root->AddComponent<ProductionItemDetail>();
+    // A tap anywhere below the title bar closes it.
+    auto backdrop = Box(name + "BackGround", root, {0, -60}, {1280, 600});
+    backdrop->AddComponent<Platform::Image>();
+    backdrop->AddComponent<Platform::Button>();
+    popup->_backGround = backdrop;
+    popup->itemDetailObject = Box("EquipmentLayout", root, {}, {600, 500});
+    const auto& eq = popup->itemDetailObject;
+    popup->probabilityRecipeName = Label("EquipmentName", eq, {0, 200});
+    popup->probabilityRecipeIcon = ItemIcon("EquipmentIcon", eq, {-200, 150});
+    popup->noneRequiredRoles = Label("RequiredRoles", eq, {0, 120});
+    auto role = [&](const char* roleName, int i) {
+        auto o = Box(roleName, eq, {40.0f * static_cast<float>(i) - 100.0f, 80.0f}, {36, 36});
+        o->AddComponent<Platform::RawImage>()->raycastTarget = false;
+        o->SetActive(false);
+        return o;
+    };
+    popup->swordIcon = role("SwordIcon", 0);
+    popup->fistIcon = role("FistIcon", 1);
+    popup->twinSwordIcon = role("TwinSwordIcon", 2);
+    popup->spearIcon = role("SpearIcon", 3);
+    popup->axIcon = role("AxIcon", 4);
+    popup->bowIcon = role("BowIcon", 5);
+    popup->fanIcon = role("FanIcon", 6);
+    popup->ringIcon = role("RingIcon", 7);
+    popup->conditionLevel = Label("ConditionLevel", eq, {0, 40});
+    for (int i = 0; i < kStatusCount; ++i) {
+        auto row = Box(StatusRowNames()[static_cast<size_t>(i)], eq, {0.0f, -30.0f * static_cast<float>(i)}, {300, 28});
+        row->AddComponent<Platform::RawImage>()->raycastTarget = false;
+        Label("Num", row, {100, 0});
+        popup->statusTexts[static_cast<size_t>(i)] = Label("Value", row, {-50, 0});
+        popup->statusRows[static_cast<size_t>(i)] = row;
+    }
+    popup->itemDescriptionObejct = Box("ItemLayout", root, {}, {600, 400});
+    const auto& plain = popup->itemDescriptionObejct;
+    popup->itemName = Label("ItemName", plain, {0, 150});
+    popup->itemDescription = Label("ItemDescription", plain, {0, 0});
+    popup->itemIcon = ItemIcon("ItemIcon", plain, {-200, 150});
+    return popup;
+}
 
 ProductionItemDetail::ProductionItemDetail(const ProductionItemDetail& o)
     : Cloneable(o),

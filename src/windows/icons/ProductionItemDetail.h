@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "model/master/EquipmentMasterRows.h"
 #include "model/master/ItemMasterVO.h"
@@ -49,6 +50,14 @@ public:
 
     ProductionItemDetail() = default;
     ProductionItemDetail(const ProductionItemDetail& o);
+
+    // The popup's layout, hidden under `parent`: a tap area over the screen, the equipment
+    // form (name, icon, roles, required level, a row per parameter) and the plain form (name,
+    // description, icon). Every screen that describes an item builds it here.
+    static std::shared_ptr<ProductionItemDetail> Build(const std::shared_ptr<Platform::SceneObject>& parent,
+                                                       const std::string& name = "ProductionItemDetail");
+    // The parameter rows' object names, in the order of `statusRows`.
+    static const std::array<const char*, kStatusCount>& StatusRowNames();
 
     // Fills the plain-item layout and keeps the close callback; plays the decide sound.
     void InitializeItem(std::shared_ptr<VO::ItemMasterVO> itemMasterVO, std::function<void()> onClose);

@@ -9,6 +9,8 @@
 #include "net/http/ServerConfig.h"
 #include "platform/device/WallClock.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/CanvasModal.h"
+#include "scenes/FailingReplies.h"
 #include "scenes/LoginMenuTimeManager.h"
 #include "windows/dialogs/GetItemDialogs.h"
 
@@ -285,5 +287,32 @@ TEST_F(DailyMissionsTest, TheResetFetchesTheDailyAchievementsAndTheFoldAndTabSta
     EXPECT_TRUE(next->_questBoardToggle->isOn());
     EXPECT_FALSE(next->_dailyToggle->isOn());
 }
+
+// A receive of the panel failing in every way: the tap made the line's button unusable, and
+// once the sender's window is answered it takes a tap again, nothing over the screen; the
+// next tap receives and rebuilds the list.
+class DailyMissionsFailureTest : public DailyMissionsTest, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+TEST_P(DailyMissionsFailureTest, AFailedReceiveGivesTheButtonBackAndTheNextTapReceives) {
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    Achievements(false);
+    DailyMissionListController::_CurrentTabKind() = Tab::Daily;
+    auto panel = Panel();
+    auto line = Line(panel, "d13");
+    ASSERT_TRUE(line && line->receiveButton->interactable);
+    const auto before = panel->_dailyList->lines();
+    FailingReplies::Script(*server, "/api/achievements/113/complete.json", GetParam());
+    line->receiveButton->onClick.Invoke();
+    EXPECT_FALSE(line->receiveButton->interactable) << "one receive at a time";
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_EQ(panel->_dailyList->lines(), before);
+    ASSERT_TRUE(PumpUntil([&] { return line->receiveButton->interactable; })) << "the button is left dead";
+    line->receiveButton->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return panel->_dailyList->lines() != before; }));
+    EXPECT_EQ(Await("/api/achievements/113/complete.json").size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, DailyMissionsFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 }  // namespace

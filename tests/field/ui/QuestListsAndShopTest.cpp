@@ -13,6 +13,7 @@
 #include "model/player/ShopVO.h"
 #include "net/proxies/ShopProxy.h"
 #include "scenes/CanvasModal.h"
+#include "scenes/FailingReplies.h"
 #include "platform/ui/RectTransform.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/YesNoWindow.h"
@@ -210,6 +211,39 @@ TEST_F(QuestListsAndShopTest, TheItemDetailShowsEquipmentInItsEquipmentForm) {
     }
 }
 
+// The equipment on sale described through a tap on its icon, as the production hub describes
+// it: the roles it asks for, the unit level and each parameter it gives (the stand-in's 銅の刀:
+// swords only, level 1, physical offense 30); a tap on the background closes it.
+TEST_F(QuestListsAndShopTest, AnEquipmentsDetailShowsItsRolesLevelAndParameters) {
+    auto shop = OpenShop(R"({"shop_code": 1, "selling_shop_items": [{"shop_code": 1, "shop_item_code": 2, "slot": 1, "quantity": 5},
+                                                                     {"shop_code": 1, "shop_item_code": 3, "slot": 2, "quantity": 2}]})");
+    ASSERT_TRUE(shop);
+    auto ui = shop->GetComponentInChildren<F::ShopUIManager>(true);
+    ASSERT_EQ(ui->shopItemCells().size(), 2u);
+    Platform::Loop::Instance().Step();
+    // The stand-in has no picture for it: the icon takes the tap all the same.
+    ASSERT_EQ(Platform::Tap(ui->shopItemCells()[1]->itemIcon), Platform::PointerResult::Delivered);
+    auto detail = ui->itemDetailWindow;
+    ASSERT_TRUE(detail && detail->object()->activeInHierarchy());
+    ASSERT_TRUE(detail->itemDetailObject->activeSelf()) << "the equipment form";
+    EXPECT_EQ(detail->probabilityRecipeName->text, "銅の刀");
+    EXPECT_EQ(detail->noneRequiredRoles->text, "装備条件：");
+    for (int role = 1; role <= 8; ++role) EXPECT_EQ(detail->RoleIcon(role)->activeSelf(), role == 1) << role;
+    EXPECT_EQ(detail->conditionLevel->text, "1");
+    for (size_t i = 0; i < detail->statusRows.size(); ++i)
+        EXPECT_EQ(detail->statusRows[i]->activeSelf(), i == 2) << Quillmere::Voranth2::Scenes::Production::ProductionItemDetail::StatusRowNames()[i];
+    EXPECT_EQ(SceneObjectExtensions::FindDeep<Platform::Text>(detail->statusRows[2], "Num", true)->text, "+30");
+
+    Platform::Loop::Instance().Advance(0.5);
+    ASSERT_EQ(Platform::Tap(detail->_backGround), Platform::PointerResult::Delivered);
+    EXPECT_FALSE(detail->object()->activeSelf());
+    // A plain item keeps its plain form in the same popup.
+    ASSERT_EQ(Platform::Tap(ui->shopItemCells()[0]->itemIcon), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(detail->object()->activeSelf());
+    EXPECT_FALSE(detail->itemDetailObject->activeSelf());
+    EXPECT_EQ(detail->itemName->text, "召喚札");
+}
+
 TEST_F(QuestListsAndShopTest, EveryOpeningOfTheBuyWindowGetsTheOneSharedBuyAction) {
     VO::ItemVOs::Update(boost::json::parse(R"([{"id": 2, "item_code": 10004, "num": 80}])"));
     auto shop = OpenShop(R"({"shop_code": 1, "next_reset_time": "2026-01-05 07:08:09",
@@ -274,6 +308,39 @@ TEST_F(QuestListsAndShopTest, APurchaseRefreshesTheSlotAndAFailedOneReloadsTheSh
     Platform::Loop::Instance().Step();
     EXPECT_TRUE(copy->destroyed());
 }
+
+// A purchase failing in every way: after the sender's window the buy and result windows are
+// closed and the shop is rebuilt from the server, with nothing over it; the next purchase
+// goes through to its result.
+class ShopFailureTest : public QuestListsAndShopTest, public testing::WithParamInterface<FailingReplies::Failure> {};
+
+TEST_P(ShopFailureTest, AFailedPurchaseReloadsTheShopAndTheNextOneGoesThrough) {
+    VO::ItemVOs::Update(boost::json::parse(R"([{"id": 2, "item_code": 10004, "num": 50}])"));
+    auto shop = OpenShop(R"({"shop_code": 1, "next_reset_time": "2026-01-05 07:08:09",
+        "selling_shop_items": [{"shop_code": 1, "shop_item_code": 2, "slot": 1, "quantity": 5}]})");
+    ASSERT_TRUE(shop);
+    auto ui = shop->GetComponentInChildren<F::ShopUIManager>(true);
+    auto buy = [&] {
+        ui->OpenBuyWindow(ui->shopItemCells()[0]->vo);
+        PumpFor(std::chrono::milliseconds(300));
+        return Platform::Tap(ui->buyWindow->buyButton->object()) == Platform::PointerResult::Delivered;
+    };
+    FailingReplies::Script(*server, "/api/shops/buy.json", GetParam());
+    ASSERT_TRUE(buy());
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    ASSERT_TRUE(PumpUntil([&] { return !RequestsTo("/api/shops.json").empty(); })) << "the shop loaded again";
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_FALSE(ui->buyWindow->object()->activeSelf());
+    EXPECT_FALSE(ui->resultWindow->object()->activeSelf());
+    // The stand-in's stock, the whole window built from it.
+    ASSERT_TRUE(PumpUntil([&] { return shop->vo() && shop->vo()->selling_shop_items->size() == 3; }));
+    ui = shop->GetComponentInChildren<F::ShopUIManager>(true);
+    ASSERT_TRUE(buy());
+    ASSERT_TRUE(PumpUntil([&] { return ui->resultWindow->object()->activeSelf(); }));
+    EXPECT_EQ(RequestsTo("/api/shops/buy.json").size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ShopFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 }  // namespace
 

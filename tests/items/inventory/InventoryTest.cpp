@@ -767,6 +767,32 @@ TEST_P(InventoryFailureTest, EachFailedRequestLeavesTheScreenReadyAndTheNextTryG
     EXPECT_EQ(home->itemListCloses, 1);
 }
 
+// The sale of a worn piece: a failed one keeps the sell window and the piece, with nothing
+// over them; the next sale goes through and reloads the wearer.
+TEST_P(InventoryFailureTest, AFailedEquipmentSaleKeepsTheWindowAndTheNextSaleGoesThrough) {
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    VO::UnitVOs::CreateAndUpdate(json::parse(R"([{"id": 5, "unit_code": 1010, "level": 3, "exp": 0, "grade": 1, "unit_grade_code": 1}])"));
+    Piece(102, 7003, 1, 5);  // the stand-in's piece 102, worn by unit 5
+    Open();
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] {
+        TapTab(S::ARMOR);
+        return screen->listStatus() == S::ARMOR;
+    }));
+    Platform::Tap(Find("WeaponSellButton"));
+    ASSERT_TRUE(Find("SellWindow")->activeSelf());
+    FailingReplies::Script(*server, "/api/equipments/sell.json", GetParam());
+    Platform::Tap(Find("SellWindowSellButton"));
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(Find("SellWindow")->activeSelf());
+    EXPECT_TRUE(VO::EquipmentVOs::FindByID(102));
+    Platform::Tap(Find("SellWindowSellButton"));
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !Find("SellWindow")->activeSelf(); }));
+    EXPECT_EQ(VO::EquipmentVOs::FindByID(102), nullptr);
+    EXPECT_EQ(server->CountHttp("/api/equipments/sell.json"), 2);
+    EXPECT_EQ(server->CountHttp("/api/units.json"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Failures, InventoryFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
 }  // namespace

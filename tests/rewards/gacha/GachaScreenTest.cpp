@@ -1,3 +1,5 @@
+#include "scenes/CanvasModal.h"
+#include "scenes/FailingReplies.h"
 #include "rewards/gacha/GachaFixture.h"
 
 #include "game/GameEnvironment.h"
@@ -662,5 +664,67 @@ TEST_F(GachaScreenTest, TheTutorialDrawsItsOwnGachaWithoutAskingAndLeavesWithThe
     EXPECT_FLOAT_EQ(MusicFactor(), 1.0f);
     Quillmere::Voranth2::GameEnvironment::Instance().home = installed;
 }
+
+// The summon list's load and a draw failing in every way. After the sender's window nothing
+// is left over the screen: a failed load leaves a top whose back button leaves, a failed draw
+// brings the top back with the money as it was, and the next draw goes through.
+struct GachaCase {
+    bool draw;
+    FailingReplies::Failure failure;
+};
+void PrintTo(const GachaCase& c, std::ostream* os) { *os << (c.draw ? "Draw/" : "Load/") << c.failure.name; }
+
+std::vector<GachaCase> GachaCases() {
+    std::vector<GachaCase> cases;
+    for (bool draw : {false, true})
+        for (const auto& f : FailingReplies::All()) cases.push_back({draw, f});
+    return cases;
+}
+
+class GachaFailureTest : public GachaScreenTest, public testing::WithParamInterface<GachaCase> {};
+
+TEST_P(GachaFailureTest, AFailedRequestLeadsOnAndTheNextDrawGoesThrough) {
+    const auto& c = GetParam();
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    Load();
+    if (!c.draw) {
+        auto home = std::make_shared<ClosingHome>();
+        auto installed = Quillmere::Voranth2::GameEnvironment::Instance().home;
+        Quillmere::Voranth2::GameEnvironment::Instance().home = home;
+        FailingReplies::Script(*server, "/api/gachas.json", c.failure);
+        screen = G::GachaSceneController::Build(canvas);
+        screen->SetUp();
+        screen->object()->SetActive(true);
+        ASSERT_TRUE(FailingReplies::AnswerWindow());
+        EXPECT_TRUE(FailingReplies::NothingLeftOver());
+        ASSERT_TRUE(ui()->backButton);
+        ASSERT_TRUE(VoranthTest::PumpUntil(
+            [&] { return Platform::Tap(ui()->backButton->object()) == Platform::PointerResult::Delivered; }));
+        Step();
+        EXPECT_EQ(home->closes, 1) << "the top's back button leaves";
+        Quillmere::Voranth2::GameEnvironment::Instance().home = installed;
+        return;
+    }
+    Served({2});
+    Open();
+    FailingReplies::Script(*server, "/api/gachas/draw_gacha.json", c.failure);
+    Platform::Tap(Slot(1)->button->object());
+    Advance(0.3);
+    ASSERT_TRUE(Question());
+    Press(Question()->object(), "YesButton");
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(VoranthTest::PumpUntil([&] { return ui()->object()->activeSelf(); })) << "the top again";
+    EXPECT_FLOAT_EQ(MusicFactor(), 1.0f);
+    EXPECT_EQ(screen->gachaResultVO, nullptr);
+    EXPECT_EQ(VO::PlayerState::MyPlayer()->money, 500);
+    DrawTen();
+    EXPECT_EQ(server->CountHttp("/api/gachas/draw_gacha.json"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, GachaFailureTest, testing::ValuesIn(GachaCases()),
+                         [](const testing::TestParamInfo<GachaCase>& info) {
+                             return std::string(info.param.draw ? "Draw" : "Load") + info.param.failure.name;
+                         });
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The login bonus through the real canvas against the stand-in: when the canvas shows the
 // menu, the server time and receive before the cards, the cards in the claimed order, one
 // seven-day card's days, and the clock on resume.
+#include "scenes/CanvasModal.h"
+#include "scenes/FailingReplies.h"
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
@@ -270,6 +272,49 @@ TEST_F(LoginBonusTest, AFailedReceiveLeavesTheMenuOpenWithoutCardsAndTheClockAsI
     EXPECT_FALSE(LoginMenuTimeManager::offsetTime().has_value()) << "no claim step, no clock update";
     EXPECT_EQ(Plays("se_loginbonus"), 0);
 }
+
+// The menu's two requests, the server time and the receive, failing in every way: once the
+// sender's window is answered the menu goes, so nothing stands over the home, and the next
+// opening asks again and receives.
+struct BonusCase {
+    const char* name;
+    const char* path;
+    FailingReplies::Failure failure;
+};
+void PrintTo(const BonusCase& c, std::ostream* os) { *os << c.name << "/" << c.failure.name; }
+
+std::vector<BonusCase> BonusCases() {
+    std::vector<BonusCase> cases;
+    for (auto [name, path] : {std::pair{"Time", "/api/games/sync_server_time.json"},
+                              std::pair{"Receive", "/api/login_bonuses/receive.json"}})
+        for (const auto& f : FailingReplies::All()) cases.push_back({name, path, f});
+    return cases;
+}
+
+class LoginBonusFailureTest : public LoginBonusTest, public testing::WithParamInterface<BonusCase> {};
+
+TEST_P(LoginBonusFailureTest, AFailedRequestTakesTheMenuAwayAndTheNextOpeningReceives) {
+    const auto& c = GetParam();
+    if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
+    VO::LoginMenuVO::can_receive_login_bonus_flg = true;
+    FailingReplies::Script(*server, c.path, c.failure);
+    canvas->ShowLoginMenu();
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    ASSERT_TRUE(PumpUntil([&] { return MenuObject() == nullptr; })) << "no menu left over the home";
+    EXPECT_EQ(Plays("se_loginbonus"), 0);
+    EXPECT_TRUE(VO::LoginMenuVO::can_receive_login_bonus_flg) << "still due";
+    const int receives = server->CountHttp("/api/login_bonuses/receive.json");
+    Receives(json::array{Result(1, 1, 3)});
+    canvas->ShowLoginMenu();
+    ASSERT_TRUE(PumpUntil([&] { return server->CountHttp("/api/login_bonuses/receive.json") == receives + 1; }));
+    EXPECT_TRUE(PumpUntil([&] { return Plays("se_loginbonus") == 1; })) << "the card of the receive";
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, LoginBonusFailureTest, testing::ValuesIn(BonusCases()),
+                         [](const testing::TestParamInfo<BonusCase>& info) {
+                             return std::string(info.param.name) + info.param.failure.name;
+                         });
 
 TEST_F(LoginBonusTest, PicturesComeThroughTheScreensOwnLoaderAndGoWithTheMenu) {
     VO::LoginMenuVO::can_receive_login_bonus_flg = true;

@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "root/AppMain.h"
 #include "root/Startup.h"
+#include "scenes/FailingReplies.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/ApRecoveryWindow.h"
@@ -161,5 +162,36 @@ TEST_F(ApRecoveryWindowTest, ExecutingBuysTheRefillClosesAndConfirms) {
     EXPECT_FALSE(o->activeSelf());
     EXPECT_EQ(RequestsTo("/api/shops/buy_ap.json").size(), 1u);
 }
+
+}  // namespace
+
+namespace {
+
+class ApRecoveryFailureTest : public ApRecoveryWindowTest,
+                              public testing::WithParamInterface<FailingReplies::Failure> {};
+
+// A refill that fails leaves the window open with the player's AP and currency as they were
+// and its button usable, so the next tap buys the refill.
+TEST_P(ApRecoveryFailureTest, AFailedRefillKeepsTheWindowUsableAndTheNextTapBuys) {
+    Player(10, 150);
+    Show();
+    FailingReplies::Script(*server, "/api/shops/buy_ap.json", GetParam());
+    ASSERT_EQ(Platform::Tap(window->_executeButton->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(FailingReplies::AnswerWindow());
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    EXPECT_TRUE(o->activeSelf());
+    EXPECT_EQ(VO::PlayerState::MyPlayer()->ap, 10);
+    EXPECT_EQ(VO::PlayerState::MyPlayer()->power(), 150);
+    EXPECT_EQ(window->_currentAP->text, "10");
+    ASSERT_TRUE(window->_executeButton->interactable) << "the button is left dead";
+
+    ASSERT_EQ(Platform::Tap(window->_executeButton->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(PumpUntil([&] { return !o->activeSelf(); }));
+    EXPECT_EQ(RequestsTo("/api/shops/buy_ap.json").size(), 2u);
+    EXPECT_EQ(VO::PlayerState::MyPlayer()->ap, 26);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ApRecoveryFailureTest, testing::ValuesIn(FailingReplies::All()),
+                         FailingReplies::Name);
 
 }  // namespace
