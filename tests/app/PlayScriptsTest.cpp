@@ -22,6 +22,7 @@
 #include "battle/flow/BattleAlias.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "model/player/HomeBannerVOs.h"
+#include "model/player/PlayerState.h"
 #include "net/sockets/SocketFixture.h"
 #include "platform/log/Log.h"
 #include "platform/net/IWebSocketFactory.h"
@@ -41,6 +42,8 @@ class PlayScriptsTest : public ShellTest::StartupFlowFixture {
 protected:
     void SetUp() override {
         StartupFlowFixture::SetUp();
+        // Each run is a process of its own in scripts/play: no player of an earlier one.
+        Quillmere::Voranth2::VO::ResetPlayerState();
         sinkHandle = Platform::Log::AddSink(sink);
     }
     void TearDown() override {
