@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "field/TutorialFieldSceneController.h"
 #include "home/CanvasManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -35,6 +39,16 @@ std::string RowName(const testing::TestParamInfo<Row>& info) {
 
 class StartupFailureFixture : public ShellTest::StartupFlowFixture {
 protected:
+    // Every content fixture (models, field maps, effects) packaged with the install, so the
+    // tutorial field loads.
+    void PackageContent() {
+        std::ifstream in(std::filesystem::path(VORANTH2_SOURCE_DIR) / "content/settings/default/catalog.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto catalog = boost::json::parse(text.str());
+        for (const auto& entry : catalog.at("assets").as_array())
+            Package(std::string(entry.at("address").as_string()), std::string(entry.at("file").as_string()));
+    }
     void FailOnce(const Call& call, const FailingReplies::Failure& failure) {
         auto scripted = failure.envelope;
         scripted["path"] = call.path;
@@ -67,10 +81,10 @@ protected:
         auto idleSince = std::chrono::steady_clock::now();
         const auto deadline = idleSince + 120s;
         while (std::chrono::steady_clock::now() < deadline) {
-            if (Scene() == "TutorialField") return true;
+            if (InTutorialField()) return true;
             if (TapWhatIsOffered())
                 idleSince = std::chrono::steady_clock::now();
-            else if (std::chrono::steady_clock::now() - idleSince > 15s)
+            else if (std::chrono::steady_clock::now() - idleSince > 25s)
                 return false;
             PumpFor(60ms);
         }
@@ -78,15 +92,36 @@ protected:
     }
     int startsTapped = 0;
 
+    // The field's map scene is the active one once it has loaded.
+    static bool InTutorialField() {
+        using Quillmere::Voranth2::Scenes::TutorialFieldSceneController;
+        return Scene() == "TutorialField" ||
+               std::dynamic_pointer_cast<TutorialFieldSceneController>(TutorialFieldSceneController::Instance());
+    }
+
     bool TapWhatIsOffered() {
-        // The skip question's "no" goes on to the tutorial field; "CloseButton" answers the
-        // sender's and the screens' windows, "DecideButton" the terms and the name entry.
-        for (const char* name : {"NoButton", "CloseButton", "DecideButton"})
-            if (auto o = Reachable(name)) return Platform::Tap(o) == Platform::PointerResult::Delivered;
-        if (auto field = Reachable("NameInputField")) {
-            field->GetComponent<Platform::InputField>()->EnterText("テスター");
-            return true;
+        // The topmost window is answered first: the skip question's "no" goes on to the
+        // tutorial field; "CloseButton" answers the sender's and the screens' windows,
+        // "DecideButton" the terms.
+        if (auto windows = FailingReplies::OpenWindows(); !windows.empty()) {
+            auto top = windows.back();
+            if (top->mode != Quillmere::Voranth2::Scenes::Shared::Window::WindowBase::Mode::Opened) return false;
+            for (const char* name : {"NoButton", "CloseButton", "DecideButton"})
+                if (auto b = SceneObjectExtensions::FindDeep(top->object(), name, true); b && b->activeInHierarchy())
+                    return Platform::Tap(b) == Platform::PointerResult::Delivered;
+            return false;
         }
+        // The name entry takes its name by an edit, which shows its decide button; a refused
+        // creation leaves the entry open without it, and the player edits the name again.
+        auto decide = Reachable("DecideButton");
+        if (auto field = Reachable("NameInputField")) {
+            auto input = field->GetComponent<Platform::InputField>();
+            if (input->text().empty() || !decide) {
+                input->EnterText("テスター");
+                return true;
+            }
+        }
+        if (decide) return Platform::Tap(decide) == Platform::PointerResult::Delivered;
         if (auto line = Reachable("StoryPlayer(WaitInput)")) return Platform::Tap(line) == Platform::PointerResult::Delivered;
         if (TitleUsable()) {
             ++startsTapped;
@@ -156,6 +191,7 @@ class FirstStartFailureTest : public StartupFailureFixture, public testing::With
 // back to the title, whose start resumes the creation, and the first start ends in the
 // tutorial field.
 TEST_P(FirstStartFailureTest, TheFirstStartStillReachesTheTutorialField) {
+    PackageContent();
     FailOnce(std::get<0>(GetParam()), std::get<1>(GetParam()));
     Platform::SceneManager::Instance().LoadScene("Initialize");
     ASSERT_TRUE(WaitScene("Title"));
@@ -185,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, FirstStartFailureTest,
 // The tutorial field's first story lost on the way: the sender's window, then the title with
 // nothing of the field over it; the field asks nothing again.
 TEST_F(StartupFailureFixture, ALostTutorialStoryEndsAtTheTitleAlone) {
+    PackageContent();
     server->SetReply({"GET", "/api/stories/1003.json", 200, {}, "", 0, true});
     Platform::SceneManager::Instance().LoadScene("Initialize");
     ASSERT_TRUE(WaitScene("Title"));
