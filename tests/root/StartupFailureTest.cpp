@@ -223,6 +223,13 @@ INSTANTIATE_TEST_SUITE_P(Calls, FirstStartFailureTest,
 TEST_F(StartupFailureFixture, ALostTutorialStoryEndsAtTheTitleAlone) {
     PackageContent();
     server->SetReply({"GET", "/api/stories/1003.json", 200, {}, "", 0, true});
+    // The client's own tries: below the sender a read may go again on a fresh connection
+    // when a reused one dies, so the stand-in's count says less.
+    int asked = 0;
+    Quillmere::Voranth2::AppLoader::Instance().SetSendObserver(
+        [&asked](const std::string&, const std::string& address, const std::string&) {
+            if (address.find("/api/stories/1003.json") != std::string::npos) ++asked;
+        });
     Platform::SceneManager::Instance().LoadScene("Initialize");
     ASSERT_TRUE(WaitScene("Title"));
     ASSERT_TRUE(PlayToTheTutorialField()) << "stopped in " << Scene();
@@ -232,7 +239,7 @@ TEST_F(StartupFailureFixture, ALostTutorialStoryEndsAtTheTitleAlone) {
         << FailingReplies::OpenWindows().size();
     EXPECT_TRUE(FailingReplies::NothingLeftOver());
     PumpFor(500ms);
-    EXPECT_EQ(Count("/api/stories/1003.json"), 1);
+    EXPECT_EQ(asked, 1);
     EXPECT_TRUE(FailingReplies::OpenWindows().empty());
     EXPECT_EQ(Scene(), "Title");
 }
