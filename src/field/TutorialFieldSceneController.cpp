@@ -117,17 +117,19 @@ bool TutorialFieldSceneController::EnterTutorialStep(bool atEntry) {
     return fetching;
 }
 
-void TutorialFieldSceneController::FetchStepStory(int storyCode, bool atEntry) {
+void TutorialFieldSceneController::FetchStepStory(int storyCode, bool atEntry, bool retried) {
     auto locked = LockInput();
     std::weak_ptr<TutorialFieldSceneController> weak =
         std::static_pointer_cast<TutorialFieldSceneController>(shared_from_this());
-    auto failed = [weak, locked, storyCode, atEntry](const std::string&) {
+    // Only the failures the sender leaves to this screen come here; a lost connection has
+    // gone to the title instead.
+    auto failed = [weak, locked, storyCode, atEntry, retried](const std::string&) {
         Platform::Log::Warning("[TutorialField] story " + std::to_string(storyCode) + " could not be fetched");
         UnLockInput(locked);
         auto self = weak.lock();
         if (!self || self->destroyed()) return;
         self->_storyRetry.StopAll();
-        self->_storyRetry.Start(self->RetryStepStory(storyCode, atEntry));
+        self->_storyRetry.Start(self->AfterStoryFailed(storyCode, atEntry, retried));
     };
     GameEnvironment::Root().StoryProxy().StoryScenes(storyCode, [weak, locked, atEntry](std::shared_ptr<VO::StoryVO> story) {
         auto self = weak.lock();
@@ -153,13 +155,20 @@ void TutorialFieldSceneController::FetchStepStory(int storyCode, bool atEntry) {
     }, failed);
 }
 
-Platform::Routine TutorialFieldSceneController::RetryStepStory(int storyCode, bool atEntry) {
-    // The sender's window is the question: its answer (however it came) asks again.
+Platform::Routine TutorialFieldSceneController::AfterStoryFailed(int storyCode, bool atEntry, bool retried) {
+    // The sender's window is the question: its answer (however it came) asks once more; a
+    // second refusal goes on without the story, as the field does with an unseen one.
     do co_await Platform::NextFrame();
     while (Shared::Window::WindowManager::IsOpenAnyWindow());
     if (destroyed() || Instance().get() != this) co_return;
     if (atEntry && CurrentState() != State::BeforeEnterFieldStory) co_return;
-    FetchStepStory(storyCode, atEntry);
+    if (!retried) {
+        FetchStepStory(storyCode, atEntry, true);
+        co_return;
+    }
+    if (!atEntry) co_return;
+    if (auto canvas = CanvasLayers::Instance()) canvas->HideLoadingScene(false);
+    ChangeState(State::Ready);
 }
 
 void TutorialFieldSceneController::BeforeEnterFieldStory_Enter() {

@@ -49,9 +49,10 @@ private:
     // Steps 1 to 3 of both story states; true when a story fetch was started.
     bool EnterTutorialStep(bool atEntry);
     // Fetches and plays the step's story with the input locked; a failed fetch gives the
-    // input back and fetches again once the player has answered the sender's window.
-    void FetchStepStory(int storyCode, bool atEntry);
-    Platform::Routine RetryStepStory(int storyCode, bool atEntry);
+    // input back and, once the player has answered the sender's window, fetches it once more
+    // or, after a second failure, goes on without it.
+    void FetchStepStory(int storyCode, bool atEntry, bool retried = false);
+    Platform::Routine AfterStoryFailed(int storyCode, bool atEntry, bool retried);
     Platform::RoutineRunner _storyRetry;
     void CreateAvatar();
     void RemoveAvatar();

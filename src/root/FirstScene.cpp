@@ -25,16 +25,17 @@ namespace Quillmere::Voranth2 {
 
 namespace {
 
-// The sender shows its own failures and its windows lead on; a reply it passed that holds
-// no usable battle would otherwise leave the player on the hidden title with nothing to tap.
+// The title is hidden behind the signed-in screens by now: a battle that cannot be resumed,
+// refused by the server (its window answered) or unreadable, goes back to the title, whose
+// start signs in again. A failure that went to the title itself never rejects.
 void OnBattleReloadFailed(std::exception_ptr error) {
     try {
         if (error) std::rethrow_exception(error);
         return;
-    } catch (const AppLoaderException&) {
-        return;
     } catch (const Platform::OperationCanceledException&) {
         return;
+    } catch (const AppLoaderException& e) {
+        Platform::Log::Warning(std::string("[AppMain] the battle to resume was refused: ") + e.what());
     } catch (const std::exception& e) {
         Platform::Log::Error(std::string("[AppMain] the battle to resume could not be read: ") + e.what());
     } catch (...) {

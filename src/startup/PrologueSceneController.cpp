@@ -44,12 +44,30 @@ void PrologueSceneController::Awake() {
     SceneController::Awake();
     std::weak_ptr<PrologueSceneController> weak =
         std::static_pointer_cast<PrologueSceneController>(shared_from_this());
-    // The device account again, then the server configuration, then the machine.
+    // The device account again, then the server configuration, then the machine. (A failed
+    // device login goes to the title by itself.)
     GameEnvironment::Root().UserProxy().Login([weak] {
-        GameEnvironment::Root().GameProxy().LoadServerConfigs([weak] {
-            if (auto self = weak.lock(); self && !self->destroyed()) self->StartMachine();
-        });
+        GameEnvironment::Root().GameProxy().LoadServerConfigs(
+            [weak] {
+                if (auto self = weak.lock(); self && !self->destroyed()) self->StartMachine();
+            },
+            LeaveOnFailure(weak));
     });
+}
+
+AppLoader::ErrorCallback PrologueSceneController::LeaveOnFailure(std::weak_ptr<PrologueSceneController> weak) {
+    return [weak](const std::string&) {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->StartCoroutine(self->LeaveForTitle());
+    };
+}
+
+Platform::Routine PrologueSceneController::LeaveForTitle() {
+    // The sender's window says why; the title follows its answer. What was made so far is
+    // kept, so the next start resumes from the saved tutorial step.
+    do co_await Platform::NextFrame();
+    while (WindowManager::IsOpenAnyWindow());
+    if (auto manager = StoryManager::Instance()) manager->ForceStopStory();
+    TitleSceneController::Load();
 }
 
 void PrologueSceneController::StartMachine() {
@@ -85,18 +103,22 @@ void PrologueSceneController::PlayerCreation_Enter() {
     GameEnvironment::Root().TutorialVO().SetInit();
     std::weak_ptr<PrologueSceneController> weak =
         std::static_pointer_cast<PrologueSceneController>(shared_from_this());
-    GameEnvironment::Root().StoryProxy().LoadGameStartStory([weak](std::shared_ptr<VO::StoryVO> story) {
-        auto self = weak.lock();
-        auto manager = StoryManager::Instance();
-        if (!self || self->destroyed() || !manager) return;
-        manager->storyPlay(
-            story, [weak] {
-                if (auto s = weak.lock(); s && !s->destroyed()) s->ChangeCurrentStateNextFrame(State::ShowPrologueMovie);
-            },
-            [weak](const std::string& name, std::function<void()> accepted) {
-                if (auto s = weak.lock(); s && !s->destroyed()) s->PlayerCreate(name, std::move(accepted));
-            });
-    });
+    GameEnvironment::Root().StoryProxy().LoadGameStartStory(
+        [weak](std::shared_ptr<VO::StoryVO> story) {
+            auto self = weak.lock();
+            auto manager = StoryManager::Instance();
+            if (!self || self->destroyed() || !manager) return;
+            manager->storyPlay(
+                story,
+                [weak] {
+                    if (auto s = weak.lock(); s && !s->destroyed())
+                        s->ChangeCurrentStateNextFrame(State::ShowPrologueMovie);
+                },
+                [weak](const std::string& name, std::function<void()> accepted) {
+                    if (auto s = weak.lock(); s && !s->destroyed()) s->PlayerCreate(name, std::move(accepted));
+                });
+        },
+        LeaveOnFailure(weak));
 }
 
 void PrologueSceneController::PlayerCreate(const std::string& name, std::function<void()> callback) {
@@ -113,13 +135,16 @@ void PrologueSceneController::ShowPrologueMovie_Update() {
     _loadPrologueMovie = true;
     std::weak_ptr<PrologueSceneController> weak =
         std::static_pointer_cast<PrologueSceneController>(shared_from_this());
-    GameEnvironment::Root().StoryProxy().LoadPrologueStory([weak](std::shared_ptr<VO::StoryVO> story) {
-        auto manager = StoryManager::Instance();
-        if (!manager) return;
-        manager->storyPlay(story, [weak] {
-            if (auto s = weak.lock(); s && !s->destroyed()) s->ChangeCurrentStateNextFrame(State::WaitPlayerCreation);
-        });
-    });
+    GameEnvironment::Root().StoryProxy().LoadPrologueStory(
+        [weak](std::shared_ptr<VO::StoryVO> story) {
+            auto manager = StoryManager::Instance();
+            if (!manager) return;
+            manager->storyPlay(story, [weak] {
+                if (auto s = weak.lock(); s && !s->destroyed())
+                    s->ChangeCurrentStateNextFrame(State::WaitPlayerCreation);
+            });
+        },
+        LeaveOnFailure(weak));
 }
 
 void PrologueSceneController::WaitPlayerCreation_Enter() { StartCoroutine(WaitPlayerCreate()); }

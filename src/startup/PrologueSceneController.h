@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "net/http/AppLoader.h"
 #include "platform/fsm/StateMachine.h"
+#include "platform/loop/Routine.h"
 #include "scenes/SceneController.h"
 
 namespace Quillmere::Voranth2::Scenes {
@@ -40,6 +42,9 @@ private:
     Platform::Routine WaitPlayerCreate();
     void OnPlayerCreated();
     static void OnSignedIn();
+    // A load the screen cannot go on without failed: the title once the sender's window is answered.
+    static AppLoader::ErrorCallback LeaveOnFailure(std::weak_ptr<PrologueSceneController> weak);
+    Platform::Routine LeaveForTitle();
     static void OpenCreationFailed();
 
     std::unique_ptr<Platform::StateMachine<State>> fsm;

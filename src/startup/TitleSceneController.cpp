@@ -268,12 +268,17 @@ void TitleSceneController::OnClickStartButton() {
     auto checker = GetComponent<Core::VersionChecker>();
     const std::string version = checker ? checker->GetVersion() : Platform::Device::Facts().appVersion;
     const std::string build = checker ? checker->GetBuildNumber() : Platform::Device::Facts().buildNumber;
-    GameEnvironment::Root().GameProxy().GetAccessPoint(GameEnvironment::Root().AccessPointURL(), version, build,
-                                        [weak](const std::optional<std::string>& apiUrl) {
-                                            auto self = weak.lock();
-                                            if (!self || self->destroyed()) return;
-                                            self->PlayerCreateOrLogin(apiUrl.value_or(""));
-                                        });
+    GameEnvironment::Root().GameProxy().GetAccessPoint(
+        GameEnvironment::Root().AccessPointURL(), version, build,
+        [weak](const std::optional<std::string>& apiUrl) {
+            auto self = weak.lock();
+            if (!self || self->destroyed()) return;
+            self->PlayerCreateOrLogin(apiUrl.value_or(""));
+        },
+        // A refused check has shown its window; the next tap asks again.
+        [weak](const std::string&) {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->ReenableStart();
+        });
 }
 
 void TitleSceneController::PlayerCreateOrLogin(const std::string& apiUrl) {

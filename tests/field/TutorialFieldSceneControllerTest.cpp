@@ -191,6 +191,29 @@ TEST_P(TutorialStoryFailureTest, AFailedFirstStoryGivesTheInputBackAndTheAnswerF
     EXPECT_EQ(VO::TutorialVO().current_tutorial_code(), 4);
 }
 
+// Failing again, the story is given up: the step goes on to Ready without it, with the
+// input free and the loading screen gone, and nothing more is asked.
+TEST_P(TutorialStoryFailureTest, AStoryThatFailsTwiceIsLeftOutAndTheStepGoesOn) {
+    auto twice = boost::json::parse(GetParam().envelope).as_object();
+    twice["times"] = 2;
+    server->Control("POST", "envelope", boost::json::serialize(twice));
+    AppMain::TutorialVO().UpdateTutorial(3);
+    Tutorial::LoadScene();
+    ASSERT_TRUE(ConfirmFailureWindow());
+    ASSERT_TRUE(PumpUntil([&] { return server->CountHttp("/api/stories/1003.json") == 2; }));
+    ASSERT_TRUE(ConfirmFailureWindow());
+    auto tutorial = std::dynamic_pointer_cast<Tutorial>(FieldSceneController::Instance());
+    ASSERT_TRUE(tutorial);
+    ASSERT_TRUE(PumpUntil([&] { return tutorial->CurrentState() == State::Ready && tutorial->MyFieldPlayer(); }))
+        << FieldSceneController::StateName(tutorial->CurrentState());
+    EXPECT_FALSE(InputController::Instance()->IsLocked());
+    EXPECT_TRUE(PumpUntil([] { return !Scenes::CanvasLayers::Instance()->loadingScene()->object()->activeInHierarchy(); }));
+    EXPECT_TRUE(PumpUntil([] { return Windows().empty(); }));
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(server->CountHttp("/api/stories/1003.json"), 2);
+    EXPECT_EQ(VO::TutorialVO().current_tutorial_code(), 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Failures, TutorialStoryFailureTest,
     testing::Values(

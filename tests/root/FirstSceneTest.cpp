@@ -2,7 +2,10 @@
 // stand-in server.
 #include <gtest/gtest.h>
 
+#include "home/CanvasManager.h"
+#include "platform/ui/Button.h"
 #include "root/StartupFlowFixture.h"
+#include "scenes/FailingReplies.h"
 
 namespace {
 
@@ -43,5 +46,37 @@ TEST_F(FirstSceneTest, AResumedBattleThatCannotBeReadReturnsToTheTitle) {
         EXPECT_EQ(Count("/api/homes/enter.json"), 0);
     }
 }
+
+class BattleReloadFailureTest : public FirstSceneTest,
+                                public testing::WithParamInterface<FailingReplies::Failure> {};
+
+// The battle to resume refused or unreadable: after the window the title is back with its
+// start button, and the next tap signs in and resumes the battle.
+TEST_P(BattleReloadFailureTest, TheTitleComesBackAndItsStartResumesTheBattle) {
+    FailingReplies::Script(*server, "/api/battles/reload.json", GetParam());
+    Platform::SceneManager::Instance().LoadScene("Initialize");
+    ASSERT_TRUE(WaitScene("Title"));
+    TapWhenReady("StartButton");
+    ASSERT_TRUE(PumpUntil([&] { return Count("/api/battles/reload.json") == 1; }, std::chrono::seconds(20)));
+    // An unreadable battle goes to the title at once, taking the sender's window with it.
+    if (!GetParam().unusable) FailingReplies::AnswerWindow();
+    auto loading = Quillmere::Voranth2::Scenes::CanvasManager::Instance()->loadingScene();
+    std::shared_ptr<Platform::SceneObject> start;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            start = Reachable("StartButton");
+            return Scene() == "Title" && start && start->GetComponent<Platform::Button>()->interactable &&
+                   !loading->object()->activeInHierarchy();
+        },
+        std::chrono::seconds(20)));
+    EXPECT_TRUE(FailingReplies::NothingLeftOver());
+    Platform::Tap(start);
+    ASSERT_TRUE(WaitScene("Battle"));
+    EXPECT_EQ(Count("/api/battles/reload.json"), 2);
+    EXPECT_EQ(Count("/api/homes/enter.json"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, BattleReloadFailureTest, testing::ValuesIn(FailingReplies::All()),
+                         FailingReplies::Name);
 
 }  // namespace

@@ -12,12 +12,14 @@
 namespace Quillmere::Voranth2::Proxy {
 
 void GameProxy::GetAccessPoint(const std::string& host, const std::string& version, const std::string& buildNumber,
-                               std::function<void(const std::optional<std::string>&)> callback) {
+                               std::function<void(const std::optional<std::string>&)> callback,
+                               AppLoader::ErrorCallback errorCallback) {
     AppLoader::Params params = {
         {"version", version}, {"build_number", buildNumber}, {"os_type_key", VO::AccessPointVO::osTypeKey()}};
     loader().GetJSON(
         "/access_points", std::move(params),
-        [callback](const boost::json::value& body) { HandleAccessPoint(body, callback); }, nullptr, host);
+        [callback](const boost::json::value& body) { HandleAccessPoint(body, callback); }, std::move(errorCallback),
+        host);
 }
 
 namespace {
@@ -56,11 +58,14 @@ void GameProxy::HandleAccessPoint(const boost::json::value& body,
     if (callback) callback(config.apiUrl);
 }
 
-void GameProxy::LoadServerConfigs(std::function<void()> callback) {
-    loader().GetJSON("/api/games/server_config.json", std::nullopt, [callback](const boost::json::value& body) {
-        ServerConfig::Instance().SetConfig(body);
-        if (callback) callback();
-    });
+void GameProxy::LoadServerConfigs(std::function<void()> callback, AppLoader::ErrorCallback errorCallback) {
+    loader().GetJSON(
+        "/api/games/server_config.json", std::nullopt,
+        [callback](const boost::json::value& body) {
+            ServerConfig::Instance().SetConfig(body);
+            if (callback) callback();
+        },
+        std::move(errorCallback));
 }
 
 void GameProxy::Masters(std::function<void()> callback) {

@@ -15,9 +15,11 @@ namespace Quillmere::Voranth2::Proxy {
 class GameProxy : public BaseProxy, public GameProxyMasters {
 public:
     // GET host + "/access_points"; when let in, calls back with ServerConfig's apiUrl.
+    // `errorCallback` hears a failure the sender leaves to its caller.
     void GetAccessPoint(const std::string& host, const std::string& version, const std::string& buildNumber,
-                        std::function<void(const std::optional<std::string>& apiUrl)> callback);
-    void LoadServerConfigs(std::function<void()> callback);
+                        std::function<void(const std::optional<std::string>& apiUrl)> callback,
+                        AppLoader::ErrorCallback errorCallback = nullptr);
+    void LoadServerConfigs(std::function<void()> callback, AppLoader::ErrorCallback errorCallback = nullptr);
     // Starts the master-data download on the application root with the overlay.
     void Masters(std::function<void()> callback) override;
     // The master-data download routine, not started.

@@ -24,12 +24,12 @@ void Load(const std::string& path, const StoryProxy::StoryCallback& callback, bo
 }
 }  // namespace
 
-void StoryProxy::LoadGameStartStory(StoryCallback callback) {
-    Load("/api/stories/game_start_story.json", callback, false);
+void StoryProxy::LoadGameStartStory(StoryCallback callback, AppLoader::ErrorCallback errorCallback) {
+    Load("/api/stories/game_start_story.json", callback, false, std::move(errorCallback));
 }
 
-void StoryProxy::LoadPrologueStory(StoryCallback callback) {
-    Load("/api/stories/prologue_story.json", callback, false);
+void StoryProxy::LoadPrologueStory(StoryCallback callback, AppLoader::ErrorCallback errorCallback) {
+    Load("/api/stories/prologue_story.json", callback, false, std::move(errorCallback));
 }
 
 void StoryProxy::StoryScenes(int code, StoryCallback callback, AppLoader::ErrorCallback errorCallback) {

@@ -15,9 +15,10 @@ namespace Quillmere::Voranth2::Proxy {
 class StoryProxy : public BaseProxy {
 public:
     using StoryCallback = std::function<void(std::shared_ptr<VO::StoryVO> story)>;
-    // Each calls back with the reply's story, or null when the reply has none.
-    void LoadGameStartStory(StoryCallback callback);
-    void LoadPrologueStory(StoryCallback callback);
+    // Each calls back with the reply's story, or null when the reply has none; `errorCallback`
+    // hears a failure the sender leaves to its caller.
+    void LoadGameStartStory(StoryCallback callback, AppLoader::ErrorCallback errorCallback = nullptr);
+    void LoadPrologueStory(StoryCallback callback, AppLoader::ErrorCallback errorCallback = nullptr);
     // A story by code; when the reply says it was watched, its code joins the seen stories.
     // `errorCallback` hears every failure the sender reports to a caller.
     void StoryScenes(int code, StoryCallback callback, AppLoader::ErrorCallback errorCallback = nullptr);

@@ -9,6 +9,8 @@ namespace {
 std::shared_ptr<VO::FayeEndpointVO> EndpointOf(const boost::json::value& body) {
     auto endpoint = VO::FayeEndpointVO::Create(body);
     if (!endpoint) throw std::runtime_error("the push endpoint reply is empty");
+    // No address to connect to: a client made from it would stay registered and never connect.
+    if (endpoint->url.empty()) throw std::runtime_error("the push endpoint reply names no address");
     return endpoint;
 }
 
