@@ -114,7 +114,7 @@ void ForEachShown(const std::function<bool(const std::shared_ptr<Platform::Scene
 
 // The shown object of that name; "NAME#N" is the N-th of them (from 1, in scene order), for
 // the rows of a list, which share their template's name. A '*' in the name stands for any
-// characters, for names the server decides ("en_*" for whichever enemy symbol comes up).
+// characters, for names the server decides ("en*(*)" for whichever enemy symbol comes up).
 std::shared_ptr<Platform::SceneObject> FindShown(const std::string& name) {
     const auto hash = name.rfind('#');
     const std::string digits = hash == std::string::npos ? std::string() : name.substr(hash + 1);
