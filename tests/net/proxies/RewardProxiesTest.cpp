@@ -175,7 +175,7 @@ TEST_F(RewardProxiesTest, ShopAndMarket) {
     ASSERT_TRUE(PumpUntil([&] { return !shop.IsPending(); }));
     ASSERT_TRUE(shop.IsResolved());
     EXPECT_EQ(RequestsTo("/api/shops.json").at(0).query, "field_object_code=101");
-    EXPECT_EQ(shop.Value()->selling_shop_items->size(), 2u);
+    EXPECT_EQ(shop.Value()->selling_shop_items->size(), 3u);  // two items and the sword
 
     std::shared_ptr<VO::ShopItemVO> slot;
     ShopProxy().Buy(1, 2, [&](auto s) { slot = s; });
