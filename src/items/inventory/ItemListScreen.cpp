@@ -90,20 +90,7 @@ Display::RoleIcons RoleIcons(const Obj& term) {
     return icons;
 }
 
-Obj PaneIcon(const Obj& parent) {
-    auto o = Box("Icon", parent, {-100, 200}, {120, 120});
-    o->AddComponent<Shared::ItemIconTextureAssets>();
-    auto icon = o->AddComponent<Shared::ItemIconManager>();
-    icon->baseImage = Box("Base", o, {}, {120, 120})->AddComponent<Platform::RawImage>();
-    icon->iconImage = Box("Picture", o, {}, {120, 120})->AddComponent<Platform::RawImage>();
-    icon->frameImage = Box("Frame", o, {}, {120, 120})->AddComponent<Platform::RawImage>();
-    icon->itemName = Label("Name", o);
-    icon->itemNum = Label("Num", o);
-    icon->selectFrame = Box("SelectFrame", o, {}, {120, 120});
-    icon->selectFrame->SetActive(false);
-    for (const auto& g : {icon->baseImage, icon->iconImage, icon->frameImage}) g->raycastTarget = false;
-    return o;
-}
+Obj PaneIcon(const Obj& parent) { return Shared::ItemIconManager::Build("Icon", parent, {-100, 200})->object(); }
 
 Display::PassiveBlock Passive(const Obj& parent) {
     Display::PassiveBlock p;

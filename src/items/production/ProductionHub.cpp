@@ -81,20 +81,6 @@ std::shared_ptr<Platform::Animator> Animated(const Obj& o, const std::string& in
     return animator;
 }
 
-std::shared_ptr<Shared::ItemIconManager> ItemIcon(const std::string& name, const Obj& parent, glm::vec2 at) {
-    auto o = Box(name, parent, at, {120, 120});
-    o->AddComponent<Shared::ItemIconTextureAssets>();
-    auto icon = o->AddComponent<Shared::ItemIconManager>();
-    icon->baseImage = Picture("Base", o, {}, {120, 120});
-    icon->iconImage = Picture("Picture", o, {}, {120, 120});
-    icon->frameImage = Picture("Frame", o, {}, {120, 120});
-    icon->itemName = Label("Name", o);
-    icon->itemNum = Label("Num", o);
-    icon->selectFrame = Box("SelectFrame", o, {}, {120, 120});
-    icon->selectFrame->SetActive(false);
-    return icon;
-}
-
 // A tap area over the screen below the title bar.
 std::shared_ptr<Platform::Button> Backdrop(const std::string& name, const Obj& parent) {
     return MakeButton(name, parent, {0, -60}, {1280, 600});
@@ -168,7 +154,7 @@ std::shared_ptr<ProbabilityController> ProductCell(const std::string& name, cons
     auto o = Box(name, templates, {}, {400, 130});
     auto cell = o->AddComponent<ProbabilityController>();
     cell->recipeIconBase = Box("IconBase", o, {-140, 0}, {120, 120});
-    cell->itemIcon = ItemIcon("ItemIcon", o, {-140, 0});
+    cell->itemIcon = Shared::ItemIconManager::Build("ItemIcon", o, {-140, 0});
     cell->clickItemInfoButton = MakeButton("ProductButton", o, {}, {400, 130});
     cell->recipeName = Label("ProductName", o, {60, 20});
     cell->weightText = Label("Weight", o, {60, -20});
@@ -268,7 +254,7 @@ std::shared_ptr<ProductCompletionWindow> Completion(const Obj& parent, const std
     window->skipAnimButton = MakeButton("CompletionSkipButton", root, {540, 300}, {160, 60}, "スキップ");
     window->productName = Label("CompletionProductName", root, {0, 150});
     window->productRecipeName = Label("CompletionRecipeName", root, {0, 200});
-    window->itemIcon = ItemIcon("CompletionItemIcon", root, {0, 0});
+    window->itemIcon = Shared::ItemIconManager::Build("CompletionItemIcon", root, {0, 0});
     window->expGauge = Gauge("CompletionExpGauge", root, {0, -150});
     window->currentLevelNum = Label("CompletionExp", root, {-60, -180});
     window->requiredNum = Label("CompletionRequired", root, {60, -180});

@@ -11,6 +11,7 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "windows/icons/IconLoaders.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared {
@@ -21,6 +22,39 @@ std::shared_ptr<const Platform::Texture> ItemIconTextureAssets::RoundBaseFor(int
     if (roundBaseTextures.empty()) return nullptr;
     const int last = static_cast<int>(roundBaseTextures.size()) - 1;
     return roundBaseTextures[static_cast<size_t>(std::clamp(rarity - 1, 0, last))];
+}
+
+std::shared_ptr<ItemIconManager> ItemIconManager::Build(const std::string& name,
+                                                        const std::shared_ptr<Platform::SceneObject>& parent, glm::vec2 at) {
+    auto box = [](const std::string& n, const std::shared_ptr<Platform::SceneObject>& under, glm::vec2 pos,
+                  glm::vec2 size) {
+        auto o = under ? Platform::SceneObject::Create(n, under) : Platform::SceneObject::Create(n);
+        auto rect = o->AddComponent<Platform::RectTransform>();
+        rect->anchoredPosition = pos;
+        rect->sizeDelta = size;
+        return o;
+    };
+    auto o = box(name, parent, at, {120, 120});
+    auto picture = [&](const char* n) {
+        auto image = box(n, o, {}, {120, 120})->AddComponent<Platform::RawImage>();
+        image->raycastTarget = false;
+        return image;
+    };
+    auto label = [&](const char* n) {
+        auto text = box(n, o, {}, {200, 40})->AddComponent<Platform::Text>();
+        text->raycastTarget = false;
+        return text;
+    };
+    o->AddComponent<ItemIconTextureAssets>();
+    auto icon = o->AddComponent<ItemIconManager>();
+    icon->baseImage = picture("Base");
+    icon->iconImage = picture("Picture");
+    icon->frameImage = picture("Frame");
+    icon->itemName = label("Name");
+    icon->itemNum = label("Num");
+    icon->selectFrame = box("SelectFrame", o, {}, {120, 120});
+    icon->selectFrame->SetActive(false);
+    return icon;
 }
 
 ItemIconManager::ItemIconManager(const ItemIconManager& other)

@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "model/master/ItemMasterVO.h"
 #include "model/master/ItemVO.h"
@@ -78,6 +81,10 @@ public:
     int num() const { return _num; }
     std::shared_ptr<ItemIconTextureAssets> assets() const;
 
+    // The common 120-point icon under `parent` at `at`, with its pictures: base, picture and
+    // frame (none of them taking taps), name, count and a hidden selection frame.
+    static std::shared_ptr<ItemIconManager> Build(const std::string& name,
+                                                  const std::shared_ptr<Platform::SceneObject>& parent, glm::vec2 at);
     // The name as shown: 8 characters or more become the first 7 and "…".
     static std::string CutName(const std::string& name);
     // The address of the item's picture by its kind.

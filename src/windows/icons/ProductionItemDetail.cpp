@@ -33,25 +33,6 @@ std::shared_ptr<Platform::Text> Label(const std::string& name, const Obj& parent
     return t;
 }
 
-std::shared_ptr<Platform::RawImage> Picture(const std::string& name, const Obj& parent) {
-    auto image = Box(name, parent, {}, {120, 120})->AddComponent<Platform::RawImage>();
-    image->raycastTarget = false;
-    return image;
-}
-
-std::shared_ptr<Shared::ItemIconManager> ItemIcon(const std::string& name, const Obj& parent, glm::vec2 at) {
-    auto o = Box(name, parent, at, {120, 120});
-    o->AddComponent<Shared::ItemIconTextureAssets>();
-    auto icon = o->AddComponent<Shared::ItemIconManager>();
-    icon->baseImage = Picture("Base", o);
-    icon->iconImage = Picture("Picture", o);
-    icon->frameImage = Picture("Frame", o);
-    icon->itemName = Label("Name", o);
-    icon->itemNum = Label("Num", o);
-    icon->selectFrame = Box("SelectFrame", o, {}, {120, 120});
-    icon->selectFrame->SetActive(false);
-    return icon;
-}
 }  // namespace
 
 const std::array<const char*, ProductionItemDetail::kStatusCount>& ProductionItemDetail::StatusRowNames() {
@@ -75,7 +56,7 @@ std::shared_ptr<ProductionItemDetail> ProductionItemDetail::Build(const std::sha
     popup->itemDetailObject = Box("EquipmentLayout", root, {}, {600, 500});
     const auto& eq = popup->itemDetailObject;
     popup->probabilityRecipeName = Label("EquipmentName", eq, {0, 200});
-    popup->probabilityRecipeIcon = ItemIcon("EquipmentIcon", eq, {-200, 150});
+    popup->probabilityRecipeIcon = Shared::ItemIconManager::Build("EquipmentIcon", eq, {-200, 150});
     popup->noneRequiredRoles = Label("RequiredRoles", eq, {0, 120});
     auto role = [&](const char* roleName, int i) {
         auto o = Box(roleName, eq, {40.0f * static_cast<float>(i) - 100.0f, 80.0f}, {36, 36});
@@ -103,7 +84,7 @@ std::shared_ptr<ProductionItemDetail> ProductionItemDetail::Build(const std::sha
     const auto& plain = popup->itemDescriptionObejct;
     popup->itemName = Label("ItemName", plain, {0, 150});
     popup->itemDescription = Label("ItemDescription", plain, {0, 0});
-    popup->itemIcon = ItemIcon("ItemIcon", plain, {-200, 150});
+    popup->itemIcon = Shared::ItemIconManager::Build("ItemIcon", plain, {-200, 150});
     return popup;
 }
 

@@ -7,6 +7,7 @@
 
 #include <boost/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -382,60 +383,55 @@ TEST_F(BattleSceneControllerTest, TheFinishRequestGoesOutOnceAndItsResultDecides
     EXPECT_EQ(exits->calls, std::vector<std::string>{"town"});
 }
 
-// The result refused, unreadable or short of its result: the sender's window (the only one),
-// then the title, with the battle and its socket gone; nothing is asked again.
-class BattleFinishFailureTest : public BattleSceneControllerTest,
+// A battle won whose finish fails as `script` sets it up: the sender's window (the only one),
+// then the title once, with the battle and its socket gone; nothing is asked again and the
+// battle's own exits are not taken.
+class BattleFinishToTitleTest : public BattleSceneControllerTest {
+protected:
+    void FinishFailsToTheTitle(const std::function<void()>& script) {
+        ServerConfig::Instance().apiUrl = server->HttpUrl("");
+        BattleAlias::appBattleProxy().reset();
+        app->toTitle = true;
+        script();
+        ToBattleLoop();
+        Push({Message("battle_result", json::object{{"won", true}, {"timeup", false}, {"surrender", false}}),
+              Message("battle_finished", json::object{})});
+        ASSERT_TRUE(PumpTo(State::LoadResult));
+        ASSERT_TRUE(FailingReplies::AnswerWindow());
+        ASSERT_TRUE(
+            VoranthTest::PumpUntil([] { return Scenes::SceneLoader::Instance()->currentSceneName == "Title"; }));
+        VoranthTest::PumpFor(std::chrono::milliseconds(200));
+        EXPECT_EQ(app->returns, 1);
+        EXPECT_EQ(Battle(), nullptr);
+        EXPECT_FALSE(AppMain::BattleWSProxy().IsOpen());
+        EXPECT_TRUE(FailingReplies::NothingLeftOver());
+        EXPECT_EQ(server->CountHttp("/api/battles/finish.json"), 1);
+        EXPECT_TRUE(exits->calls.empty());
+    }
+};
+
+// The result refused, unreadable or short of its result: the battle's way to the title.
+class BattleFinishFailureTest : public BattleFinishToTitleTest,
                                 public testing::WithParamInterface<FailingReplies::Failure> {};
 
 TEST_P(BattleFinishFailureTest, AFailedFinishGoesToTheTitleOnceItsWindowIsAnswered) {
-    ServerConfig::Instance().apiUrl = server->HttpUrl("");
-    BattleAlias::appBattleProxy().reset();
-    app->toTitle = true;
-    FailingReplies::Script(*server, "/api/battles/finish.json", GetParam());
-    ToBattleLoop();
-    Push({Message("battle_result", json::object{{"won", true}, {"timeup", false}, {"surrender", false}}),
-          Message("battle_finished", json::object{})});
-    ASSERT_TRUE(PumpTo(State::LoadResult));
-    ASSERT_TRUE(FailingReplies::AnswerWindow());
-    ASSERT_TRUE(VoranthTest::PumpUntil([] { return Scenes::SceneLoader::Instance()->currentSceneName == "Title"; }));
-    EXPECT_EQ(app->returns, 1);
-    EXPECT_EQ(Battle(), nullptr);
-    EXPECT_FALSE(AppMain::BattleWSProxy().IsOpen());
-    EXPECT_TRUE(FailingReplies::NothingLeftOver());
-    EXPECT_EQ(server->CountHttp("/api/battles/finish.json"), 1);
-    EXPECT_TRUE(exits->calls.empty());
+    FinishFailsToTheTitle([&] { FailingReplies::Script(*server, "/api/battles/finish.json", GetParam()); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, BattleFinishFailureTest, testing::ValuesIn(FailingReplies::All()),
                          FailingReplies::Name);
 
-// The failures the sender takes to the title itself: its window, then the title once; the
-// battle's own way to the title never hears of them.
+// The failures the sender takes to the title itself; the battle's own way to the title never
+// hears of them.
 struct TitleFailure {
     const char* name;
     void (*script)(VoranthTest::TestServer&);
 };
 
-class BattleFinishTitleFailureTest : public BattleSceneControllerTest, public testing::WithParamInterface<TitleFailure> {};
+class BattleFinishTitleFailureTest : public BattleFinishToTitleTest, public testing::WithParamInterface<TitleFailure> {};
 
 TEST_P(BattleFinishTitleFailureTest, TheSendersWindowTakesTheBattleToTheTitleOnce) {
-    ServerConfig::Instance().apiUrl = server->HttpUrl("");
-    BattleAlias::appBattleProxy().reset();
-    app->toTitle = true;
-    GetParam().script(*server);
-    ToBattleLoop();
-    Push({Message("battle_result", json::object{{"won", true}, {"timeup", false}, {"surrender", false}}),
-          Message("battle_finished", json::object{})});
-    ASSERT_TRUE(PumpTo(State::LoadResult));
-    ASSERT_TRUE(FailingReplies::AnswerWindow());
-    ASSERT_TRUE(VoranthTest::PumpUntil([] { return Scenes::SceneLoader::Instance()->currentSceneName == "Title"; }));
-    VoranthTest::PumpFor(std::chrono::milliseconds(200));
-    EXPECT_EQ(app->returns, 1);
-    EXPECT_EQ(Battle(), nullptr);
-    EXPECT_FALSE(AppMain::BattleWSProxy().IsOpen());
-    EXPECT_TRUE(FailingReplies::NothingLeftOver());
-    EXPECT_EQ(server->CountHttp("/api/battles/finish.json"), 1);
-    EXPECT_TRUE(exits->calls.empty());
+    FinishFailsToTheTitle([&] { GetParam().script(*server); });
 }
 
 INSTANTIATE_TEST_SUITE_P(

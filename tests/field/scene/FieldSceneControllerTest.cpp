@@ -619,9 +619,10 @@ struct StartFailure {
 
 class FieldStartFailureTest : public FieldFixture, public testing::WithParamInterface<StartFailure> {
 protected:
-    void Fail() {
+    // The next answer of `path` (the quest start's by default) fails as the row says.
+    void Fail(const char* path = "/api/quests/1/start_field.json") {
         auto scripted = GetParam().envelope;
-        scripted["path"] = "/api/quests/1/start_field.json";
+        scripted["path"] = path;
         scripted["times"] = 1;
         scripted["unchanged"] = true;
         Envelope(scripted);
@@ -674,13 +675,7 @@ TEST_P(FieldStartFailureTest, AFailedStartFromAFieldGoesBackToTheTown) {
 // A raid's field that cannot be joined leads back the same ways: to the town from a field,
 // to the home (without a formation) from the home.
 TEST_P(FieldStartFailureTest, AFailedRaidJoinGoesBackToTheTownOrTheHome) {
-    auto fail = [&] {
-        auto scripted = GetParam().envelope;
-        scripted["path"] = "/api/quests/2/join_raid_field.json";
-        scripted["times"] = 1;
-        scripted["unchanged"] = true;
-        Envelope(scripted);
-    };
+    auto fail = [&] { Fail("/api/quests/2/join_raid_field.json"); };
     auto town = ReadyField(State::TownStart);
     ASSERT_TRUE(town);
     fail();

@@ -325,6 +325,7 @@ TEST_P(ShopFailureTest, AFailedPurchaseReloadsTheShopAndTheNextOneGoesThrough) {
         PumpFor(std::chrono::milliseconds(300));
         return Platform::Tap(ui->buyWindow->buyButton->object()) == Platform::PointerResult::Delivered;
     };
+    const int souls = VO::ItemVOs::FindByItemCode(10004)->num;
     FailingReplies::Script(*server, "/api/shops/buy.json", GetParam());
     ASSERT_TRUE(buy());
     ASSERT_TRUE(FailingReplies::AnswerWindow());
@@ -332,6 +333,7 @@ TEST_P(ShopFailureTest, AFailedPurchaseReloadsTheShopAndTheNextOneGoesThrough) {
     EXPECT_TRUE(FailingReplies::NothingLeftOver());
     EXPECT_FALSE(ui->buyWindow->object()->activeSelf());
     EXPECT_FALSE(ui->resultWindow->object()->activeSelf());
+    EXPECT_EQ(VO::ItemVOs::FindByItemCode(10004)->num, souls) << "nothing paid for a purchase that failed";
     // The stand-in's stock, the whole window built from it.
     ASSERT_TRUE(PumpUntil([&] { return shop->vo() && shop->vo()->selling_shop_items->size() == 3; }));
     ui = shop->GetComponentInChildren<F::ShopUIManager>(true);
@@ -344,37 +346,3 @@ INSTANTIATE_TEST_SUITE_P(Failures, ShopFailureTest, testing::ValuesIn(FailingRep
 
 }  // namespace
 
-namespace {
-
-class ShopBuyFailureTest : public QuestListsAndShopTest, public testing::WithParamInterface<FailingReplies::Failure> {};
-
-// A purchase that fails in any way: after the sender's window the shop's windows close and
-// its stock comes again from the server; nothing is left over it and the next purchase goes
-// through.
-TEST_P(ShopBuyFailureTest, AFailedPurchaseRebuildsTheShopAndTheNextOneGoesThrough) {
-    VO::ItemVOs::Update(boost::json::parse(R"([{"id": 2, "item_code": 10004, "num": 50}])"));
-    auto shop = OpenShop(R"({"shop_code": 1, "next_reset_time": "2026-01-05 07:08:09",
-        "selling_shop_items": [{"shop_code": 1, "shop_item_code": 2, "slot": 1, "quantity": 5}]})");
-    ASSERT_TRUE(shop);
-    auto ui = shop->GetComponentInChildren<F::ShopUIManager>(true);
-    const int souls = VO::ItemVOs::FindByItemCode(10004)->num;
-    FailingReplies::Script(*server, "/api/shops/buy.json", GetParam());
-    ui->OpenBuyWindow(ui->shopItemCells()[0]->vo);
-    ui->buyWindow->OnClickBuy();
-    ASSERT_TRUE(FailingReplies::AnswerWindow());
-    Await("/api/shops.json");
-    ASSERT_TRUE(PumpUntil([&] { return !ui->buyWindow->object()->activeSelf(); }));
-    EXPECT_FALSE(ui->resultWindow->object()->activeSelf());
-    EXPECT_TRUE(FailingReplies::NothingLeftOver());
-    EXPECT_EQ(VO::ItemVOs::FindByItemCode(10004)->num, souls) << "nothing paid for a purchase that failed";
-
-    ASSERT_TRUE(PumpUntil([&] { return !ui->shopItemCells().empty(); }));
-    ui->OpenBuyWindow(ui->shopItemCells()[0]->vo);
-    ui->buyWindow->OnClickBuy();
-    ASSERT_TRUE(PumpUntil([&] { return ui->resultWindow->object()->activeSelf(); }));
-    EXPECT_EQ(server->CountHttp("/api/shops/buy.json"), 2);
-}
-
-INSTANTIATE_TEST_SUITE_P(Failures, ShopBuyFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
-
-}  // namespace
