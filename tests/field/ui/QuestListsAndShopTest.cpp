@@ -298,8 +298,10 @@ TEST_F(QuestListsAndShopTest, APurchaseRefreshesTheSlotAndAFailedOneReloadsTheSh
     Await("/api/shops.json");
     ASSERT_TRUE(PumpUntil([&] { return !ui->buyWindow->object()->activeSelf(); }));
     EXPECT_FALSE(ui->resultWindow->object()->activeSelf());
-    ASSERT_TRUE(PumpUntil([&] { return shop->vo() && shop->vo()->selling_shop_items->size() == 2; }));
-    EXPECT_EQ(ui->shopItemCells().size(), 2u);
+    // The stand-in's stock of three goods, unlike the two opened with: the reload has come.
+    ASSERT_TRUE(PumpUntil([&] { return shop->vo() && shop->vo()->selling_shop_items->size() == 3; }));
+    ui = shop->GetComponentInChildren<F::ShopUIManager>(true);
+    EXPECT_EQ(ui->shopItemCells().size(), 3u);
     // Closing the shop destroys the HUD's copy.
     auto copy = shop->object();
     Platform::Loop::Instance().Advance(0.5);
