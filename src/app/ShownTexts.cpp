@@ -58,6 +58,7 @@
 #include "field/ui/FieldHudWindows.h"
 #include "field/ui/MiniMap.h"
 #include "field/ui/QuestListController.h"
+#include "FieldHudShown.h"
 #include "field/ui/RaidRecruitWindow.h"
 #include "field/ui/ShopController.h"
 #include "model/social/MatchingVO.h"
@@ -2055,6 +2056,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchMissions(t);
         WatchMissionWindow(t);
         WatchFieldHud(t);
+        WatchFieldPanels(t);
         WatchMiniMap(t);
         WatchNpcPlates(t);
         WatchHeader(t);

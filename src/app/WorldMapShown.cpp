@@ -12,10 +12,13 @@
 #include "field/players/FieldPlayer.h"
 #include "home/HeaderManager.h"
 #include "model/story/TutorialVO.h"
+#include "field/ui/MiniMap.h"
 #include "field/ui/QuestInfomationController.h"
 #include "field/ui/QuestListController.h"
 #include "home/MainMenuScreenController.h"
 #include "platform/ui/Text.h"
+#include "windows/icons/ItemIconManager.h"
+#include "windows/icons/ProductionItemDetail.h"
 #include "windows/icons/QuestIconController.h"
 
 namespace Voranth2App {
@@ -60,6 +63,41 @@ void WatchWorldMap(Trace& t) {
             map->QuestInfomation && map->QuestInfomation->activeSelf())
             chosen = std::to_string(map->_questCode) + " " + map->_questProperty->_areaText->text;
     }
+    // The quest information panel: its page (the map page with the preview's minimap, or the
+    // gathering page's rows with their icons' items) and the item popup its icons open.
+    std::optional<std::string> page, detail;
+    std::optional<std::vector<std::string>> gathering;
+    if (auto panel = on ? map->_questProperty : nullptr; panel && map->QuestInfomation && map->QuestInfomation->activeInHierarchy()) {
+        auto shown = [](const std::shared_ptr<Platform::SceneObject>& o) { return o && o->activeInHierarchy(); };
+        if (shown(panel->_mapProperty)) {
+            auto mini = panel->miniMap;
+            page = "map, minimap " + (mini && shown(mini->object()) && mini->mapObject ? mini->mapObject->name() : std::string("none"));
+        } else if (shown(panel->_miningListProperty)) {
+            page = "gathering";
+            gathering.emplace();
+            for (const auto& [root, nothing, name] :
+                 {std::tuple{panel->_miningRoot, panel->_miningNothingText, "mining"},
+                  std::tuple{panel->_harvestgRoot, panel->_harvestNothingText, "harvesting"},
+                  std::tuple{panel->_fellingRoot, panel->_fellingNothingText, "felling"},
+                  std::tuple{panel->_fishingRoot, panel->_fishingNothingText, "fishing"}}) {
+                std::string row = std::string(name) + ":";
+                if (shown(nothing)) row += " なし";
+                if (root)
+                    for (const auto& child : root->children()) {
+                        auto icon = child ? child->GetComponent<Quillmere::Voranth2::Scenes::Shared::ItemIconManager>() : nullptr;
+                        if (!icon || !shown(child)) continue;
+                        row += " " + (icon->masterVO() ? icon->masterVO()->name : std::string("?"));
+                        if (icon->iconImage && icon->iconImage->texture) row += " [" + icon->iconImage->texture->name + "]";
+                    }
+                gathering->push_back(row);
+            }
+        }
+        if (auto popup = panel->_itemDetailWindow; popup && shown(popup->object()) && popup->itemName)
+            detail = popup->itemName->text;
+    }
+    t.Show("map", "quest information", page);
+    t.ShowList("quest gathering", gathering);
+    t.Show("map", "item detail", detail);
     static bool wasOpen = false;
     if (on) wasOpen = true;
     t.Show("map", "screen", on ? screen : wasOpen ? std::optional<std::string>("closed") : std::nullopt);

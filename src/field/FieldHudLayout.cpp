@@ -4,24 +4,128 @@
 #include "field/ui/ChannelListWindow.h"
 #include "field/ui/DailyMissionListController.h"
 #include "field/ui/FieldChatBalloon.h"
+#include "field/ui/FieldIconUnitController.h"
 #include "field/ui/FieldHudWindows.h"
 #include "field/ui/HudLayout.h"
 #include "field/ui/ImportantNoticeController.h"
 #include "field/ui/MissionWindowManager.h"
 #include "field/ui/NoticeController.h"
+#include "field/ui/PartyUnitListController.h"
 #include "field/ui/QuestListController.h"
 #include "field/ui/RaidRecruitWindow.h"
 #include "field/ui/ShopController.h"
 #include "field/ui/WhistleController.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "scenes/CanvasLayers.h"
 #include "windows/icons/StampIcon.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
+
+namespace {
+using Obj = std::shared_ptr<Platform::SceneObject>;
+
+// A one-line band that takes taps over its whole width; its text is the content of a
+// sideways scroll view and as wide as the text, so a long one scrolls through the window.
+std::shared_ptr<Platform::Text> MarqueeBand(TextMarqueeBase& band, const Obj& root, const std::string& textName,
+                                            glm::vec2 viewAt, glm::vec2 viewSize) {
+    root->AddComponent<Platform::Image>();
+    band._button = root->AddComponent<Platform::Button>();
+    auto view = HudLayout::Element("Scroll", root, viewAt, viewSize);
+    auto scroll = view->AddComponent<Platform::ScrollRect>();
+    scroll->vertical = false;
+    auto content = Platform::SceneObject::Create(textName, view);
+    auto rect = content->AddComponent<Platform::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 0.5f};
+    rect->sizeDelta = viewSize;
+    content->AddComponent<Platform::ContentSizeFitter>()->verticalFit = Platform::ContentSizeFitter::FitMode::Unconstrained;
+    auto text = content->AddComponent<Platform::Text>();
+    text->raycastTarget = false;
+    scroll->content = rect;
+    band._scroll = scroll;
+    return text;
+}
+
+// The goal band (its clear condition, goal counter, the effect of a goal reached and the
+// one shown while the avatar walks to the goals) and the field-notification band.
+void BuildNoticeBands(FieldUIManager& hud, const Obj& root) {
+    using namespace HudLayout;
+    auto notice = Element("FieldNotice", root, {0.0f, 300.0f}, {600.0f, 50.0f});
+    auto goals = notice->AddComponent<NoticeController>();
+    goals->_clearText = MarqueeBand(*goals, notice, "ClearText", {-60.0f, 0.0f}, {440.0f, 40.0f});
+    goals->_goalNum = Label("GoalNum", notice, {240.0f, 0.0f});
+    auto reached = Element("AccomplishingEffect", notice, {0.0f, 0.0f}, {600.0f, 50.0f});
+    auto effectStates = std::make_shared<Platform::AnimatorController>();
+    effectStates->AddState("Base", "AccomplishingIdle", 1.0f, true);
+    effectStates->AddState("Base", "AccomplishingEffect", 1.0f);
+    reached->AddComponent<Platform::Animator>()->setController(effectStates);
+    goals->_accomplishingEffect = reached;
+    goals->_executionEffect = Element("ExecutionEffect", notice, {-280.0f, 0.0f}, {40.0f, 40.0f});
+    goals->_executionEffect->AddComponent<Platform::RawImage>()->raycastTarget = false;
+    goals->_executionEffect->SetActive(false);
+    notice->SetActive(false);
+    hud.fieldNoticeObject = notice;
+
+    auto important = Element("ImportantNotice", root, {0.0f, 250.0f}, {600.0f, 40.0f});
+    auto notifications = important->AddComponent<ImportantNoticeController>();
+    notifications->_content = MarqueeBand(*notifications, important, "Content", {0.0f, 0.0f}, {580.0f, 36.0f});
+    hud.importantNoticeObject = important;
+}
+
+// The party panel: three rows of four unit icons, slid in and out by its animator, and the
+// fold button beside them (outside the rows, so it stays reachable when folded).
+void BuildPartyPanel(FieldUIManager& hud, const Obj& root) {
+    using namespace HudLayout;
+    auto panelObject = Element("FieldPartyInfo", root, {330.0f, -250.0f}, {240.0f, 200.0f});
+    auto rows = Element("PartyRows", panelObject, {0.0f, 0.0f}, {240.0f, 200.0f});
+    auto panel = panelObject->AddComponent<PartyUnitListController>();
+    std::shared_ptr<Platform::SceneObject>* parties[] = {&panel->Party1, &panel->Party2, &panel->Party3};
+    for (int r = 0; r < PartyUnitListController::PARTY_NUM; ++r) {
+        auto party = Element("Party" + std::to_string(r + 1), rows, {0.0f, 64.0f - 64.0f * static_cast<float>(r)},
+                             {240.0f, 60.0f});
+        for (int k = 0; k < PartyUnitListController::PARTY_LIMIT; ++k) {
+            auto icon = Element("FieldIconUnit" + std::to_string(k + 1), party,
+                                {-84.0f + 56.0f * static_cast<float>(k), 0.0f}, {52.0f, 60.0f});
+            icon->AddComponent<Platform::Image>();  // takes the press
+            icon->AddComponent<Platform::EventTrigger>();
+            for (const char* name : {"PositionCircle", "IconChara"})
+                Element(name, icon, {0.0f, 6.0f}, {48.0f, 48.0f})->AddComponent<Platform::RawImage>()->raycastTarget = false;
+            for (auto [name, y] : {std::pair{"HpGaugeRoot", -22.0f}, std::pair{"MpGaugeRoot", -28.0f}})
+                Element("Gauge", Element(name, icon, {0.0f, y}, {48.0f, 4.0f}), {0.0f, 0.0f}, {48.0f, 4.0f})
+                    ->AddComponent<Platform::Image>()
+                    ->raycastTarget = false;
+            icon->AddComponent<FieldIconUnitController>();
+            icon->SetActive(false);
+        }
+        *parties[r] = party;
+    }
+    // Folded, the rows are out of reach; they come back as the panel slides in.
+    auto states = std::make_shared<Platform::AnimatorController>();
+    states->AddState("Base", "FieldUnitIdle", 1.0f, true);
+    auto event = [](float at, const char* name) {
+        Platform::AnimationEventSpec e;
+        e.normalizedTime = at;
+        e.functionName = name;
+        return e;
+    };
+    states->AddState("Base", "FieldUnitIn", 0.25f).events.push_back(event(0.0f, "ShowRows"));
+    states->AddState("Base", "FieldUnitOut", 0.25f).events.push_back(event(1.0f, "HideRows"));
+    auto animator = panelObject->AddComponent<Platform::Animator>();
+    animator->setController(states);
+    std::weak_ptr<Platform::SceneObject> weakRows = rows;
+    animator->onEvent.AddListener([weakRows](const Platform::AnimationEvent& e) {
+        if (auto shown = weakRows.lock(); shown && !shown->destroyed()) shown->SetActive(e.functionName == "ShowRows");
+    });
+    hud.FieldPartyInfo = panel;
+    hud.partyButton = MakeButton("FieldPartyButton", root, {330.0f, -125.0f}, {120.0f, 40.0f}, "パーティ");
+}
+}  // namespace
 
 std::shared_ptr<FieldUIManager> FieldUIManager::Build(const std::shared_ptr<Platform::SceneObject>& parent) {
     using namespace HudLayout;
@@ -68,15 +172,7 @@ std::shared_ptr<FieldUIManager> FieldUIManager::Build(const std::shared_ptr<Plat
     npcC->animator = npcAnimator;
     hud->npcInfoTemplate = npc;
 
-    auto notice = Element("FieldNotice", root, {0.0f, 300.0f}, {600.0f, 50.0f});
-    auto noticeC = notice->AddComponent<NoticeController>();
-    noticeC->_clearText = Label("ClearText", notice, {-60.0f, 0.0f});
-    noticeC->_goalNum = Label("GoalNum", notice, {240.0f, 0.0f});
-    notice->SetActive(false);
-    hud->fieldNoticeObject = notice;
-    auto important = Element("ImportantNotice", root, {0.0f, 250.0f}, {600.0f, 40.0f});
-    important->AddComponent<ImportantNoticeController>()->_content = Label("Content", important, {0.0f, 0.0f});
-    hud->importantNoticeObject = important;
+    BuildNoticeBands(*hud, root);
 
     auto channel = MakeButton("ChannelButton", root, {-560.0f, 310.0f}, {140.0f, 40.0f});
     Label("ChannelText", channel->object(), {0.0f, 0.0f});
@@ -116,6 +212,7 @@ std::shared_ptr<FieldUIManager> FieldUIManager::Build(const std::shared_ptr<Plat
     hud->SubquestListTemplate = SubquestListController::BuildTemplate(templates)->object();
     hud->ShopControllerTemplate = ShopController::BuildTemplate(templates)->object();
 
+    BuildPartyPanel(*hud, root);
     DailyMissionListController::Build(root);
     return hud;
 }

@@ -12,6 +12,7 @@
 #include "field/scene/FieldAlias.h"
 #include "field/scene/FieldSceneController.h"
 #include "field/ui/HudLayout.h"
+#include "field/ui/MiniMap.h"
 #include "field/ui/QuestInfomationController.h"
 #include "field/ui/QuestListController.h"
 #include "game/GameEnvironment.h"
@@ -25,11 +26,14 @@
 #include "platform/assets/TextureAsset.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "windows/core/TutorialMask.h"
+#include "windows/icons/ItemIconManager.h"
 #include "windows/icons/ProductionItemDetail.h"
 #include "windows/icons/QuestIconController.h"
 
@@ -629,28 +633,39 @@ std::shared_ptr<WorldMoveController> WorldMoveController::Build(const std::share
         ->AddComponent<Platform::RawImage>()
         ->raycastTarget = false;
 
-    // The quest information panel.
-    auto info = Element("QuestInfomation", root, {380.0f, -200.0f}, {480.0f, 280.0f});
+    // The quest information panel: the quest field's minimap on one page, what its gathering
+    // points give on the other.
+    auto info = Element("QuestInfomation", root, {380.0f, -190.0f}, {480.0f, 300.0f});
     info->SetActive(false);
     auto panel = info->AddComponent<QuestInfomationController>();
-    panel->_areaText = Label("QuestInfoTitle", info, {0.0f, 110.0f});
-    panel->_mapBtn = MakeButton("QuestInfoMapButton", info, {-120.0f, 70.0f}, {100.0f, 40.0f}, "地図");
-    panel->_miningBtn = MakeButton("QuestInfoItemButton", info, {120.0f, 70.0f}, {100.0f, 40.0f}, "採取");
-    panel->_mapProperty = Element("QuestInfoMapPage", info, {0.0f, -40.0f}, {460.0f, 180.0f});
-    panel->_miningListProperty = Element("QuestInfoItemPage", info, {0.0f, -40.0f}, {460.0f, 180.0f});
+    panel->_areaText = Label("QuestInfoTitle", info, {0.0f, 125.0f});
+    panel->_mapBtn = MakeButton("QuestInfoMapButton", info, {-120.0f, 85.0f}, {100.0f, 40.0f}, "地図");
+    panel->_miningBtn = MakeButton("QuestInfoItemButton", info, {120.0f, 85.0f}, {100.0f, 40.0f}, "採取");
+    panel->_mapProperty = Element("QuestInfoMapPage", info, {0.0f, -40.0f}, {460.0f, 200.0f});
+    panel->miniMap = MiniMap::Build(panel->_mapProperty);
+    if (auto small = panel->miniMap->mapRoot.get()) small->anchoredPosition = {130.0f, 0.0f};
+    panel->miniMap->Show();
+    panel->_miningListProperty = Element("QuestInfoItemPage", info, {0.0f, -40.0f}, {460.0f, 200.0f});
     panel->_miningListProperty->SetActive(false);
-    panel->_itemIcon = Element("QuestInfoItemIcon", info, {0.0f, 0.0f}, {60.0f, 60.0f});
-    panel->_itemIcon->SetActive(false);
-    float y = 60.0f;
+    // A tap on an icon opens the item's popup.
+    auto itemIcon = Shared::ItemIconManager::Build("QuestInfoItemIcon", info, {0.0f, 0.0f});
+    itemIcon->object()->AddComponent<Platform::Image>();
+    itemIcon->object()->AddComponent<Platform::Button>();
+    itemIcon->object()->SetActive(false);
+    panel->_itemIcon = itemIcon->object();
+    float y = 70.0f;
     for (auto [row, nothing, name] :
          {std::tuple{&panel->_miningRoot, &panel->_miningNothingText, "Mining"},
           std::tuple{&panel->_harvestgRoot, &panel->_harvestNothingText, "Harvest"},
           std::tuple{&panel->_fellingRoot, &panel->_fellingNothingText, "Felling"},
           std::tuple{&panel->_fishingRoot, &panel->_fishingNothingText, "Fishing"}}) {
-        *row = Element(std::string(name) + "Row", panel->_miningListProperty, {0.0f, y}, {440.0f, 40.0f});
-        *nothing = Label(std::string(name) + "Nothing", *row, {0.0f, 0.0f}, "なし")->object();
+        // The icons' parent holds nothing else: each set-up empties it.
+        auto line = Element(std::string(name) + "Row", panel->_miningListProperty, {0.0f, y}, {440.0f, 44.0f});
+        *row = Element(std::string(name) + "Icons", line, {0.0f, 0.0f}, {440.0f, 44.0f});
+        (*row)->AddComponent<Platform::HorizontalLayoutGroup>()->spacing = 4.0f;
+        *nothing = Label(std::string(name) + "Nothing", line, {0.0f, 0.0f}, "なし")->object();
         (*nothing)->SetActive(false);
-        y -= 44.0f;
+        y -= 48.0f;
     }
 
     auto toggles = Element("NoonNightTogleObject", root, {-450.0f, -300.0f}, {300.0f, 60.0f});
@@ -680,13 +695,9 @@ std::shared_ptr<WorldMoveController> WorldMoveController::Build(const std::share
     auto go = MakeButton("WorldMoveGoButton", root, {520.0f, -300.0f}, {200.0f, 80.0f}, "出発");
     auto town = MakeButton("ReturnToTownButton", root, {520.0f, 300.0f}, {200.0f, 60.0f}, "街へ戻る");
 
-    // The reward's item popup of the markers.
-    auto detailObject = Element("WorldMoveItemDetail", root, {0.0f, 0.0f}, {600.0f, 400.0f});
-    detailObject->AddComponent<Platform::Image>();
-    auto detail = detailObject->AddComponent<Production::ProductionItemDetail>();
-    detail->itemName = Label("ItemName", detailObject, {0.0f, 150.0f});
-    detail->itemDescription = Label("ItemDescription", detailObject, {0.0f, 0.0f});
-    detailObject->SetActive(false);
+    // The item popup of the markers' rewards and of the quest information's icons, over all.
+    auto detail = Production::ProductionItemDetail::Build(root, "WorldMoveItemDetail");
+    panel->_itemDetailWindow = detail;
 
     auto map = root->AddComponent<WorldMoveController>();
     map->WorldMap = world;

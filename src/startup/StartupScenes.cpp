@@ -163,6 +163,8 @@ void StartupScenes::Register() {
         auto hud = Field::FieldUIManager::Build(nullptr);
         hud->ProductionControllerTemplate = Production::BuildProductionHub(hud->object());
         field->miniMap = Field::MiniMap::Build(hud->object());
+        // The goal band goes with the minimap: a quest that hides its map hides the walk to its goals.
+        field->notice = hud->fieldNoticeObject;
     });
 }
 

@@ -8,7 +8,27 @@
 #include "field/ChaiseController.h"
 #include "field/ui/BattleSkipWindow.h"
 #include "field/ui/ChannelListWindow.h"
+#include "field/ui/DailyMissionListController.h"
 #include "field/ui/FieldChatBalloon.h"
+#include "field/ui/FieldIconUnitController.h"
+#include "field/ui/ImportantNoticeController.h"
+#include "field/ui/NoticeController.h"
+#include "field/ui/PartyUnitListController.h"
+#include "field/ui/QuestBoardList.h"
+#include "game/GameEnvironment.h"
+#include "game/QuietHome.h"
+#include "model/ClickFunctionable.h"
+#include "model/access/ClickFunctionVO.h"
+#include "model/field/FieldNotificationVO.h"
+#include "model/player/PlayerState.h"
+#include "model/units/PartyVOs.h"
+#include "model/units/UnitVOs.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/ScrollRect.h"
 #include "field/players/FieldPlayerInfo.h"
 #include "field/ui/RaidRecruitWindow.h"
 #include "home/CanvasManager.h"
@@ -659,6 +679,147 @@ TEST_F(FieldHudTest, ABalloonShowsTheMessageOverItsSenderAndTheNextOneReplacesIt
     auto mine = hud->CreateChatBalloon(message(7, VO::ChatMessageVO::Kind::Text, "me"));
     ASSERT_TRUE(mine);
     EXPECT_EQ(mine->_frame->sprite, mine->_myFrame);
+}
+
+// The home as the HUD's icons reach it: the unit screen's openings.
+struct RecordingHome : VoranthTest::QuietHome {
+    std::vector<int> opened;
+    void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) override { opened.push_back(unit ? unit->id : -1); }
+};
+
+struct RecordingLink : Quillmere::Voranth2::Common::ClickFunctionable {
+    std::vector<std::string> opened;
+    void Call(const VO::ClickFunctionVO& vo) override { opened.push_back(vo.site_url); }
+};
+
+TEST_F(FieldHudTest, TheLayoutSetsEveryPartThePanelsAndBandsRead) {
+    using Quillmere::Voranth2::Scenes::Field::CompleteOverlay;
+    using Quillmere::Voranth2::Scenes::Field::DailyMissionListController;
+    using Quillmere::Voranth2::Scenes::Field::FieldIconUnitController;
+    using Quillmere::Voranth2::Scenes::Field::ImportantNoticeController;
+    using Quillmere::Voranth2::Scenes::Field::NoticeController;
+    auto goals = hud->fieldNoticeObject ? hud->fieldNoticeObject->GetComponent<NoticeController>() : nullptr;
+    auto notices = hud->importantNoticeObject ? hud->importantNoticeObject->GetComponent<ImportantNoticeController>() : nullptr;
+    ASSERT_TRUE(goals);
+    ASSERT_TRUE(notices);
+    auto panel = hud->FieldPartyInfo;
+    ASSERT_TRUE(panel) << "the party panel";
+    EXPECT_TRUE(hud->partyButton) << "its fold button";
+    auto missions = DailyMissionListController::Instance();
+    ASSERT_TRUE(missions && missions->_questBoardList);
+    auto overlay = missions->_questBoardList->_completeOverlay;
+    auto complete = overlay ? overlay->GetComponent<CompleteOverlay>() : nullptr;
+    const std::pair<const char*, bool> parts[] = {
+        {"goal band's button", goals->_button != nullptr},
+        {"goal band's scroll view over its text", goals->_scroll && goals->_clearText &&
+                                                      goals->_scroll->content.get() == goals->_clearText->GetComponent<Platform::RectTransform>()},
+        {"goal counter", goals->_goalNum != nullptr},
+        {"goal effect with its animator", goals->_accomplishingEffect && goals->_accomplishingEffect->GetComponent<Platform::Animator>()},
+        {"walking effect", goals->_executionEffect != nullptr},
+        {"notification band's button", notices->_button != nullptr},
+        {"notification band's scroll view", notices->_scroll && notices->_content},
+        {"party panel's animator", panel->object()->GetComponent<Platform::Animator>() != nullptr},
+        {"reward overlay", complete != nullptr},
+        {"its receive button", complete && complete->_receiveButton},
+    };
+    for (const auto& [what, set] : parts) EXPECT_TRUE(set) << what;
+    for (const auto& row : {panel->Party1, panel->Party2, panel->Party3}) {
+        ASSERT_TRUE(row);
+        for (int k = 1; k <= 4; ++k) {
+            auto icon = SceneObjectExtensions::FindDeep(row, "FieldIconUnit" + std::to_string(k), true);
+            ASSERT_TRUE(icon) << row->name() << " " << k;
+            auto c = icon->GetComponent<FieldIconUnitController>();
+            EXPECT_TRUE(c && c->unitButton) << row->name() << " " << k;
+            EXPECT_TRUE(SceneObjectExtensions::FindDeep<Platform::RawImage>(icon, "IconChara", true));
+            EXPECT_TRUE(SceneObjectExtensions::FindDeep<Platform::RawImage>(icon, "PositionCircle", true));
+            for (const char* gauge : {"HpGaugeRoot", "MpGaugeRoot"}) {
+                auto holder = SceneObjectExtensions::FindDeep(icon, gauge, true);
+                EXPECT_TRUE(holder && SceneObjectExtensions::FindDeep<Platform::Image>(holder, "Gauge", true)) << gauge;
+            }
+        }
+    }
+}
+
+TEST_F(FieldHudTest, ThePartyPanelStartsFoldedItsButtonFoldsItAndALongPressOpensTheUnit) {
+    using Quillmere::Voranth2::Scenes::Field::FieldIconUnitController;
+    using Quillmere::Voranth2::Scenes::Field::PartyUnitListController;
+    auto home = std::make_shared<RecordingHome>();
+    auto installed = Quillmere::Voranth2::GameEnvironment::Instance().home;
+    Quillmere::Voranth2::GameEnvironment::Instance().home = home;
+    for (int id = 21; id <= 23; ++id)
+        VO::UnitVOs::CreateAndUpdate(boost::json::object{{"id", id}, {"unit_code", 1010}, {"level", 3}, {"exp", 0},
+                                                        {"grade", 1}, {"unit_grade_code", 1},
+                                                        {"unit_hair_color_code", 0}, {"bookmark_flg", false}});
+    VO::PartyVOs::Create(boost::json::array{{{"kind", 0}, {"index", 0},
+                                             {"party_units", {{{"unit_id", 21}, {"unit_index", 0}},
+                                                              {{"unit_id", 22}, {"unit_index", 1}},
+                                                              {{"unit_id", 23}, {"unit_index", 2}}}}}});
+    UseField(Kind::normal_field, 0, 1);
+    hud->Setup();
+    auto panel = hud->FieldPartyInfo;
+    panel->SetPartyInfo();  // the parties came after the panel's first frame
+    Advance(0.5);
+    auto rows = panel->Party1->parent();
+    EXPECT_FALSE(panel->shown);
+    EXPECT_FALSE(rows->activeInHierarchy()) << "folded, the icons are out of reach";
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(Platform::Tap(hud->partyButton->object()), Platform::PointerResult::Delivered);
+    Step();
+    EXPECT_TRUE(panel->shown);
+    ASSERT_TRUE(rows->activeInHierarchy());
+    auto icon = [&](int k) { return SceneObjectExtensions::FindDeep(panel->Party1, "FieldIconUnit" + std::to_string(k), true); };
+    for (int k = 1; k <= 4; ++k) {
+        auto c = icon(k)->GetComponent<FieldIconUnitController>();
+        ASSERT_EQ(icon(k)->activeSelf(), k <= 3) << k;
+        if (k <= 3) {
+            ASSERT_TRUE(c->Unitvo());
+            EXPECT_EQ(c->Unitvo()->id, 20 + k);
+        }
+    }
+    EXPECT_EQ(SceneObjectExtensions::FindDeep<Platform::RawImage>(icon(1), "PositionCircle", true)->color,
+              PartyUnitListController::PositionColor(1));
+
+    // A press shorter than half a second does nothing; a longer one opens the unit once.
+    auto& events = Platform::EventSystem::Current();
+    events.PointerDown(icon(2));
+    Advance(0.3);
+    events.PointerUp();
+    Advance(0.5);
+    EXPECT_TRUE(home->opened.empty());
+    events.PointerDown(icon(2));
+    Advance(1.0);
+    events.PointerUp();
+    EXPECT_EQ(home->opened, std::vector<int>{22});
+
+    ASSERT_EQ(Platform::Tap(hud->partyButton->object()), Platform::PointerResult::Delivered);
+    Advance(0.5);
+    EXPECT_FALSE(panel->shown);
+    EXPECT_FALSE(rows->activeInHierarchy());
+    Quillmere::Voranth2::GameEnvironment::Instance().home = installed;
+}
+
+TEST_F(FieldHudTest, ATapOnTheGoalBandWalksToTheGoalsAndOneOnANotificationOpensItsLink) {
+    using Quillmere::Voranth2::Scenes::Field::NoticeController;
+    NoticeController::ResetStatics();
+    auto browser = std::make_shared<RecordingLink>();
+    ModelEnvironment::Instance().openBrowser = browser;
+    server->Control("POST", "envelope", R"({"path": "/api/fields/notifications.json", "body": [
+        {"id": 1, "content": "メンテナンスのお知らせ", "position": 1, "function": 1, "site_url": "https://example.com/news/1"}]})");
+    VO::PlayerState::MyPlayer()->current_quest_code = 1;
+    UseField(Kind::normal_field, 0, 1);
+    hud->Setup();
+    auto goals = hud->fieldNoticeObject->GetComponent<NoticeController>();
+    ASSERT_TRUE(PumpUntil([&] { return hud->importantNoticeObject->activeSelf(); }));
+    ASSERT_TRUE(hud->fieldNoticeObject->activeSelf());
+    EXPECT_EQ(goals->_clearText->text, VO::QuestVOs::FindByQuestCode(1)->clear_condition_text());
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(Platform::Tap(hud->fieldNoticeObject), Platform::PointerResult::Delivered);
+    EXPECT_TRUE(goals->_executionEffect->activeSelf());
+    EXPECT_TRUE(input->IsFollowingQuest);
+    ASSERT_EQ(Platform::Tap(hud->importantNoticeObject), Platform::PointerResult::Delivered);
+    EXPECT_EQ(browser->opened, std::vector<std::string>{"https://example.com/news/1"});
+    NoticeController::ResetStatics();
+    VO::FieldNotificationVOs::Clear();
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 
 #include "field/ui/QuestInfomationController.h"
 #include "game/GameEnvironment.h"
+#include "field/ui/MiniMap.h"
 #include "field/ui/QuestListController.h"
 #include "home/HomeServices.h"
 #include "home/MainMenuScreenController.h"
 #include "model/field/PlayerMissionVO.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/CanvasModal.h"
+#include "windows/icons/ItemIconManager.h"
+#include "windows/icons/ProductionItemDetail.h"
 #include "windows/icons/QuestIconController.h"
 
 namespace {
@@ -331,6 +334,48 @@ TEST_F(WorldMoveControllerTest, TheWayToTownShowsOutsideATownAndNoMainQuestLeave
     EXPECT_EQ(TextOf(map->AreaSummary, "Text"), "");
     EXPECT_TRUE(map->markers().empty());
     AppMain::CurrentFieldVO() = nullptr;
+}
+
+TEST_F(WorldMoveControllerTest, TheQuestInformationShowsTheFieldsMinimapItsGatheringIconsAndAnItemsPopup) {
+    // Free quest 51 on field 11, whose own points (quest code 0) mine 銅鉱石 twice and 鬼の角
+    // and harvest 団子; its quest's own points stay off the rows.
+    Quests({Quest(51, 3, 2, 11)}, {State(51)});
+    Open([&] { GameEnvironment::Home().OpenMoveWorld(); });
+    map->OnClickedWorldButton(2);
+    auto panel = map->_questProperty;
+    ASSERT_TRUE(panel->miniMap) << "the map page's preview";
+    ASSERT_TRUE(panel->_itemDetailWindow) << "the icons' popup";
+    ASSERT_TRUE(PumpUntil([&] { return panel->miniMap->mapObject != nullptr; }));
+    EXPECT_EQ(panel->miniMap->mapObject->name(), "bg_01004_n");
+    EXPECT_TRUE(panel->miniMap->IsShown());
+    EXPECT_TRUE(panel->miniMap->disabledMapZoom);
+
+    ASSERT_EQ(Platform::Tap(panel->_miningBtn->object()), Platform::PointerResult::Delivered);
+    ASSERT_TRUE(panel->_miningListProperty->activeInHierarchy());
+    auto items = [](const std::shared_ptr<SceneObject>& row) {
+        std::vector<int> codes;
+        for (const auto& child : row->children()) {
+            auto icon = child->GetComponent<Scenes::Shared::ItemIconManager>();
+            codes.push_back(icon && icon->masterVO() ? icon->masterVO()->code : -1);
+        }
+        return codes;
+    };
+    EXPECT_EQ(items(panel->_miningRoot), (std::vector<int>{70001, 10005}));
+    EXPECT_EQ(items(panel->_harvestgRoot), std::vector<int>{10001});
+    EXPECT_TRUE(items(panel->_fellingRoot).empty());
+    EXPECT_TRUE(panel->_fellingNothingText->activeSelf());
+    EXPECT_FALSE(panel->_miningNothingText->activeSelf());
+    Platform::Loop::Instance().Step();  // laid out in a row
+    auto first = panel->_miningRoot->children()[0], second = panel->_miningRoot->children()[1];
+    EXPECT_LT(first->GetComponent<Platform::RectTransform>()->anchoredPosition.x,
+              second->GetComponent<Platform::RectTransform>()->anchoredPosition.x);
+
+    ASSERT_EQ(Platform::Tap(second), Platform::PointerResult::Delivered);
+    auto popup = panel->_itemDetailWindow;
+    ASSERT_TRUE(popup->object()->activeInHierarchy());
+    EXPECT_EQ(popup->itemMasterVO()->code, 10005);
+    ASSERT_EQ(Platform::Tap(popup->_backGround), Platform::PointerResult::Delivered);
+    EXPECT_FALSE(popup->object()->activeSelf());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "field/FieldUIManager.h"
+#include "field/scene/FieldSceneController.h"
+#include "model/master/MasterTestData.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/ShellFixture.h"
@@ -15,6 +18,20 @@ TEST_F(StartupScenesTest, TheBootSceneHandsOverToTheTitleWhoseStartButtonTakesAT
     auto start = Platform::SceneManager::Instance().Find("StartButton");
     ASSERT_TRUE(start);
     EXPECT_EQ(Platform::Tap(start), Platform::PointerResult::Delivered);
+}
+
+TEST_F(StartupScenesTest, TheFieldSceneHandsItsControllerTheHudsMinimapAndGoalBand) {
+    Quillmere::Voranth2::VO::MasterVO::Instance()->BuildMasters(VoranthTest::SampleMasters());
+    Platform::SceneManager::Instance().LoadScene("Field");
+    Step();
+    auto field = Quillmere::Voranth2::Scenes::Field::FieldSceneController::Instance();
+    auto hud = Quillmere::Voranth2::Scenes::Field::FieldUIManager::Instance();
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(hud);
+    EXPECT_TRUE(field->miniMap);
+    // A quest that hides its minimap hides the band whose tap walks to the goals.
+    ASSERT_TRUE(hud->fieldNoticeObject);
+    EXPECT_EQ(field->notice, hud->fieldNoticeObject);
 }
 
 }  // namespace

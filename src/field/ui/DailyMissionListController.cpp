@@ -141,7 +141,14 @@ std::shared_ptr<DailyMissionListController> DailyMissionListController::Build(
     board->_noOrderText = Label("NoOrder", boardObject, "", {0.0f, 0.0f});
     board->_clearText = Label("ClearText", boardObject, "", {0.0f, -60.0f});
     board->_timeUpText = Label("TimeUp", boardObject, "", {0.0f, -100.0f});
-    board->_completeOverlay = Placed("CompleteOverlay", boardObject, {}, {320.0f, 300.0f});
+    // Over the board once its mission can be reported: its button collects the reward.
+    auto overlay = Placed("CompleteOverlay", boardObject, {}, {320.0f, 300.0f});
+    overlay->AddComponent<Platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.5f};
+    auto complete = overlay->AddComponent<CompleteOverlay>();
+    complete->_receiveButton = MakeButton("QuestBoardReceiveButton", overlay, {0.0f, -100.0f}, {160.0f, 50.0f});
+    Label("Text", complete->_receiveButton->object(), "報酬を受け取る", {});
+    overlay->SetActive(false);
+    board->_completeOverlay = overlay;
     panel->_questBoardList = board;
     root->SetActive(true);
     return panel;

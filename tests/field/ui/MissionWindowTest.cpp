@@ -6,6 +6,9 @@
 #include "../FieldFixture.h"
 
 #include "field/FieldUIManager.h"
+#include "field/ui/DailyMissionListController.h"
+#include "field/ui/QuestBoardList.h"
+#include "windows/dialogs/GetItemDialogs.h"
 #include "game/GameEnvironment.h"
 #include "model/field/PlayerMissionVO.h"
 #include "model/player/ItemResourceResultVO.h"
@@ -104,6 +107,9 @@ protected:
         return shown;
     }
     int Posts(const std::string& path) { return static_cast<int>(RequestsTo(path).size()); }
+    bool TapOnToggle(const std::shared_ptr<Platform::Toggle>& toggle) {
+        return Settled() && Platform::Tap(toggle->object()) == Platform::PointerResult::Delivered;
+    }
 
     std::shared_ptr<RecordingHome> home;
     std::shared_ptr<F::FieldUIManager> hud;
@@ -392,6 +398,31 @@ TEST_F(MissionWindowTest, AReceivedRewardRowReadsTheItemAndItsCountAfterASpacedS
     EXPECT_EQ(received->_rewardNum->text, "× 3");
     EXPECT_FALSE(received->_itemIcon->object()->activeSelf()) << "hidden until its picture arrives";
     Platform::DestroyImmediate(row);
+}
+
+TEST_F(MissionWindowTest, TheBoardTabsRewardOverlayReportsTheAchievedMissionOnItsReceiveTap) {
+    auto panel = F::DailyMissionListController::Instance();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(TapOnToggle(panel->_questBoardToggle));
+    auto board = panel->_questBoardList;
+    ASSERT_TRUE(Shown(board->object()));
+    ServerMission(R"({"mission_code": 2, "defeated": [3, 2]})");
+    auto overlay = board->_completeOverlay;
+    ASSERT_TRUE(PumpUntil([&] { return Shown(overlay); })) << "shown once the mission can be reported";
+    auto complete = overlay->GetComponent<F::CompleteOverlay>();
+    ASSERT_TRUE(complete);
+    ASSERT_TRUE(PumpUntil([&] { return Shown(complete->_receiveButton); }));
+    ASSERT_TRUE(TapOn(complete->_receiveButton));
+    ASSERT_TRUE(PumpUntil([&] { return !Shown(overlay); }));
+    EXPECT_EQ(Posts("/api/missions/achieve.json"), 1);
+    EXPECT_FALSE(CurrentPlayerMissionVO::isExist());
+    EXPECT_TRUE(Shown(board->_noOrderText->object())) << "the board rebuilt from the new mission";
+    EXPECT_TRUE(PumpUntil([] {
+        return !Platform::SceneManager::Instance()
+                    .FindObjectsOfType<Quillmere::Voranth2::Scenes::Shared::Window::GetItemDialogWindow>()
+                    .empty();
+    })) << "what it gave";
+    F::DailyMissionListController::_CurrentTabKind() = F::DailyMissionListController::TabKind::Tutorial;
 }
 
 }  // namespace

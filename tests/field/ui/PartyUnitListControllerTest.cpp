@@ -4,6 +4,7 @@
 
 #include "field/ui/FieldIconUnitController.h"
 #include "game/GameEnvironment.h"
+#include "game/QuietHome.h"
 #include "model/units/PartyVOs.h"
 #include "model/units/UnitVOs.h"
 #include "platform/ui/Image.h"
@@ -17,26 +18,9 @@ using Quillmere::Voranth2::Scenes::Field::PartyUnitListController;
 using Platform::SceneObject;
 
 // The home as the icons reach it: only the unit screen's openings are looked at.
-struct RecordingHome : Quillmere::Voranth2::GameHome {
+struct RecordingHome : VoranthTest::QuietHome {
     std::vector<int> opened;
-    void LoadHome(bool) override {}
-    void ShowMainMenu() override {}
-    void HideMainMenu() override {}
-    void SetMainMenuButtonShown(bool) override {}
-    void CloseMainMenu() override {}
-    void CloseMainMenuWithNaviKo() override {}
-    void CloseMoveWorld() override {}
-    void CloseUnitMenu() override {}
-    void CloseGuild() override {}
-    void CloseGacha() override {}
-    void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) override {
-        opened.push_back(unit ? unit->id : -1);
-    }
-    void ClosePartyOrganize(int) override {}
-    void RootSetActive(bool, bool) override {}
-    void SetMainMenuTutorial(VO::TutorialMasterVO::TUTORIAL_MENU_BUTTON) override {}
-    void HideHeader() override {}
-    void SetHeader() override {}
+    void OpenUnitMenuAtField(const std::shared_ptr<VO::UnitVO>& unit) override { opened.push_back(unit ? unit->id : -1); }
 };
 
 // The panel as the HUD template has it, over a ready town field with its own avatar, and
