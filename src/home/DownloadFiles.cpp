@@ -64,8 +64,11 @@ void DownloadFiles::LoadRequiredDownloadFiles() {
         add(AssetAddressPaths::GetEnemyPortraitAssetAddress(e.asset_name));
         add(AssetAddressPaths::GetEnemyIconAssetAddress(e.asset_name));
     });
-    Each(masters->StorySpeakerMasterVOs,
-         [&](const auto& s) { add(AssetAddressPaths::GetCharacterUpperTextureAssetAddress(s.asset_name)); });
+    Each(masters->StorySpeakerMasterVOs, [&](const auto& s) {
+        // The speaker's model (an NPC's is named nowhere else), and its upper-body picture.
+        if (auto model = s.AssetAddress()) add(*model);
+        add(AssetAddressPaths::GetCharacterUpperTextureAssetAddress(s.asset_name));
+    });
     for (const auto& unit : VO::UnitVOs::List()) {
         if (!unit) continue;
         add(AssetAddressPaths::GetCharaNameAssetAddress(unit->asset_name()));

@@ -108,6 +108,11 @@ std::shared_ptr<StoryManager> StoryManager::Build(const std::shared_ptr<Platform
     effects->backMonochrome->color = glm::vec4(0.0f);
     effects->backMonochrome->object()->SetActive(true);
 
+    auto movieCamera = Platform::SceneObject::Create("MovieCamera", object);
+    manager->movieCamera = movieCamera->AddComponent<Platform::Camera>();
+    manager->movieCamera->clearFlags = Platform::CameraClearFlags::Depth;
+    manager->movieCamera->setEnabled(false);
+
     auto effectCanvas = Platform::SceneObject::Create("ImageEffectCanvas", object);
     effectCanvas->AddComponent<Platform::CanvasGroup>()->alpha = 0.0f;
     effectCanvas->SetActive(false);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/loop/Routine.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -58,11 +59,14 @@ public:
     bool loading() const { return _loading; }
 
     std::shared_ptr<StoryCharacterManager> CharacterManager() const { return characterManager; }
+    std::shared_ptr<Platform::Camera> MovieCamera() const { return movieCamera; }
     std::shared_ptr<StoryEffectManager> EffectManager() const;
     std::shared_ptr<StoryBackgroundManager> BackgroundManager() const;
 
     std::shared_ptr<Platform::SceneObject> imageEffectCanvasGO;
     std::shared_ptr<Platform::Button> skipButton;
+    // For movie playback; off, so no pointer or screen pass goes through it.
+    std::shared_ptr<Platform::Camera> movieCamera;
     std::shared_ptr<StoryPlayer> storyPlayer;
     std::shared_ptr<StoryCharacterManager> characterManager;
 

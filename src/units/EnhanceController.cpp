@@ -10,6 +10,7 @@
 #include "net/proxies/UnitProxy.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Loop.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -219,19 +220,31 @@ void EnhanceController::onClickExecuteEnhanceButton() {
         // Set up again since (another unit shown) or gone: the reply is the model's only.
         if (!self || self->destroyed() || self->_build != build || !unit) return;
         auto callback = self->_callback;
-        if (self->object() && self->object()->activeInHierarchy()) self->StartCoroutine(self->EnhanceAnimation(unit));
-        self->initilize(std::move(unit), std::move(callback));
+        const bool shown = self->object() && self->object()->activeInHierarchy();
+        if (shown) self->StartCoroutine(self->EnhanceAnimation(unit));
+        self->initilize(unit, callback);
+        // Hidden at the reply: no show, but the menu follows the new grade all the same.
+        if (!shown && callback) callback(unit);
     });
     if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySEMitama();
 }
 
 Platform::Routine EnhanceController::EnhanceAnimation(std::shared_ptr<VO::UnitVO> unit) {
     auto callback = _callback;
+    // The panel hidden before the show ends stops this routine: the callback then runs on
+    // the next frame, out of the stop's pass; a panel destroyed tells nobody.
+    std::weak_ptr<Platform::Component> weak = shared_from_this();
+    _showCut = AddStopListener([weak, callback, unit] {
+        auto self = weak.lock();
+        if (!self || self->destroyed() || !callback) return;
+        Platform::Loop::Instance().NextFrame([callback, unit] { callback(unit); });
+    });
     if (Platform::IsAlive(_enhanceAnim)) {
         _enhanceAnim->Play("UnitEnhancementUpEffect", 0, 0.0f);
         co_await Platform::NextFrame();
         co_await WaitForAnimation(_enhanceAnim, 0);
     }
+    _showCut.Reset();
     if (callback) callback(unit);
 }
 

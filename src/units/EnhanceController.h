@@ -72,6 +72,8 @@ private:
     // Counts set-ups, so a picture or reply meant for an earlier one lands nowhere.
     int _build = 0;
     std::vector<Platform::HookHandle> _executeClick, _slotClicks;
+    // Tells the callback when the running show is cut short by the panel going.
+    Platform::HookHandle _showCut;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::UnitMenu

@@ -252,10 +252,7 @@ void LevelUpController::PushUp() {
                 auto self = std::static_pointer_cast<LevelUpController>(weak.lock());
                 // A panel set up again since (another unit) or gone takes no late reply.
                 if (!self || self->destroyed() || build != self->_build || !unit) return;
-                if (self->object() && self->object()->activeInHierarchy())
-                    self->StartCoroutine(self->LevelUpAnimation(std::move(unit)));
-                else
-                    self->initilize(std::move(unit), self->_callback);
+                self->OnLevelUpReply(std::move(unit));
             },
             // Nothing was bought: the panel shows the unit and the money as they are.
             [weak, build](const std::string&) {
@@ -268,17 +265,38 @@ void LevelUpController::PushUp() {
     StopParticle(_lvupPaticle);
 }
 
+void LevelUpController::OnLevelUpReply(std::shared_ptr<VO::UnitVO> unit) {
+    if (object() && object()->activeInHierarchy()) {
+        StartCoroutine(LevelUpAnimation(std::move(unit)));
+        return;
+    }
+    // Hidden at the reply: no show, but the menu's gauge, list and growth follow the levels.
+    const int gained = lvup_cnt;
+    auto callback = _callback;
+    initilize(std::move(unit), callback);
+    if (callback) callback(gained);
+}
+
 Platform::Routine LevelUpController::LevelUpAnimation(std::shared_ptr<VO::UnitVO> unit) {
     if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySELevelUp();
     const int gained = lvup_cnt;
     auto callback = _callback;
     initilize(std::move(unit), callback);
     const int build = _build;
+    // The panel hidden or gone before the show ends stops this routine: the callback then
+    // runs on the next frame, out of the stop's pass, unless the panel took another unit.
+    std::weak_ptr<Platform::Component> weak = shared_from_this();
+    _showCut = AddStopListener([weak, build, callback, gained] {
+        auto self = std::static_pointer_cast<LevelUpController>(weak.lock());
+        if (!self || self->destroyed() || self->_build != build || !callback) return;
+        Platform::Loop::Instance().NextFrame([callback, gained] { callback(gained); });
+    });
     if (Platform::IsAlive(_levelUpAnime)) {
         _levelUpAnime->Play("unit_levelup", 0, 0.0f);
         co_await Platform::NextFrame();
         co_await WaitForAnimation(_levelUpAnime, 0);
     }
+    _showCut.Reset();
     if (build != _build) co_return;
     if (callback) callback(gained);
 }

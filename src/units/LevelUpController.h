@@ -67,6 +67,8 @@ private:
     void LevelUp();
     void LoadPortrait();
     int MaxLevel() const;
+    // The reply: the show when the panel is out, and in every case the callback once.
+    void OnLevelUpReply(std::shared_ptr<VO::UnitVO> unit);
     Platform::Routine LevelUpAnimation(std::shared_ptr<VO::UnitVO> unit);
 
     std::function<void(int)> _callback;
@@ -82,6 +84,8 @@ private:
     int _build = 0;
     std::vector<Platform::HookHandle> _bindings;
     std::vector<int> _triggerIds;
+    // Tells the callback when the running show is cut short by the panel going.
+    Platform::HookHandle _showCut;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::UnitMenu

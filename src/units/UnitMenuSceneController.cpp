@@ -8,6 +8,9 @@
 #include "core/sound/SESoundAssets.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "scenes/BlackOutInLayer.h"
+#include "scenes/CanvasLayers.h"
+#include "scenes/SceneLoader.h"
 #include "game/GameEnvironment.h"
 #include "model/field/FieldVO.h"
 #include "model/master/MasterVO.h"
@@ -80,6 +83,13 @@ bool InTownOrHome() {
 
 UnitMenuSceneController::MenuState UnitMenuSceneController::menuState() { return CurrentState(); }
 void UnitMenuSceneController::ResetStatics() { CurrentState() = MenuState::default_menu; }
+
+void UnitMenuSceneController::LoadScene() {
+    CurrentState() = MenuState::default_menu;
+    if (auto loader = SceneLoader::Instance()) loader->LoadSceneAsync(SceneName, true);
+    if (auto canvas = CanvasLayers::Instance()) canvas->QuitOverlay();
+    if (auto layer = CanvasLayers::blackOutInLayer()) layer->BlackIn();
+}
 
 template <class F>
 std::function<void()> UnitMenuSceneController::Bound(F f) {

@@ -74,6 +74,9 @@ public:
     using Panel = std::shared_ptr<Platform::SceneObject>;
 
     static MenuState menuState();
+    // The menu as a scene of its own, from its first sub-panel. The main menu shows it as a
+    // panel instead, so nothing loads it.
+    static void LoadScene();
     // Only for a fresh process in tests.
     static void ResetStatics();
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/assets/AssetAddressPaths.h"
 #include "model/master/MasterVO.h"
 #include "platform/storage/MemoryStore.h"
 #include "home/DownloadFiles.h"
@@ -48,6 +49,9 @@ TEST_F(DownloadFilesTest, TheSetNamesTheMastersAssetsOnceEach) {
         return false;
     };
     EXPECT_TRUE(has("rarity_name_super_rare_summoning") || has("default"));
+    using Quillmere::Core::AssetAddressPaths;
+    EXPECT_EQ(files.count(AssetAddressPaths::GetNpModelAssetAddress("np_02_002")), 1u) << "the NPC speaker's model";
+    EXPECT_EQ(files.count(AssetAddressPaths::GetCharacterUpperTextureAssetAddress("np_02_002")), 1u);
     Quillmere::Voranth2::VO::MasterVO::ResetInstance();
 }
 

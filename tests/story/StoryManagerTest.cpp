@@ -77,6 +77,18 @@ TEST_F(StoryManagerTest, LoadingShowsTheOverlayPreloadsEachAddressOnceAndWaitsFo
                                                                 " at once");
 }
 
+TEST_F(StoryManagerTest, TheMovieCameraIsTheOverlaysOwnAndTakesNoPartInThePlayedStory) {
+    auto camera = manager->MovieCamera();
+    ASSERT_TRUE(camera) << "made with the overlay at start-up";
+    EXPECT_EQ(camera->object()->parent(), manager->object());
+    Play(Story(5, R"([{"content": "a"}])"));
+    ASSERT_TRUE(manager->played);
+    EXPECT_TRUE(camera->object()->activeInHierarchy());
+    const auto cameras = Platform::Camera::allCameras();
+    EXPECT_EQ(std::find(cameras.begin(), cameras.end(), camera), cameras.end()) << "off: no screen pass goes through it";
+    EXPECT_NE(Platform::Camera::main(), camera);
+}
+
 TEST_F(StoryManagerTest, MoviesAreCopiedToNumberedFilesAndAMissingOneIsLeftOut) {
     struct Case {
         const char* what;

@@ -228,6 +228,36 @@ TEST_F(EnhanceTest, TheButtonSendsTheEnhancementAndTheReplyRaisesTheLevelAndTake
     EXPECT_EQ(done[0]->unit_enhancement_code, 2);
 }
 
+// The menu hears of the new grade whether or not the panel is out when the reply comes or
+// stays out for the whole show, and hears of it once.
+TEST_F(EnhanceTest, ThePanelHiddenAtTheReplyOrDuringTheShowStillTellsTheMenuOnce) {
+    HoldGrowthResources();
+    auto unit = VO::UnitVOs::FindById(5);
+    struct Case {
+        const char* name;
+        bool hideDuringShow;
+        int level;
+    };
+    for (const Case c : {Case{"hidden before the reply", false, 1}, Case{"hidden during the show", true, 2}}) {
+        SCOPED_TRACE(c.name);
+        done.clear();
+        panel->object()->SetActive(true);
+        Init(unit);
+        ASSERT_TRUE(panel->_executeButton->interactable);
+        Platform::Tap(panel->_executeButton->object());
+        if (c.hideDuringShow) {
+            ASSERT_TRUE(PumpUntil([&] { return panel->currentEnhanceLevel() == c.level; }));
+            ASSERT_TRUE(done.empty()) << "the show is running";
+        }
+        panel->object()->SetActive(false);
+        ASSERT_TRUE(PumpUntil([&] { return !done.empty(); }));
+        Advance(1.5);
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_EQ(done[0]->enhancement_level, c.level);
+        EXPECT_EQ(panel->currentEnhanceLevel(), c.level) << "set up again with the answer";
+    }
+}
+
 class EnhanceFailureTest : public EnhanceTest, public testing::WithParamInterface<FailingReplies::Failure> {
 protected:
     void SetUp() override {

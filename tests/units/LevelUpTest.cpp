@@ -192,6 +192,37 @@ TEST_F(LevelUpTest, HidingThePanelEndsTheHoldAndItsSlideFollowsAndThePortraitWai
     EXPECT_EQ(panel->_charaImage->object()->activeSelf(), panel->_charaImage->texture != nullptr);
 }
 
+// The menu hears of the levels bought whether or not the panel is out when the reply comes
+// or stays out for the whole show, and hears of them once.
+TEST_F(LevelUpTest, ThePanelHiddenAtTheReplyOrDuringTheShowStillTellsTheMenuOnce) {
+    struct Case {
+        const char* name;
+        bool hideDuringShow;
+    };
+    for (const Case c : {Case{"hidden before the reply", false}, Case{"hidden during the show", true}}) {
+        SCOPED_TRACE(c.name);
+        levels.clear();
+        panel->object()->SetActive(true);
+        panel->initilize(unit, [this](int n) { levels.push_back(n); });
+        const int before = unit->level;
+        Press();
+        Step(34);
+        ASSERT_EQ(panel->currentLevel(), before + 1);
+        Release();
+        if (c.hideDuringShow) {
+            ASSERT_TRUE(VoranthTest::PumpUntil([&] { return unit->level == before + 1; }));
+            ASSERT_TRUE(levels.empty()) << "the show is running";
+        }
+        panel->object()->SetActive(false);
+        ASSERT_TRUE(VoranthTest::PumpUntil([&] { return !levels.empty(); }));
+        VoranthTest::PumpFor(std::chrono::milliseconds(200));
+        EXPECT_EQ(levels, std::vector<int>{1});
+        EXPECT_EQ(unit->level, before + 1);
+        EXPECT_EQ(panel->_beforeLevel->text, std::to_string(unit->level)) << "set up again with the answer";
+        EXPECT_EQ(panel->_haveMoney->text, std::to_string(VO::PlayerState::MyPlayer()->money));
+    }
+}
+
 TEST_F(LevelUpTest, ReleasingBeforeALevelCountsBackAndSendsNothing) {
     Press();
     Step(20);

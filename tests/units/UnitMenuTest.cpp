@@ -30,6 +30,9 @@
 #include "windows/icons/UpDownParamator.h"
 #include "units/UnitSimpleInfoController.h"
 #include "windows/core/WindowManager.h"
+#include "scenes/BlackOutInLayer.h"
+#include "scenes/CanvasLayers.h"
+#include "support/PumpUntil.h"
 
 namespace {
 
@@ -580,6 +583,34 @@ TEST_F(UnitMenuTest, ARuneSlotOpensThePickerWithTheFreeRunesOfItsPosition) {
     for (const auto& r : menu->_RuneListController->runes()) offered.push_back(r->id);
     EXPECT_EQ(offered, (std::vector<int>{72, 75}));
     EXPECT_EQ(menu->_RuneListController->wornId(), 73);
+}
+
+TEST_F(UnitMenuTest, TheStaticLoaderOpensTheMenuSceneAtItsFirstPanel) {
+    namespace Scenes = Quillmere::Voranth2::Scenes;
+    Load();
+    Own(1, 1);
+    auto menu = Open();
+    menu->setStatus(State::skill_menu);
+    ASSERT_EQ(UnitMenuSceneController::menuState(), State::skill_menu);
+    Platform::DestroyImmediate(menu->object());
+    int built = 0;
+    Platform::SceneManager::Instance().Register(UnitMenuSceneController::SceneName, [&](Platform::Scene&) { ++built; });
+    auto canvas = Scenes::CanvasLayers::Instance();
+    ASSERT_TRUE(canvas);
+    canvas->EnterOverlay();
+    auto black = Scenes::CanvasLayers::blackOutInLayer();
+    ASSERT_TRUE(black);
+    black->BlackOut();
+    Advance(1.0);
+    ASSERT_TRUE(black->IsBlackOut());
+
+    UnitMenuSceneController::LoadScene();
+    EXPECT_EQ(UnitMenuSceneController::menuState(), State::default_menu);
+    EXPECT_FALSE(canvas->mainOverlayGO()->activeSelf()) << "the connection overlay is quit";
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return Platform::SceneManager::Instance().activeSceneName() == "UnitMenu"; }));
+    EXPECT_EQ(built, 1);
+    Advance(1.0);
+    EXPECT_FALSE(black->IsBlackOut()) << "blacked in";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "battle/ui/BuffDebuffInfo.h"
 
+#include "battle/ui/BattleBuffFrame.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "platform/assets/TextureAsset.h"
 #include "windows/icons/IconLoaders.h"
@@ -136,6 +137,15 @@ std::shared_ptr<const Platform::Texture> BuffDebuffInfo::GetIcon(const Buff& buf
     const auto& entry = *it->second;
     info = entry.hasUpDown ? entry.name + (buff.buff ? "アップ" : "ダウン") : entry.name;
     return buff.buff ? entry.icon_up_tex : entry.icon_down_tex;
+}
+
+std::shared_ptr<BattleBuffIcon> BuffDebuffInfo::CreateBattleBuffIcon(const Buff& buff) {
+    std::string info;
+    auto texture = GetIcon(buff, info);
+    if (!texture) return nullptr;
+    auto icon = BattleBuffIcon::Build(nullptr);
+    icon->Initialize(std::move(texture), buff, info);
+    return icon;
 }
 
 }  // namespace Quillmere::Voranth2::Scenes::Battle

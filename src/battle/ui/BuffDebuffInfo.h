@@ -10,6 +10,8 @@
 
 namespace Quillmere::Voranth2::Scenes::Battle {
 
+class BattleBuffIcon;
+
 // What one effect type shows, by name: its effects on the unit, the loop flag, its icons,
 // its label and the additional-damage type it stands for. The battle shows its buff icons
 // from the buff-debuff asset list; this catalogue carries the same values per effect type.
@@ -31,6 +33,9 @@ public:
     static void ResetDictionary();
     // The label and texture for the buff's side; null (no icon) without an entry or a texture.
     static std::shared_ptr<const Platform::Texture> GetIcon(const Buff& buff, std::string& info);
+    // An icon for the buff from its catalogue entry, on an object of its own for the caller
+    // to place; null where GetIcon has no texture. The battle's rows use the asset list.
+    static std::shared_ptr<BattleBuffIcon> CreateBattleBuffIcon(const Buff& buff);
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Battle

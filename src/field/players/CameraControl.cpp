@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/util/AspectController.h"
+#include "field/InputController.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/CameraCollider.h"
 #include "platform/loop/Loop.h"
@@ -61,6 +62,18 @@ void CameraControl::SetTarget(const std::shared_ptr<Platform::SceneObject>& newT
     target = newTarget;
     if (newTarget) oldPos = newTarget->transform().position();
     SetupCamera();
+}
+
+void CameraControl::ZoomCheck() {
+    auto t = target.lock();
+    if (!t || !vcam) return;
+    const auto pos = t->transform().position();
+    auto input = InputController::Instance();
+    if (pos != oldPos || (input && input->IsDrag()))
+        ZoomOut();
+    else
+        ZoomIn();
+    oldPos = pos;
 }
 
 void CameraControl::SetupCamera() {

@@ -26,6 +26,9 @@ public:
     void StopCameraRotation();
     void ZoomIn() { Zoom(ZoomMode::ZoomIn, ZoomInYAxis); }
     void ZoomOut() { Zoom(ZoomMode::ZoomOut, ZoomOutYAxis); }
+    // Out while the target moves or the stick is dragged, in when it stands; no field
+    // routine calls it.
+    void ZoomCheck();
     void StopTween() { _zoom.StopAll(); }
     float CurrentYAxis() const { return yaxis; }
     void SetCurrentYAxis(float y);

@@ -29,6 +29,10 @@ std::optional<int64_t> IntOf(const boost::json::object& info, const char* key) {
 
 }  // namespace
 
+MatchingEventHandler::MatchingEventHandler() {
+    disposables.Add(Platform::Disposable([this] { onMatchingMessage.Dispose(); }));
+}
+
 void MatchingEventHandler::HandleMatchingEvent(const boost::json::value& json) {
     auto event = PushEvent::Read(json, kTag);
     if (!event) return;
@@ -64,7 +68,10 @@ void MatchingEventHandler::HandleMatchingEvent(const boost::json::value& json) {
     if (matching->recruit_flg) {
         if (known) {
             VO::MatchingVO::CreateOrUpdate(*event->info, known);
-            if (current) current->SetCurrentMatchingVO(known);
+            // Another party's recruitment is only listed: taken as current, the owner's panel
+            // would count its members and keep it after it closes.
+            if (current && (known->owner_id == me->id || current->CurrentMatchingVO() == known))
+                current->SetCurrentMatchingVO(known);
             return;
         }
         VO::MatchingVOs::Add(matching);

@@ -4,6 +4,8 @@
 #include "core/sound/SoundManager.h"
 #include "model/master/EquipmentMasterRows.h"
 #include "model/master/ItemMasterVO.h"
+#include "model/units/ActiveAbilityVO.h"
+#include "model/units/PassiveAbilityVO.h"
 #include "model/player/MyPlayerVO.h"
 #include "model/player/PlayerState.h"
 #include "platform/log/Log.h"
@@ -360,6 +362,186 @@ void GachaResultManager::Hide() {
     if (auto canvas = CanvasLayers::Instance()) canvas->EnterOverlay();
 }
 
+void GachaResultManager::UpdateScreen(const std::shared_ptr<VO::GachaItemMasterVO>& prize) {
+    if (unitRoot) unitRoot->Hide();
+    if (equipmentRoot) equipmentRoot->Hide();
+    if (itemRoot) itemRoot->Hide();
+    if (!prize) return;
+    switch (KindOf(*prize)) {
+        case PrizeKind::Equipment:
+            if (!equipmentRoot) return;
+            equipmentRoot->SetEquipment(prize->equipment_master());
+            equipmentRoot->Show();
+            return;
+        case PrizeKind::Unit:
+            if (!unitRoot) return;
+            unitRoot->SetStatus(prize->unit_master(), characterImages, characterNames);
+            unitRoot->Show();
+            return;
+        case PrizeKind::Item:
+            if (!itemRoot) return;
+            itemRoot->SetItem(prize->item_master(), prize->quantity);
+            itemRoot->Show();
+            return;
+    }
+}
+
+// --- the summary's unit panes --------------------------------------------------------------
+
+namespace {
+TexturePtr Named(const char* name) {
+    auto t = std::make_shared<Platform::Texture>();
+    t->name = name;
+    return t;
+}
+
+void FillSlots(const std::vector<std::shared_ptr<GachaSkillIcon>>& slots, size_t count,
+               const std::function<void(GachaSkillIcon&, size_t)>& fill) {
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const auto& slot = slots[i];
+        if (!slot || !slot->object()) continue;
+        if (i < count) fill(*slot, i);
+        slot->object()->SetActive(i < count);
+    }
+}
+
+std::vector<std::shared_ptr<GachaSkillIcon>> SlotRow(const std::string& name, const std::shared_ptr<SceneObject>& pane,
+                                                     float y, int count) {
+    auto row = Layout::Box(name, pane, {0, y}, {700, 100});
+    std::vector<std::shared_ptr<GachaSkillIcon>> slots;
+    for (int i = 0; i < count; ++i) slots.push_back(GachaSkillIcon::Build(row, i));
+    return slots;
+}
+}  // namespace
+
+void GachaUnitPaneBase::Show() {
+    if (auto o = object()) o->SetActive(true);
+}
+
+void GachaUnitPaneBase::Hide() {
+    if (auto o = object()) o->SetActive(false);
+}
+
+std::shared_ptr<VO::UnitVO> GachaUnitPaneBase::SetCommon(const VO::UnitMasterVO& master) {
+    auto unit = GachaUnitDescription::CreateUnitVO(master);
+    if (cost) {
+        try {
+            cost->text = std::to_string(unit->currentCost());
+        } catch (const std::exception& e) {
+            Platform::Log::Warning(std::string("[Gacha] unit pane: ") + e.what());
+        }
+    }
+    TexturePtr picked;
+    switch (master.rarity) {
+        case VO::Rarity::Common: picked = rarityNormal; break;
+        case VO::Rarity::Rare: picked = rarityRare; break;
+        case VO::Rarity::SuperRare: picked = raritySuperRare; break;
+        default: break;  // keeps the previous picture
+    }
+    if (picked && rarity) {
+        rarity->texture = picked;
+        Layout::NativeSize(rarity);
+    }
+    return unit;
+}
+
+void GachaUnitPaneBase::BuildCommon(const std::shared_ptr<SceneObject>& o) {
+    characterImage = Layout::MakeRaw("CharacterImage", o, {-400, 0}, {400, 600});
+    characterName = Layout::MakeRaw("CharacterName", o, {-400, -280}, {300, 60});
+    role = Layout::MakeRaw("Role", o, {-100, 250}, {40, 40});
+    rarity = Layout::MakeRaw("Rarity", o, {-40, 250}, {60, 40});
+    cost = Layout::MakeText("Cost", o, {60, 250}, {120, 30});
+    rarityNormal = Named("rarity_normal");
+    rarityRare = Named("rarity_rare");
+    raritySuperRare = Named("rarity_super_rare");
+    LBIcons = SlotRow("LBIcons", o, 150, 3);
+    ASIcons = SlotRow("ASIcons", o, 30, 6);
+    PSIcons = SlotRow("PSIcons", o, -90, 6);
+}
+
+void GachaResultUnitDescription::SetStatus(const std::shared_ptr<VO::UnitMasterVO>& master,
+                                           const std::vector<TexturePtr>& images, const std::vector<TexturePtr>& names) {
+    if (!master) return;
+    auto unit = SetCommon(*master);
+    if (auto portrait = GachaImages::Find(images, master->asset_name); portrait && characterImage)
+        characterImage->texture = portrait;
+    if (auto name = GachaImages::Find(names, master->asset_name); name && characterName) {
+        characterName->texture = name;
+        Layout::NativeSize(characterName);
+    }
+    TexturePtr roleTexture;
+    switch (master->role) {
+        case VO::Role::sword: roleTexture = roleSword; break;
+        case VO::Role::knuckle: roleTexture = roleFist; break;
+        case VO::Role::twin_sword: roleTexture = roleTwinSword; break;
+        case VO::Role::spear: roleTexture = roleSpear; break;
+        case VO::Role::axe: roleTexture = roleAx; break;
+        case VO::Role::bow: roleTexture = roleBow; break;
+        case VO::Role::fan: roleTexture = roleFan; break;
+        case VO::Role::ring: roleTexture = roleRing; break;
+        default: break;  // leaves it
+    }
+    if (roleTexture && role) role->texture = roleTexture;
+
+    std::vector<std::shared_ptr<VO::ActiveAbilityVO>> limits, actives;
+    for (const auto& a : unit->all_active_abilities) {
+        bool limit = false;
+        try {
+            limit = a->limit_flg();
+        } catch (const std::exception& e) {
+            Platform::Log::Warning(std::string("[Gacha] unit pane ability: ") + e.what());
+        }
+        (limit ? limits : actives).push_back(a);
+    }
+    const auto& passives = unit->all_passive_abilities;
+    FillSlots(LBIcons, limits.size(), [&](GachaSkillIcon& slot, size_t i) { slot.SetActiveSkill(limits[i], nullptr); });
+    FillSlots(ASIcons, actives.size(), [&](GachaSkillIcon& slot, size_t i) { slot.SetActiveSkill(actives[i], nullptr); });
+    FillSlots(PSIcons, passives.size(), [&](GachaSkillIcon& slot, size_t i) { slot.SetPassiveSkill(passives[i], nullptr); });
+}
+
+std::shared_ptr<GachaResultUnitDescription> GachaResultUnitDescription::Build(const std::shared_ptr<SceneObject>& parent) {
+    auto o = Layout::Box("UnitRoot", parent, {0, 0}, {1280, 720});
+    auto pane = o->AddComponent<GachaResultUnitDescription>();
+    pane->BuildCommon(o);
+    pane->roleAx = Named("role_ax");
+    pane->roleBow = Named("role_bow");
+    pane->roleFan = Named("role_fan");
+    pane->roleFist = Named("role_fist");
+    pane->roleRing = Named("role_ring");
+    pane->roleSpear = Named("role_spear");
+    pane->roleSword = Named("role_sword");
+    pane->roleTwinSword = Named("role_twin_sword");
+    o->SetActive(false);
+    return pane;
+}
+
+void GachResultAnimation::SetStatus(const std::shared_ptr<VO::UnitMasterVO>& master) {
+    if (!master) return;
+    SetCommon(*master);
+    std::weak_ptr<bool> weak = _alive;
+    auto portrait = characterImage;
+    if (portrait)
+        GachaImages::Direct(master->PortrautTextureAssetAddress(), [weak, portrait](TexturePtr t) {
+            if (!weak.expired() && t && !portrait->destroyed()) portrait->texture = t;
+        });
+    auto name = characterName;
+    if (name)
+        GachaImages::Direct(Core::AssetAddressPaths::GetCharaNameAssetAddress(master->asset_name),
+                            [weak, name](TexturePtr t) {
+                                if (weak.expired() || !t || name->destroyed()) return;
+                                name->texture = t;
+                                Layout::NativeSize(name);
+                            });
+}
+
+std::shared_ptr<GachResultAnimation> GachResultAnimation::Build(const std::shared_ptr<SceneObject>& parent) {
+    auto o = Layout::Box("GachResultAnimation", parent, {0, 0}, {1280, 720});
+    auto pane = o->AddComponent<GachResultAnimation>();
+    pane->BuildCommon(o);
+    o->SetActive(false);
+    return pane;
+}
+
 std::shared_ptr<GachaResultManager> GachaResultManager::Build(const std::shared_ptr<SceneObject>& parent,
                                                               std::shared_ptr<ProductDescription> description) {
     auto o = Layout::Box("GachaResult", parent, {0, 0}, {1280, 720});
@@ -381,11 +563,21 @@ std::shared_ptr<GachaResultManager> GachaResultManager::Build(const std::shared_
     bonus->selectFrame = Layout::Box("SelectFrame", iconObject, {0, 0}, {120, 120});
     bonus->selectFrame->SetActive(false);
     auto skip = Layout::MakeButton("GachaResultCloseButton", o, {0, -320}, {240, 60}, "閉じる");
+    // The summary's own prize panes, hidden until UpdateScreen picks one.
+    auto unitPane = GachaResultUnitDescription::Build(o);
+    auto equipmentPane = GachaEquipmentDescription::Build(o);
+    auto itemPane = GachaItemDescription::Build(o);
+    equipmentPane->Hide();
+    itemPane->Hide();
+    GachResultAnimation::Build(o);
     // The popups cover the list and its close button until each is closed.
     auto newRoot = Layout::Box("NewCharacterRoot", o, {0, 0}, {1280, 720});
     auto summary = o->AddComponent<GachaResultManager>();
     summary->skipButton = skip;
     summary->resultIcons = icons;
+    summary->unitRoot = unitPane;
+    summary->equipmentRoot = equipmentPane;
+    summary->itemRoot = itemPane;
     summary->listRoot = list;
     summary->newCharacterRoot = newRoot;
     summary->productDescription = std::move(description);

@@ -13,6 +13,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "rewards/gacha/GachaCommon.h"
+#include "rewards/gacha/GachaDescriptions.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared {
 class ItemIconManager;
@@ -97,6 +98,46 @@ protected:
     void Awake() override;
 };
 
+// What both unit panes of the summary show: portrait, name image, role, rarity, cost and the
+// limit-break, active and passive skill slots.
+class GachaUnitPaneBase : public Platform::Component {
+public:
+    std::shared_ptr<Platform::RawImage> characterImage, characterName, role, rarity;
+    std::shared_ptr<Platform::Text> cost;
+    std::vector<std::shared_ptr<GachaSkillIcon>> LBIcons, ASIcons, PSIcons;
+    TexturePtr rarityNormal, rarityRare, raritySuperRare;
+
+    void Show();
+    void Hide();
+
+protected:
+    // The display unit's cost and the rarity picture; the unit built, or null.
+    std::shared_ptr<VO::UnitVO> SetCommon(const VO::UnitMasterVO& master);
+    // The widgets under `o`; role textures and skill slots are the panes' own.
+    void BuildCommon(const std::shared_ptr<Platform::SceneObject>& o);
+
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+// A drawn unit's pane, from the portraits and name images the screen loaded.
+class GachaResultUnitDescription : public GachaUnitPaneBase {
+public:
+    TexturePtr roleAx, roleBow, roleFan, roleFist, roleRing, roleSpear, roleSword, roleTwinSword;
+
+    void SetStatus(const std::shared_ptr<VO::UnitMasterVO>& master, const std::vector<TexturePtr>& images,
+                   const std::vector<TexturePtr>& names);
+
+    static std::shared_ptr<GachaResultUnitDescription> Build(const std::shared_ptr<Platform::SceneObject>& parent);
+};
+
+// The same unit pane loading its pictures by address; its skill slots stay as they are.
+class GachResultAnimation : public GachaUnitPaneBase {
+public:
+    void SetStatus(const std::shared_ptr<VO::UnitMasterVO>& master);
+
+    static std::shared_ptr<GachResultAnimation> Build(const std::shared_ptr<Platform::SceneObject>& parent);
+};
+
 // The summary after the reveal: icons, new-unit popups, the bonus, and the notices on close.
 class GachaResultManager : public Platform::Component {
 public:
@@ -105,6 +146,11 @@ public:
 
     std::shared_ptr<Platform::Button> skipButton;
     std::vector<std::shared_ptr<GachaResultIcon>> resultIcons;
+    // The summary's own panes for one prize (UpdateScreen); the flow opens the description
+    // window instead.
+    std::shared_ptr<GachaResultUnitDescription> unitRoot;
+    std::shared_ptr<GachaEquipmentDescription> equipmentRoot;
+    std::shared_ptr<GachaItemDescription> itemRoot;
     std::shared_ptr<Platform::SceneObject> listRoot, newCharacterRoot;
     std::shared_ptr<ProductDescription> productDescription;
     std::shared_ptr<Platform::SceneObject> bonusItemRoot;
@@ -122,6 +168,8 @@ public:
     void OnClickResultItem(int index);
     void OnClickSkip();
     void Hide();
+    // One prize in the summary's own panes, the others hidden.
+    void UpdateScreen(const std::shared_ptr<VO::GachaItemMasterVO>& prize);
     // The conversion notice's text.
     static std::string ConvertNotice(const VO::GachaResultVO& result);
 

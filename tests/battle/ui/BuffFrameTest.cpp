@@ -152,6 +152,29 @@ TEST_F(BuffFrameTest, TheCatalogueHoldsEveryEffectTypeWithItsIconsAndLabels) {
     EXPECT_EQ(info, "構え技状態");
 }
 
+TEST_F(BuffFrameTest, TheCatalogueMakesAnIconForTheSideItHasAPictureFor) {
+    BuffDebuffInfo::CreateDictionary();
+    auto speed = BuffDebuffInfo::EffectTypeToBuffDebuffInfo().at(EffectType::Speed);
+    auto picture = std::make_shared<Platform::Texture>();
+    picture->name = "icon_speed_up";
+    speed->icon_up_tex = picture;
+    speed->icon_down_tex = nullptr;  // not arrived
+
+    auto icon = BuffDebuffInfo::CreateBattleBuffIcon(*Notice(30, true, 15));
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->image->texture, picture);
+    EXPECT_EQ(icon->info, "スピードアップ");
+    EXPECT_EQ(icon->buff.effect_type, EffectType::Speed);
+    EXPECT_EQ(icon->valueText->text, "15%");
+    EXPECT_TRUE(icon->valueText->object()->activeSelf());
+    Platform::DestroyImmediate(icon->object());
+
+    EXPECT_FALSE(BuffDebuffInfo::CreateBattleBuffIcon(*Notice(30, true, 15, 1, false))) << "no picture for a down";
+    EXPECT_FALSE(BuffDebuffInfo::CreateBattleBuffIcon(*Notice(900, true))) << "the stance has no icon";
+    BuffDebuffInfo::ResetDictionary();
+    EXPECT_FALSE(BuffDebuffInfo::CreateBattleBuffIcon(*Notice(30, true))) << "an empty catalogue";
+}
+
 TEST_F(BuffFrameTest, ATwoFingerTwistOnTheScreenTurnsTheDollyByItsRotation) {
     VO::TutorialVO().UpdateTutorial(VO::TutorialCode::Finish);
     auto root = Platform::SceneObject::Create("BattleUI");

@@ -65,4 +65,27 @@ TEST_F(FieldCameraTest, ZoomsTweenTheHeightOverHalfASecondAndARepeatStartsNothin
     EXPECT_FLOAT_EQ(camera->CurrentYAxis(), 0.5f);
 }
 
+TEST_F(FieldCameraTest, TheZoomCheckGoesOutWhileTheTargetMovesAndInWhenItStands) {
+    auto& loop = Platform::Loop::Instance();
+    loop.setFrameSeconds(0.05);
+    camera->ZoomCheck();  // no target nor rig yet
+    loop.Step(20);
+    EXPECT_FLOAT_EQ(camera->CurrentYAxis(), 0.5f);
+
+    auto avatar = Platform::SceneObject::Create("A");
+    camera->SetTarget(avatar);
+    camera->ZoomCheck();
+    loop.Step(20);
+    EXPECT_FLOAT_EQ(camera->CurrentYAxis(), 0.0f) << "standing since it was taken: in";
+
+    avatar->transform().setPosition({1.0f, 0.0f, 0.0f});
+    camera->ZoomCheck();
+    loop.Step(20);
+    EXPECT_FLOAT_EQ(camera->CurrentYAxis(), 0.5f) << "moved: out";
+
+    camera->ZoomCheck();
+    loop.Step(20);
+    EXPECT_FLOAT_EQ(camera->CurrentYAxis(), 0.0f) << "the moved position was kept: standing again";
+}
+
 }  // namespace

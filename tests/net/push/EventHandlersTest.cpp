@@ -87,7 +87,7 @@ TEST_F(EventHandlersTest, RecruitmentsAreAddedUpdatedAndRemovedByTheirFlag) {
     handler.HandleMatchingEvent(Pushed("update", Recruit(1, 8, true, {{"join_player_num", 3}})));
     EXPECT_EQ(Ids(), std::vector<int>{1});
     EXPECT_EQ(VO::MatchingVOs::FindByID(1)->join_player_num, 3) << "updated in place";
-    EXPECT_EQ(matching->current, VO::MatchingVOs::FindByID(1)) << "a known one becomes current, whoever owns it";
+    EXPECT_EQ(matching->current, nullptr) << "a known one of another player stays only listed";
 
     handler.HandleMatchingEvent(Pushed("update", Recruit(1, 8, false)));
     EXPECT_TRUE(Ids().empty());
@@ -104,6 +104,44 @@ TEST_F(EventHandlersTest, AnOwnNewRecruitmentBecomesCurrentOnlyWhenThereIsNone) 
     EXPECT_EQ(matching->current, first) << "the current one is updated in place";
     EXPECT_EQ(first->max_player_num, 2);
     EXPECT_EQ(first->id, 6);
+}
+
+TEST_F(EventHandlersTest, AnUpdateOfAnotherPlayersRecruitmentLeavesTheOwnCurrent) {
+    handler.HandleMatchingEvent(Pushed("update", Recruit(5, 7, true)));
+    auto mine = VO::MatchingVOs::FindByID(5);
+    ASSERT_EQ(matching->current, mine);
+    handler.HandleMatchingEvent(Pushed("update", Recruit(9, 8, true)));
+    handler.HandleMatchingEvent(Pushed("update", Recruit(9, 8, true, {{"join_player_num", 3}})));
+    EXPECT_EQ(matching->current, mine) << "the owner's panel keeps counting its own";
+    EXPECT_EQ(mine->join_player_num, 1);
+    EXPECT_EQ(VO::MatchingVOs::FindByID(9)->join_player_num, 3) << "the other one is updated in the list";
+
+    handler.HandleMatchingEvent(Pushed("update", Recruit(5, 7, true, {{"join_player_num", 2}})));
+    EXPECT_EQ(matching->current, mine);
+    EXPECT_EQ(mine->join_player_num, 2) << "the own one is still updated in place";
+
+    // Known and already current, as after a login that kept the current one.
+    matching->current = VO::MatchingVOs::FindByID(9);
+    handler.HandleMatchingEvent(Pushed("update", Recruit(9, 8, true, {{"join_player_num", 4}})));
+    EXPECT_EQ(matching->current, VO::MatchingVOs::FindByID(9));
+    EXPECT_EQ(matching->current->join_player_num, 4);
+
+    // The own one known but not current becomes current again.
+    handler.HandleMatchingEvent(Pushed("update", Recruit(5, 7, true, {{"join_player_num", 3}})));
+    EXPECT_EQ(matching->current, mine);
+}
+
+TEST_F(EventHandlersTest, TheMatchingStreamIsQuietAndEndsWithItsHandler) {
+    int heard = 0;
+    Platform::Disposable subscription;
+    {
+        MatchingEventHandler own;
+        subscription = own.OnPersonalChatMessageAsObservable().Subscribe([&](const auto&) { ++heard; });
+        own.HandleMatchingEvent(Pushed("update", Recruit(1, 8, true)));
+        own.HandleMatchingEvent(Pushed("update", Recruit(1, 8, false)));
+    }
+    EXPECT_EQ(heard, 0) << "the recruitments go to the registries, not to the stream";
+    EXPECT_NO_THROW(subscription.Dispose()) << "a subscription outliving its handler";
 }
 
 TEST_F(EventHandlersTest, RecruitmentsThePlayerMayNotSeeAreDropped) {

@@ -577,6 +577,76 @@ TEST_F(GachaScreenTest, DescriptionsShowUnitsAtFirstAndMaximumGrowthEquipmentAnd
     EXPECT_FALSE(window->object()->activeSelf());
 }
 
+TEST_F(GachaScreenTest, TheSummarysOwnPanesShowOnePrizeByItsKindFromTheDrawsPictures) {
+    Load();
+    Served({2});
+    Open();
+    Reply({{40001, true}, {40004, true}, {10004, false}});
+    DrawToSummary();
+    auto summary = screen->resultManager;
+    auto unit = summary->unitRoot;
+    ASSERT_TRUE(unit && summary->equipmentRoot && summary->itemRoot) << "made with the summary";
+    auto shown = [&] {
+        return std::vector<bool>{unit->object()->activeSelf(), summary->equipmentRoot->object()->activeSelf(),
+                                 summary->itemRoot->object()->activeSelf()};
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false})) << "the flow opens none of them";
+    auto prize = [](int gacha, int item) {
+        for (const auto& p : *VO::MasterVO::GetGachaMasterVO(gacha)->gacha_item_masters)
+            if (p->item_code == item) return p;
+        return std::shared_ptr<VO::GachaItemMasterVO>();
+    };
+    auto slots = [](const std::vector<std::shared_ptr<G::GachaSkillIcon>>& row) {
+        std::vector<std::string> names;
+        for (const auto& slot : row)
+            if (slot->object()->activeSelf()) names.push_back(slot->skillName->text);
+        return names;
+    };
+
+    summary->UpdateScreen(prize(2, 40001));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(G::GachaImages::AssetNameOf(unit->characterImage->texture), "pc_1010");
+    ASSERT_TRUE(unit->characterName->texture);
+    EXPECT_EQ(G::GachaImages::AssetNameOf(unit->characterName->texture), "pc_1010");
+    EXPECT_EQ(unit->rarity->texture, unit->raritySuperRare);
+    EXPECT_EQ(unit->role->texture, unit->roleSword);
+    auto master = VO::MasterVO::GetUnitMasterVO(1010);
+    EXPECT_EQ(unit->cost->text, std::to_string(G::GachaUnitDescription::CreateUnitVO(*master)->currentCost()));
+    EXPECT_EQ(slots(unit->LBIcons), (std::vector<std::string>{"灯火繚乱"}));
+    EXPECT_EQ(slots(unit->ASIcons), (std::vector<std::string>{"一閃", "一閃"}));
+    EXPECT_EQ(slots(unit->PSIcons), (std::vector<std::string>{"剛力", "剛力"}));
+
+    summary->UpdateScreen(prize(2, 40004));
+    EXPECT_EQ(unit->rarity->texture, unit->raritySuperRare) << "a rarity without its own picture keeps the last";
+    EXPECT_EQ(unit->role->texture, unit->roleSpear);
+    EXPECT_EQ(G::GachaImages::AssetNameOf(unit->characterImage->texture), "pc_5010");
+
+    summary->UpdateScreen(prize(2, 10004));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(summary->itemRoot->itemDescription->text, "魂の欠片×3個");
+    summary->UpdateScreen(prize(3, 20001));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
+    summary->UpdateScreen(nullptr);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+
+    // The other unit pane loads its pictures by address and leaves its skill slots.
+    auto other = summary->object()->GetComponentInChildren<G::GachResultAnimation>(true);
+    ASSERT_TRUE(other) << "made with the summary";
+    images.immediate = true;
+    const auto before = slots(other->LBIcons);
+    other->SetStatus(master);
+    other->Show();
+    EXPECT_TRUE(other->object()->activeSelf());
+    EXPECT_EQ(other->characterImage->texture->name, master->PortrautTextureAssetAddress());
+    EXPECT_EQ(other->characterName->texture->name,
+              Quillmere::Core::AssetAddressPaths::GetCharaNameAssetAddress("pc_1010"));
+    EXPECT_EQ(other->characterName->GetComponent<Platform::RectTransform>()->sizeDelta, glm::vec2(64, 32)) << "native size";
+    EXPECT_EQ(other->rarity->texture, other->raritySuperRare);
+    EXPECT_EQ(slots(other->LBIcons), before);
+    other->Hide();
+    EXPECT_FALSE(other->object()->activeSelf());
+}
+
 TEST_F(GachaScreenTest, RatesGiveEachRarityAndEachPrizeItsShare) {
     EXPECT_EQ(G::ProbabilityList::Percent(1, 3000, 5), "0.03333%");
     EXPECT_EQ(G::ProbabilityList::Percent(1, 0, 1), "0.0%");
