@@ -2,8 +2,9 @@
 
 namespace Quillmere::Voranth2::Common {
 
-// Lets model templates carry the actors' components ("UnitActor", "ActorFace",
-// "AnimStateEvent", "FootPrintController" and the small scene effects). Idempotent.
+// Lets model templates and scenes carry the actors' components ("UnitActor", "ActorFace",
+// "AnimStateEvent", the footprints, the shadows, the follow camera and rotator, and the
+// small scene effects). Idempotent.
 struct ActorTemplates {
     static void Register();
 };

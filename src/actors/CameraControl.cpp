@@ -125,6 +125,10 @@ void CameraControl::MoveTarget(const glm::vec3& move, float dt) {
 
 namespace Quillmere::Voranth2::Common {
 
+void FollowCamera::OnCloned(const Platform::CloneMap& map) { map.Remap(target); }
+
+void SceneObjectRotator::OnCloned(const Platform::CloneMap& map) { map.Remap(_target); }
+
 void FollowCamera::Start() {
     isFirst = true;
     cachedYaw = yaw;

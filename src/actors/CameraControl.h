@@ -71,6 +71,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnCloned(const Platform::CloneMap& map) override;
 
 private:
     bool isFirst = true;
@@ -90,6 +91,7 @@ public:
 
 protected:
     void Update() override;
+    void OnCloned(const Platform::CloneMap& map) override;
 
 private:
     float Angle(const glm::vec2& pointer) const;

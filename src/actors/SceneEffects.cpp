@@ -172,6 +172,8 @@ std::shared_ptr<Platform::Material> PostEffectNoise::OnRenderImage() const {
 
 // --- debug glue ------------------------------------------------------------------------------
 
+void TargetHolder::OnCloned(const Platform::CloneMap& map) { map.Remap(target); }
+
 void ButtonEvent::Send(const std::string& method) const {
     auto self = object();
     if (!self) return;

@@ -199,6 +199,9 @@ private:
 class TargetHolder : public Platform::Cloneable<TargetHolder> {
 public:
     Platform::Ref<Platform::SceneObject> target;
+
+protected:
+    void OnCloned(const Platform::CloneMap& map) override;
 };
 class ButtonEvent : public Platform::Cloneable<ButtonEvent> {
 public:

@@ -140,6 +140,8 @@ void UnitShadow::LateUpdate() {
     transform().setRotation(glm::quat(glm::radians(glm::vec3(0.0f, root->transform().localEulerAngles().y, 0.0f))));
 }
 
+void shadow_pc::OnCloned(const Platform::CloneMap& map) { map.Remap(target); }
+
 void shadow_pc::Follow() {
     auto t = target.get();
     auto self = object();

@@ -98,6 +98,8 @@ public:
 protected:
     void Start() override { Follow(); }
     void LateUpdate() override { Follow(); }
+    // A copy follows the copy of a target inside the copied tree.
+    void OnCloned(const Platform::CloneMap& map) override;
 
 private:
     void Follow();

@@ -11,6 +11,7 @@
 
 #include "Trace.h"
 #include "UnitMenuShown.h"
+#include "SceneryShown.h"
 #include "WorldMapShown.h"
 #include "battle/direction/CutIn.h"
 #include "battle/flow/BattleSceneController.h"
@@ -2034,6 +2035,7 @@ void ShownTexts::Watch(Trace& trace) {
 
         WatchStory(t, state->story);
         WatchMusic(t);
+        WatchScenery(t);
 
         WatchBattleResult(t);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/ActorTemplates.h"
+#include "core/util/SortingLayer.h"
 #include "actors/ActorUtil.h"
 #include "actors/UnitActor.h"
 #include "core/assets/AssetAddressPaths.h"
@@ -229,6 +230,7 @@ void AppMain::Awake() {
 
 void AppMain::RegisterTemplateTypes() {
     Common::ActorTemplates::Register();
+    Core::Util::SortingLayer::RegisterReader();
     Scenes::Field::GimmickTemplates::Register();
     if (Platform::ComponentReaders::Knows("CameraControl")) return;
     Platform::ComponentReaders::Register(

@@ -112,8 +112,9 @@ public:
     };
     static MessagePumps& messagePumps();
     static void ResetStatics();
-    // The game's component types that content templates name: the actors' and the field
-    // camera's control (it sits on a field map's camera).
+    // The game's component types that content templates name: the actors' (with the small
+    // scene effects), the sorting layer, the field objects' with the shadow holder, and the
+    // field camera's control (it sits on a field map's camera).
     static void RegisterTemplateTypes();
 
     // Where the asset system finds its catalogues, files and cache (a setting of the

@@ -14,6 +14,10 @@ public:
     std::optional<std::string> layerName = std::string("Default");
     int sortingOrder = 0;
 
+    // Lets templates carry it ("layerName", null to keep the renderer's; "sortingOrder").
+    // Idempotent.
+    static void RegisterReader();
+
 protected:
     void Start() override;
 };

@@ -1,12 +1,14 @@
 #include "field/scene/GimmickTemplates.h"
 
 #include "actors/ActorTemplates.h"
+#include "actors/UnitInfo.h"
 #include "field/scene/ChildColliderTrigger.h"
 #include "field/scene/EnemyGimmick.h"
 #include "field/scene/FixedNpcGimmick.h"
 #include "field/scene/GoalSymbolGimmick.h"
 #include "field/scene/NpcGimmick.h"
 #include "field/scene/SignEffect.h"
+#include "field/ui/ResidentTemplates.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/ComponentReaders.h"
 #include "platform/content/TemplateAsset.h"
@@ -67,6 +69,19 @@ void GimmickTemplates::Register() {
         Platform::ComponentReaders::Register(
             "SignEffect", [](Platform::SceneObject& obj, const boost::json::object&, const Platform::TemplateContext&) {
                 obj.AddComponent<SignEffect>();
+            });
+        // A scene gives its own shadow template (an object of its own tree, hidden).
+        Platform::ComponentReaders::Register(
+            "ResidentTemplates",
+            [](Platform::SceneObject& obj, const boost::json::object& o, const Platform::TemplateContext& context) {
+                auto holder = obj.AddComponent<ResidentTemplates>();
+                auto shadow = context.Find(o, "shadowTemplate");
+                holder->ShadowTemplate = shadow;
+                if (shadow)
+                    context.AfterTree([shadow] {
+                        if (!shadow->GetComponent<Common::UnitShadow>())
+                            throw Platform::TemplateError("the shadow template has no UnitShadow");
+                    });
             });
     }
 }

@@ -13,6 +13,9 @@ namespace {
 struct Held {
     Platform::Ref<ResidentTemplates> templates;
     const ResidentTemplates* raw = nullptr;
+    // The one made on first use: it stands in again once a scene's own holder is gone,
+    // instead of a new one each time.
+    Platform::Ref<ResidentTemplates> made;
     uint64_t generation = 0;
 };
 
@@ -25,17 +28,26 @@ Held& Holder() {
 std::shared_ptr<ResidentTemplates> ResidentTemplates::Instance() {
     // A holder from an earlier loop (a test's) belongs to scenes that are gone.
     auto& held = Holder();
-    if (held.generation == Platform::Loop::generation())
+    if (held.generation == Platform::Loop::generation()) {
         if (auto templates = held.templates.get()) return templates;
+        if (auto made = held.made.get()) {
+            held.templates = made;
+            held.raw = made.get();
+            return made;
+        }
+    }
     auto object = Platform::SceneObject::Create("ResidentTemplates");
     Platform::SceneManager::Instance().DontDestroyOnLoad(object);
-    return object->AddComponent<ResidentTemplates>();  // registers itself on waking
+    auto made = object->AddComponent<ResidentTemplates>();  // registers itself on waking
+    held.made = made;
+    return made;
 }
 
 void ResidentTemplates::Awake() {
     auto& held = Holder();
     held.templates = std::static_pointer_cast<ResidentTemplates>(shared_from_this());
     held.raw = this;
+    if (held.generation != Platform::Loop::generation()) held.made.reset();
     held.generation = Platform::Loop::generation();
     if (ShadowTemplate) return;
     ShadowTemplate = Platform::SceneObject::Create("ShadowTemplate", object());

@@ -45,19 +45,25 @@ std::shared_ptr<SceneObject> TemplateContext::Find(const std::string& path) cons
     return found;
 }
 
+std::shared_ptr<SceneObject> TemplateContext::Find(const boost::json::object& fields, const char* key) const {
+    auto it = fields.find(key);
+    if (it == fields.end()) return nullptr;
+    if (!it->value().is_string()) throw TemplateError(std::string("\"") + key + "\" is not a path");
+    return Find(std::string(it->value().get_string()));
+}
+
+void TemplateContext::RunAfterTree() const {
+    auto steps = std::move(_afterTree);
+    _afterTree.clear();
+    for (const auto& step : steps) step();
+}
+
 namespace {
 
 std::string Text(const object& o, const char* key) {
     std::string s;
     Read(o, key, s);
     return s;
-}
-
-std::shared_ptr<SceneObject> Reference(const object& o, const char* key, const TemplateContext& ctx) {
-    auto it = o.find(key);
-    if (it == o.end()) return nullptr;
-    if (!it->value().is_string()) throw TemplateError(std::string("\"") + key + "\" is not a path");
-    return ctx.Find(std::string(it->value().get_string()));
 }
 
 std::vector<glm::vec3> Points(const object& o, const char* key) {
@@ -86,7 +92,7 @@ void ReadCollider(Collider& c, const object& o) {
     Read(o, "center", c.center);
 }
 
-std::shared_ptr<Material> ReadMaterial(const object& o) {
+std::shared_ptr<Material> MaterialOf(const object& o) {
     auto m = std::make_shared<Material>(Text(o, "name"));
     const std::string shader = Text(o, "shader");
     if (!shader.empty()) m->setShader(Shader::Declare(shader));
@@ -118,7 +124,7 @@ void ReadRenderer(Renderer& r, const object& o) {
     Read(o, "boundsCenter", center);
     Read(o, "boundsSize", size);
     r.localBounds = Bounds(center, size);
-    if (const auto* m = Object(o, "material")) r.setMaterial(ReadMaterial(*m));
+    if (const auto* m = Object(o, "material")) r.setMaterial(MaterialOf(*m));
     bool enabled = true;
     Read(o, "enabled", enabled);
     r.setEnabled(enabled);
@@ -320,7 +326,7 @@ Readers BuiltIn() {
     };
     r["Projector"] = [](SceneObject& s, const object& o, const TemplateContext&) {
         auto p = s.AddComponent<Projector>();
-        if (const auto* m = Object(o, "material")) p->material = ReadMaterial(*m);
+        if (const auto* m = Object(o, "material")) p->material = MaterialOf(*m);
         Read(o, "nearClipPlane", p->nearClipPlane);
         Read(o, "farClipPlane", p->farClipPlane);
         Read(o, "fieldOfView", p->fieldOfView);
@@ -377,8 +383,8 @@ Readers BuiltIn() {
     auto rig = [](VirtualCameraBase& v, const object& o, const TemplateContext& ctx) {
         Read(o, "priority", v.priority);
         Read(o, "fieldOfView", v.fieldOfView);
-        if (auto f = Reference(o, "follow", ctx)) v.follow = f;
-        if (auto l = Reference(o, "lookAt", ctx)) v.lookAt = l;
+        if (auto f = ctx.Find(o, "follow")) v.follow = f;
+        if (auto l = ctx.Find(o, "lookAt")) v.lookAt = l;
     };
     r["VirtualCamera"] = [rig](SceneObject& s, const object& o, const TemplateContext& ctx) {
         auto v = s.AddComponent<VirtualCamera>();
@@ -428,7 +434,7 @@ Readers BuiltIn() {
         auto d = s.AddComponent<TrackedDolly>();
         Read(o, "pathPosition", d->pathPosition);
         Read(o, "pathOffset", d->pathOffset);
-        if (auto p = Reference(o, "path", ctx)) {
+        if (auto p = ctx.Find(o, "path")) {
             auto path = p->GetComponent<DollyPath>();
             if (!path) throw TemplateError("a dolly's path object has no dolly path");
             d->path = path;
@@ -443,7 +449,7 @@ Readers BuiltIn() {
             if (targets->size() > group->targets.size()) throw TemplateError("a target group has more targets than slots");
             for (size_t i = 0; i < targets->size(); ++i) {
                 const auto& t = AsObject((*targets)[i], "a group target");
-                group->targets[i].target = Reference(t, "target", ctx);
+                group->targets[i].target = ctx.Find(t, "target");
                 Read(t, "weight", group->targets[i].weight);
                 Read(t, "radius", group->targets[i].radius);
             }
@@ -535,5 +541,7 @@ void ComponentReaders::Add(const std::string& type, SceneObject& object, const b
     }
     reader(object, fields, context);
 }
+
+std::shared_ptr<Material> ComponentReaders::ReadMaterial(const boost::json::object& fields) { return MaterialOf(fields); }
 
 }  // namespace Platform

@@ -107,7 +107,9 @@ std::shared_ptr<SceneObject> TemplateAsset::Build(const boost::json::object& tre
     root->SetActive(false);
     try {
         MakeObjects(tree, root);
-        AddComponents(tree, root, TemplateContext(root));
+        const TemplateContext context(root);
+        AddComponents(tree, root, context);
+        context.RunAfterTree();
     } catch (...) {
         DestroyImmediate(root);
         throw;
