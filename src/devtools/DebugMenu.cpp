@@ -129,7 +129,8 @@ void BuildSocketLogToggles(const std::shared_ptr<SceneObject>& tools) {
 
 void BuildScene() {
     auto canvas = SceneObject::Create("DebugMenuCanvas");
-    canvas->AddComponent<Platform::Canvas>();
+    // Over the screens it is opened on, so its tools take taps there.
+    canvas->AddComponent<Platform::Canvas>()->sortingOrder = 1;
     auto root = SceneObject::Create("DebugMenu", canvas);
     root->SetActive(false);
     root->AddComponent<Platform::RectTransform>();

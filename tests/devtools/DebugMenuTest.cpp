@@ -117,12 +117,19 @@ TEST_F(DebugMenuTest, EachSocketLogToggleSavesItsSwitchAndTurnsItsOwnSocketsLogO
 TEST_F(DebugMenuTest, TheDebugModeButtonHidesAndShowsTheLaunchersTogether) {
     const char* launchers[] = {"BattleCodeField", "GoBattleButton", "RaidIdField", "GoStoryButton", "GoTownButton",
                                "QuestDropdown"};
-    for (const char* name : launchers) EXPECT_TRUE(Shown(name)) << name;
+    // The menu's own: the home has a town button of that name too.
+    auto menu = Object("DebugMenu");
+    ASSERT_TRUE(menu);
+    auto shown = [&](const char* name) {
+        auto o = menu->FindChild(name);
+        return o && o->activeInHierarchy();
+    };
+    for (const char* name : launchers) EXPECT_TRUE(shown(name)) << name;
     TapWhenReady("DebugModeButton");
-    for (const char* name : launchers) EXPECT_FALSE(Shown(name)) << name;
+    for (const char* name : launchers) EXPECT_FALSE(shown(name)) << name;
     EXPECT_TRUE(Shown("LoggerOpenButton"));
     TapWhenReady("DebugModeButton");
-    for (const char* name : launchers) EXPECT_TRUE(Shown(name)) << name;
+    for (const char* name : launchers) EXPECT_TRUE(shown(name)) << name;
 }
 
 }  // namespace

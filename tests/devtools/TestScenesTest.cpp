@@ -33,6 +33,7 @@ protected:
         settings.settingsRoot = std::filesystem::path(VORANTH2_SOURCE_DIR) / "content/settings";
         settings.assetRoot = std::filesystem::path(VORANTH2_SOURCE_DIR) / "content/assets";
         settings.cacheFolder = dir.path() / "cache";
+        AppMain::RegisterTemplateTypes();  // the unit models' components, as the executable's start registers
         Quillmere::Voranth2::Development::DevelopmentScenes::Register();
     }
     void TearDown() override {
@@ -87,7 +88,8 @@ TEST_F(TestScenesTest, EachSceneWiresItsComponentSoItsButtonsDoWhatItTries) {
                  EXPECT_EQ(director->GetObjectBinding("AttackerModel"), test->attackerModel);
                  EXPECT_EQ(director->GetObjectBinding("TargetModel"), test->targetModel);
                  EXPECT_EQ(test->attackerModel->transform().position(), glm::vec3(0.0f, 0.0f, -5.0f));
-                 EXPECT_NEAR(test->targetModel->transform().eulerAngles().y, 180.0f, 0.01f);
+                 const glm::vec3 facing = test->targetModel->transform().forward();
+                 EXPECT_NEAR(facing.z, -1.0f, 1e-4f);  // turned to face the attacker
              }
          }},
         {"Boot",

@@ -1,5 +1,6 @@
 #include "DevShownTexts.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -258,6 +259,9 @@ void WatchVideoPlayerTest(Trace& t) {
     t.Show("video", "leases", leases);
 }
 
+// Degrees about the vertical axis of a forward direction.
+double Yaw(glm::vec3 forward) { return std::atan2(forward.x, forward.z) * 180.0 / 3.14159265358979323846; }
+
 std::string Point(glm::vec3 p) {
     char text[96];
     std::snprintf(text, sizeof text, "(%g, %g, %g)", p.x, p.y, p.z);
@@ -291,7 +295,7 @@ void WatchTestScenes(Trace& t) {
     if (live(sequence) && sequence->attackerModel && sequence->targetModel)
         models = "attacker " + Point(sequence->attackerModel->transform().position()) + ", target " +
                  Point(sequence->targetModel->transform().position()) + " turned " +
-                 std::to_string(static_cast<int>(std::lround(sequence->targetModel->transform().eulerAngles().y)));
+                 std::to_string(static_cast<int>(std::lround(Yaw(sequence->targetModel->transform().forward()))));
     t.Show("sequence", "models", models);
 
     auto boot = scenes.FindObjectOfType<Boot>();
@@ -353,7 +357,7 @@ void WatchTestScenes(Trace& t) {
             spotlight = "moving";
         } else if (mask && mask->object() && mask->object()->activeInHierarchy() && mask->maskTransform) {
             char text[96];
-            const glm::vec2 at = mask->maskTransform->anchoredPosition;
+            const glm::vec3 at = mask->maskTransform->object()->transform().localPosition();
             std::snprintf(text, sizeof text, "(%g, %g) size %g", at.x, at.y, mask->maskTransform->sizeDelta.x);
             spotlight = text;
         } else {
