@@ -9,6 +9,7 @@
 #include "root/AppMain.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
+#include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -118,11 +119,13 @@ void BuildSocketLogToggles(const std::shared_ptr<SceneObject>& tools) {
     for (const auto& [name, disable, apply, at] : toggles) {
         auto toggle = Element(name, object, at)->AddComponent<Platform::Toggle>();
         toggle->SetIsOnWithoutNotify(!(Status::Instance().*disable));
-        toggle->onValueChanged.AddListener([disable, apply](bool on) {
+        toggle->onValueChanged.AddListener([name, disable, apply](bool on) {
             auto& status = Status::Instance();
             status.*disable = !on;
             status.Save();
             apply();
+            // Told in the log, which the log panel shows the tester.
+            Platform::Log::Info(std::string("[DebugMenu] ") + name + (on ? ": on" : ": off"));
         });
     }
 }

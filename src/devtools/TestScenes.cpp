@@ -23,6 +23,12 @@ namespace {
 
 using Platform::SceneObject;
 
+// The scene's own asset loader: what it loaded is given back with the scene.
+class SceneLoader : public Platform::Component {
+public:
+    Core::AssetLoader loader;
+};
+
 std::shared_ptr<SceneObject> Panel(const std::string& name) {
     auto canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<Platform::Canvas>();
@@ -140,14 +146,14 @@ void BuildMiniMapTest() {
     test->miniMap = Scenes::Field::MiniMap::Build(panel);
     if (auto map = test->miniMap ? test->miniMap->object() : nullptr) map->SetActive(true);
     // The quest list comes from the master data of the asset files: the test wakes with it.
-    auto loader = std::make_shared<Core::AssetLoader>();
+    auto& loader = SceneObject::Create("MasterData")->AddComponent<SceneLoader>()->loader;
     std::weak_ptr<SceneObject> weak = panel;
     VO::MasterDataLoader::LoadMasterFromAsset(
-        *loader,
-        [weak, loader] {
+        loader,
+        [weak] {
             if (auto p = weak.lock(); p && !p->destroyed()) p->SetActive(true);
         },
-        [weak, loader](const std::string& why) {
+        [weak](const std::string& why) {
             Platform::Log::Warning("[MiniMapTest] no master data: " + why);
             if (auto p = weak.lock(); p && !p->destroyed()) p->SetActive(true);
         });

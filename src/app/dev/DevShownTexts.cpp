@@ -259,8 +259,11 @@ void WatchVideoPlayerTest(Trace& t) {
     t.Show("video", "leases", leases);
 }
 
-// Degrees about the vertical axis of a forward direction.
-double Yaw(glm::vec3 forward) { return std::atan2(forward.x, forward.z) * 180.0 / 3.14159265358979323846; }
+// Whole degrees about the vertical axis of a forward direction, from -179 to 180.
+std::string Turn(glm::vec3 forward) {
+    const long degrees = std::lround(std::atan2(forward.x, forward.z) * 180.0 / 3.14159265358979323846);
+    return std::to_string(degrees == -180 ? 180 : degrees);
+}
 
 std::string Point(glm::vec3 p) {
     char text[96];
@@ -295,7 +298,7 @@ void WatchTestScenes(Trace& t) {
     if (live(sequence) && sequence->attackerModel && sequence->targetModel)
         models = "attacker " + Point(sequence->attackerModel->transform().position()) + ", target " +
                  Point(sequence->targetModel->transform().position()) + " turned " +
-                 std::to_string(static_cast<int>(std::lround(Yaw(sequence->targetModel->transform().forward()))));
+                 Turn(sequence->targetModel->transform().forward());
     t.Show("sequence", "models", models);
 
     auto boot = scenes.FindObjectOfType<Boot>();
