@@ -11,7 +11,9 @@
 #include "field/scene/Gimmick.h"
 #include "field/scene/Gimmicks.h"
 #include "platform/render/Camera.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/input/Keyboard.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/log/Redaction.h"
 #include "platform/loop/Loop.h"
@@ -47,6 +49,12 @@ bool Matches(const std::string& pattern, const std::string& name) {
     }
     while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
+}
+
+// The middle of the device's screen, where the mouse commands press.
+glm::vec2 ScreenCentre() {
+    const auto& facts = Platform::Device::Facts();
+    return {static_cast<float>(facts.screenWidth) / 2.0f, static_cast<float>(facts.screenHeight) / 2.0f};
 }
 
 // Any object of that name in a loaded scene, shown or not.
@@ -335,6 +343,36 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
             Platform::Input::SetTouches({Platform::Touch{kFinger, _touchAt, Platform::TouchPhase::Ended}});
             _touchDown = false;
             _liftedAt = Platform::Loop::Instance().frameCount();
+            return true;
+        }
+        case Kind::Click: {
+            if (!_mouseDown) {
+                _trace.Line("input", "click " + std::to_string(c.index));
+                Platform::Input::SetMousePosition(ScreenCentre());
+                Platform::Keyboard::PressMouseButton(c.index);
+                _mouseDown = true;
+                return false;
+            }
+            Platform::Keyboard::ReleaseMouseButton(c.index);
+            _mouseDown = false;
+            return true;
+        }
+        case Kind::Drag: {
+            const glm::vec2 from = ScreenCentre();
+            if (!_mouseDown) {
+                char text[96];
+                std::snprintf(text, sizeof text, "drag %g %g for %g s", c.x, c.y, c.seconds);
+                _trace.Line("input", text);
+                Platform::Input::SetMousePosition(from);
+                Platform::Keyboard::PressMouseButton(0);
+                _mouseDown = true;
+                return false;
+            }
+            const float done = static_cast<float>(std::min(waited / c.seconds, 1.0));
+            Platform::Input::SetMousePosition(from + glm::vec2(c.x, c.y) * done);
+            if (waited < c.seconds) return false;
+            Platform::Keyboard::ReleaseMouseButton(0);
+            _mouseDown = false;
             return true;
         }
         case Kind::Quit:

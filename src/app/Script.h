@@ -31,16 +31,20 @@ class Trace;
 //   tap-field NAME        tap the field where the field object NAME (its model's name) stands,
 //                         by touch through the field camera (waits until it is shown and the
 //                         field takes input)
+//   click BUTTON          press the mouse button (0 primary, 1 secondary) at the screen's
+//                         centre and release it on the next frame
+//   drag DX DY SECONDS    the primary mouse button down at the screen's centre, moved DX, DY
+//                         pixels away over that long (Y up), then released there
 //   quit                  end the program
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptCommand {
-    enum class Kind { Tap, Type, Choose, Wait, WaitScene, WaitObject, CannotTap, Stick, Hold, Touch, TapField, Quit };
+    enum class Kind { Tap, Type, Choose, Wait, WaitScene, WaitObject, CannotTap, Stick, Hold, Touch, TapField, Click, Drag, Quit };
     Kind kind = Kind::Quit;
     std::string name;  // object or scene
     std::string text;  // what to type
     double seconds = 0;
-    int index = 0;  // a drop-down's option
-    float x = 0, y = 0;  // a stick's deflection
+    int index = 0;  // a drop-down's option, or a mouse button
+    float x = 0, y = 0;  // a stick's deflection, or a drag's distance in pixels
     int line = 0;
 };
 
@@ -85,6 +89,7 @@ private:
     bool _touchDown = false;
     glm::vec2 _touchAt{0.0f};
     double _pressedAt = -1;  // when a hold's press went down
+    bool _mouseDown = false;  // a click's or drag's button is down
     int64_t _liftedAt = -1;  // the frame a stick's finger was lifted in
     std::vector<ScriptCommand> _commands;
     size_t _next = 0;

@@ -49,6 +49,14 @@ std::optional<ScriptCommand> ParseCommand(const std::string& raw, int number, st
     } else if (word == "tap-field") {
         c.kind = ScriptCommand::Kind::TapField;
         if (!(in >> c.name)) return fail("tap-field needs a field object's name");
+    } else if (word == "click") {
+        c.kind = ScriptCommand::Kind::Click;
+        if (!(in >> c.index) || c.index < 0 || c.index > 1) return fail("click needs the mouse button 0 or 1");
+    } else if (word == "drag") {
+        c.kind = ScriptCommand::Kind::Drag;
+        if (!(in >> c.x >> c.y >> c.seconds) || !std::isfinite(c.x) || !std::isfinite(c.y) || !(c.seconds > 0) ||
+            !std::isfinite(c.seconds))
+            return fail("drag needs DX and DY in pixels and seconds");
     } else if (word == "quit") {
         c.kind = ScriptCommand::Kind::Quit;
     } else {

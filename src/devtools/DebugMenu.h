@@ -7,12 +7,13 @@ namespace Quillmere::Voranth2::Development {
 
 // The scene "DebugMenu" (loaded over the current one) with the launchers, and a target of
 // the development executable's --then: "battle:CODE", "battle:CODE:replay",
-// "battle:CODE:record", "raid:ID", "story:CODE", "town", "quest:CODE" or "quests".
+// "battle:CODE:record", "raid:ID", "story:CODE", "town", "quest:CODE", "quests" or "menu"
+// (the menu alone).
 struct DebugMenu {
     static void RegisterScene();
 
     struct Target {
-        std::string kind;  // battle, raid, story, town, quest, quests
+        std::string kind;  // battle, raid, story, town, quest, quests, menu
         std::string text;  // what goes into the launcher's field
         int mode = 0;      // the battle's dropdown option: 0 off, 1 replay, 2 record
     };

@@ -8,6 +8,7 @@
 #include "devtools/SmallTestComponents.h"
 #include "devtools/SoundChecker.h"
 #include "devtools/TestComponents.h"
+#include "devtools/TestScenes.h"
 
 namespace Quillmere::Voranth2::Development {
 
@@ -20,6 +21,7 @@ void DevelopmentScenes::Register() {
     RegisterRecorderScene();
     RegisterTestComponentScenes();
     RegisterSmallTestComponentScenes();
+    RegisterTestScenes();
 }
 
 }  // namespace Quillmere::Voranth2::Development

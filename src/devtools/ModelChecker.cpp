@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "actors/ActorUtil.h"
+#include "actors/InputGesture.h"
 #include "actors/ModelInfo.h"
 #include "actors/UnitInfo.h"
 #include "core/assets/AssetAddressPaths.h"
@@ -122,6 +123,8 @@ void BuildScene() {
     c.cameraControl = camera->AddComponent<Torv::CameraControl>();
     c.cameraControl->controlType = Torv::CameraControl::ControlType::THIRD_PERSON;
     c.cameraControl->target = stage;
+    // The camera reads the pointer's drag from the gesture recognizer, whose step runs each frame.
+    Torv::InputGesture::Initialize();
 
     auto shadow = SceneObject::Create("ShadowTemplate", stage);
     shadow->AddComponent<Common::UnitShadow>();

@@ -7,6 +7,9 @@
 #include "actors/ActorUtil.h"
 #include "actors/UnitActor.h"
 #include "core/assets/AssetAddressPaths.h"
+#include "core/save/DebugStatus.h"
+#include "core/util/SceneObjectExtensions.h"
+#include "core/util/TagName.h"
 #include "model/master/MasterVO.h"
 #include "model/units/UnitConstants.h"
 
@@ -187,6 +190,27 @@ Platform::AssetSystemSettings& AppMain::assetSystemSettings() { return S().asset
 std::string AppMain::deviceModel() { return Platform::Device::Facts().deviceModel; }
 
 bool AppMain::IsDevelopmentBuild() const { return Platform::Device::Facts().isDevelopmentBuild; }
+
+void AppMain::DisableMenuCamera() {
+    if (auto camera = ::SceneObjectExtensions::FindDeep(object(), Core::Util::TagName::MenuCamera, true))
+        camera->SetActive(false);
+}
+
+void AppMain::DisableCacheClearButton() {
+    if (auto button = cacheClearButton.get()) button->SetActive(false);
+}
+
+void AppMain::DisableLoggerButton() {
+    if (auto button = loggerButton.get()) button->SetActive(false);
+}
+
+void AppMain::ChangeFieldWsLogMode() {
+    FieldWSProxy().Logger(!Core::LocalSaveData::DebugStatus::Instance().FieldWsLogDisable);
+}
+
+void AppMain::ChangeBattleWsLogMode() {
+    BattleWSProxy().Logger(!Core::LocalSaveData::DebugStatus::Instance().BattleWsLogDisable);
+}
 
 void AppMain::OpenURL(const std::string& site_url, bool isBrowserOpen) {
     if (site_url.empty() || !Scenes::WebViewManager::IsOpenable(site_url)) return;

@@ -38,6 +38,8 @@
 #include "net/sockets/HomeWSProxy.h"
 #include "platform/async/Promise.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/SceneObject.h"
 #include "scenes/Tips.h"
 #include "social/chat/ChatProxy.h"
 
@@ -194,8 +196,20 @@ public:
     // The in-app web view window on the root (made with its layout on first use).
     std::shared_ptr<Scenes::WebViewManager> webView();
 
+    // For development layouts, which alone call them: the root's "MenuCamera" and the two
+    // development buttons turned off, and the saved socket log switches of DebugStatus given
+    // to the field and battle sockets.
+    void DisableMenuCamera();
+    void DisableCacheClearButton();
+    void DisableLoggerButton();
+    static void ChangeFieldWsLogMode();
+    static void ChangeBattleWsLogMode();
+
     // The site base on which the access point is asked.
     std::string accessPointURL;
+    // Development buttons a development layout sets; the two operations above hide them.
+    Platform::Ref<Platform::SceneObject> cacheClearButton;
+    Platform::Ref<Platform::SceneObject> loggerButton;
     bool _isLoadedMasters = false;
     bool isExistingUser = false;
     int _current_state = 0;

@@ -8,6 +8,9 @@
 #include "AppSettings.h"
 #include "Script.h"
 #include "Trace.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/input/Keyboard.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -60,6 +63,10 @@ TEST(ScriptParse, CommandsAndTheirErrors) {
         {"stick 0 1 0", "line 1: stick needs X and Y from -1 to 1 and seconds"},
         {"hold Button", "line 1: hold needs an object name and seconds"},
         {"hold Button 0", "line 1: hold needs an object name and seconds"},
+        {"click 2", "line 1: click needs the mouse button 0 or 1"},
+        {"click", "line 1: click needs the mouse button 0 or 1"},
+        {"drag 10 0", "line 1: drag needs DX and DY in pixels and seconds"},
+        {"drag 10 0 0", "line 1: drag needs DX and DY in pixels and seconds"},
         {"choose Kind", "line 1: choose needs a drop-down's name and an option index from 0"},
         {"choose Kind -1", "line 1: choose needs a drop-down's name and an option index from 0"},
         {"choose Kind 2 3", "line 1: choose needs a drop-down's name and an option index from 0"},
@@ -209,6 +216,34 @@ TEST_F(ScriptRunnerTest, AHoldKeepsThePointerDownForItsTimeEvenPastTheTimeOutThe
     EXPECT_GE(events[1].second - events[0].second, 2.0);
     EXPECT_LT(events[1].second - events[0].second, 2.1);
     EXPECT_NE(out.str().find("input    hold Go for 2 s"), std::string::npos) << out.str();
+}
+
+// The mouse commands as the gesture readers see them: a click is down for one frame, a drag
+// moves from the screen's centre to its end over its time and is lifted there.
+TEST_F(ScriptRunnerTest, AClickPressesForOneFrameAndADragMovesThePrimaryButtonToItsEnd) {
+    std::ostringstream out;
+    Trace trace(out);
+    ScriptRunner runner(trace, 1.0);
+    for (auto& c : ParseScript("click 1\ndrag 100 -50 0.5\nquit\n").commands) runner.Add(c);
+    Platform::Device::Mutable().screenWidth = 1280;
+    Platform::Device::Mutable().screenHeight = 720;
+    auto& loop = Platform::Loop::Instance();
+    int secondaryDowns = 0;
+    std::vector<glm::vec2> dragged;
+    for (int i = 0; i < 200 && runner.Step(); ++i) {
+        loop.Step(1);
+        secondaryDowns += Platform::Keyboard::GetMouseButtonDown(1) ? 1 : 0;
+        if (Platform::Input::GetMouseButton(0)) dragged.push_back(Platform::Input::mousePosition());
+    }
+    Platform::Device::Configure(Platform::Device::BuildDefaults());
+    EXPECT_TRUE(runner.quit()) << out.str();
+    EXPECT_EQ(secondaryDowns, 1);
+    EXPECT_FALSE(Platform::Input::GetMouseButton(1));
+    ASSERT_GE(dragged.size(), 3u);
+    EXPECT_EQ(dragged.front(), glm::vec2(640.0f, 360.0f));
+    EXPECT_EQ(Platform::Input::mousePosition(), glm::vec2(740.0f, 310.0f));
+    EXPECT_FALSE(Platform::Input::GetMouseButton(0));  // lifted at the end
+    EXPECT_NE(out.str().find("input    drag 100 -50 for 0.5 s"), std::string::npos) << out.str();
 }
 
 TEST_F(ScriptRunnerTest, AWaitLongerThanTheTimeOutFails) {

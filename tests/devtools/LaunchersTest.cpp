@@ -78,7 +78,8 @@ TEST(DebugMenuTargets, ReadsEachFormAndRefusesTheRest) {
     EXPECT_EQ(DebugMenu::Parse("quest:1001")->text, "1001");
     EXPECT_TRUE(DebugMenu::Parse("town"));
     EXPECT_TRUE(DebugMenu::Parse("quests"));
-    for (const char* bad : {"", "battle", "battle:", "battle:1:fast", "town:1", "raid", "nowhere:3", "story:1:2"})
+    EXPECT_TRUE(DebugMenu::Parse("menu"));
+    for (const char* bad : {"", "battle", "battle:", "battle:1:fast", "town:1", "menu:1", "raid", "nowhere:3", "story:1:2"})
         EXPECT_FALSE(DebugMenu::Parse(bad)) << bad;
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "actors/InputGesture.h"
+#include "platform/input/Input.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -232,6 +235,28 @@ TEST_F(ModelCheckerTest, ARepeatedEffectRequestHoldsOnlyTheLastEffect) {
             if (e && !e->destroyed()) ++effects;
     EXPECT_EQ(effects, 1u);
     EXPECT_TRUE(checker->unitFx.get());
+}
+
+// A drag of the pointer to the right walks the stage, and the orbit camera with it, that way;
+// it needs the gesture recognizer's step, which the scene starts.
+TEST_F(ModelCheckerTest, APointerDragWalksTheStageAndItsCameraTheWayItGoes) {
+    Torv::InputGesture::ResetStatics();
+    Open();
+    auto camera = checker->cameraControl->object();
+    const glm::vec3 before = camera->transform().localPosition();
+    Platform::Input::SetMousePosition({640.0f, 360.0f});
+    Platform::Input::SetMouseButton(0, true);
+    for (int i = 1; i <= 30; ++i) {
+        Platform::Input::SetMousePosition({640.0f + 8.0f * static_cast<float>(i), 360.0f});
+        Step(1);
+    }
+    EXPECT_EQ(Torv::InputGesture::gesture, Torv::InputGesture::GestureType::DRAG);
+    Platform::Input::SetMouseButton(0, false);
+    Step(2);
+    const glm::vec3 after = camera->transform().localPosition();
+    EXPECT_GT(after.x, before.x + 0.1f);
+    EXPECT_NEAR(after.z, before.z, 0.05f);
+    Torv::InputGesture::ResetStatics();
 }
 
 class BrokenMastersTest : public ModelCheckerTest {

@@ -8,6 +8,8 @@
 #include "model/ModelEnvironment.h"
 #include "model/field/FieldNotificationVO.h"
 #include "root/AppMain.h"
+#include "core/save/DebugStatus.h"
+#include "platform/log/Log.h"
 
 using namespace VoranthTest;
 using Quillmere::Voranth2::AppMain;
@@ -125,6 +127,60 @@ TEST_F(AppMainTest, FrameStepRefreshesTheTimeThenPumpsPushBattleFieldAndHomeInOr
     order.clear();
     Platform::Loop::Instance().Step(1);
     EXPECT_EQ(order, (std::vector<std::string>{"faye", "field", "home"}));
+}
+
+TEST_F(AppMainTest, TheDevelopmentOperationsHideTheirObjectsAndGiveTheSavedLogSwitchesToTheSockets) {
+    auto root = AppMain::Instance();
+    // Nothing to hide yet: each does nothing.
+    root->DisableMenuCamera();
+    root->DisableCacheClearButton();
+    root->DisableLoggerButton();
+    auto camera = Platform::SceneObject::Create("MenuCamera", Platform::SceneObject::Create("Cameras", root->object()));
+    auto cacheClear = Platform::SceneObject::Create("CacheClear");
+    auto logger = Platform::SceneObject::Create("Logger");
+    root->cacheClearButton = cacheClear;
+    root->loggerButton = logger;
+    root->DisableMenuCamera();
+    EXPECT_FALSE(camera->activeSelf());
+    EXPECT_TRUE(cacheClear->activeSelf());
+    root->DisableCacheClearButton();
+    EXPECT_FALSE(cacheClear->activeSelf());
+    EXPECT_TRUE(logger->activeSelf());
+    root->DisableLoggerButton();
+    EXPECT_FALSE(logger->activeSelf());
+
+    // What each socket writes to the log under the saved switches.
+    std::mutex lock;
+    std::vector<std::string> lines;
+    auto listening = Platform::Log::OnMessageReceivedThreaded([&](const std::string& line, const std::string&, Platform::LogType) {
+        std::lock_guard<std::mutex> guard(lock);
+        if (line.find("Finish") != std::string::npos) lines.push_back(line);
+    });
+    auto finishes = [&](auto& socket) {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            lines.clear();
+        }
+        socket.Finish();
+        std::lock_guard<std::mutex> guard(lock);
+        return lines.size();
+    };
+    auto& status = Quillmere::Core::LocalSaveData::DebugStatus::Instance();
+    status.FieldWsLogDisable = true;
+    status.BattleWsLogDisable = false;
+    AppMain::ChangeFieldWsLogMode();
+    AppMain::ChangeBattleWsLogMode();
+    EXPECT_EQ(finishes(AppMain::FieldWSProxy()), 0u);
+    EXPECT_EQ(finishes(AppMain::BattleWSProxy()), 1u);
+    status.FieldWsLogDisable = false;
+    status.BattleWsLogDisable = true;
+    EXPECT_EQ(finishes(AppMain::FieldWSProxy()), 0u);  // a switch changes nothing until it is given
+    AppMain::ChangeFieldWsLogMode();
+    AppMain::ChangeBattleWsLogMode();
+    EXPECT_EQ(finishes(AppMain::FieldWSProxy()), 1u);
+    EXPECT_EQ(finishes(AppMain::BattleWSProxy()), 0u);
+    status.Reset();
+    AppMain::ChangeBattleWsLogMode();
 }
 
 }  // namespace

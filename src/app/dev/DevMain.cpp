@@ -1,5 +1,6 @@
 // voranth2-dev: the client's own run with the development tools. Each tool is a command;
 // the client's options (--site, --data-dir, --script, ...) follow as in voranth2.
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "devtools/ModelChecker.h"
 #include "devtools/ScreensRecoder.h"
 #include "devtools/SoundChecker.h"
+#include "devtools/TestScenes.h"
 #include "root/AppMain.h"
 #include "platform/input/Keyboard.h"
 #include "platform/log/Log.h"
@@ -32,8 +34,9 @@ constexpr const char* kUsage =
     "  sign-in --host URL (--user-id N | --device | --create-player NAME)\n"
     "          the developer sign-in on the API base URL: as user id N (then the home), with the\n"
     "          saved device account (then the home), or through player creation as NAME\n"
-    "          --then battle:CODE[:replay|:record] | raid:ID | story:CODE | town | quest:CODE | quests\n"
-    "          after the home, the launcher of that part of the game (the debug menu over the home)\n"
+    "          --then battle:CODE[:replay|:record] | raid:ID | story:CODE | town | quest:CODE | quests | menu\n"
+    "          after the home, the launcher of that part of the game (the debug menu over the home), or\n"
+    "          only the debug menu with its tools (the log panel, the save clears, the socket log switches)\n"
     "  uuid [show | set TEXT | delete]\n"
     "          the saved device account id: shown, overwritten (saved at once) or deleted\n"
     "  sounds  the sound checker: the music, effects and unit voices of the asset files' folders\n"
@@ -47,7 +50,12 @@ constexpr const char* kUsage =
     "  scene NAME\n"
     "          a test component's scene: LBNum (the gauge as points), Timer (the countdown), ATB (a gauge\n"
     "          filling and emptying), ScrollController (a list of fifteen items), VideoPlayerTest (two\n"
-    "          limit-break clips, VideoButton1 and VideoButton2, on one player)\n";
+    "          limit-break clips, VideoButton1 and VideoButton2, on one player), SequenceTest (a limit-break\n"
+    "          sequence with its models, SequenceButton1 and SequenceButton2), Boot (game time stopped),\n"
+    "          FacialTest (a face locked, Face2Button, and free again, Face1Button), FadeTest (FadeButton),\n"
+    "          MiniMapTest (a quest's minimap from QuestDropdown), SoundTest (PlayBGMButton,\n"
+    "          PlayVoiceButton), TutorialMaskTest (the spotlight by the secondary mouse button),\n"
+    "          VisibleTest (VisibleButton: win, then all stands still and hides; PauseOffButton)\n";
 
 ScriptCommand Command(ScriptCommand::Kind kind, std::string name = {}, std::string text = {}, double seconds = 0) {
     ScriptCommand c;
@@ -133,7 +141,12 @@ int main(int argc, char** argv) {
     std::vector<char*> rest{argv[0]};
     Voranth2App::ClientRunOptions options;
     options.program = "voranth2-dev";
-    options.registerScenes = [] { Quillmere::Voranth2::Development::DevelopmentScenes::Register(); };
+    options.registerScenes = [] {
+        Quillmere::Voranth2::Development::DevelopmentScenes::Register();
+        // The saved development switches reach the sockets before any opens.
+        Quillmere::Voranth2::AppMain::ChangeFieldWsLogMode();
+        Quillmere::Voranth2::AppMain::ChangeBattleWsLogMode();
+    };
     options.watch = [](Voranth2App::Trace& trace) { Voranth2App::DevShownTexts::Watch(trace); };
     options.firstScene = [] {
         Platform::Log::SetStderrEnabled(false);
@@ -148,9 +161,8 @@ int main(int argc, char** argv) {
         if (tool == "scene") {
             if (i >= argc || std::string(argv[i]).rfind("--", 0) == 0) return Fail("scene needs a NAME");
             scene = argv[i++];
-            if (scene != "LBNum" && scene != "Timer" && scene != "ATB" && scene != "ScrollController" &&
-                scene != "VideoPlayerTest")
-                return Fail("unknown scene " + scene);
+            const auto& names = Quillmere::Voranth2::Development::TestSceneNames();
+            if (std::find(names.begin(), names.end(), scene) == names.end()) return Fail("unknown scene " + scene);
         }
         for (; i < argc; ++i) rest.push_back(argv[i]);
         options.firstScene = [scene] {

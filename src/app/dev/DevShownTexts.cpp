@@ -1,5 +1,6 @@
 #include "DevShownTexts.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -14,11 +15,25 @@
 #include "devtools/DebugLoginScreen.h"
 #include "devtools/ModelChecker.h"
 #include "devtools/ScreensRecoder.h"
+#include "devtools/SequenceTest.h"
 #include "devtools/SmallTestComponents.h"
 #include "devtools/SoundChecker.h"
 #include "devtools/TestComponents.h"
 #include "net/sockets/TutorialBattleServer.h"
+#include "actors/InputGesture.h"
+#include "core/debug/Logger.h"
+#include "core/debug/SaveClear.h"
+#include "devtools/Launchers.h"
+#include "platform/storage/KeyValueStore.h"
+#include "root/AppMain.h"
+#include "actors/UnitFx.h"
 #include "platform/anim/Animator.h"
+#include "platform/director/PlayableDirector.h"
+#include "platform/loop/Loop.h"
+#include "platform/render/Renderer.h"
+#include "windows/core/TutorialMask.h"
+#include "core/sound/SoundManager.h"
+#include "core/sound/VoicePlayer.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/log/Redaction.h"
 #include "platform/scene/SceneManager.h"
@@ -123,6 +138,19 @@ void WatchModelChecker(Trace& t) {
     t.Show("model checker", "model shown", model);
     t.Show("model checker", "motion", motion);
     t.Show("model checker", "effect playing", effect);
+    // Where the orbit camera stands, once a drag of the pointer has settled.
+    std::optional<std::string> cameraAt;
+    if (on && checker->cameraControl && checker->cameraControl->object()) {
+        if (Torv::InputGesture::gesture == Torv::InputGesture::GestureType::DRAG) {
+            cameraAt = "(dragging)";
+        } else {
+            const glm::vec3 p = checker->cameraControl->object()->transform().localPosition();
+            char text[96];
+            std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+            cameraAt = text;
+        }
+    }
+    t.Show("model checker", "camera at", cameraAt);
 }
 
 // The motion sandbox: the kind chosen, the attacker's place (while it stands), motion and
@@ -231,6 +259,169 @@ void WatchVideoPlayerTest(Trace& t) {
     t.Show("video", "leases", leases);
 }
 
+// Whole degrees about the vertical axis of a forward direction, from -179 to 180.
+std::string Turn(glm::vec3 forward) {
+    const long degrees = std::lround(std::atan2(forward.x, forward.z) * 180.0 / 3.14159265358979323846);
+    return std::to_string(degrees == -180 ? 180 : degrees);
+}
+
+std::string Point(glm::vec3 p) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g, %g)", p.x, p.y, p.z);
+    return text;
+}
+
+// The test scenes that try one feature each: what each shows after its buttons.
+void WatchTestScenes(Trace& t) {
+    auto& scenes = Platform::SceneManager::Instance();
+    auto live = [](const auto& c) { return c && !c->destroyed() && c->object() && c->object()->activeInHierarchy(); };
+    const float timeScale = Platform::Loop::Instance().timeScale();
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "time scale %g", timeScale);
+
+    auto sequence = scenes.FindObjectOfType<SequenceTest>();
+    std::optional<std::string> shown;
+    if (live(sequence)) {
+        shown = "none";
+        auto director = sequence->sequence ? sequence->sequence->GetComponentInChildren<Platform::PlayableDirector>(true) : nullptr;
+        if (director) {
+            std::string bound;
+            for (const char* stream : {"VideoPlayer", "AttackerModel", "AttackerAnimation", "TargetModel", "TargetAnimation"})
+                if (director->GetGenericBinding(stream) || director->GetObjectBinding(stream))
+                    bound += (bound.empty() ? "" : ", ") + std::string(stream);
+            shown = sequence->sequence->name() + (director->isPlaying() ? " playing" : " stopped") + ", bound: " + bound;
+        }
+        shown = *shown + ", " + scale;
+    }
+    t.Show("sequence", "shown", shown);
+    std::optional<std::string> models;
+    if (live(sequence) && sequence->attackerModel && sequence->targetModel)
+        models = "attacker " + Point(sequence->attackerModel->transform().position()) + ", target " +
+                 Point(sequence->targetModel->transform().position()) + " turned " +
+                 Turn(sequence->targetModel->transform().forward());
+    t.Show("sequence", "models", models);
+
+    auto boot = scenes.FindObjectOfType<Boot>();
+    t.Show("boot", "state",
+           live(boot) ? std::optional(std::string(scale) + ", sequence " +
+                                      (boot->sequence && boot->sequence->activeSelf() ? "active" : "inactive"))
+                      : std::nullopt);
+
+    auto facial = scenes.FindObjectOfType<FacialTest>();
+    std::optional<std::string> face;
+    if (live(facial))
+        if (auto f = facial->target.get()) {
+            char text[64];
+            std::snprintf(text, sizeof text, "locked at (%g, %g)", f->offsetU, f->offsetV);
+            face = f->offsetLocked() ? std::string(text) : std::string("free");
+        }
+    t.Show("face", "texture offset", face);
+
+    auto fade = scenes.FindObjectOfType<FadeTest>();
+    std::optional<std::string> fadeState;
+    if (live(fade) && fade->fade && fade->image) {
+        char text[128];
+        const glm::vec4 c = fade->image->color;
+        std::snprintf(text, sizeof text, "range %.0f, image (%g, %g, %g), input %s", fade->fade->cutoutRange(), c.r, c.g,
+                      c.b, fade->group && fade->group->blocksRaycasts ? "on" : "off");
+        // Only the ends of a fade: the range between them changes every frame.
+        const float range = fade->fade->cutoutRange();
+        if (range == 0.0f || range == 1.0f) fadeState = text;
+        else fadeState = "fading";
+    }
+    t.Show("fade", "state", fadeState);
+
+    auto minimapTest = scenes.FindObjectOfType<MiniMapTest>();
+    t.ShowList("minimap test quests", live(minimapTest) ? std::optional(minimapTest->questTitleList) : std::nullopt);
+    std::optional<std::string> preview;
+    if (live(minimapTest) && minimapTest->miniMap && minimapTest->dropdown) {
+        const int index = minimapTest->dropdown->value();
+        if (index >= 0 && index < static_cast<int>(minimapTest->questCodeList.size()))
+            preview = "quest code " + std::to_string(minimapTest->questCodeList[static_cast<size_t>(index)]) +
+                      (minimapTest->miniMap->IsQuestSelect ? ", quest preview" : "");
+    }
+    t.Show("minimap test", "shown", preview);
+
+    auto sound = scenes.FindObjectOfType<SoundTest>();
+    std::optional<std::string> voice;
+    if (live(sound))
+        if (auto* manager = Quillmere::Core::Sound::SoundManager::Instance())
+            if (auto player = manager->voicePlayer()) {
+                const std::string name = player->playingVoiceName();
+                voice = name.empty() ? "none" : name;
+            }
+    t.Show("sound test", "voice", voice);
+
+    auto maskTest = scenes.FindObjectOfType<TutorialMaskTest>();
+    std::optional<std::string> spotlight;
+    if (live(maskTest)) {
+        auto mask = Quillmere::Voranth2::TutorialMask::Instance();
+        if (mask && mask->tween && mask->tween->IsActive() && !mask->tween->IsComplete()) {
+            spotlight = "moving";
+        } else if (mask && mask->object() && mask->object()->activeInHierarchy() && mask->maskTransform) {
+            char text[96];
+            const glm::vec3 at = mask->maskTransform->object()->transform().localPosition();
+            std::snprintf(text, sizeof text, "(%g, %g) size %g", at.x, at.y, mask->maskTransform->sizeDelta.x);
+            spotlight = text;
+        } else {
+            spotlight = "hidden";
+        }
+        spotlight = "press " + std::to_string(maskTest->clickCount) + ": " + *spotlight;
+    }
+    t.Show("spotlight", "state", spotlight);
+
+    auto visible = scenes.FindObjectOfType<VisibleTest>();
+    std::optional<std::string> actorState, pop;
+    if (live(visible))
+        if (auto a = visible->actor.get(); a && a->object()) {
+            size_t shownRenderers = 0, all = 0;
+            for (auto& r : a->object()->GetComponentsInChildren<Platform::Renderer>(true)) {
+                ++all;
+                if (r->enabled()) ++shownRenderers;
+            }
+            std::string motion = "none";
+            if (auto animator = a->animator()) motion = animator->GetCurrentAnimatorStateInfo(a->currentLayer).name;
+            actorState = "motion " + motion + ", " + scale + ", renderers " + std::to_string(shownRenderers) + "/" +
+                         std::to_string(all) + " shown";
+            if (auto root = a->GetJointRoot())
+                for (auto& fx : root->GetComponentsInChildren<Quillmere::Voranth2::Common::UnitFx>(true))
+                    if (fx && !fx->destroyed() && fx->object()) pop = fx->object()->name() + " " + fx->fxName;
+        }
+    t.Show("visible test", "actor", actorState);
+    t.Show("visible test", "effect", pop);
+}
+
+// The debug menu's tools: the log panel, the launchers' switch, the solo save and the sockets'
+// log switches.
+void WatchDebugTools(Trace& t) {
+    using Quillmere::Core::LocalDebug::Logger;
+    using Quillmere::Core::LocalDebug::SaveClear;
+    auto& scenes = Platform::SceneManager::Instance();
+    auto logger = scenes.FindObjectOfType<Logger>();
+    std::optional<std::string> panel;
+    if (logger && !logger->destroyed() && logger->object() && logger->object()->activeInHierarchy()) {
+        auto shown = logger->_logTextPanelGO.get();
+        auto text = logger->_text.get();
+        if (shown && shown->activeInHierarchy())
+            panel = std::string("open, ") + (text && !text->text.empty() ? "showing the log" : "empty");
+        else
+            panel = "closed";
+    }
+    t.Show("log panel", "state", panel);
+    auto mode = scenes.FindObjectOfType<DebugMode>();
+    t.Show("debug menu", "launchers",
+           mode && !mode->destroyed() ? std::optional<std::string>(mode->mode ? "shown" : "hidden") : std::nullopt);
+    auto clear = scenes.FindObjectOfType<SaveClear>();
+    std::optional<std::string> solo;
+    if (clear && !clear->destroyed() && clear->object() && clear->object()->activeInHierarchy())
+        solo = Platform::KeyValueStore::Current().Has(SaveClear::kSoloSaveKey) ? "saved" : "none";
+    t.Show("debug menu", "solo save", solo);
+    using Quillmere::Voranth2::AppMain;
+    t.Show("socket logs", "switches",
+           std::string("field ") + (AppMain::FieldWSProxy().loggerEnabled() ? "on" : "off") + ", battle " +
+               (AppMain::BattleWSProxy().loggerEnabled() ? "on" : "off"));
+}
+
 // The test components' texts.
 void WatchTestComponents(Trace& t) {
     auto& scenes = Platform::SceneManager::Instance();
@@ -268,6 +459,8 @@ void DevShownTexts::Watch(Trace& trace) {
     auto written = std::make_shared<int>(-1);
     trace.AddWatcher([written](Trace& t) { WatchRecorder(t, *written); });
     trace.AddWatcher(WatchTestComponents);
+    trace.AddWatcher(WatchTestScenes);
+    trace.AddWatcher(WatchDebugTools);
 }
 
 }  // namespace Voranth2App

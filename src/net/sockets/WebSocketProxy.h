@@ -58,6 +58,7 @@ public:
     const std::vector<ResendCommand>& resendCommands() const { return _resendCommands; }
 
     void Logger(bool flag) { _logger.enabled = flag; }
+    bool loggerEnabled() const { return _logger.enabled; }
     MessagePool& messagePool() { return *_pool; }
 
     // Called when the connection closes, before the socket finishes itself.

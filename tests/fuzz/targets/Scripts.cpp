@@ -62,6 +62,13 @@ VORANTH2_FUZZ_TARGET(scripts) {
                 VoranthFuzz::Check(!c.name.empty() && !HasBlank(c.name), "a name that is empty or holds a blank");
                 VoranthFuzz::Check(c.index >= 0, "a drop-down option before the first");
                 break;
+            case Kind::Click:
+                VoranthFuzz::Check(c.index == 0 || c.index == 1, "a click of a mouse button there is none of");
+                break;
+            case Kind::Drag:
+                VoranthFuzz::Check(std::isfinite(c.x) && std::isfinite(c.y), "a drag to nowhere");
+                VoranthFuzz::Check(std::isfinite(c.seconds) && c.seconds > 0, "a drag for no time or for ever");
+                break;
             case Kind::Quit:
                 break;
         }
