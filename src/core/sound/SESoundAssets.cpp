@@ -55,10 +55,6 @@ bool SESoundAssets::Assign(std::string_view fieldName, std::shared_ptr<SEData> d
     return false;
 }
 
-}  // namespace Quillmere::Core::Sound
-
-namespace Quillmere::Core::Sound {
-
 std::vector<std::string> SESoundAssets::Fill(const SEContainer& container) {
     std::vector<std::string> missing;
     for (const auto& field : Fields()) {
