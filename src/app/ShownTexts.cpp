@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "SoundsShown.h"
 #include "Trace.h"
 #include "UnitMenuShown.h"
 #include "SceneryShown.h"
@@ -2004,6 +2005,7 @@ struct State {
 void ShownTexts::Watch(Trace& trace) {
     // The portal form's address is as private as its password.
     trace.MaskTypedText("EmailInputField");
+    WatchSounds(trace);
     auto state = std::make_shared<State>();
     state->returns = Quillmere::Voranth2::AppMain::chainGeneration();
     trace.AddWatcher([state](Trace& t) {

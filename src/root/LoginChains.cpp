@@ -5,6 +5,7 @@
 
 #include "core/assets/AssetAddressPaths.h"
 #include "core/assets/PathUtils.h"
+#include "core/sound/SESoundAssets.h"
 #include "core/sound/SoundTemplate.h"
 #include "model/master/MasterDataLoader.h"
 #include "model/master/MasterVO.h"
@@ -257,6 +258,8 @@ Platform::Task<void> AppMain::InitializeAssetSystem() {
         // address of theirs would load.
         Platform::TemplateAsset::RegisterImporter(assets);
         Quillmere::Core::Sound::SoundTemplate::RegisterImporter(assets);
+        // The system effects come with the packaged content, readable from here on.
+        if (auto* effects = Quillmere::Core::Sound::SESoundAssets::Instance()) effects->LoadSystemSet();
         // Finished, whether it read or not: on a later frame, as the platform reports it.
         Platform::Loop::Instance().NextFrame(done);
     });

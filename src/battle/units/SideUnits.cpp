@@ -13,6 +13,7 @@
 #include "battle/flow/CameraManager.h"
 #include "battle/flow/EffectConstants.h"
 #include "core/sound/SoundConstants.h"
+#include "core/sound/VoiceContainer.h"
 #include "core/util/SceneObjectExtension.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Rigidbody.h"
@@ -68,20 +69,41 @@ void MyPlayerBattleUnit::Initialize(std::shared_ptr<VO::PlayerBattleUnitVO> vo) 
 bool PlayerBattleUnit::WantsVoice() const { return _vo && _vo->HasVoice() && _vo->IsSelf(); }
 
 void PlayerBattleUnit::LoadVoice() {
-    // Other players' units stay silent.
-    voiceLoaded = WantsVoice();
+    // Other players' units stay silent; a set still loading for an earlier record is outdated.
+    const uint64_t load = ++_voiceLoad;
+    voiceContainer.reset();
+    if (!WantsVoice()) return;
+    std::weak_ptr<BattleUnit> weak = weak_from_this();
+    Core::Sound::VoiceContainer::LoadSet(_vo->voice_asset_name(), VoiceSet,
+                                         [weak, load](std::shared_ptr<Core::Sound::VoiceContainer> container) {
+                                             auto self = std::static_pointer_cast<PlayerBattleUnit>(weak.lock());
+                                             if (!self || load != self->_voiceLoad) return;
+                                             self->voiceContainer = std::move(container);
+                                         });
 }
 
 void PlayerBattleUnit::PlayVoice(const std::string& voiceSuffix) {
-    if (!voiceLoaded || voiceSuffix.empty()) return;
+    if (!WantsVoice() || voiceSuffix.empty()) return;
     lastVoice = _vo->voice_asset_name() + "_" + voiceSuffix;
+    if (voiceContainer) voiceContainer->Play(_vo->voice_asset_name(), voiceSuffix);
 }
 
-void PlayerBattleUnit::PlayStartVoice() { PlayVoice("battle_01"); }
-void PlayerBattleUnit::PlayWinVoice() { PlayVoice("battle_04"); }
-void PlayerBattleUnit::PlayLimitBreakVoice() {
-    PlayVoice(Core::Sound::SoundConstants::GetRandom({"ogi_01", "ogi_02", "ogi_03"}));
+const std::vector<std::string>& PlayerBattleUnit::startVoice() {
+    static const std::vector<std::string> suffixes{"battle_01", "battle_02", "battle_03"};
+    return suffixes;
 }
+const std::vector<std::string>& PlayerBattleUnit::winVoice() {
+    static const std::vector<std::string> suffixes{"battle_04", "battle_05", "battle_06"};
+    return suffixes;
+}
+const std::vector<std::string>& PlayerBattleUnit::limitBreakVoice() {
+    static const std::vector<std::string> suffixes{"ogi_01", "ogi_02", "ogi_03"};
+    return suffixes;
+}
+
+void PlayerBattleUnit::PlayStartVoice() { PlayVoice(Core::Sound::SoundConstants::GetRandom(startVoice())); }
+void PlayerBattleUnit::PlayWinVoice() { PlayVoice(Core::Sound::SoundConstants::GetRandom(winVoice())); }
+void PlayerBattleUnit::PlayLimitBreakVoice() { PlayVoice(Core::Sound::SoundConstants::GetRandom(limitBreakVoice())); }
 
 void PlayerBattleUnit::LoadModel() {
     if (!scene || !_vo) return;

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/units/BattleUnitCore.h"
 #include "model/battle/EnemyBattleUnitVO.h"
 #include "model/battle/PlayerBattleUnitVO.h"
 #include "model/master/EnemyMasterRows.h"
 #include "model/units/UnitConstants.h"
+
+namespace Quillmere::Core::Sound {
+class VoiceContainer;
+}
 
 namespace Quillmere::Voranth2::Scenes::Battle::Units {
 
@@ -37,8 +44,13 @@ public:
 
     // The voice set's asset, loaded only for the local player's units that have a voice.
     bool WantsVoice() const;
-    bool voiceLoaded = false;
+    // The loaded battle voice set; null until it arrives and for silent units.
+    std::shared_ptr<Core::Sound::VoiceContainer> voiceContainer;
+    // The voice last asked for (whether or not its set had arrived).
     std::string lastVoice;
+    static const std::vector<std::string>& startVoice();
+    static const std::vector<std::string>& winVoice();
+    static const std::vector<std::string>& limitBreakVoice();
     void PlayStartVoice();
     void PlayWinVoice();
     void PlayLimitBreakVoice();
@@ -62,6 +74,7 @@ protected:
 private:
     void AbilityInfo(const std::vector<std::shared_ptr<Ability>>& abilities);
     std::shared_ptr<VO::PlayerBattleUnitVO> _vo;
+    uint64_t _voiceLoad = 0;
 };
 
 // The local player's own unit: it shows no buff icons over its model.

@@ -12,6 +12,7 @@ public:
         : SE(data, lists), _jingleData(std::move(data)) {}
 
     const std::shared_ptr<JingleData>& data() const { return _jingleData; }
+    const char* kind() const override { return "jingle"; }
 
 private:
     std::shared_ptr<JingleData> _jingleData;

@@ -14,6 +14,7 @@ public:
     void FindSourceAndPlay(float fromSec) override;
     void PlayOnAudioSource(const std::shared_ptr<Platform::AudioSource>& source, float fromSec) override;
     int dataPriority() const override { return _seData ? _seData->priority() : Sound::dataPriority(); }
+    const char* kind() const override { return "effect"; }
 
 private:
     std::shared_ptr<SEData> _seData;

@@ -15,9 +15,11 @@ public:
     SEContainer() = default;
     explicit SEContainer(std::vector<std::shared_ptr<SEData>> datum) : seDatum(std::move(datum)) {}
 
-    // The first element whose clip carries `name`.
+    // The first element whose clip carries `name`; a name that none carries is warned about.
     void Play(const std::string& name);
     void Play(const std::shared_ptr<SEData>& seData);
+    // The first element whose clip carries `name`; null when none does.
+    std::shared_ptr<SEData> Find(const std::string& name) const;
 
 private:
     std::vector<std::shared_ptr<SEData>> seDatum;

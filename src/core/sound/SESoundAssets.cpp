@@ -1,6 +1,10 @@
 #include "core/sound/SESoundAssets.h"
 
+#include "core/assets/AssetAddressPaths.h"
+#include "core/sound/SEContainer.h"
 #include "core/sound/SoundManager.h"
+#include "core/sound/SoundTemplate.h"
+#include "platform/log/Log.h"
 
 namespace Quillmere::Core::Sound {
 
@@ -26,7 +30,12 @@ SESoundAssets::~SESoundAssets() {
     if (Live() == this) Live() = nullptr;
 }
 
-void SESoundAssets::PlayField(const std::shared_ptr<SEData>& data) {
+void SESoundAssets::PlayField(std::string_view fieldName, const std::shared_ptr<SEData>& data) {
+    // Data without a clip cannot be registered with the channel either.
+    if (!data || !data->hasAudioName()) {
+        Platform::Log::Warning("[SESoundAssets] no sound data for " + std::string(fieldName));
+        return;
+    }
     if (auto* manager = SoundManager::Instance()) manager->PlaySE(data);
 }
 
@@ -44,6 +53,46 @@ bool SESoundAssets::Assign(std::string_view fieldName, std::shared_ptr<SEData> d
         return true;
     }
     return false;
+}
+
+std::vector<std::string> SESoundAssets::Fill(const SEContainer& container) {
+    std::vector<std::string> missing;
+    for (const auto& field : Fields()) {
+        auto data = container.Find(std::string(field.name));
+        if (data)
+            this->*field.data = std::move(data);
+        else
+            missing.emplace_back(field.name);
+    }
+    return missing;
+}
+
+std::shared_ptr<SEData> SESoundAssets::Get(std::string_view fieldName) const {
+    for (const auto& field : Fields())
+        if (field.name == fieldName) return this->*field.data;
+    return nullptr;
+}
+
+void SESoundAssets::LoadSystemSet() {
+    if (_systemSetRequested) return;
+    _systemSetRequested = true;
+    if (!_loader) _loader = std::make_unique<AssetLoader>();
+    const auto address = AssetAddressPaths::GetAssetAddress(AssetAddressPaths::SeAssetPath(), SystemSetName, SystemSetName);
+    std::weak_ptr<SESoundAssets> weak = std::static_pointer_cast<SESoundAssets>(shared_from_this());
+    _loader->LoadAsset<SoundTemplate>(address, [weak, address](std::shared_ptr<SoundTemplate> loaded) {
+        auto self = weak.lock();
+        if (!self || self->destroyed()) return;
+        auto container = loaded ? loaded->seContainer : nullptr;
+        if (!container) {
+            // A later request may try again.
+            self->_systemSetRequested = false;
+            Platform::Log::Warning("[SESoundAssets] no system effects at " + address);
+            return;
+        }
+        for (const auto& name : self->Fill(*container))
+            Platform::Log::Warning("[SESoundAssets] the system effects lack " + name);
+        if (auto* manager = SoundManager::Instance()) manager->setSystemSEContainer(container);
+    });
 }
 
 }  // namespace Quillmere::Core::Sound

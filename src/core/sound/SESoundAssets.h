@@ -2,8 +2,11 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/assets/AssetLoader.h"
 #include "core/sound/SEData.h"
 #include "platform/scene/Component.h"
 
@@ -55,6 +58,8 @@
 
 namespace Quillmere::Core::Sound {
 
+class SEContainer;
+
 // The interface sounds almost every screen makes, authored once with the scene and
 // played through one method each on the effect channel.
 class SESoundAssets : public Platform::Component {
@@ -81,8 +86,20 @@ public:
 
     // Scene authoring: puts `data` into the field named `fieldName`; false for an unknown name.
     bool Assign(std::string_view fieldName, std::shared_ptr<SEData> data);
+    // Fills every field from the element of `container` whose clip is named after it;
+    // answers the fields no element names (they keep what they held).
+    std::vector<std::string> Fill(const SEContainer& container);
+    // The field named `fieldName`; null when it is empty or unknown.
+    std::shared_ptr<SEData> Get(std::string_view fieldName) const;
 
-#define QUILLMERE_SE_SOUND_PLAY(field, play) void play() { PlayField(field); }
+    // The packaged set of system effects, a container named after the fields' clips; it is
+    // also the sound manager's container of named system sounds.
+    static constexpr const char* SystemSetName = "SystemSE";
+    // Loads the packaged set (once the asset system reads its catalogue), fills the fields
+    // from it and hands it to the sound manager; warns when it does not load or lacks a field.
+    void LoadSystemSet();
+
+#define QUILLMERE_SE_SOUND_PLAY(field, play) void play() { PlayField(#field, field); }
     QUILLMERE_SE_SOUND_FIELDS(QUILLMERE_SE_SOUND_PLAY)
 #undef QUILLMERE_SE_SOUND_PLAY
 
@@ -91,7 +108,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void PlayField(const std::shared_ptr<SEData>& data);
+    static void PlayField(std::string_view fieldName, const std::shared_ptr<SEData>& data);
+
+    // Holds the packaged set for the life of the component.
+    std::unique_ptr<AssetLoader> _loader;
+    bool _systemSetRequested = false;
 
 #define QUILLMERE_SE_SOUND_MEMBER(field, play) std::shared_ptr<SEData> field;
     QUILLMERE_SE_SOUND_FIELDS(QUILLMERE_SE_SOUND_MEMBER)

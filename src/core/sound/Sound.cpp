@@ -14,7 +14,14 @@ SoundManager::Lease LeaseOf(const std::shared_ptr<SoundData>& data) {
     auto* manager = SoundManager::Instance();
     return manager ? manager->LeaseAsset(data) : nullptr;
 }
+
+Sound::StartListener& Listener() {
+    static Sound::StartListener listener;
+    return listener;
+}
 }  // namespace
+
+void Sound::SetStartListener(StartListener listener) { Listener() = std::move(listener); }
 
 Sound::Sound(std::shared_ptr<SoundData> data, const std::shared_ptr<SoundChannelLists>& lists)
     : _data(std::move(data)), _lists(lists) {}
@@ -42,6 +49,7 @@ void Sound::PlayOnAudioSource(const std::shared_ptr<Platform::AudioSource>& sour
     if (!source || !_data) return;
     auto self = shared_from_this();
     auto keep = source;
+    const bool resuming = _state == State::Pause;
     _pausedSamplePoint = -1;
     if (auto l = lists()) {
         // Every source has one owner: whoever still holds this one lets go first.
@@ -61,6 +69,8 @@ void Sound::PlayOnAudioSource(const std::shared_ptr<Platform::AudioSource>& sour
     }
     _state = State::Playing;
     if (!_lease) _lease = LeaseOf(_data);
+    if (!resuming && *kind())
+        if (auto listener = Listener()) listener(kind(), _data->name());
 }
 
 void Sound::Pause() {

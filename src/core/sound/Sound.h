@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,14 @@ public:
     std::string name() const { return _data ? _data->name() : std::string(); }
     // The data's priority as given to its source; sounds without one are of middle rank.
     virtual int dataPriority() const { return Platform::AudioSource::kDefaultPriority; }
+    // What the channel calls this kind ("effect", "jingle", "voice"); empty for music, whose
+    // channel reports what plays by itself.
+    virtual const char* kind() const { return ""; }
+
+    // Told of every effect, jingle and voice as it starts on a source (a resume is no
+    // start); one listener, none by default.
+    using StartListener = std::function<void(const std::string& kind, const std::string& name)>;
+    static void SetStartListener(StartListener listener);
 
 protected:
     // The channel's lists; empty once the channel is gone.

@@ -13,6 +13,7 @@
 #include "actors/UnitFx.h"
 #include "actors/UnitInfo.h"
 #include "core/sound/SESoundAssets.h"
+#include "core/sound/SoundConstants.h"
 #include "core/sound/VoiceContainer.h"
 #include "core/util/LookAtTarget.h"
 #include "field/players/CameraControl.h"
@@ -123,6 +124,8 @@ void FieldPlayer::Awake() {
 void FieldPlayer::OnDestroy() {
     fsm.reset();
     triggerGimmicks.clear();
+    voiceContainer.reset();
+    ++_voiceLoad;
     // A load still under way finds itself outdated.
     ++_modelLoad;
     DestroyModel();
@@ -225,6 +228,7 @@ void FieldPlayer::Init_Enter() {
     current_weapon_asset_name = fieldPlayerVO->weapon_asset_name;
     const uint64_t load = ++_modelLoad;
     auto weak = Weak();
+    LoadVoice();
     Common::UnitActor::Create<FieldActor>(fieldPlayerVO->asset_name, fieldPlayerVO->weapon_asset_name,
                                           fieldPlayerVO->role, fieldPlayerVO->unit_hair_color_code)
         .Then([weak, load](const std::shared_ptr<FieldActor>& actor) {
@@ -242,6 +246,31 @@ void FieldPlayer::Init_Enter() {
             // The avatar stays in Init, unseen; nothing is retried.
             if (auto self = weak.lock())
                 Platform::Log::Warning("[FieldPlayer] no model for " + self->GetName());
+        });
+}
+
+const std::vector<std::string>& FieldPlayer::fieldInVoice() {
+    static const std::vector<std::string> suffixes{"fieldin_01", "fieldin_02", "fieldin_03"};
+    return suffixes;
+}
+
+const std::vector<std::string>& FieldPlayer::fieldRandomVoice() {
+    static const std::vector<std::string> suffixes{"fieldran_01", "fieldran_02", "fieldran_03"};
+    return suffixes;
+}
+
+void FieldPlayer::LoadVoice() {
+    // Only the own avatar speaks; a set still loading for an earlier model is outdated.
+    const uint64_t load = ++_voiceLoad;
+    voiceContainer.reset();
+    if (!IsMyPlayer() || !fieldPlayerVO->HasVoice()) return;
+    auto weak = Weak();
+    Core::Sound::VoiceContainer::LoadSet(
+        fieldPlayerVO->voice_asset_name, VoiceSet,
+        [weak, load](std::shared_ptr<Core::Sound::VoiceContainer> container) {
+            auto self = weak.lock();
+            if (!self || self->destroyed() || load != self->_voiceLoad) return;
+            self->voiceContainer = std::move(container);
         });
 }
 
@@ -333,6 +362,7 @@ Platform::Routine FieldPlayer::Pop_Enter() {
     if (!self || self->destroyed()) co_return;
     self->SetObjectActive(true);
     if (self->fieldPlayerVO) self->fieldPlayerVO->SetInstance(weak);
+    self->PlayVoice(Core::Sound::SoundConstants::GetRandom(fieldInVoice()));
     self->ChangeState(State::Ready);
 }
 
@@ -616,6 +646,8 @@ void FieldPlayer::Sitting_Enter() {
     if (favourite && favourite->grade > 6 && DrawOneToNine() <= 5) anim = AnimOf(FieldMotion::UMBRELLA);
     PlayAnimation(anim);
     progressTime = 0.0f;
+    PlayVoice(Core::Sound::SoundConstants::VO_REST);
+    randomVoiceCounter = RANDOM_VOICE_TIME;
 }
 
 void FieldPlayer::Sitting_Update() {
@@ -626,6 +658,11 @@ void FieldPlayer::Sitting_Update() {
         progressTime = 0.0f;
         for (const auto& unit : VO::PartyVOs::GetAllUnitVOs())
             if (unit) unit->RecoveryMp();
+    }
+    randomVoiceCounter -= Platform::Loop::Instance().deltaTime();
+    if (randomVoiceCounter <= 0.0f) {
+        randomVoiceCounter = RANDOM_VOICE_TIME;
+        PlayVoice(Core::Sound::SoundConstants::GetRandom(fieldRandomVoice()));
     }
 }
 

@@ -59,6 +59,10 @@ public:
     static constexpr int ExitFrame = 67;
     static constexpr double SendMoveInterval = 0.5;
     static constexpr float RecoveryInterval = 10.0f;
+    static constexpr const char* VoiceSet = "FieldVoiceSet";
+    static constexpr float RANDOM_VOICE_TIME = 300.0f;
+    static const std::vector<std::string>& fieldInVoice();
+    static const std::vector<std::string>& fieldRandomVoice();
 
     // The own row's position, kept every frame while the own avatar is Ready.
     static glm::vec3& myPos();
@@ -78,6 +82,8 @@ public:
     bool forceJoinedBattle = false;
     // The own player's voice set; null for others and units without a voice.
     std::shared_ptr<Core::Sound::VoiceContainer> voiceContainer;
+    // Seconds until the next random sitting voice.
+    float randomVoiceCounter = 0.0f;
     std::string current_asset_name, current_weapon_asset_name;
     bool IsModelChange = false;
     std::weak_ptr<FieldPlayer> targetFieldPlayer;
@@ -197,6 +203,9 @@ private:
     std::unique_ptr<Platform::StateMachine<State>> fsm;
     // The model load that counts; an older one that finishes late is dropped.
     uint64_t _modelLoad = 0;
+    // Counts the voice set loads, so that only the latest one is kept.
+    uint64_t _voiceLoad = 0;
+    void LoadVoice();
 };
 
 }  // namespace Quillmere::Voranth2

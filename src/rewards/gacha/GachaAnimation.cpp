@@ -18,11 +18,26 @@ namespace {
 constexpr int kUILayer = 5;
 constexpr int kBonesPerVertex = 4;
 
+// A clip event at `time` (normalised) that calls the cue `name` of GachaAnimationEvent.
+Platform::AnimationEventSpec Cue(float time, const char* name) {
+    Platform::AnimationEventSpec cue;
+    cue.normalizedTime = time;
+    cue.functionName = name;
+    return cue;
+}
+
+// A state of the draw or reveal animation: its length and the sound cues its clip calls.
+struct AnimatedState {
+    std::string name;
+    float length = 0.0f;
+    std::vector<Platform::AnimationEventSpec> cues;
+};
+
 std::shared_ptr<Platform::Animator> Animated(const std::shared_ptr<SceneObject>& o,
-                                             const std::vector<std::pair<std::string, float>>& states) {
+                                             const std::vector<AnimatedState>& states) {
     auto controller = std::make_shared<Platform::AnimatorController>();
     controller->AddState("Base", "Idle", 1.0f);
-    for (const auto& [name, length] : states) controller->AddState("Base", name, length);
+    for (const auto& state : states) controller->AddState("Base", state.name, state.length).events = state.cues;
     auto animator = o->AddComponent<Platform::Animator>();
     animator->setController(controller);
     return animator;
@@ -94,7 +109,9 @@ std::shared_ptr<GachaAnimation> GachaAnimation::Build(const std::shared_ptr<Scen
     auto prompt = Layout::MakeText("TapImage", o, {0, -250}, {300, 40});
     prompt->text = "TAP";
     prompt->object()->SetActive(false);
-    auto animator = Animated(o, {{"GachaAnimation", kOpeningSeconds}, {"GachaTapAfterAnimation", kClosingSeconds}});
+    // The prizes come into sight as the closing animation begins.
+    auto animator = Animated(o, {{"GachaAnimation", kOpeningSeconds, {}},
+                                 {"GachaTapAfterAnimation", kClosingSeconds, {Cue(0.1f, "PlaySEAppear01")}}});
     o->AddComponent<GachaAnimationEvent>();
     auto animation = o->AddComponent<GachaAnimation>();
     animation->animator = animator;
@@ -105,6 +122,31 @@ std::shared_ptr<GachaAnimation> GachaAnimation::Build(const std::shared_ptr<Scen
         if (auto self = weak.lock(); self && !self->destroyed()) self->OnTapped();
     });
     return animation;
+}
+
+void GachaAnimationEvent::Start() {
+    auto animator = GetComponent<Platform::Animator>();
+    if (!animator) return;
+    std::weak_ptr<Component> weak = weak_from_this();
+    _clipEvents = animator->onEvent.Subscribe([this, weak](const Platform::AnimationEvent& e) {
+        if (weak.expired() || destroyed()) return;
+        Call(e.functionName);
+    });
+}
+
+bool GachaAnimationEvent::Call(const std::string& functionName) {
+    static const std::pair<const char*, void (GachaAnimationEvent::*)()> cues[] = {
+        {"PlaySENewStamp", &GachaAnimationEvent::PlaySENewStamp},
+        {"PlaySEAppear01", &GachaAnimationEvent::PlaySEAppear01},
+        {"PlaySEAppear02", &GachaAnimationEvent::PlaySEAppear02},
+        {"PlaySEAppearPoint", &GachaAnimationEvent::PlaySEAppearPoint},
+    };
+    for (const auto& [name, cue] : cues) {
+        if (functionName != name) continue;
+        (this->*cue)();
+        return true;
+    }
+    return false;
 }
 
 void GachaAnimationEvent::PlaySENewStamp() {
@@ -209,6 +251,18 @@ std::string GachaIndividualResultManager::ItemState(int rarity) {
         case 3: return "GetItem_SR";
         default: return {};
     }
+}
+
+std::vector<Platform::AnimationEventSpec> GachaIndividualResultManager::RevealCues(const std::string& state) {
+    auto ends = [&state](std::string_view tail) {
+        return state.size() >= tail.size() && state.compare(state.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    // An item shows at once; a unit comes in, then gets its stamp: "NEW" for a unit new to
+    // the player, the grade points for one already owned.
+    if (state.rfind("GetItem_", 0) == 0) return {Cue(0.0f, "PlaySEAppear01")};
+    if (ends("_new")) return {Cue(0.0f, "PlaySEAppear02"), Cue(0.1f, "PlaySENewStamp")};
+    if (ends("_grade")) return {Cue(0.0f, "PlaySEAppear02"), Cue(0.1f, "PlaySEAppearPoint")};
+    return {};
 }
 
 const std::vector<std::string>& GachaIndividualResultManager::StateNames() {
@@ -430,8 +484,8 @@ std::shared_ptr<GachaIndividualResultManager> GachaIndividualResultManager::Buil
     auto itemNum = Layout::MakeText("ItemNum", o, {200, -200}, {100, 40});
     auto itemImage = Layout::MakeRaw("ItemImage", o, {0, 0}, {200, 200});
     auto skip = Layout::MakeButton("GachaSkipButton", o, {560, -320}, {120, 60}, "SKIP");
-    std::vector<std::pair<std::string, float>> states;
-    for (const auto& s : StateNames()) states.emplace_back(s, 1.5f);
+    std::vector<AnimatedState> states;
+    for (const auto& s : StateNames()) states.push_back({s, kRevealSeconds, RevealCues(s)});
     Animated(o, states);
     o->AddComponent<GachaAnimationEvent>();
     auto reveal = o->AddComponent<GachaIndividualResultManager>();

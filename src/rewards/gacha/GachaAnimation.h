@@ -60,13 +60,23 @@ private:
     bool _finished = false;
 };
 
-// Sound cues that the animations' events call.
+// Sound cues that the animations' events call: it listens to the clip events of the
+// animator on its object and runs the cue each event names.
 class GachaAnimationEvent : public Platform::Component {
 public:
     void PlaySENewStamp();
     void PlaySEAppear01();
     void PlaySEAppear02();
     void PlaySEAppearPoint();
+
+    // Runs the cue named `functionName`; false for a name that is no cue.
+    bool Call(const std::string& functionName);
+
+protected:
+    void Start() override;
+
+private:
+    Platform::HookHandle _clipEvents;
 };
 
 // The holder of the drawn units' models.
@@ -127,6 +137,9 @@ public:
     // The state of an item's reveal by the prize's own rarity; empty outside 1 to 3.
     static std::string ItemState(int rarity);
     static const std::vector<std::string>& StateNames();
+    // The sound cues the clip of a reveal state calls.
+    static std::vector<Platform::AnimationEventSpec> RevealCues(const std::string& state);
+    static constexpr float kRevealSeconds = 1.5f;
 
     void Initialize(std::shared_ptr<VO::GachaResultVO> result, std::vector<TexturePtr> images,
                     std::vector<TexturePtr> names, Completion completion);

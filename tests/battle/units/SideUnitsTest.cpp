@@ -3,12 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "battle/flow/BattleAlias.h"
+#include "core/sound/Sound.h"
+#include "core/sound/SoundManager.h"
+#include "core/sound/SoundTemplate.h"
+#include "core/sound/VoiceContainer.h"
+#include "core/sound/VoicePlayer.h"
+#include "core/util/RandomGenerator.h"
+#include "model/master/MasterTestData.h"
 #include "model/player/PlayerState.h"
 #include "model/player/PlayerTest.h"
+#include "model/units/UnitVO.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/audio/AudioMixer.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -253,6 +265,88 @@ TEST(EnemyUnitTest, ABossHidesItsRaidPartsAndAnInactiveEnemyWaitsHidden) {
     ASSERT_TRUE(waiting.ApplySnapshot(appear, true));
     EXPECT_TRUE(waiting.objectActive);
     EXPECT_EQ(waiting.enemyVO()->pos, 2);
+}
+
+// The own units' battle voice set from the packaged content, played on the voice channel.
+class PlayerUnitVoiceTest : public VoranthTest::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Platform::AssetSystemSettings s;
+        s.settingsRoot = VoranthTest::SourceDir() / "content/settings";
+        s.assetRoot = VoranthTest::SourceDir() / "content/assets";
+        s.cacheFolder = cache.path();
+        std::string error;
+        ASSERT_TRUE(Platform::AssetSystem::Instance().Initialize(s, &error)) << error;
+        Quillmere::Core::Sound::SoundTemplate::RegisterImporter(Platform::AssetSystem::Instance());
+        auto sample = VoranthTest::SampleMasters();
+        LoadMasters({{"unit_masters", boost::json::serialize(sample["unit_masters"])}});
+        VO::PlayerState::MyPlayer()->id = 7;
+        soundObject = Platform::SceneObject::Create("SoundManager");
+        soundObject->AddComponent<Quillmere::Core::Sound::SoundManager>()->audioMixer = Platform::AudioMixer::CreateDefault();
+        Platform::SceneObject::Create("Voice", soundObject)->AddComponent<Quillmere::Core::Sound::VoicePlayer>();
+        Quillmere::Core::Sound::Sound::SetStartListener(
+            [this](const std::string& kind, const std::string& name) { started.push_back(kind + ": " + name); });
+    }
+    void TearDown() override {
+        Quillmere::Core::Sound::Sound::SetStartListener(nullptr);
+        Quillmere::Core::Util::RandomGenerator::Reset();
+        Platform::DestroyImmediate(soundObject);
+        Quillmere::Core::Sound::SoundManager::ResetInstance();
+        Platform::AssetSystem::Reset();
+        PlayerTest::TearDown();
+    }
+    static std::shared_ptr<PlayerBattleUnit> Unit(int player_id, int unit_code) {
+        auto owned = std::make_shared<VO::UnitVO>();
+        owned->unit_code = unit_code;
+        auto vo = std::make_shared<VO::PlayerBattleUnitVO>();
+        vo->player_id = player_id;
+        vo->unitVO = owned;
+        vo->active = true;
+        auto unit = std::make_shared<PlayerBattleUnit>();
+        unit->Initialize(vo);
+        return unit;
+    }
+    VoranthTest::TempDir cache;
+    std::shared_ptr<Platform::SceneObject> soundObject;
+    std::vector<std::string> started;
+};
+
+TEST_F(PlayerUnitVoiceTest, TheStartAndWinLinesAreDrawnFromTheirThreeAsTheSeedDecides) {
+    auto own = Unit(7, 1010);
+    auto others = Unit(8, 1010);
+    Platform::Loop::Instance().Step(3);
+    ASSERT_TRUE(own->voiceContainer);
+    EXPECT_FALSE(others->voiceContainer) << "another player's unit stays silent";
+    struct Case {
+        void (PlayerBattleUnit::*play)();
+        std::set<std::string> lines;
+    };
+    const Case cases[] = {
+        {&PlayerBattleUnit::PlayStartVoice,
+         {"voice: vo_pc_1010_battle_01", "voice: vo_pc_1010_battle_02", "voice: vo_pc_1010_battle_03"}},
+        {&PlayerBattleUnit::PlayWinVoice,
+         {"voice: vo_pc_1010_battle_04", "voice: vo_pc_1010_battle_05", "voice: vo_pc_1010_battle_06"}},
+    };
+    for (const auto& c : cases) {
+        std::set<std::string> heard;
+        for (uint64_t seed = 1; seed <= 30; ++seed) {
+            std::vector<std::string> lines;
+            for (int again = 0; again < 2; ++again) {
+                Quillmere::Core::Util::RandomGenerator::Install(
+                    std::make_shared<Quillmere::Core::Util::DefaultRandomGenerator>(seed));
+                started.clear();
+                ((*own).*c.play)();
+                ((*others).*c.play)();
+                ASSERT_EQ(started.size(), 1u) << "seed " << seed;
+                EXPECT_TRUE(c.lines.count(started[0])) << started[0];
+                lines.push_back(started[0]);
+            }
+            EXPECT_EQ(lines[0], lines[1]) << "the same seed, the same line";
+            heard.insert(lines[0]);
+        }
+        EXPECT_EQ(heard, c.lines) << "every one of the three comes up";
+    }
 }
 
 }  // namespace

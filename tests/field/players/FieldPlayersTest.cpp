@@ -4,6 +4,10 @@
 #include "model/field/FieldPlayerVO.h"
 #include "model/units/PartyVOs.h"
 #include "actors/SceneEffects.h"
+#include "core/sound/Sound.h"
+#include "core/sound/SoundTemplate.h"
+
+#include <algorithm>
 
 using namespace FieldTest;
 
@@ -333,6 +337,60 @@ TEST_F(FieldPlayersWalkTest, ANewWeaponWhileSittingRebuildsTheModelAndSitsAgainW
     EXPECT_EQ(motions.back().command.at("motion"), 21);
     PumpFor(std::chrono::milliseconds(100));
     EXPECT_TRUE(RequestsTo("/api/field_actions/standing.json").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The own avatar's voice set and the system effects from the packaged content.
+class FieldPlayersVoiceTest : public FieldFixture {
+protected:
+    void SetUp() override {
+        FieldFixture::SetUp();
+        Quillmere::Core::Sound::SoundTemplate::RegisterImporter(Platform::AssetSystem::Instance());
+        Quillmere::Core::Sound::SESoundAssets::Instance()->LoadSystemSet();
+        Quillmere::Core::Sound::Sound::SetStartListener([this](const std::string& kind, const std::string& name) {
+            started.push_back(kind + ": " + name);
+        });
+    }
+    void TearDown() override {
+        Quillmere::Core::Sound::Sound::SetStartListener(nullptr);
+        FieldFixture::TearDown();
+    }
+    size_t Heard(const std::string& prefix) const {
+        return static_cast<size_t>(std::count_if(started.begin(), started.end(), [&](const std::string& line) {
+            return line.rfind(prefix, 0) == 0;
+        }));
+    }
+    std::vector<std::string> started;
+};
+
+TEST_F(FieldPlayersVoiceTest, TheOwnAvatarSpeaksAsItAppearsSitsAndRestsAndOthersStaySilent) {
+    // Both rows' models have a voice; only the own avatar loads its set.
+    auto field = ReadyField(State::TownStart, 0, {Row(8, 2, 2)});
+    auto me = FieldPlayers::GetMyFieldPlayer();
+    ASSERT_NE(me, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return me->IsReady(); }));
+    ASSERT_TRUE(me->voiceContainer);
+    auto other = FieldPlayers::FindById(8);
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->voiceContainer);
+    EXPECT_EQ(Heard("voice: vo_pc_1010_fieldin_0"), 1u) << "the entrance";
+    EXPECT_EQ(Heard("voice: "), 1u);
+
+    auto& loop = Platform::Loop::Instance();
+    loop.Advance(5.3);
+    ASSERT_EQ(me->CurrentState(), Avatar::State::Sitting);
+    EXPECT_EQ(Heard("effect: se_chara_rest"), 1u);
+    EXPECT_EQ(Heard("voice: vo_pc_1010_rest"), 1u);
+    // A random sitting line every 300 s.
+    for (int i = 0; i < 29; ++i) loop.Advance(10.0);
+    EXPECT_EQ(Heard("voice: vo_pc_1010_fieldran_0"), 0u);
+    loop.Advance(10.5);
+    ASSERT_EQ(me->CurrentState(), Avatar::State::Sitting);
+    EXPECT_EQ(Heard("voice: vo_pc_1010_fieldran_0"), 1u);
+    EXPECT_EQ(Heard("voice: "), 3u);
 }
 
 }  // namespace

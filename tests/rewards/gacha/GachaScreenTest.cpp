@@ -1,6 +1,7 @@
 #include "scenes/CanvasModal.h"
 #include "scenes/FailingReplies.h"
 #include "rewards/gacha/GachaFixture.h"
+#include "core/sound/Sound.h"
 
 #include "game/GameEnvironment.h"
 #include "windows/icons/ItemIconManager.h"
@@ -385,6 +386,43 @@ TEST_F(GachaScreenTest, EachResultRevealsByItsKindAndRarityOneTapEachOrSkipOnce)
                             screen->_modelLoader->object()->children().end(),
                             [](const auto& c) { return c->destroyed() || c->name().find("(Clone)") == std::string::npos; }))
         << "the models go with the reveal";
+}
+
+TEST_F(GachaScreenTest, TheAnimationsCallTheirSoundCuesTheClosingOnceAndEachResultByWhetherItIsNew) {
+    auto* se = Quillmere::Core::Sound::SESoundAssets::Instance();
+    for (const char* field : {"se_summon_appear_01", "se_summon_appear_02", "se_summon_appear_new", "se_summon_appear_point"}) {
+        auto data = SceneObject::Create(field, Root())->AddComponent<Quillmere::Core::Sound::SEData>(SoundTest::Clip(field));
+        data->setPolyphony(16);
+        ASSERT_TRUE(se->Assign(field, data));
+    }
+    std::vector<std::string> cues;
+    Quillmere::Core::Sound::Sound::SetStartListener([&cues](const std::string&, const std::string& name) {
+        if (name.rfind("se_summon_appear_", 0) == 0) cues.push_back(name.substr(17));
+    });
+    modelsArrive = true;
+    Load();
+    Served({2});
+    Open();
+    DrawTen();
+    images.DeliverAll();
+    TapThrough();
+    ASSERT_FALSE(cues.empty());
+    EXPECT_EQ(cues.front(), "01") << "the prizes come into sight as the closing plays";
+    cues.erase(cues.begin());
+    auto reveal = screen->gachaIndividualResultManager;
+    ASSERT_TRUE(reveal->object()->activeSelf());
+    // The stand-in's ten: new units first and fourth, owned ones else; each unit comes in first.
+    std::vector<std::string> heard;
+    for (int i = 0; i < 10; ++i) {
+        Advance(0.3);
+        heard.push_back(cues.size() == 2 && cues[0] == "02" ? cues[1] : "?");
+        cues.clear();
+        Platform::Tap(reveal->tapGesture->object());
+        Step();
+    }
+    Quillmere::Core::Sound::Sound::SetStartListener(nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"new", "point", "point", "new", "point", "point", "point", "point",
+                                                "point", "point"}));
 }
 
 TEST_F(GachaScreenTest, NewUnitsStackTheirPopupsAndSpeakInTurnThenTheConversionNoticeCloses) {
