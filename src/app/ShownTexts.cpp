@@ -1371,23 +1371,26 @@ void WatchPlayers(Trace& t, std::string& signedIn) {
     t.Show("annotation", "text", annotation);
 }
 
-// The running field's enemy symbols by name and state, the own avatar's state and whether
-// auto battle is on.
+// The running field's enemy symbols by name and state, the own avatar's state, whether
+// auto battle is on and whether the canvas's indicator says so.
 void WatchEnemySymbols(Trace& t) {
     namespace F = Quillmere::Voranth2::Scenes::Field;
     std::optional<std::vector<std::string>> rows;
-    std::optional<std::string> avatar, autoBattle;
+    std::optional<std::string> avatar, autoBattle, indicator;
     if (auto* symbols = F::FieldAlias::enemySymbolManager(); symbols && F::FieldSceneController::Instance()) {
         rows.emplace();
         for (const auto& symbol : symbols->List)
             if (symbol && !symbol->destroyed() && symbol->object()) rows->push_back(symbol->object()->name());
         autoBattle = F::AutoBattleController::AutoMode() ? "on" : "off";
+        if (auto canvas = Quillmere::Voranth2::Scenes::CanvasManager::Instance())
+            if (auto modal = canvas->autoBattleModal()) indicator = Shown(modal->object()) ? "shown" : "hidden";
         if (auto me = Quillmere::Voranth2::FieldPlayers::GetMyFieldPlayer())
             avatar = Quillmere::Voranth2::FieldPlayer::StateName(me->CurrentState());
     }
     t.ShowList("enemy symbols", rows);
     t.Show("field", "own avatar", avatar);
     t.Show("field", "auto battle", autoBattle);
+    t.Show("field", "auto battle indicator", indicator);
 }
 
 // The raid list window's rows while it is open.
@@ -1471,6 +1474,15 @@ void WatchChat(Trace& t) {
     }
     t.ShowList("chat rooms subscribed", rooms);
     t.Show("chat", "badge", chat && chat->noticeShown() && Shown(chat->object()) ? std::optional<std::string>("on") : std::nullopt);
+    // Which of the chat's two buttons a player can reach.
+    std::optional<std::string> buttons;
+    if (chat && Shown(chat->object())) {
+        std::string names;
+        for (const auto& button : {chat->_chatButton, chat->_stampButton})
+            if (button && Shown(button->object())) names += (names.empty() ? "" : ", ") + button->object()->name();
+        buttons = names.empty() ? "none" : names;
+    }
+    t.Show("chat", "buttons", buttons);
     auto window = chat ? chat->_chatWindow : nullptr;
     const bool open = window && window->opened() && Shown(window->object());
     std::optional<std::string> room;
@@ -2031,7 +2043,12 @@ void ShownTexts::Watch(Trace& trace) {
         if (auto canvas = Quillmere::Voranth2::Scenes::CanvasManager::Instance()) {
             auto loading = canvas->loadingScene();
             const bool shown = loading && loading->object() && loading->object()->activeInHierarchy();
-            if (shown != state->loading) t.Line("loading", shown ? "shown" : "hidden");
+            if (shown != state->loading) {
+                // The picture the loading screen drew for this showing.
+                auto image = shown && loading->_imageTips ? loading->_imageTips->GetComponent<Platform::Image>() : nullptr;
+                t.Line("loading", !shown ? "hidden"
+                                         : image && image->sprite ? "shown (picture " + image->sprite->address + ")" : "shown");
+            }
             state->loading = shown;
         }
 

@@ -5,6 +5,7 @@
 #include "field/InputController.h"
 #include "field/TutorialFieldSceneController.h"
 #include "field/scene/FieldSceneController.h"
+#include "field/ui/AutoBattleController.h"
 
 namespace Quillmere::Voranth2::Scenes::Field {
 
@@ -25,6 +26,7 @@ void FieldServices::MoveOwnAvatarToward(float x, float y, float z) {
 void FieldServices::SetChaise(int playerId) { ChaiseController::Instance().SetChaise(playerId); }
 bool FieldServices::IsAutoMove() { return InputController::IsAutoMove(); }
 bool FieldServices::IsChaise() { return ChaiseController::Instance().isChaise(); }
+void FieldServices::StopAutoBattle() { AutoBattleController::StopAutoMode(); }
 void FieldServices::SetUpChaiseButton() {
     if (auto hud = FieldUIManager::Instance()) hud->SetUpChaiseButton();
 }

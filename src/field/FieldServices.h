@@ -17,6 +17,7 @@ public:
     void SetUpChaiseButton() override;
     bool IsAutoMove() override;
     bool IsChaise() override;
+    void StopAutoBattle() override;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Field

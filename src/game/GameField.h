@@ -23,6 +23,8 @@ public:
     // The own avatar walks by itself to a target, or follows another player.
     virtual bool IsAutoMove() { return false; }
     virtual bool IsChaise() { return false; }
+    // Auto battle off, the saved choice with it.
+    virtual void StopAutoBattle() {}
 };
 
 }  // namespace Quillmere::Voranth2

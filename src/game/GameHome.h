@@ -74,6 +74,9 @@ public:
     virtual void HideStaminaRootObject() {}
     virtual void ShowChatButtons() {}
     virtual void HideChatButtons() {}
+    // The canvas's auto-battle indicator.
+    virtual void ShowAutoBattleModal() {}
+    virtual void HideAutoBattleModal() {}
 
     // The canvas into battle mode (the UI content and header away, the chat in battle mode
     // and hidden) and back; the battle HUD shows and hides the chat panel between.

@@ -11,6 +11,7 @@
 #include "social/ChatController.h"
 #include "units/BattleSkipModelLoader.h"
 #include "windows/core/ReadyContentController.h"
+#include "windows/dialogs/SmallDialogs.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -40,6 +41,7 @@ std::shared_ptr<MainMenuScreenController> CanvasManager::mainMenu() {
 void CanvasManager::OnCloned(const Platform::CloneMap& map) {
     CanvasLayers::OnCloned(map);
     map.Remap(_loginMenuObject);
+    map.Remap(_autoBattleModal);
 }
 
 std::shared_ptr<Platform::SceneObject> CanvasManager::LoginMenuObject() {
@@ -141,6 +143,8 @@ void CanvasManager::ReturnToTitle() {
         if (auto button = menu->mainMenuBtn()) button->SetActive(false);
     }
     if (auto skip = BattleSkipWindow()) skip->HideAllWindows();
+    // The next sign-in's field shows it again while auto battle runs.
+    if (_autoBattleModal) _autoBattleModal->Hide();
     QuitUIContent();
     // The header is a sibling of the content layer, not inside it.
     if (auto header = headerManager()) header->HideHeader();

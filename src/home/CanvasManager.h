@@ -16,6 +16,10 @@ namespace Quillmere::Voranth2::Scenes::Field {
 class BattleSkipWindowController;
 }
 
+namespace Quillmere::Voranth2::Scenes::Shared::Window {
+class AutoBattleModal;
+}
+
 namespace Quillmere::Voranth2::Scenes::Rewards {
 class LoginMenuController;
 }
@@ -35,6 +39,10 @@ public:
     std::shared_ptr<MainMenuScreenController> mainMenu();
     // The header bar on this canvas; null when the layout has none.
     std::shared_ptr<Menu::HeaderManager> headerManager() const;
+
+    // Set in the layout: the indicator shown while the field battles on its own.
+    std::shared_ptr<Shared::Window::AutoBattleModal> _autoBattleModal;
+    std::shared_ptr<Shared::Window::AutoBattleModal> autoBattleModal() const { return _autoBattleModal; }
 
     // The chat on this canvas; null when the layout has none.
     std::shared_ptr<ChatController> chat() const;

@@ -113,7 +113,8 @@ void HomeSceneController::SetupUI_Enter() {
     if (menu && menu->mainMenuBtn()) menu->mainMenuBtn()->SetActive(false);
     if (GameEnvironment::Root().TutorialVO().is_tutorial()) {
         ChangeState(State::BeforeReadyTutorialStory);
-        // The chat and stamp buttons come with the chat screens.
+        // The tutorial field hid both and its battle brought back only the chat button.
+        if (auto canvas = CanvasManager::Instance()) canvas->ShowChatButtons();
     } else {
         ChangeState(State::BeforeReadyStory);
     }

@@ -6,6 +6,7 @@
 #include "home/HomeSceneController.h"
 #include "home/MainMenuScreenController.h"
 #include "platform/log/Log.h"
+#include "windows/dialogs/SmallDialogs.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -157,6 +158,16 @@ void HomeServices::ShowChatButtons() {
 
 void HomeServices::HideChatButtons() {
     if (auto canvas = CanvasManager::Instance()) canvas->HideChatButtons();
+}
+
+void HomeServices::ShowAutoBattleModal() {
+    if (auto canvas = CanvasManager::Instance())
+        if (auto modal = canvas->autoBattleModal()) modal->Show();
+}
+
+void HomeServices::HideAutoBattleModal() {
+    if (auto canvas = CanvasManager::Instance())
+        if (auto modal = canvas->autoBattleModal()) modal->Hide();
 }
 
 void HomeServices::EnterBattleCanvas() {

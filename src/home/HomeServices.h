@@ -41,6 +41,8 @@ public:
     void HideStaminaRootObject() override;
     void ShowChatButtons() override;
     void HideChatButtons() override;
+    void ShowAutoBattleModal() override;
+    void HideAutoBattleModal() override;
     void EnterBattleCanvas() override;
     void ExitBattleCanvas() override;
     void SetBattleChatShown(bool shown) override;

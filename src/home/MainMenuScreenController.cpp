@@ -119,13 +119,20 @@ void MainMenuButtonManager::Awake() {
             if (auto hub = MainMenuScreenController::Instance()) hub->OpenSetting();
             Decide();
         });
-    if (worldMapButton) {
-        std::weak_ptr<MainMenuButtonManager> weak = std::static_pointer_cast<MainMenuButtonManager>(shared_from_this());
+    std::weak_ptr<MainMenuButtonManager> weak = std::static_pointer_cast<MainMenuButtonManager>(shared_from_this());
+    if (worldMapButton)
         worldMapButton->onClick.AddListener([weak] {
             if (auto self = weak.lock(); self && !self->destroyed()) self->OnClickMove();
         });
-    }
+    if (questListButton)
+        questListButton->onClick.AddListener([weak] {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->OnClickQuestList();
+        });
     AllAnimationStop();
+}
+
+void MainMenuButtonManager::OnClickQuestList() {
+    if (auto hub = MainMenuScreenController::Instance()) hub->OpenQuestList();
 }
 
 void MainMenuButtonManager::OnClickMove() {
@@ -147,7 +154,7 @@ void MainMenuButtonManager::AllAnimationStop() {
     for (const auto& button : _buttons) {
         if (!button) continue;
         if (auto finger = Child(button, "FingerRoot")) finger->SetActive(false);
-        if (button->object() && button->object()->activeInHierarchy()) PlayOn(button, "ButtonShine_stop");
+        ButtonStopFocus(button);
     }
 }
 
@@ -199,13 +206,25 @@ void MainMenuButtonManager::SetNoticeIcon() {
                          VO::NoticeIconVO::enemy_catalog_can_receive_reward_flg);
 }
 
+void MainMenuButtonManager::ButtonFocus(const std::shared_ptr<Platform::Button>& button) {
+    PlayOn(button, "ButtonShine_start");
+}
+
+void MainMenuButtonManager::ButtonStopFocus(const std::shared_ptr<Platform::Button>& button) {
+    if (button && button->object() && button->object()->activeInHierarchy()) PlayOn(button, "ButtonShine_stop");
+}
+
+void MainMenuButtonManager::SetButtonFocus(const std::shared_ptr<Platform::Button>& button, bool activate) {
+    if (activate)
+        ButtonFocus(button);
+    else
+        ButtonStopFocus(button);
+}
+
 void MainMenuButtonManager::SetBadge(const std::shared_ptr<Platform::Button>& button, bool flag) {
     if (!button) return;
     if (auto badge = Child(button, "NoticeIcon")) badge->SetActive(flag);
-    if (flag)
-        PlayOn(button, "ButtonShine_start");
-    else if (button->object() && button->object()->activeInHierarchy())
-        PlayOn(button, "ButtonShine_stop");
+    SetButtonFocus(button, flag);
 }
 
 bool MainMenuButtonManager::BadgeShown(const std::shared_ptr<Platform::Button>& button) {
@@ -291,6 +310,8 @@ void MainMenuScreenController::SetBackGround() {
     BackGround->object()->SetActive(false);
     _backgroundSet = false;
     if (InHome()) {
+        // Its tap would close the menu that the home's hidden menu button cannot bring back.
+        _backgroundTap.Reset();
         auto map = VO::WorldMapVOs::Current();
         if (!map) {
             Platform::Log::Warning("[MainMenu] no current world map: no background");
@@ -310,13 +331,12 @@ void MainMenuScreenController::SetBackGround() {
     }
     _backgroundSet = true;
     BackGround->object()->SetActive(menuOpen());
-    if (!_backgroundTapBound) {
-        _backgroundTapBound = true;
+    if (!_backgroundTap) {
         auto button = BackGround->GetComponent<Platform::Button>();
         if (!button) button = BackGround->object()->AddComponent<Platform::Button>();
         std::weak_ptr<MainMenuScreenController> weak =
             std::static_pointer_cast<MainMenuScreenController>(shared_from_this());
-        button->onClick.AddListener([weak] {
+        _backgroundTap = button->onClick.Subscribe([weak] {
             if (auto self = weak.lock(); self && !self->destroyed()) self->CloseMainMenu();
         });
     }
@@ -404,8 +424,17 @@ void MainMenuScreenController::CloseMoveWorld() {
 }
 
 void MainMenuScreenController::OpenQuestList() {
-    if (questListController) questListController->initilize(nullptr);
+    // Left by a tap on its background, which brings the player info back.
+    std::weak_ptr<MainMenuScreenController> weak = std::static_pointer_cast<MainMenuScreenController>(shared_from_this());
+    if (questListController)
+        questListController->initilize([weak] {
+            if (auto self = weak.lock(); self && !self->destroyed()) self->CloseQuestList();
+        });
     if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+}
+
+void MainMenuScreenController::CloseQuestList() {
+    if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
 }
 
 void MainMenuScreenController::OpenMoveWorld() {
@@ -676,6 +705,9 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto worldMapButton = make("WorldMoveButton");
     worldMapButton->object()->GetComponent<Platform::RectTransform>()->anchoredPosition = {560.0f, -190.0f};
     buttons->worldMapButton = worldMapButton;
+    auto questListButton = make("QuestListButton");
+    questListButton->object()->GetComponent<Platform::RectTransform>()->anchoredPosition = {420.0f, -190.0f};
+    buttons->questListButton = questListButton;
     auto bannerManager = HomeBannerManager::Build(content);
     auto setting = SettingController::Build(content);
     auto download = FirstDownloadSceneController::Build(root);

@@ -10,6 +10,7 @@
 #include "model/master/TutorialMasterVO.h"
 #include "model/units/UnitVO.h"
 #include "platform/anim/Animator.h"
+#include "platform/loop/Loop.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -52,8 +53,9 @@ public:
     std::shared_ptr<Platform::Button> unitMenuButton, gachaButton, partyButton, itemListButton, catalogButton,
         achievementButton, guildButton, presentboxButton, settingButton;
     std::vector<std::shared_ptr<Platform::Button>> _buttons;
-    // The layout's world-map button, outside the nine.
+    // The layout's world-map and quest-list buttons, outside the nine.
     std::shared_ptr<Platform::Button> worldMapButton;
+    std::shared_ptr<Platform::Button> questListButton;
 
     void SetAllButtonActive();
     bool isPartyButtonActive() const;
@@ -61,7 +63,12 @@ public:
     void SetTutorialButton();
     void FingerAnimationStart(const std::shared_ptr<Platform::Button>& button);
     void FingerAnimationStop(const std::shared_ptr<Platform::Button>& button);
+    // The button's shine started or stopped; a button not on screen has none to stop.
+    void ButtonFocus(const std::shared_ptr<Platform::Button>& button);
+    void ButtonStopFocus(const std::shared_ptr<Platform::Button>& button);
+    void SetButtonFocus(const std::shared_ptr<Platform::Button>& button, bool activate);
     void SetNoticeIcon();
+    void OnClickQuestList();
     void OnClickMove();
     void SetGachaNoticeIcon(bool flag) { SetBadge(gachaButton, flag); }
     void SetAchievementNoticeIcon(bool flag) { SetBadge(achievementButton, flag); }
@@ -75,7 +82,7 @@ protected:
     void Awake() override;
 
 private:
-    static void SetBadge(const std::shared_ptr<Platform::Button>& button, bool flag);
+    void SetBadge(const std::shared_ptr<Platform::Button>& button, bool flag);
 };
 
 // The main-menu hub: the always-present menu from which every management screen opens, its
@@ -128,8 +135,9 @@ public:
     void CloseMainQuestMenu() { CloseMoveWorld(); }
     void CloseSubQuestMenu() { CloseMoveWorld(); }
     std::shared_ptr<Field::WorldMoveController> areaMap() const { return areaMapController; }
-    // The quest menu's entries again.
+    // The quest menu's entries again, the header's player info away until it is left.
     void OpenQuestList();
+    void CloseQuestList();
     // The world map: to move, on the main story, or on one sub-quest.
     void OpenMoveWorld();
     void OpenMainQuestMenu();
@@ -199,7 +207,8 @@ private:
     void Play(const std::string& state);
 
     std::shared_ptr<Platform::Animator> _animator;
-    bool _backgroundTapBound = false;
+    // The background's tap closes the menu of a field; the home's menu stays open.
+    Platform::HookHandle _backgroundTap;
     // SetBackGround chose a picture for the open menu.
     bool _backgroundSet = false;
 };

@@ -8,6 +8,7 @@
 #include "core/sound/SESoundAssets.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/VoicePlayer.h"
+#include "core/util/TapEffectCanvas.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/render/Camera.h"
@@ -28,6 +29,7 @@
 #include "windows/core/ReadyContentController.h"
 #include "windows/core/TutorialMask.h"
 #include "windows/core/WindowLayout.h"
+#include "windows/dialogs/SmallDialogs.h"
 
 namespace Quillmere::Voranth2::Scenes {
 
@@ -86,6 +88,8 @@ void BuildCanvas(const std::shared_ptr<SceneObject>& root) {
     auto mainCanvas = SceneObject::Create("MainCanvas", canvasObject);
     mainCanvas->AddComponent<Platform::Canvas>();
     for (const char* layer : {"MainContent", "MainUIContent", "MainOverlay"}) SceneObject::Create(layer, mainCanvas);
+    // In the UI content layer, so a battle and the title put it away with the menus.
+    canvas->_autoBattleModal = Shared::Window::AutoBattleModal::Build(mainCanvas->FindChild("MainUIContent"));
     // Above the screens, hidden until a field or the home sets it.
     Menu::HeaderManager::Build(mainCanvas);
     // The chat's buttons and window above the screens and the header, below the windows.
@@ -99,7 +103,11 @@ void BuildCanvas(const std::shared_ptr<SceneObject>& root) {
     canvas->_mainMenuObject = SceneObject::Create("MainMenu", templates);
     canvas->_dummyObject = ReadyContentController::BuildTemplate(templates);
 
-    MakeOverlay<LoadingScene>("LoadingScene", canvasObject);
+    // The loading screen's own picture set, one drawn for each showing.
+    auto loading = MakeOverlay<LoadingScene>("LoadingScene", canvasObject);
+    for (size_t i = 0; i < loading->_tipImages.size(); ++i)
+        loading->_tipImages[i] = std::make_shared<Platform::Sprite>(
+            Platform::Sprite{"loading_0" + std::to_string(i + 1), 1280.0f, 720.0f});
     MakeOverlay<HTTPConnectionModal>("HTTPConnectionModal", canvasObject);
 
     Shared::Window::WindowLayout::Build(canvasObject);
@@ -127,6 +135,15 @@ void BuildCanvas(const std::shared_ptr<SceneObject>& root) {
         *slot = start;
     }
     canvas->transition = cover;
+
+    // Over everything, catching no tap itself: an effect where each touch begins.
+    auto tapEffectObject = SceneObject::Create("TapEffectCanvas", canvasObject);
+    tapEffectObject->AddComponent<Platform::Canvas>();
+    tapEffectObject->AddComponent<Platform::RectTransform>()->sizeDelta = {1280.0f, 720.0f};
+    Core::TapEffectCanvas tapEffect;
+    tapEffect.canvasEffectTemplate = SceneObject::Create("TapEffect", templates);
+    tapEffect.menuCamera = canvas->mainCamera();
+    canvas->tapEffectCanvas = tapEffectObject->AddComponent<Core::TapEffectCanvas>(tapEffect);
 
     auto blocker = Screen("CanvasModal", canvasObject, {0.0f, 0.0f, 0.0f, 0.0f}, true);
     blocker->AddComponent<CanvasModal>();

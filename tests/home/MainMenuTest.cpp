@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "model/player/NoticeIconVO.h"
+#include "root/AppMain.h"
+#include "model/field/FieldVO.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "home/HomeBannerManager.h"
 #include "home/MainMenuScreenController.h"
@@ -12,6 +16,7 @@
 #include "home/FirstDownloadSceneController.h"
 #include "home/HeaderManager.h"
 #include "items/inventory/ItemListController.h"
+#include "field/ui/QuestListController.h"
 
 using Quillmere::Voranth2::Scenes::CanvasManager;
 using Quillmere::Voranth2::Scenes::HomeBannerManager;
@@ -89,6 +94,67 @@ TEST_F(MainMenuTest, TheItemListButtonOpensTheInventoryWithoutTheHeadersPlayerIn
     EXPECT_FALSE(screen->object()->activeSelf());
     EXPECT_TRUE(header->playerInfo->activeSelf());
     EXPECT_TRUE(header->staminaRootObject->activeSelf());
+}
+
+TEST_F(MainMenuTest, TheQuestListButtonHidesThePlayerInfoUntilTheListsBackgroundIsTapped) {
+    auto hub = CanvasManager::Instance()->mainMenu();
+    hub->object()->SetActive(true);
+    hub->OpenMainMenuWithNaviKo();
+    Step();
+    auto header = Quillmere::Voranth2::Menu::HeaderManager::Instance();
+    ASSERT_TRUE(header && header->playerInfo);
+    header->playerInfo->SetActive(true);
+    auto button = hub->buttonManager->questListButton;
+    ASSERT_TRUE(button);
+    const int decide = Plays("se_decide");
+    ASSERT_EQ(Platform::Tap(button->object()), Platform::PointerResult::Delivered);
+    EXPECT_FALSE(header->playerInfo->activeSelf());
+    EXPECT_TRUE(hub->questListController->catchingTaps());
+    EXPECT_EQ(Plays("se_decide"), decide) << "the quest list opens without a sound";
+    // The list's background, beside its three entries.
+    auto background = hub->questListController->_backGround;
+    auto list = background->GetComponent<Platform::RectTransform>();
+    ASSERT_TRUE(list);
+    const auto corner = hub->questListController->object()->GetComponent<Platform::RectTransform>()->anchoredPosition +
+                        glm::vec2(-list->sizeDelta.x / 2 + 20.0f, list->sizeDelta.y / 2 - 20.0f) + glm::vec2(640.0f, 360.0f);
+    ASSERT_EQ(Platform::EventSystem::Current().TapAt(corner), Platform::PointerResult::Delivered);
+    EXPECT_FALSE(hub->questListController->catchingTaps());
+    EXPECT_TRUE(header->playerInfo->activeSelf());
+}
+
+// Outside the home a tap on the menu's background closes it; in the home, where the menu
+// button is hidden and could not bring it back, it does nothing.
+TEST_F(MainMenuTest, TheBackgroundClosesTheMenuOfAFieldButNotOfTheHome) {
+    // Nothing over the menu: the start-up's connection overlay gone.
+    CanvasManager::Instance()->HideHTTPConnectionModal(false);
+    Advance(0.3);
+    auto hub = CanvasManager::Instance()->mainMenu();
+    hub->object()->SetActive(true);
+    auto field = [](Quillmere::Voranth2::VO::FieldMasterVO::KIND kind) {
+        auto f = std::make_shared<Quillmere::Voranth2::VO::FieldVO>();
+        f->masterVO = std::make_shared<Quillmere::Voranth2::VO::FieldMasterVO>();
+        f->masterVO->kind = kind;
+        Quillmere::Voranth2::AppMain::CurrentFieldVO() = f;
+    };
+    using KIND = Quillmere::Voranth2::VO::FieldMasterVO::KIND;
+    struct Case {
+        KIND kind;
+        bool closes;
+    };
+    for (const auto& c : {Case{KIND::town, true}, Case{KIND::home, false}, Case{KIND::normal_field, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        field(c.kind);
+        // The background's step of the menu's set-up, run as often as fields are entered.
+        hub->SetBackGround();
+        hub->SetBackGround();
+        hub->OpenMainMenu();
+        ASSERT_TRUE(hub->menuOpen());
+        hub->BackGround->object()->SetActive(true);  // the home's picture, whenever it comes
+        // Low in the middle, where neither the buttons nor the quest list lie.
+        ASSERT_EQ(Platform::EventSystem::Current().RaycastAt({640.0f, 160.0f}), hub->BackGround->object());
+        Platform::EventSystem::Current().TapAt({640.0f, 160.0f});
+        EXPECT_EQ(hub->menuOpen(), !c.closes);
+    }
 }
 
 TEST(HomeBannerImage, OnlyAnAbsolutePathIsJoinedToTheApiBase) {

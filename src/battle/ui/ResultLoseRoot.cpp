@@ -119,8 +119,9 @@ void ResultLoseRoot::Initialize(const std::shared_ptr<VO::BattleVO>& battle, std
     if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySEResultLose();
     Store(battle, std::move(callback));
     if (auto& me = VO::PlayerState::MyPlayer()) me->auto_battle_flg = false;
-    if (auto modal = Platform::SceneManager::Instance().FindObjectOfType<Shared::Window::AutoBattleModal>(true))
-        modal->Hide();
+    if (auto& home = GameEnvironment::Instance().home) home->HideAutoBattleModal();
+    // The field's switch outlives the battle: left on, the next field would go on battling.
+    if (auto* field = Field()) field->StopAutoBattle();
     StartAutoAdvance();
 }
 

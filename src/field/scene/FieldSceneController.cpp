@@ -749,8 +749,7 @@ void FieldSceneController::AutoBattleStart_Enter() {
     if (me && me->ap <= 0) {
         // No AP for another battle: auto battle goes off and the saved choice with it.
         if (hud) hud->OnClickAutoBattle();
-        if (auto modal = Platform::SceneManager::Instance().FindObjectOfType<Shared::Window::AutoBattleModal>(true))
-            modal->Hide();
+        AutoBattleController::ShowIndicator(false);
         me->auto_battle_flg = false;
         me->auto_collect_item = nullptr;
     } else if (!AutoBattleController::AutoMode()) {
@@ -761,6 +760,8 @@ void FieldSceneController::AutoBattleStart_Enter() {
 }
 
 void FieldSceneController::Ready_Enter() {
+    // The switch outlives the field: whatever brought it here, the indicator says how it stands.
+    AutoBattleController::ShowIndicator(AutoBattleController::AutoMode());
     OnEnterFieldAsObservable().OnNext(Proxy::CurrentData::CurrentFieldVO());
     if (enemySymbolManager) enemySymbolManager->Setup();
 }

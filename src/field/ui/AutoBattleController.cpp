@@ -20,6 +20,15 @@ AutoBattleController*& Live() {
 
 AutoBattleController::AutoBattleController() { Live() = this; }
 
+void AutoBattleController::ShowIndicator(bool shown) {
+    auto& home = GameEnvironment::Instance().home;
+    if (!home) return;
+    if (shown)
+        home->ShowAutoBattleModal();
+    else
+        home->HideAutoBattleModal();
+}
+
 AutoBattleController::~AutoBattleController() {
     if (Live() == this) Live() = nullptr;
 }
@@ -43,6 +52,7 @@ void AutoBattleController::ChangeAutoMode() {
         StopAutoMode();
         return;
     }
+    ShowIndicator(AutoMode());
     if (!AutoMode()) return;
     if (auto* symbols = EnemySymbolManager::Current()) symbols->Setup();
     if (auto input = InputController::Instance()) input->StopTarget();
@@ -51,6 +61,7 @@ void AutoBattleController::ChangeAutoMode() {
 void AutoBattleController::StopAutoMode() {
     AutoMode() = false;
     if (auto player = VO::PlayerState::MyPlayer()) player->auto_battle_flg = false;
+    ShowIndicator(false);
 }
 
 void AutoBattleController::Update() {

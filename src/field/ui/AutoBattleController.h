@@ -28,6 +28,8 @@ public:
     void ChangeAutoMode();
     // Off, and the saved flag cleared: the player took over. Needs no running field.
     static void StopAutoMode();
+    // The canvas's auto-battle indicator shown or hidden; nothing without a canvas.
+    static void ShowIndicator(bool shown);
     // One step of the driver per frame in Ready.
     void Update();
     bool CanUpdateTimer();

@@ -10,6 +10,7 @@
 #include "platform/assets/TextureAsset.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "game/GameEnvironment.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
@@ -53,6 +54,25 @@ void AnnotationBase::Initialize(const std::string& mainStr) {
 
 // --- AutoBattleModal -------------------------------------------------------------------
 
+std::shared_ptr<AutoBattleModal> AutoBattleModal::Build(const std::shared_ptr<Platform::SceneObject>& parent) {
+    auto o = Platform::SceneObject::Create("AutoBattleModal", parent);
+    o->SetActive(false);
+    // Low in the middle, clear of the field's notices above and its buttons at the right.
+    auto rect = o->AddComponent<Platform::RectTransform>();
+    rect->anchoredPosition = {0.0f, -230.0f};
+    rect->sizeDelta = {360.0f, 60.0f};
+    o->AddComponent<Platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
+    auto modal = o->AddComponent<AutoBattleModal>();
+    modal->button = o->AddComponent<Platform::Button>();
+    auto label = Platform::SceneObject::Create("Text", o);
+    auto labelRect = label->AddComponent<Platform::RectTransform>();
+    labelRect->sizeDelta = rect->sizeDelta;
+    auto text = label->AddComponent<Platform::Text>();
+    text->text = "自動戦闘中";
+    text->raycastTarget = false;
+    return modal;
+}
+
 void AutoBattleModal::Start() {
     if (!button) return;
     std::weak_ptr<AutoBattleModal> weak = std::static_pointer_cast<AutoBattleModal>(shared_from_this());
@@ -74,7 +94,9 @@ void AutoBattleModal::OnClick() {
     auto window = YesNoWindow::Build(
         "確認", "自動戦闘を終了しますか？",
         [weak] {
-            VO::PlayerState::MyPlayer()->auto_battle_flg = false;
+            if (auto& me = VO::PlayerState::MyPlayer()) me->auto_battle_flg = false;
+            // The field's switch too: with it left on, the field would go on battling unseen.
+            if (auto& field = GameEnvironment::Instance().field) field->StopAutoBattle();
             if (auto self = weak.lock(); self && !self->destroyed()) self->Hide();
         },
         nullptr, "はい", "いいえ", true, false);

@@ -39,6 +39,9 @@ public:
     AutoBattleModal() = default;
     AutoBattleModal(const AutoBattleModal& other) : Platform::Cloneable<AutoBattleModal>(other), button(other.button) {}
 
+    // The indicator under `parent`, hidden: a band with its label that takes the tap.
+    static std::shared_ptr<AutoBattleModal> Build(const std::shared_ptr<Platform::SceneObject>& parent);
+
     void Show();
     void Hide();
     void OnClick();

@@ -25,10 +25,13 @@ namespace {
 using namespace Quillmere::Voranth2;
 using namespace Scenes::Battle;
 
-// What the result screens ask of the field: whether the avatar walks by itself or chases.
+// What the result screens ask of the field: whether the avatar walks by itself or chases,
+// and auto battle ended.
 class FakeField : public GameField {
 public:
     bool autoMove = false, chaise = false;
+    int autoBattleStops = 0;
+    void StopAutoBattle() override { ++autoBattleStops; }
     void GoTownField() override {}
     void FieldReload() override {}
     void LoadTutorialField() override {}
@@ -228,8 +231,10 @@ TEST_F(ResultScreensTest, TheWinLeavesByItselfWithAutoBattleOrAChaseAndALossOnly
         } else {
             auto lose = ResultLoseRoot::Build("ResultLoseRoot", root);
             lose->object()->SetActive(true);
+            const int stops = field->autoBattleStops;
             lose->Initialize(battle, [&] { ++finished; });
             EXPECT_FALSE(VO::PlayerState::MyPlayer()->auto_battle_flg) << "a loss clears auto battle";
+            EXPECT_EQ(field->autoBattleStops, stops + 1) << "and ends the field's auto battle";
             screen = lose;
         }
         Advance(2.5);

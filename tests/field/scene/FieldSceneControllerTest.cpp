@@ -25,6 +25,8 @@
 #include "home/RaidListWindow.h"
 #include "windows/core/ReadyContentController.h"
 #include "windows/core/YesNoWindow.h"
+#include "windows/dialogs/SmallDialogs.h"
+#include "social/ChatController.h"
 
 using namespace FieldTest;
 
@@ -1049,6 +1051,36 @@ TEST_F(FieldGoTownTest, TheHomeIsNeverLeftUnderTheLoadingScreen) {
     EXPECT_TRUE(PumpUntil([&] { return !loading->object()->activeInHierarchy(); }));
 }
 
+// The tutorial field hid the chat and stamp buttons and its boss battle's end brought back
+// only the chat button: the tutorial's home shows both; outside the tutorial the home
+// leaves them as they are.
+TEST_F(FieldGoTownTest, TheTutorialsHomeShowsTheChatAndStampButtonsAgain) {
+    auto chat = Scenes::CanvasManager::Instance()->chat();
+    ASSERT_TRUE(chat && chat->_chatButton && chat->_stampButton);
+    struct Case {
+        int tutorialCode;
+        bool stampShown;
+    };
+    for (const auto& c : {Case{9, true}, Case{-1, false}}) {
+        SCOPED_TRACE(c.tutorialCode);
+        chat->HideChatButton();
+        chat->SetBattleMode(false);
+        AppMain::TutorialVO().UpdateTutorial(c.tutorialCode);
+        AppMain::CurrentFieldVO() = Scenes::HomeSceneController::BuildHomeField();
+        ASSERT_NE(AppMain::CurrentFieldVO(), nullptr);
+        FieldSceneController::_initState() = State::HomeStart;
+        auto home = Platform::SceneObject::Create("Home")->AddComponent<Scenes::HomeSceneController>();
+        home->ChangeState(State::SetupUI);
+        ASSERT_TRUE(PumpUntil([&] { return static_cast<int>(home->CurrentState()) > static_cast<int>(State::SetupUI); }));
+        EXPECT_TRUE(chat->_chatButton->object()->activeSelf());
+        EXPECT_EQ(chat->_stampButton->object()->activeSelf(), c.stampShown);
+        Scenes::Shared::Window::WindowManager::CloseAllWindow();
+        Platform::DestroyImmediate(home->object());
+        Platform::Loop::Instance().Step(1);
+    }
+    AppMain::TutorialVO().UpdateTutorial(-1);
+}
+
 TEST_F(FieldGoTownTest, YesInAQuestFieldClosesTheWorldMoveAndLeavesForTheTown) {
     auto field = ReadyField(State::QuestStart, 1);
     auto header = Menu::HeaderManager::Instance();
@@ -1115,6 +1147,11 @@ TEST_F(FieldCompanionsTest, AutoBattleStartSwitchesAutoBattleOnOrGivesItUpWithou
         EXPECT_EQ(Scenes::Field::AutoBattleController::AutoMode(), c.modeAfter);
         EXPECT_EQ(me->auto_battle_flg, c.flagAfter);
         EXPECT_FALSE(input->IsLocked());
+        // The canvas's indicator says how auto battle stands.
+        auto modal = Scenes::CanvasManager::Instance()->autoBattleModal();
+        ASSERT_NE(modal, nullptr);
+        EXPECT_EQ(modal->object()->activeSelf(), c.modeAfter);
+        modal->Hide();
         Platform::Loop::Instance().Advance(0.5);
         Scenes::Shared::Window::WindowManager::CloseAllWindow();
         Scenes::Field::AutoBattleController::AutoMode() = false;
