@@ -296,7 +296,9 @@ std::shared_ptr<Shared::UnitIconController> CellTemplate(const std::shared_ptr<S
     cell->_infoText = SceneObject::Create("Info", o)->AddComponent<Platform::Text>();
     // The grade number on its star, so that the empty cell hides both.
     cell->_gradeStar = SceneObject::Create("GradeStar", o);
-    cell->_gradeStar->AddComponent<Platform::RawImage>()->raycastTarget = false;
+    auto star = cell->_gradeStar->AddComponent<Platform::RawImage>();
+    star->texture = Picture("grade_star");
+    star->raycastTarget = false;
     cell->_grade = SceneObject::Create("Grade", cell->_gradeStar)->AddComponent<Platform::Text>();
     cell->_role_icon = SceneObject::Create("Role", o)->AddComponent<Platform::RawImage>();
     cell->_rarity = SceneObject::Create("Rarity", o)->AddComponent<Platform::RawImage>();
