@@ -2085,6 +2085,7 @@ void ShownTexts::Watch(Trace& trace) {
         WatchBattle(t);
         WatchUnitMenu(t);
         WatchUnitStatus(t);
+        WatchUnitCells(t);
         WatchGacha(t);
         WatchCatalog(t);
         WatchItemDialog(t);

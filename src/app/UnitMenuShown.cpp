@@ -9,8 +9,13 @@
 #include "home/MainMenuScreenController.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "units/SortMainController.h"
+#include "units/UnitIconController.h"
+#include "units/UnitListController.h"
+#include "units/UnitListScroller.h"
 #include "units/UnitMenuSceneController.h"
 #include "windows/icons/ElementalChartController.h"
+#include "windows/icons/StatusRootController.h"
 #include "windows/icons/UnitParamatorController.h"
 #include "windows/icons/UpDownParamator.h"
 
@@ -85,9 +90,42 @@ void WatchUnitStatus(Trace& t) {
             result = r;
         }
     }
+    // The level, experience, cost, power and grade block beside the totals.
+    std::optional<std::string> block;
+    if (auto b = on ? menu->_statusRootController : nullptr)
+        block = "level " + Of(b->_LvText) + " | exp " + Of(b->_ExpText) + " | cost " + Of(b->_CostText) + " | power " +
+                Of(b->_TotalBattlePointText) + " | grade " + Of(b->_GradeText);
     t.Show("unit menu", "status", status);
+    t.Show("unit menu", "status block", block);
     t.Show("unit menu", "elements", elements);
     t.Show("unit menu", "result", result);
+}
+
+void WatchUnitCells(Trace& t) {
+    auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
+    auto menu = hub ? hub->unitMenu() : nullptr;
+    auto object = menu && !menu->destroyed() ? menu->object() : nullptr;
+    std::optional<std::vector<std::string>> cells;
+    auto bar = object && object->activeInHierarchy() ? menu->_SortMainController : nullptr;
+    auto strip = bar ? bar->_UnitListController : nullptr;
+    auto list = strip ? strip->_scrollContent : nullptr;
+    if (list && strip->object()->activeInHierarchy()) {
+        auto picture = [](const std::shared_ptr<Platform::RawImage>& image) {
+            return image && image->texture && image->object()->activeSelf() ? image->texture->name : std::string("none");
+        };
+        cells.emplace();
+        for (int d = 0; d < static_cast<int>(list->list().size()); ++d) {
+            auto cell = list->VisibleCell(d);
+            if (!cell || !cell->unitVO()) continue;
+            auto face = cell->_chara_icon ? cell->_chara_icon->GetComponent<Platform::RawImage>() : nullptr;
+            const bool faceShown = face && face->texture && cell->_chara_icon->activeSelf();
+            cells->push_back("id " + std::to_string(cell->unitVO()->id) + " " + Of(cell->_infoText) + ": " +
+                             picture(cell->_rarity) + ", " + picture(cell->_role_icon) + ", " +
+                             picture(cell->_enhancement) + ", grade " + Of(cell->_grade) +
+                             (faceShown ? ", face" : ""));
+        }
+    }
+    t.ShowList("unit cells", cells);
 }
 
 }  // namespace Voranth2App

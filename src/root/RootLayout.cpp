@@ -1,6 +1,8 @@
 #include "root/RootLayout.h"
 
 #include "windows/icons/EquipmentIcons.h"
+#include "windows/icons/UITextureAssets.h"
+#include "windows/icons/UnitIconAssets.h"
 
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/JinglePlayer.h"
@@ -159,6 +161,9 @@ void RootLayout::Build(const std::shared_ptr<SceneObject>& root) {
     materials->grayScele = std::make_shared<Platform::Material>("grayScele");
     materials->bright = std::make_shared<Platform::Material>("bright");
     materials->sepia = std::make_shared<Platform::Material>("sepia");
+    // The unit icons' pictures, there from the sign-in for every list that shows units.
+    Shared::UITextureAssets::Build(root);
+    Shared::UnitIconAssets::Build(root);
     BuildSound(root);
     BuildCanvas(root);
     // The day-change clock's resume handling lives as long as the root.

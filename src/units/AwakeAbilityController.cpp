@@ -172,12 +172,28 @@ void SkillTemplates(const std::shared_ptr<SceneObject>& parent, std::shared_ptr<
     passive = p->AddComponent<Shared::PassiveIconController>();
     passive->_normalAbilityImage = Box("Image", p, {0, 0}, {80, 80})->AddComponent<Platform::RawImage>();
     passive->_frame = Box("Frame", p, {0, 0}, {80, 80})->AddComponent<Platform::RawImage>();
+    passive->_lifeFrame = Named("frame_life");
+    passive->_passiveFrame = Named("frame_passive_skill");
+    passive->_emptyImage = Named("skill_empty");
+    // The level stars: up to four, or the one mark of level 5.
+    auto stars = [](const std::shared_ptr<SceneObject>& icon, std::shared_ptr<SceneObject>& root,
+                    std::shared_ptr<SceneObject>& root5) {
+        root = Box("Stars", icon, {0, -30}, {80, 16});
+        for (int i = 0; i < 4; ++i)
+            Box("Star", root, {-30.0f + 20.0f * static_cast<float>(i), 0}, {16, 16})->AddComponent<Platform::RawImage>();
+        root5 = Box("Star5", icon, {0, -30}, {80, 16});
+    };
+    stars(p, passive->_starRoot, passive->_star5Root);
     auto a = Box("ActiveIcon", parent, {0, 0}, {80, 80});
     active = a->AddComponent<Shared::SkillIconController>();
     active->_nomalAbilityRoot = Box("Normal", a, {0, 0}, {80, 80});
     active->_normalAbilityImage = Box("Image", active->_nomalAbilityRoot, {0, 0}, {80, 80})->AddComponent<Platform::RawImage>();
     active->_limitAbilityRoot = Box("Limit", a, {0, 0}, {80, 80});
     active->_limitAbilityImage = Box("Image", active->_limitAbilityRoot, {0, 0}, {80, 80})->AddComponent<Platform::RawImage>();
+    active->_emptyImage = passive->_emptyImage;
+    active->_n_star = Named("star_normal");
+    active->_l_star = Named("star_limit");
+    stars(a, active->_starRoot, active->_star5Root);
 }
 }  // namespace
 

@@ -13,7 +13,6 @@
 #include "units/UnitCatalogController.h"
 #include "units/UnitCatalogDetailController.h"
 #include "units/UnitMenuModelLoader.h"
-#include "windows/icons/UnitIconAssets.h"
 
 namespace Quillmere::Voranth2::Scenes::Catalog {
 
@@ -207,21 +206,6 @@ std::shared_ptr<CatalogSceneController> CatalogSceneController::Build(const Obje
     auto root = Box("Catalog", parent, {0, 0}, {1280, 720});
     root->SetActive(false);  // wired before its first awakening
     root->AddComponent<Platform::Image>();  // the screen's background takes the taps under it
-    // The pictures and names of grades, roles and rarities that the icons and rows show,
-    // each list indexed by the value itself.
-    auto assets = root->AddComponent<Shared::UnitIconAssets>();
-    auto numbered = [](const std::string& prefix, int count) {
-        std::vector<Shared::TexturePtr> list;
-        for (int i = 0; i < count; ++i) list.push_back(Named(prefix + std::to_string(i)));
-        return list;
-    };
-    assets->roleImages = {nullptr};
-    for (const char* role : {"IconRoleSword", "IconRoleFist", "IconRoleTwinSword", "IconRoleSpear", "IconRoleAx",
-                             "IconRoleBow", "IconRoleFan", "IconRoleRing"})
-        assets->roleImages.push_back(Named(role));
-    assets->rarityBrushImages = numbered("rarity_brush_", 5);
-    assets->rarityNameImages = numbered("rarity_name_", 5);
-
     auto back = MakeButton("CatalogBackButton", root, {-580, 320}, {100, 60}, "戻る");
 
     // The tab strip and the receive-all boxes.

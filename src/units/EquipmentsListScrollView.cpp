@@ -7,9 +7,63 @@
 #include "model/player/EquipmentVOs.h"
 #include "platform/log/Log.h"
 #include "platform/scene/CloneMap.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
+
+std::shared_ptr<EquipmentsListScrollView> EquipmentsListScrollView::Build(
+    const std::string& name, const std::shared_ptr<Platform::SceneObject>& parent, ShadowType shadowType) {
+    auto box = [](const std::string& n, const std::shared_ptr<Platform::SceneObject>& under, glm::vec2 size) {
+        auto o = Platform::SceneObject::Create(n, under);
+        auto rect = o->AddComponent<Platform::RectTransform>();
+        rect->sizeDelta = size;
+        return o;
+    };
+    auto topLeft = [](const std::shared_ptr<Platform::SceneObject>& o) {
+        auto rect = o->GetComponent<Platform::RectTransform>();
+        rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 1.0f};
+    };
+    auto view = box(name, parent, {540.0f, 540.0f});
+    auto scroll = view->AddComponent<Platform::ScrollRect>();
+    scroll->horizontal = false;
+    auto content = box("Content", view, {540.0f, 540.0f});
+    topLeft(content);
+    scroll->content = content->GetComponent<Platform::RectTransform>();
+
+    // The piece's picture that each cell's placeholder copies once.
+    auto templates = box("Templates", view, {0.0f, 0.0f});
+    templates->SetActive(false);
+    auto picture = box("EquipmentIcon", templates, {128.0f, 128.0f});
+    box("Icon", picture, {112.0f, 112.0f})->AddComponent<Platform::RawImage>()->raycastTarget = false;
+    auto face = Shared::UnitFaceIcon::Build("UnitFaceIcon", picture);
+    face->transform().setLocalScale({0.4f, 0.4f, 1.0f});
+    face->GetComponent<Platform::RectTransform>()->anchoredPosition = {40.0f, 40.0f};
+    box("StatusText", picture, {112.0f, 24.0f})->AddComponent<Platform::Text>()->raycastTarget = false;
+    picture->AddComponent<EquipmentIcon>();
+
+    auto cellObject = box("EquipmentsListItem", content, {128.0f, 128.0f});
+    topLeft(cellObject);
+    auto placeholder = box("CreateEquipment", cellObject, {128.0f, 128.0f})->AddComponent<CreateEquipment>();
+    placeholder->_keyRingTemplate = picture;
+    placeholder->_parentTransform = cellObject;
+    auto cursor = box("Cursor", cellObject, {128.0f, 128.0f});
+    box("CursorText", cursor, {40.0f, 30.0f})->AddComponent<Platform::Text>()->raycastTarget = false;
+    cursor->SetActive(false);
+    auto cell = cellObject->AddComponent<EquipmentsListItem>();
+    cell->_cursor = cursor;
+    cell->_createEquipment = placeholder;
+    cell->_alphaMaterial = std::make_shared<Platform::Material>("alpha");
+    cell->_alphaTextMaterial = std::make_shared<Platform::Material>("alpha_text");
+
+    auto list = view->AddComponent<EquipmentsListScrollView>();
+    list->isGrid = true;
+    list->constraintCount = 4;
+    list->_shadowType = shadowType;
+    list->cellBase = cellObject;
+    cell->_keyRingListScrollView = list;
+    return list;
+}
 
 void EquipmentsListScrollView::Init(std::vector<std::shared_ptr<VO::EquipmentVO>> list, bool fixPos,
                                     std::shared_ptr<std::vector<int>> selectedList, ShadowState state) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/ui/TableViewController.h"
@@ -40,6 +41,12 @@ public:
 
     float CellHeightAtIndex(int) override { return _cellHeightAtIndex; }
     float CellWidthAtIndex(int) override { return _cellWidthAtIndex; }
+
+    // The grid `name` under `parent`, four pieces a row: each cell's placeholder makes the
+    // piece's picture (with its level and wearer's face) in front of a numbered cursor.
+    static std::shared_ptr<EquipmentsListScrollView> Build(const std::string& name,
+                                                           const std::shared_ptr<Platform::SceneObject>& parent,
+                                                           ShadowType shadowType);
 
     ShadowState shadowState() const { return _shadowState; }
     const std::shared_ptr<std::vector<int>>& selectedList() const { return _selectedList; }

@@ -178,7 +178,7 @@ std::shared_ptr<GradeUpListController> GradeUpListController::Build(const Object
         rect->pivot = {0.5f, 1.0f};
     }
     TapArea("SelectingBase", cell, {}, {400, 130});
-    cell->AddComponent<Shared::ItemIconTextureAssets>();
+    Shared::ItemIconTextureAssets::AddTo(cell);
     auto icon = cell->AddComponent<Shared::ItemIconManager>();
     icon->baseImage = Picture("Base", cell, {-130, 0}, {120, 120});
     icon->iconImage = Picture("Icon", cell, {-130, 0}, {120, 120});

@@ -294,10 +294,20 @@ std::shared_ptr<Shared::UnitIconController> CellTemplate(const std::shared_ptr<S
     cell->_select_frame = SceneObject::Create("Frame", o);
     cell->_grayOut = SceneObject::Create("Gray", o);
     cell->_infoText = SceneObject::Create("Info", o)->AddComponent<Platform::Text>();
-    cell->_grade = SceneObject::Create("Grade", o)->AddComponent<Platform::Text>();
+    // The grade number on its star, so that the empty cell hides both.
+    cell->_gradeStar = SceneObject::Create("GradeStar", o);
+    auto star = cell->_gradeStar->AddComponent<Platform::RawImage>();
+    star->texture = Picture("grade_star");
+    star->raycastTarget = false;
+    cell->_grade = SceneObject::Create("Grade", cell->_gradeStar)->AddComponent<Platform::Text>();
     cell->_role_icon = SceneObject::Create("Role", o)->AddComponent<Platform::RawImage>();
     cell->_rarity = SceneObject::Create("Rarity", o)->AddComponent<Platform::RawImage>();
+    // The enhancement badge carries its background, shown and hidden with it.
     cell->_enhancement = SceneObject::Create("Enh", o)->AddComponent<Platform::RawImage>();
+    cell->_bgEnhancement = SceneObject::Create("EnhBG", cell->_enhancement->object())->AddComponent<Platform::RawImage>();
+    cell->_bgEnhancement->raycastTarget = false;
+    cell->_noticeIcon = SceneObject::Create("Notice", o);
+    cell->_posCautionObject = SceneObject::Create("PossessionCaution", o);
     cell->_bookMark_icon = SceneObject::Create("Bookmark", SceneObject::Create("BookmarkRoot", o));
     cell->_party_main_text = SceneObject::Create("Party1", o);
     cell->_party_sub_text = SceneObject::Create("Party2", o);

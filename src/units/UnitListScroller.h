@@ -33,6 +33,8 @@ public:
 
     const std::vector<std::shared_ptr<VO::UnitVO>>& list() const { return m_list; }
     int rememberedUnitId() const { return iconIndexNum; }
+    // The bound cell of a data index while it is visible; null otherwise.
+    std::shared_ptr<UnitIconController> VisibleCell(int dataIndex) const;
 
     int GetNumberOfCells(Platform::ListScroller& scroller) override;
     float GetCellViewSize(Platform::ListScroller& scroller, int dataIndex) override;
@@ -46,8 +48,6 @@ protected:
     }
 
 private:
-    std::shared_ptr<UnitIconController> VisibleCell(int dataIndex) const;
-
     std::vector<std::shared_ptr<VO::UnitVO>> m_list;
     std::function<void(int)> _callback;
     SortStatus _sortStatus = SortStatus::RARITY;

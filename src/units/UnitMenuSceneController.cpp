@@ -41,6 +41,7 @@
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 #include "windows/icons/ElementalChartController.h"
+#include "windows/icons/StatusRootController.h"
 #include "windows/icons/IconTextures.h"
 #include "windows/icons/UnitParamatorController.h"
 #include "windows/icons/UpDownParamator.h"
@@ -352,6 +353,7 @@ void UnitMenuSceneController::SetStatusPanels() {
     try {
         if (Platform::IsAlive(_unitParamatorController)) _unitParamatorController->SetParamator(*_unitVO);
         if (Platform::IsAlive(_elementalChartController)) _elementalChartController->SetElemental(*_unitVO);
+        if (Platform::IsAlive(_statusRootController)) _statusRootController->SetStatus(*_unitVO);
     } catch (const std::exception& e) {
         Platform::Log::Warning(std::string("[UnitMenu] no parameters: ") + e.what());
     }
@@ -363,6 +365,7 @@ void UnitMenuSceneController::ShowGrowth(const VO::UnitVO& unit, int count, int 
     try {
         if (Platform::IsAlive(_unitParamatorController)) _unitParamatorController->SetParamator(unit);
         if (Platform::IsAlive(_elementalChartController)) _elementalChartController->SetElemental(unit);
+        if (Platform::IsAlive(_statusRootController)) _statusRootController->SetStatus(unit);
         if (Platform::IsAlive(_UpDownContoroller)) _UpDownContoroller->SetParamator(unit, count, kind);
     } catch (const std::exception& e) {
         Platform::Log::Warning(std::string("[UnitMenu] no growth values: ") + e.what());
@@ -1028,6 +1031,23 @@ void StatusPanels(const std::shared_ptr<SceneObject>& page, UnitMenuSceneControl
         *regist[i] = Label(registNames[i], chart, {i < 3 ? -120.0f : 120.0f, 80.0f - 60.0f * static_cast<float>(i % 3)},
                            {80, 30});
 
+    // Level with its experience bar, cost, power and grade with its bar.
+    auto block = Box("StatusRoot", page, {160, -140}, {300, 200});
+    auto status = block->AddComponent<Shared::StatusRootController>();
+    status->_LvText = Label("Lv", block, {-80, 80}, {120, 30});
+    status->_ExpText = Label("Exp", block, {60, 80}, {160, 30});
+    auto bar = [&](const char* name, glm::vec2 at) {
+        auto image = Box(name, block, at, {260, 12})->AddComponent<Platform::Image>();
+        image->type = Platform::Image::Type::Filled;
+        image->raycastTarget = false;
+        return image;
+    };
+    status->_ExpBar = bar("ExpBar", {0, 56});
+    status->_CostText = Label("Cost", block, {-80, 20}, {120, 30});
+    status->_TotalBattlePointText = Label("TotalBattlePoint", block, {60, 20}, {160, 30});
+    status->_GradeText = Label("Grade", block, {-80, -30}, {120, 30});
+    status->_GradeBar = bar("GradeBar", {0, -56});
+
     auto changes = Box("UpDownParamator", page, {0, 60}, {300, 620});
     auto upDown = changes->AddComponent<Shared::UpDownParamator>();
     std::shared_ptr<Platform::Text>* marks[] = {
@@ -1048,6 +1068,7 @@ void StatusPanels(const std::shared_ptr<SceneObject>& page, UnitMenuSceneControl
     menu._unitParamatorController = params;
     menu._elementalChartController = elements;
     menu._UpDownContoroller = upDown;
+    menu._statusRootController = status;
 }
 
 // The skill detail popup over the menu, hidden until a limit break is tapped.

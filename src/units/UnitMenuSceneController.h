@@ -18,6 +18,7 @@
 
 namespace Quillmere::Voranth2::Scenes::Shared {
 class ElementalChartController;
+class StatusRootController;
 class UnitParamatorController;
 class UpDownParamator;
 }  // namespace Quillmere::Voranth2::Scenes::Shared
@@ -84,6 +85,8 @@ public:
     std::shared_ptr<Shared::UnitParamatorController> _unitParamatorController;
     std::shared_ptr<Shared::ElementalChartController> _elementalChartController;
     std::shared_ptr<Shared::UpDownParamator> _UpDownContoroller;
+    // The level, experience, cost, power and grade block of the status page.
+    std::shared_ptr<Shared::StatusRootController> _statusRootController;
     std::shared_ptr<EnhanceController> _EnhanceContoroller;
     std::shared_ptr<ChangeHairColorController> _ChangeHairColorController;
     std::shared_ptr<LevelUpController> _levelUpController;

@@ -4,8 +4,49 @@
 
 #include "core/save/SortStatus.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
+
+std::shared_ptr<UnitsListScrollView> UnitsListScrollView::Build(const std::string& name,
+                                                              const std::shared_ptr<Platform::SceneObject>& parent) {
+    auto box = [](const std::string& n, const std::shared_ptr<Platform::SceneObject>& under, glm::vec2 size) {
+        auto o = Platform::SceneObject::Create(n, under);
+        auto rect = o->AddComponent<Platform::RectTransform>();
+        rect->sizeDelta = size;
+        return o;
+    };
+    auto topLeft = [](const std::shared_ptr<Platform::SceneObject>& o) {
+        auto rect = o->GetComponent<Platform::RectTransform>();
+        rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 1.0f};
+    };
+    auto view = box(name, parent, {1000.0f, 110.0f});
+    auto scroll = view->AddComponent<Platform::ScrollRect>();
+    scroll->vertical = false;
+    auto content = box("Content", view, {1000.0f, 110.0f});
+    topLeft(content);
+    scroll->content = content->GetComponent<Platform::RectTransform>();
+    auto cellObject = box("UnitsListItem", content, {100.0f, 100.0f});
+    topLeft(cellObject);
+    auto face = Shared::UnitFaceIcon::Build("UnitFaceIcon", cellObject);
+    face->transform().setLocalScale({100.0f / Shared::UnitFaceIcon::ORIGIN_SIZE, 100.0f / Shared::UnitFaceIcon::ORIGIN_SIZE, 1.0f});
+    auto overlay = box("OverlayText", cellObject, {100.0f, 30.0f})->AddComponent<Platform::Text>();
+    overlay->raycastTarget = false;
+    auto badge = box("Badge", cellObject, {24.0f, 24.0f});
+    badge->GetComponent<Platform::RectTransform>()->anchoredPosition = {38.0f, 38.0f};
+    auto frame = box("SelectUnitFrame", cellObject, {100.0f, 100.0f});
+    frame->SetActive(false);
+    auto cell = cellObject->AddComponent<UnitsListItem>();
+    cell->_unitFaceIcon = face;
+    cell->_overlayText = overlay;
+    cell->_badgeAlpha = badge->AddComponent<Platform::CanvasGroup>();
+    auto table = view->AddComponent<UnitsListScrollView>();
+    table->isGrid = false;
+    table->cellBase = cellObject;
+    cell->_unitListScrollView = table;
+    return table;
+}
 
 void UnitsListScrollView::Init(std::vector<UnitsListItemVO> vos, bool fixPos) {
     tableData = std::move(vos);

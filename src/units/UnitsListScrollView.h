@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/ui/TableViewController.h"
@@ -25,6 +26,11 @@ public:
 
     float CellHeightAtIndex(int) override { return _cellHeightAtIndex; }
     float CellWidthAtIndex(int) override { return _cellWidthAtIndex; }
+
+    // The table `name` under `parent`: a horizontal scroll view whose cell template holds a
+    // face icon, an overlay text, the growth badge and the selection frame.
+    static std::shared_ptr<UnitsListScrollView> Build(const std::string& name,
+                                                      const std::shared_ptr<Platform::SceneObject>& parent);
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::UnitMenu

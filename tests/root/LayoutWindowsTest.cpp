@@ -27,6 +27,7 @@
 #include "windows/dialogs/ProfileWindow.h"
 #include "model/field/FieldObjectVO.h"
 #include "windows/dialogs/SmallDialogs.h"
+#include "windows/dialogs/UnitSortWindow.h"
 
 namespace {
 
@@ -215,6 +216,7 @@ TEST_F(LayoutWindowsTest, TheStartUpCheckNamesEachEmptyTemplateSlot) {
     const Case cases[] = {
         {"window template: player info window", [&] { manager->playerInfoTemplate.reset(); }},
         {"window template: profile window", [&] { manager->profileWindowTemplate.reset(); }},
+        {"window template: unit sort window", [&] { manager->unitSortWindowTemplate.reset(); }},
         {"window template: annotation", [&] { manager->_annotationBaseTemplate.reset(); }},
         {"window template: yes/no window", [&] { manager->_yesNoWindowTemplate.reset(); }},
     };

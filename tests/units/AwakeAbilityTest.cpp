@@ -4,6 +4,9 @@
 #include "windows/core/WindowServices.h"
 #include <gtest/gtest.h>
 
+#include "windows/icons/PassiveIconController.h"
+#include "windows/icons/SkillIconController.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -126,7 +129,14 @@ TEST_F(AwakeAbilityTest, TheTabsListRowsByLearnedAndPrerequisiteAndShowWhatCanBe
         EXPECT_EQ(cell->icon->color, seen[i].red ? AwakeAbilityLook::Grey : AwakeAbilityLook::White) << i;
     }
     // The active ability 201 of the sample, 4: its picture comes from a copy under the root.
-    EXPECT_FALSE(Cell(2)->iconRoot->children().empty());
+    ASSERT_FALSE(Cell(2)->iconRoot->children().empty());
+    // The copy carries the level stars and the empty picture of the template the panel made.
+    auto copy = Cell(2)->iconRoot->children().front()->GetComponent<Quillmere::Voranth2::Scenes::Shared::SkillIconController>();
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->_starRoot && copy->_star5Root && copy->_n_star && copy->_l_star && copy->_emptyImage);
+    const auto& passive = *panel->AbilityDetail->PassiveIcon;
+    EXPECT_TRUE(passive._starRoot && passive._star5Root && passive._emptyImage && passive._lifeFrame &&
+                passive._passiveFrame);
     EXPECT_TRUE(Cell(3)->iconRoot->children().empty()) << "no ability row, no picture";
 
     auto& detail = *panel->AbilityDetail;

@@ -768,4 +768,49 @@ TEST_F(EquipmentGridTest, CellsNumberTheSelectionInOrderAndGreyByTheScenesRule) 
     EXPECT_FALSE(Grey(*at(302)));
 }
 
+// The grid as its builder makes it: each cell's placeholder makes the picture with its level
+// and the wearer's face, whose parts are all found, in front of its cursor.
+TEST_F(EquipmentGridTest, TheBuiltGridMakesEachPictureWithItsLevelAndWearersFace) {
+    auto grid = Grid::Build("BuiltGrid", canvas, Grid::ShadowType::material);
+    Step();
+    auto pieces = VO::EquipmentVOs::FindByIDs({101, 102});
+    ASSERT_EQ(pieces.size(), 2u);
+    grid->Init(pieces, true, std::make_shared<std::vector<int>>(std::vector<int>{102}), Grid::ShadowState::set);
+    // A row of four cells; the two past the pieces stay empty.
+    std::vector<std::shared_ptr<EquipmentsListItem>> cells;
+    for (const auto& cell : Cells(*grid))
+        if (cell->object()->activeSelf()) cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 2u);
+    for (const auto& cell : cells) {
+        ASSERT_TRUE(cell->picture());
+        const auto& icon = *cell->picture();
+        EXPECT_EQ(icon.object()->parent(), cell->object());
+        EXPECT_EQ(cell->object()->children().back(), cell->_cursor) << "the cursor is in front of the picture";
+        ASSERT_TRUE(icon.picture() && icon.statusText() && icon.face());
+        EXPECT_EQ(icon.statusText()->text, "Lv." + std::to_string(cell->keyRingVO()->level));
+        ASSERT_TRUE(icon.picture()->material);
+        EXPECT_EQ(icon.picture()->material->name(), "alpha");
+        const auto& face = *icon.face();
+        EXPECT_TRUE(face._unitIconRawImage && face._rarityStars && face._rankFrameImage && face._jobAttrIcon &&
+                    face._statusText && face._statusBar && face._button);
+        ASSERT_TRUE(cell->cursorNumText());
+    }
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell->keyRingVO()->id);
+        // The grid shows every wearer's face.
+        const auto& face = *cell->picture()->face();
+        const auto wearer = VO::UnitVOs::FindById(cell->keyRingVO()->unit_id);
+        EXPECT_EQ(face.object()->activeSelf(), wearer != nullptr);
+        if (wearer) {
+            EXPECT_EQ(face.unitVO(), wearer);
+        }
+        const bool chosen = cell->keyRingVO()->id == 102;
+        EXPECT_EQ(cell->_cursor->activeSelf(), chosen);
+        if (chosen) {
+            EXPECT_EQ(cell->cursorNumText()->text, "1");
+        }
+        EXPECT_EQ(Grey(*cell), !chosen) << "a material list greys what is not chosen";
+    }
+}
+
 }  // namespace

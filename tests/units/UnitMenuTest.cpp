@@ -29,6 +29,10 @@
 #include "windows/icons/UnitParamatorController.h"
 #include "windows/icons/UpDownParamator.h"
 #include "units/UnitSimpleInfoController.h"
+#include "units/UnitIconController.h"
+#include "units/UnitListController.h"
+#include "units/UnitListScroller.h"
+#include "windows/icons/StatusRootController.h"
 #include "windows/core/WindowManager.h"
 #include "scenes/BlackOutInLayer.h"
 #include "scenes/CanvasLayers.h"
@@ -363,9 +367,63 @@ TEST_F(UnitMenuTest, TheStatusPageShowsTheSelectedUnitsTotalsAndResistances) {
     EXPECT_EQ(menu->_elementalChartController->_registFireText->text, std::to_string(unit->total_resistance_fire() / 10));
     for (auto* text : {&menu->_UpDownContoroller->_HpText, &menu->_UpDownContoroller->_HolyText})
         EXPECT_FALSE((*text)->object()->parent()->activeSelf()) << "no change marks on the status page";
+    // The level, experience, cost, power and grade block beside them.
+    ASSERT_TRUE(menu->_statusRootController);
+    const auto& b = *menu->_statusRootController;
+    EXPECT_TRUE(b.object()->activeInHierarchy());
+    EXPECT_EQ(b._LvText->text, "3");
+    EXPECT_EQ(b._ExpText->text, std::to_string(unit->exp) + "/" + std::to_string(unit->next_exp()));
+    EXPECT_EQ(b._CostText->text, std::to_string(unit->currentCost()));
+    EXPECT_EQ(b._TotalBattlePointText->text, std::to_string(unit->power()));
+    EXPECT_EQ(b._GradeText->text, std::to_string(unit->grade));
+    EXPECT_FLOAT_EQ(b._ExpBar->fillAmount(), Quillmere::Voranth2::Scenes::Shared::StatusRootController::Fill(unit->exp, unit->next_exp()));
     // Another unit refreshes the open page.
     menu->onClickUnitIcon(0);
     EXPECT_EQ(p._HpText->text, std::to_string(menu->selectedUnit()->max_hp()));
+    EXPECT_EQ(b._LvText->text, "5");
+}
+
+// The strip's cells and the header draw on the pictures the root holds from the sign-in, so
+// they show them before the catalog was ever opened; every part a cell reads is made.
+TEST_F(UnitMenuTest, TheStripsCellsShowTheirPicturesBeforeAnyCatalogVisit) {
+    Load();
+    Own(1, 1, {{"bookmark_flg", true}});
+    Own(2, 2);
+    auto menu = Open();
+    auto scroller = menu->_SortMainController->_UnitListController->_scrollContent;
+    ASSERT_TRUE(scroller);
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE(d);
+        auto cell = scroller->VisibleCell(d);
+        ASSERT_TRUE(cell);
+        const auto& u = *cell->unitVO();
+        const std::pair<const char*, bool> parts[] = {
+            {"face", static_cast<bool>(cell->_chara_icon)},       {"enhancement", static_cast<bool>(cell->_enhancement)},
+            {"its background", static_cast<bool>(cell->_bgEnhancement)}, {"grade", static_cast<bool>(cell->_grade)},
+            {"grade star", static_cast<bool>(cell->_gradeStar)},  {"information", static_cast<bool>(cell->_infoText)},
+            {"role", static_cast<bool>(cell->_role_icon)},        {"rarity", static_cast<bool>(cell->_rarity)},
+            {"bookmark", static_cast<bool>(cell->_bookMark_icon)}, {"frame", static_cast<bool>(cell->_select_frame)},
+            {"party 1", static_cast<bool>(cell->_party_main_text)}, {"party 2", static_cast<bool>(cell->_party_sub_text)},
+            {"party 3", static_cast<bool>(cell->_party_sub_secound_text)},
+            {"possessing", static_cast<bool>(cell->_possession)}, {"possessed", static_cast<bool>(cell->_possession_text)},
+            {"notice", static_cast<bool>(cell->_noticeIcon)},     {"grey cover", static_cast<bool>(cell->_grayOut)},
+            {"possession caution", static_cast<bool>(cell->_posCautionObject)},
+            {"button", static_cast<bool>(cell->_clickBtn)},       {"remove picture", static_cast<bool>(cell->_removeImage)}};
+        for (const auto& [name, set] : parts) EXPECT_TRUE(set) << name;
+        ASSERT_TRUE(cell->_rarity && cell->_role_icon && cell->_enhancement && cell->_bgEnhancement && cell->_gradeStar);
+        ASSERT_TRUE(cell->_rarity->texture) << "rarity brush";
+        EXPECT_EQ(cell->_rarity->texture->name, "rarity_brush_" + std::to_string(static_cast<int>(u.rarity())));
+        ASSERT_TRUE(cell->_role_icon->texture) << "role";
+        EXPECT_EQ(cell->_role_icon->texture->name, u.role() == Quillmere::Voranth2::VO::Role::ring ? "IconRoleRing" : "IconRoleSword");
+        EXPECT_TRUE(cell->_enhancement->texture) << "enhancement badge";
+        EXPECT_TRUE(cell->_bgEnhancement->texture) << "its background";
+        EXPECT_TRUE(cell->_gradeStar->activeSelf());
+        // The saved key is the rarity: the rarity's name.
+        EXPECT_EQ(cell->_infoText->text, "基本");
+        EXPECT_EQ(cell->_grade->text, "1");
+    }
+    auto role = menu->_unitSimpleInfoContoller->object()->FindChild("Role")->GetComponent<Platform::RawImage>();
+    ASSERT_TRUE(role->texture) << "the header's role picture";
 }
 
 }  // namespace

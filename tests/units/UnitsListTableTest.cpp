@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/ScrollRect.h"
+#include "support/PumpUntil.h"
 #include "units/UnitsListScrollView.h"
 #include "windows/icons/IconTestSupport.h"
 #include "windows/icons/UnitFaceIcon.h"
@@ -79,6 +80,35 @@ TEST_F(UnitsTableTest, RowsDrawTheirUnitSelectionOverlayAndBadge) {
     table->UpdateTableDataIsSelected(a);
     EXPECT_TRUE(table->tableData[0].isSelected);
     EXPECT_FALSE(table->tableData[1].isSelected);
+}
+
+// The table as its builder makes it: each row is drawn on a face icon that found every part.
+TEST_F(UnitsTableTest, TheBuiltTableDrawsEachRowOnAFaceIconWithAllItsParts) {
+    Load();
+    auto a = Own(1, 1, {{"level", 4}, {"grade", 3}});
+    auto table = UnitsListScrollView::Build("BuiltTable", canvasObject);
+    Platform::Loop::Instance().Step();
+    std::vector<UnitsListItemVO> rows(1);
+    rows[0].unitVO = a;
+    rows[0].overlayText = "編成中";
+    table->Init(rows, false);
+    auto cells = Cells(*table);
+    ASSERT_EQ(cells.size(), 1u);
+    const auto& cell = *cells[0];
+    EXPECT_EQ(cell.unitVO(), a);
+    EXPECT_EQ(cell._overlayText->text, "編成中");
+    ASSERT_TRUE(cell._badgeAlpha);
+    EXPECT_EQ(cell._badgeAlpha->alpha, 0.0f);
+    ASSERT_TRUE(cell._unitFaceIcon);
+    const auto& face = *cell._unitFaceIcon;
+    ASSERT_TRUE(face._unitIconRawImage && face._rarityStars && face._rankFrameImage && face._jobAttrIcon &&
+                face._statusText && face._statusBar && face._button);
+    EXPECT_EQ(face._statusText->text, "Lv4");
+    EXPECT_EQ(face._rarityStars->object()->children().size(), 3u);
+    ASSERT_TRUE(face._jobAttrIcon->_jobImage);
+    EXPECT_EQ(IconTest::NameOf(face._jobAttrIcon->_jobImage->texture), "sword");
+    EXPECT_NE(IconTest::NameOf(face._rankFrameImage->texture), "(none)");
+    EXPECT_TRUE(VoranthTest::PumpUntil([&] { return face._unitIconRawImage->texture != nullptr; }));
 }
 
 }  // namespace

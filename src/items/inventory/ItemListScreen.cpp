@@ -183,7 +183,7 @@ std::shared_ptr<Shared::RuneIconController> RuneIcon(const Obj& row, int slot) {
 
 std::shared_ptr<Shared::ItemIconManager> ItemIcon(const Obj& row, int slot) {
     auto o = IconBase("ItemIcon", row, slot);
-    o->AddComponent<Shared::ItemIconTextureAssets>();
+    Shared::ItemIconTextureAssets::AddTo(o);
     auto icon = o->AddComponent<Shared::ItemIconManager>();
     icon->baseImage = Box("Base", o, {}, {120, 120})->AddComponent<Platform::RawImage>();
     icon->iconImage = Box("Picture", o, {}, {120, 120})->AddComponent<Platform::RawImage>();

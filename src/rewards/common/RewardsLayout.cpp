@@ -48,7 +48,7 @@ std::shared_ptr<Platform::Toggle> MakeToggle(const std::string& name, const Obj&
 
 std::shared_ptr<Shared::ItemIconManager> ItemIcon(const std::string& name, const Obj& parent, glm::vec2 at) {
     auto o = Box(name, parent, at, {100, 100});
-    o->AddComponent<Shared::ItemIconTextureAssets>();
+    Shared::ItemIconTextureAssets::AddTo(o);
     auto icon = o->AddComponent<Shared::ItemIconManager>();
     auto picture = [&](const char* n) {
         auto image = Box(n, o, {}, {100, 100})->AddComponent<Platform::RawImage>();

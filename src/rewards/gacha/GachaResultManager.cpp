@@ -551,7 +551,7 @@ std::shared_ptr<GachaResultManager> GachaResultManager::Build(const std::shared_
     for (int i = 0; i < 10; ++i) icons.push_back(GachaResultIcon::Build(list, i));
     auto bonusRoot = Layout::Box("BonusItemRoot", o, {480, -280}, {200, 140});
     auto iconObject = Layout::Box("ItemIcon", bonusRoot, {0, 0}, {120, 120});
-    iconObject->AddComponent<Shared::ItemIconTextureAssets>();
+    Shared::ItemIconTextureAssets::AddTo(iconObject);
     auto bonus = iconObject->AddComponent<Shared::ItemIconManager>();
     bonus->baseImage = Layout::MakeRaw("Base", iconObject, {0, 0}, {120, 120});
     bonus->iconImage = Layout::MakeRaw("Icon", iconObject, {0, 0}, {120, 120});

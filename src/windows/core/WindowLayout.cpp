@@ -13,6 +13,7 @@
 #include "windows/core/WindowModal.h"
 #include "windows/core/YesNoWindow.h"
 #include "windows/dialogs/DialogTemplates.h"
+#include "windows/dialogs/UnitSortWindow.h"
 
 namespace Quillmere::Voranth2::Scenes::Shared::Window {
 
@@ -79,6 +80,31 @@ std::shared_ptr<SceneObject> WindowLayout::Build(const std::shared_ptr<SceneObje
     auto modal = SceneObject::Create("FullscreenModal", templates);
     modal->AddComponent<Platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.5f};
     manager->_fullscreenModalTemplate = modal->AddComponent<WindowModal>();
+
+    // The unit sort window: its key buttons are made from the inactive key template
+    // into the column, one per key.
+    auto sort = Element("UnitSortWindow", templates, {0.0f, 0.0f}, {400.0f, 600.0f});
+    sort->AddComponent<Platform::CanvasGroup>();
+    sort->AddComponent<Platform::Image>();
+    auto column = Element("SortKeys", sort, {0.0f, 0.0f}, {360.0f, 560.0f});
+    auto key = Element("SortKeyButton", sort, {0.0f, 0.0f}, {320.0f, 40.0f});
+    key->AddComponent<Platform::Image>();
+    key->AddComponent<Platform::Button>();
+    Label("Text", key, {0.0f, 0.0f}, {280.0f, 40.0f}, 24);
+    Element("Image", key, {-140.0f, 0.0f}, {32.0f, 32.0f})->AddComponent<Platform::RawImage>()->raycastTarget = false;
+    key->SetActive(false);
+    auto sortWindow = sort->AddComponent<UnitSortWindow>();
+    sortWindow->_buttonBase = key;
+    sortWindow->_buttonParent = column;
+    auto marker = [](const std::string& name) {
+        auto t = std::make_shared<Platform::Texture>();
+        t->name = name;
+        return t;
+    };
+    sortWindow->_choiceTypeImage = marker("sort_choice");
+    sortWindow->_notChoiceTypeImage = marker("sort_not_choice");
+    manager->unitSortWindowTemplate = sortWindow;
+
     DialogTemplates::Build(layer, templates);
     return layer;
 }
@@ -93,6 +119,7 @@ std::vector<std::string> WindowLayout::MissingTemplates() {
         {"annotation", static_cast<bool>(manager->_annotationBaseTemplate)},
         {"player info window", static_cast<bool>(manager->playerInfoTemplate)},
         {"profile window", static_cast<bool>(manager->profileWindowTemplate)},
+        {"unit sort window", static_cast<bool>(manager->unitSortWindowTemplate)},
         {"item-get dialog", static_cast<bool>(DialogTemplates::getItemDialogTemplate())},
         {"item list dialog", static_cast<bool>(DialogTemplates::getItemsListDialogTemplate())},
         {"dialog annotation", static_cast<bool>(DialogTemplates::annotationBaseTemplate())},

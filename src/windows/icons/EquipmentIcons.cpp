@@ -21,13 +21,19 @@ constexpr Platform::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kGrey = 128.0f / 255.0f;
 constexpr Platform::Color kGreyed{kGrey, kGrey, kGrey, kGrey};
 
-// Sets a loaded texture on an image that may be gone by then.
-std::function<void(std::shared_ptr<Platform::TextureAsset>)> Deliver(std::weak_ptr<bool> alive,
-                                                                     std::weak_ptr<Platform::RawImage> image,
-                                                                     bool show) {
-    return [alive, image, show](std::shared_ptr<Platform::TextureAsset> texture) {
+// Sets a loaded texture on an image that may be gone by then, only while the icon's
+// `slot` still holds the request made now: an icon rebound before an earlier picture
+// arrives keeps the picture of its last binding.
+template <class Icon>
+std::function<void(std::shared_ptr<Platform::TextureAsset>)> Deliver(Icon& icon, int Icon::*slot,
+                                                                     std::weak_ptr<Platform::RawImage> image, bool show) {
+    const int request = ++(icon.*slot);
+    std::weak_ptr<Icon> self = std::static_pointer_cast<Icon>(icon.shared_from_this());
+    return [self, slot, request, image, show](std::shared_ptr<Platform::TextureAsset> texture) {
+        auto owner = self.lock();
+        if (!owner || owner->destroyed() || (*owner).*slot != request) return;
         auto target = image.lock();
-        if (alive.expired() || !target || !texture) return;
+        if (!target || !texture) return;
         target->texture = Platform::TextureAsset::Of(texture);
         if (show)
             if (auto o = target->object()) o->SetActive(true);
@@ -35,8 +41,10 @@ std::function<void(std::shared_ptr<Platform::TextureAsset>)> Deliver(std::weak_p
 }
 
 // The holder's face into `face`, under a shown circle; the circle hidden without a holder.
-void BindFace(const std::shared_ptr<Platform::SceneObject>& circle, const std::shared_ptr<Platform::RawImage>& face,
-              int unit_id, bool held, const std::shared_ptr<bool>& alive) {
+template <class Icon>
+void BindFace(Icon& icon, int Icon::*slot, const std::shared_ptr<Platform::SceneObject>& circle,
+              const std::shared_ptr<Platform::RawImage>& face, int unit_id, bool held) {
+    ++(icon.*slot);  // whatever face was on its way belongs to an earlier binding
     if (!held || unit_id == 0) {
         if (circle) circle->SetActive(false);
         return;
@@ -50,7 +58,7 @@ void BindFace(const std::shared_ptr<Platform::SceneObject>& circle, const std::s
     } catch (const std::exception&) {
         return;  // a unit without a master row has no face to show
     }
-    IconLoaders::Direct(address, Deliver(alive, face, false));
+    IconLoaders::Direct(address, Deliver(icon, slot, face, false));
 }
 
 }  // namespace
@@ -61,13 +69,13 @@ void EquipIconController::BindPicture(const std::string& address, std::optional<
     auto icon = SceneObjectExtensions::FindDeep<Platform::RawImage>(object(), "Icon", true);
     if (!icon) return;
     if (tint) icon->color = *tint;
-    IconLoaders::Direct(address, Deliver(_alive, icon, false));
+    IconLoaders::Direct(address, Deliver(*this, &EquipIconController::_pictureRequest, icon, false));
 }
 
 void EquipIconController::BindHolder(int unit_id, bool held) {
     auto circle = SceneObjectExtensions::FindDeep(object(), "IconCharaCircle", true);
     auto face = circle ? SceneObjectExtensions::FindDeep<Platform::RawImage>(circle, "IconChara", true) : nullptr;
-    BindFace(circle, face, unit_id, held, _alive);
+    BindFace(*this, &EquipIconController::_faceRequest, circle, face, unit_id, held);
 }
 
 void EquipIconController::Initilize(const VO::EquipmentVO& equipmentVO, VO::Role role, bool equipFlg) {
@@ -150,12 +158,12 @@ void WeaponIconController::Initilize(const VO::EquipmentVO& equipmentVO, std::fu
     if (_name) _name->text = master ? MasterText("equipment", [&] { return equipmentVO.name(); }) : std::string();
     if (_chara_icon) {
         if (auto o = _chara_icon->object()) o->SetActive(false);
-        std::weak_ptr<bool> alive = _alive;
         IconLoaders::Application().LoadAsset<Platform::TextureAsset>(
-            master ? master->EquipmentIconAssetAddress() : std::string(), Deliver(alive, _chara_icon, true));
+            master ? master->EquipmentIconAssetAddress() : std::string(),
+            Deliver(*this, &WeaponIconController::_pictureRequest, _chara_icon, true));
     }
     DisableSelectFrame();
-    BindFace(charaIconCircle, iconChara, equipmentVO.unit_id, true, _alive);
+    BindFace(*this, &WeaponIconController::_faceRequest, charaIconCircle, iconChara, equipmentVO.unit_id, true);
     if (callback && _button) {
         std::weak_ptr<WeaponIconController> self = std::static_pointer_cast<WeaponIconController>(shared_from_this());
         _taps.push_back(_button->onClick.Subscribe([self, callback, index] {

@@ -34,7 +34,9 @@ private:
     void BindHolder(int unit_id, bool held);
     void BindPicture(const std::string& address, std::optional<Platform::Color> tint);
     std::shared_ptr<Platform::SceneObject> _selectFrame;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // The picture and face asked for last; earlier ones that arrive later are dropped.
+    int _pictureRequest = 0;
+    int _faceRequest = 0;
 };
 
 // One owned piece in the inventory, with its holder's face.
@@ -60,7 +62,9 @@ protected:
 
 private:
     std::vector<Platform::HookHandle> _taps;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // The picture and face asked for last; earlier ones that arrive later are dropped.
+    int _pictureRequest = 0;
+    int _faceRequest = 0;
 };
 
 // The catalog rewards' box: glowing while claimable, closed or empty otherwise.

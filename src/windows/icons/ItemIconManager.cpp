@@ -24,6 +24,18 @@ std::shared_ptr<const Platform::Texture> ItemIconTextureAssets::RoundBaseFor(int
     return roundBaseTextures[static_cast<size_t>(std::clamp(rarity - 1, 0, last))];
 }
 
+std::shared_ptr<ItemIconTextureAssets> ItemIconTextureAssets::AddTo(const std::shared_ptr<Platform::SceneObject>& o) {
+    auto named = [](const std::string& name) {
+        auto t = std::make_shared<Platform::Texture>();
+        t->name = name;
+        return t;
+    };
+    auto assets = o->AddComponent<ItemIconTextureAssets>();
+    assets->frameTexture = named("item_frame");
+    for (int rarity = 1; rarity <= 3; ++rarity) assets->roundBaseTextures.push_back(named("item_base_" + std::to_string(rarity)));
+    return assets;
+}
+
 std::shared_ptr<ItemIconManager> ItemIconManager::Build(const std::string& name,
                                                         const std::shared_ptr<Platform::SceneObject>& parent, glm::vec2 at) {
     auto box = [](const std::string& n, const std::shared_ptr<Platform::SceneObject>& under, glm::vec2 pos,
@@ -45,7 +57,7 @@ std::shared_ptr<ItemIconManager> ItemIconManager::Build(const std::string& name,
         text->raycastTarget = false;
         return text;
     };
-    o->AddComponent<ItemIconTextureAssets>();
+    ItemIconTextureAssets::AddTo(o);
     auto icon = o->AddComponent<ItemIconManager>();
     icon->baseImage = picture("Base");
     icon->iconImage = picture("Picture");
@@ -54,6 +66,10 @@ std::shared_ptr<ItemIconManager> ItemIconManager::Build(const std::string& name,
     icon->itemNum = label("Num");
     icon->selectFrame = box("SelectFrame", o, {}, {120, 120});
     icon->selectFrame->SetActive(false);
+    icon->popupNameBase = box("PopupNameBase", o, {0, 80}, {200, 44});
+    icon->popupItemName = box("PopupItemName", icon->popupNameBase, {}, {200, 40})->AddComponent<Platform::Text>();
+    icon->popupItemName->raycastTarget = false;
+    icon->popupNameBase->SetActive(false);
     return icon;
 }
 
@@ -123,12 +139,16 @@ void ItemIconManager::Build(IndexCallback callback, int index) {
     // Picture: hidden until its texture arrives.
     if (iconImage) {
         if (auto o = iconImage->object()) o->SetActive(false);
-        std::weak_ptr<bool> alive = _alive;
+        // A recycled icon may be rebound before an earlier picture arrives; only the last one shows.
+        const int request = ++_pictureRequest;
+        std::weak_ptr<ItemIconManager> self = std::static_pointer_cast<ItemIconManager>(shared_from_this());
         std::weak_ptr<Platform::RawImage> image = iconImage;
         IconLoaders::SceneLoader().LoadAsset<Platform::TextureAsset>(
-            IconAddress(*_masterVO), [alive, image](std::shared_ptr<Platform::TextureAsset> texture) {
+            IconAddress(*_masterVO), [self, request, image](std::shared_ptr<Platform::TextureAsset> texture) {
+                auto icon = self.lock();
+                if (!icon || icon->destroyed() || icon->_pictureRequest != request) return;
                 auto target = image.lock();
-                if (alive.expired() || !target || !texture) return;
+                if (!target || !texture) return;
                 target->texture = Platform::TextureAsset::Of(texture);
                 if (auto o = target->object()) o->SetActive(true);
             });

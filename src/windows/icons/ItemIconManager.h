@@ -31,6 +31,9 @@ public:
     // The base of a rarity; a rarity outside the list takes the nearest end (null when
     // the list is empty).
     std::shared_ptr<const Platform::Texture> RoundBaseFor(int rarity) const;
+
+    // The set with its frame and the bases of the three item rarities, on `o`.
+    static std::shared_ptr<ItemIconTextureAssets> AddTo(const std::shared_ptr<Platform::SceneObject>& o);
 };
 
 // The one picture of an item on every reward, shop, inventory, crafting and result screen:
@@ -82,7 +85,8 @@ public:
     std::shared_ptr<ItemIconTextureAssets> assets() const;
 
     // The common 120-point icon under `parent` at `at`, with its pictures: base, picture and
-    // frame (none of them taking taps), name, count and a hidden selection frame.
+    // frame (none of them taking taps), name, count, a hidden selection frame and a hidden
+    // name balloon.
     static std::shared_ptr<ItemIconManager> Build(const std::string& name,
                                                   const std::shared_ptr<Platform::SceneObject>& parent, glm::vec2 at);
     // The name as shown: 8 characters or more become the first 7 and "…".
@@ -103,8 +107,8 @@ private:
     // Selection taps, ended when the icon is disabled.
     std::vector<Platform::HookHandle> _taps;
     Platform::HookHandle _popupTap;
-    // Dropped with the icon, so a texture that arrives later does nothing.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // The picture asked for last; an earlier one that arrives later is dropped.
+    int _pictureRequest = 0;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Shared

@@ -29,6 +29,9 @@ public:
 
     // The star texture at `index`; null (logged) when the set has no such entry.
     TexturePtr RarityStar(int index) const;
+
+    // The set on its object "UITextureAssets" under `parent` (the application root).
+    static std::shared_ptr<UITextureAssets> Build(const std::shared_ptr<Platform::SceneObject>& parent);
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Shared

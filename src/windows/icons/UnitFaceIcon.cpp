@@ -3,7 +3,9 @@
 #include "core/util/SceneObjectExtensions.h"
 #include "model/player/ItemVOs.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
 #include "windows/icons/IconTextures.h"
 #include "windows/icons/UITextureAssets.h"
 
@@ -16,6 +18,38 @@ void TintChildren(const std::shared_ptr<Platform::SceneObject>& parent, const Pl
         if (auto graphic = child->GetComponent<Platform::Graphic>()) graphic->color = color;
 }
 }  // namespace
+
+std::shared_ptr<UnitFaceIcon> UnitFaceIcon::Build(const std::string& name,
+                                                  const std::shared_ptr<Platform::SceneObject>& parent) {
+    auto box = [](const std::string& n, const std::shared_ptr<Platform::SceneObject>& under, glm::vec2 at,
+                  glm::vec2 size) {
+        auto o = Platform::SceneObject::Create(n, under);
+        auto rect = o->AddComponent<Platform::RectTransform>();
+        rect->anchoredPosition = at;
+        rect->sizeDelta = size;
+        return o;
+    };
+    auto picture = [&](const std::string& n, const std::shared_ptr<Platform::SceneObject>& under, glm::vec2 at,
+                       glm::vec2 size) {
+        auto image = box(n, under, at, size)->AddComponent<Platform::RawImage>();
+        image->raycastTarget = false;
+        return image;
+    };
+    auto o = box(name, parent, {0, 0}, {ORIGIN_SIZE, ORIGIN_SIZE});
+    o->AddComponent<Platform::Image>();  // what a tap lands on
+    o->AddComponent<Platform::Button>();
+    picture("UnitIcon", o, {0, 0}, {ORIGIN_SIZE, ORIGIN_SIZE});
+    picture("RankFrame", o, {0, 0}, {ORIGIN_SIZE, ORIGIN_SIZE});
+    box("RarityStars", o, {0, 0}, {ORIGIN_SIZE, ORIGIN_SIZE})->AddComponent<RarityStars>();
+    auto job = box("JobAttrIcon", o, {-44, 44}, {40, 40});
+    picture("JobIcon", job, {0, 0}, {40, 40});
+    picture("AttrIcon", job, {0, 0}, {40, 40});
+    job->AddComponent<JobAttrIcon>();
+    auto bar = box("StatusBar", o, {0, -52}, {ORIGIN_SIZE, 24});
+    bar->AddComponent<Platform::Image>()->raycastTarget = false;
+    box("StatusText", bar, {0, 0}, {ORIGIN_SIZE, 24})->AddComponent<Platform::Text>()->raycastTarget = false;
+    return o->AddComponent<UnitFaceIcon>();
+}
 
 void UnitFaceIcon::Awake() {
     auto self = object();

@@ -40,6 +40,11 @@ public:
     // The status line for a unit and a sort type.
     static std::string StatusText(const VO::UnitVO& unitVO, int sortType);
 
+    // The 128-point icon `name` under `parent` with every part it finds by name: the face
+    // "UnitIcon", the "RankFrame", the "RarityStars", the "JobAttrIcon" with its "JobIcon"
+    // and "AttrIcon", and the "StatusBar" with its "StatusText"; the icon's own button.
+    static std::shared_ptr<UnitFaceIcon> Build(const std::string& name, const std::shared_ptr<Platform::SceneObject>& parent);
+
     std::shared_ptr<Platform::RawImage> _unitIconRawImage;
     std::shared_ptr<RarityStars> _rarityStars;
     std::shared_ptr<Platform::RawImage> _rankFrameImage;

@@ -36,6 +36,10 @@ public:
     std::string GetEnhanceName(int key) const { return Name(enhanceNames, key, "enhancement"); }
     std::string GetRarityName(int key) const { return Name(rarityNames, key, "rarity"); }
 
+    // The set on its object "UnitIconAssets" under `parent` (the application root), with a
+    // picture for every rarity, role, enhancement grade and grade.
+    static std::shared_ptr<UnitIconAssets> Build(const std::shared_ptr<Platform::SceneObject>& parent);
+
 protected:
     void Awake() override;
 

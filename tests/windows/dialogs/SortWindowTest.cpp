@@ -17,42 +17,14 @@ using namespace Quillmere::Voranth2::Scenes::Shared::Window;
 using Quillmere::Core::LocalSaveData::SortStatus;
 using Platform::SceneObject;
 
-std::shared_ptr<const Platform::Texture> Named(const std::string& name) {
-    auto t = std::make_shared<Platform::Texture>();
-    t->name = name;
-    return t;
-}
 std::string MarkerOf(const std::shared_ptr<SceneObject>& button) {
     auto t = button->FindChild("Image")->GetComponent<Platform::RawImage>()->texture;
     return t ? t->name : "(none)";
 }
 
-// The executable's window layer with a sort window template: a column of key buttons.
+// The executable's window layer, whose sort window template has a column of key buttons.
 class SortWindowTest : public ShellTest::ShellFixture {
 protected:
-    void SetUp() override {
-        ShellTest::ShellFixture::SetUp();
-        auto holder = SceneObject::Create("Templates", WindowManager::instance()->object()->parent());
-        holder->SetActive(false);
-        auto root = SceneObject::Create("UnitSortWindow", holder);
-        root->AddComponent<Platform::RectTransform>()->sizeDelta = {400, 600};
-        root->AddComponent<Platform::CanvasGroup>();
-        auto column = SceneObject::Create("Buttons", root);
-        column->AddComponent<Platform::RectTransform>()->sizeDelta = {400, 600};
-        auto key = SceneObject::Create("Key", root);
-        key->AddComponent<Platform::RectTransform>()->sizeDelta = {40, 40};
-        key->AddComponent<Platform::Image>();
-        key->AddComponent<Platform::Button>();
-        SceneObject::Create("Text", key)->AddComponent<Platform::Text>()->raycastTarget = false;
-        SceneObject::Create("Image", key)->AddComponent<Platform::RawImage>()->raycastTarget = false;
-        key->SetActive(false);
-        auto window = root->AddComponent<UnitSortWindow>();
-        window->_buttonBase = key;
-        window->_buttonParent = column;
-        window->_choiceTypeImage = Named("chosen");
-        window->_notChoiceTypeImage = Named("other");
-        WindowManager::instance()->unitSortWindowTemplate = window;
-    }
     std::shared_ptr<UnitSortWindow> Opened(std::function<void()> onDecide) {
         auto window = UnitSortWindow::Build();
         EXPECT_TRUE(window);
@@ -73,10 +45,13 @@ TEST_F(SortWindowTest, KeysAreTheLabelsInOrderWithTheSavedOneMarked) {
     auto window = Opened(nullptr);
     const auto& buttons = window->buttons();
     ASSERT_EQ(buttons.size(), 12u);
+    // Made from the layout's key template into its column, inside the window's copy.
+    EXPECT_EQ(buttons[0]->parent(), window->_buttonParent);
+    EXPECT_NE(window->_buttonParent, WindowManager::instance()->unitSortWindowTemplate->_buttonParent);
     EXPECT_EQ(buttons[0]->FindChild("Text")->GetComponent<Platform::Text>()->text, "Lv");
     EXPECT_EQ(buttons[11]->FindChild("Text")->GetComponent<Platform::Text>()->text, "素早さ");
     EXPECT_TRUE(buttons[3]->activeSelf());
-    EXPECT_EQ(MarkerOf(buttons[4]), "chosen");
+    EXPECT_EQ(MarkerOf(buttons[4]), "sort_choice");
     EXPECT_EQ(MarkerOf(buttons[3]), "(none)");
 }
 
@@ -91,15 +66,15 @@ TEST_F(SortWindowTest, AKeyClickSavesRunsTheDecisionAndMovesTheMarker) {
     EXPECT_EQ(Platform::Tap(window->buttons()[1]), Platform::PointerResult::Delivered);
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(seen, std::vector<int>{1}) << "saved before the decision runs";
-    EXPECT_EQ(MarkerOf(window->buttons()[1]), "chosen");
-    EXPECT_EQ(MarkerOf(window->buttons()[0]), "other");
+    EXPECT_EQ(MarkerOf(window->buttons()[1]), "sort_choice");
+    EXPECT_EQ(MarkerOf(window->buttons()[0]), "sort_not_choice");
     // The choice outlives the window: a new run reads it back.
     Quillmere::Core::LocalSaveData::SavedRecords::ForgetAllCached();
     EXPECT_EQ(SortStatus::Instance().unit_sort_type, 1);
     // The chosen key again: saved and decided again.
     Platform::Tap(window->buttons()[1]);
     EXPECT_EQ(decided, 2);
-    EXPECT_EQ(MarkerOf(window->buttons()[1]), "chosen");
+    EXPECT_EQ(MarkerOf(window->buttons()[1]), "sort_choice");
 }
 
 TEST_F(SortWindowTest, ADecisionThatClosesTheWindowAndKeysOfAClosingWindow) {

@@ -37,6 +37,8 @@ protected:
         catalog = std::make_unique<VoranthTest::AssetTestCatalog>(std::vector<std::string>{
             Core::AssetAddressPaths::GetItemIconAssetAddress("icon_item_10001"),
             Core::AssetAddressPaths::GetEnemyIconAssetAddress("icon_item_50001"),
+            Core::AssetAddressPaths::GetEquipmentArmorIconAssetAddress("it_ar_0100"),
+            Core::AssetAddressPaths::GetEquipmentAccessoryIconAssetAddress("it_ac_0000"),
             Core::AssetAddressPaths::GetEquipmentWeaponIconAssetAddress("it_wp_0010"),
             StampAddress(),
         });
@@ -146,6 +148,37 @@ TEST_F(ItemIconTest, ThePictureFollowsTheItemKindAndShowsWhenItArrives) {
         ASSERT_TRUE(VoranthTest::PumpUntil([&] { return PictureShown(); }));
         EXPECT_EQ(icon->iconImage->texture->name, c.address);
     }
+}
+
+// A recycled icon rebound from a picture still loading to one already loaded keeps the
+// picture of its last binding: the earlier picture, arriving later, is dropped.
+TEST_F(ItemIconTest, AnIconReboundBeforeItsPictureArrivesKeepsThePictureOfItsLastBinding) {
+    const std::string sword = Core::AssetAddressPaths::GetEquipmentWeaponIconAssetAddress("it_wp_0010");
+    auto name = [](const std::shared_ptr<Platform::RawImage>& image) {
+        return image && image->texture ? image->texture->name : std::string("(none)");
+    };
+
+    auto built = ItemIconManager::Build("BuiltIcon", root, {0, 0});
+    built->Initialize(Item(20001), 1, nullptr, 0);  // the sword
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return built->iconImage->texture != nullptr; }));
+    built->Initialize(Item(20002), 1, nullptr, 0);  // the armour, still loading
+    built->Initialize(Item(20001), 1, nullptr, 0);  // the sword again, already loaded: shown at once
+    VoranthTest::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(name(built->iconImage), sword);
+    EXPECT_TRUE(built->iconImage->object()->activeSelf());
+
+    auto o = Part("WeaponIcon", root);
+    auto weapon = o->AddComponent<WeaponIconController>();
+    weapon->_chara_icon = Part("Icon", o)->AddComponent<Platform::RawImage>();
+    VO::EquipmentVO blade, accessory;
+    blade.equipment_code = 5001;
+    accessory.equipment_code = 5003;
+    weapon->Initilize(blade, nullptr, 0);
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return weapon->_chara_icon->texture != nullptr; }));
+    weapon->Initilize(accessory, nullptr, 1);  // still loading
+    weapon->Initilize(blade, nullptr, 0);
+    VoranthTest::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(name(weapon->_chara_icon), sword);
 }
 
 TEST_F(ItemIconTest, ATapOnTheFrameCallsBackWithTheIndexUntilTheIconIsDisabled) {
