@@ -110,6 +110,7 @@
 #include "units/GradeUpResultController.h"
 #include "units/LevelUpController.h"
 #include "windows/icons/HairColorIconController.h"
+#include "windows/icons/ItemIconManager.h"
 #include "units/HairColorNoticeWindow.h"
 #include "units/PartyInfomationController.h"
 #include "units/PossessionController.h"
@@ -187,6 +188,19 @@ bool Shown(const std::shared_ptr<Platform::SceneObject>& object) { return object
 std::optional<std::string> TextShown(const std::shared_ptr<Platform::Text>& text) {
     if (!text || !Shown(text->object())) return std::nullopt;
     return text->text;
+}
+
+// The pictures an item icon was given, its round base and then its frame, each marked when hidden.
+std::string ItemIconPictures(const std::shared_ptr<Platform::SceneObject>& o) {
+    auto icon = o ? o->GetComponent<Quillmere::Voranth2::Scenes::Shared::ItemIconManager>() : nullptr;
+    if (!icon) return "no icon";
+    auto picture = [](const std::shared_ptr<Platform::RawImage>& image) {
+        if (!image) return std::string("none");
+        std::string name = image->texture ? image->texture->name : std::string("unset");
+        if (!image->object() || !image->object()->activeSelf()) name += " (hidden)";
+        return name;
+    };
+    return picture(icon->baseImage) + " / " + picture(icon->frameImage);
 }
 
 // An item popup as shown, or nothing while it is hidden: an equipment's name, the roles it
@@ -1249,7 +1263,7 @@ void WatchFieldHud(Trace& t) {
             if (cell && cell->currencyVO) shop->push_back(cell->currencyVO->name + " " + TextShown(cell->medalCount).value_or("?"));
         for (const auto& cell : ui->shopItemCells())
             if (cell) shop->push_back(OneLine(TextShown(cell->itemName).value_or("?")) + " " + TextShown(cell->itemCount).value_or("") +
-                                      " for " + TextShown(cell->medalCount).value_or("?"));
+                                      " for " + TextShown(cell->medalCount).value_or("?") + " [" + ItemIconPictures(cell->itemIcon) + "]");
     }
     t.ShowList("shop", shop);
     auto shopUi = F::ShopUIManager::Instance();

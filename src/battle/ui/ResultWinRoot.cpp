@@ -53,9 +53,10 @@ void ResultWinRoot::Initialize(const std::shared_ptr<VO::BattleVO>& battle, std:
         item->item_code = code;
         item->num = sum;
         auto o = Hud::Element("ResultItem", resultItemContent, {0.0f, 0.0f}, {100.0f, 100.0f});
+        Shared::ItemIconTextureAssets::AddTo(o);
         auto icon = o->AddComponent<Shared::ItemIconManager>();
-        icon->iconImage = Hud::Picture("Icon", o);
         icon->baseImage = Hud::Picture("Base", o);
+        icon->iconImage = Hud::Picture("Icon", o);
         icon->frameImage = Hud::Picture("Frame", o);
         icon->itemName = Hud::Label("ItemName", o);
         icon->itemNum = Hud::Label("ItemNum", o);

@@ -313,9 +313,7 @@ std::shared_ptr<BattleSkipWindowController> BattleSkipWindowController::Build(
     };
     auto itemIcon = [&](const std::shared_ptr<Platform::SceneObject>& parent) {
         auto o = Element("ItemIcon", parent, {0.0f, 0.0f}, {80.0f, 80.0f});
-        auto icon = o->AddComponent<Shared::ItemIconManager>();
-        icon->iconImage = Element("Icon", o, {0.0f, 0.0f}, {80.0f, 80.0f})->AddComponent<Platform::RawImage>();
-        icon->iconImage->raycastTarget = false;
+        auto icon = ItemIconPictures(o);
         icon->itemName = Label("Name", o, {0.0f, -50.0f});
         icon->itemNum = Label("Num", o, {25.0f, -25.0f});
         icon->selectFrame = Element("SelectFrame", o, {0.0f, 0.0f}, {80.0f, 80.0f});

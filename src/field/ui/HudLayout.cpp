@@ -2,7 +2,9 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "windows/icons/ItemIconManager.h"
 
 namespace Quillmere::Voranth2::Scenes::Field::HudLayout {
 
@@ -45,6 +47,22 @@ std::shared_ptr<Platform::SceneObject> Background(const std::string& name, const
     auto image = o->AddComponent<Platform::Image>();
     image->color = {0.0f, 0.0f, 0.0f, 0.5f};
     return o;
+}
+
+std::shared_ptr<Shared::ItemIconManager> ItemIconPictures(const std::shared_ptr<Platform::SceneObject>& o) {
+    const auto rect = o->GetComponent<Platform::RectTransform>();
+    const glm::vec2 size = rect ? rect->sizeDelta : glm::vec2{120.0f, 120.0f};
+    Shared::ItemIconTextureAssets::AddTo(o);
+    auto icon = o->AddComponent<Shared::ItemIconManager>();
+    auto picture = [&](const char* name) {
+        auto image = Element(name, o, {0.0f, 0.0f}, size)->AddComponent<Platform::RawImage>();
+        image->raycastTarget = false;
+        return image;
+    };
+    icon->baseImage = picture("IconBaseRound");
+    icon->iconImage = picture("Icon");
+    icon->frameImage = picture("Frame");
+    return icon;
 }
 
 }  // namespace Quillmere::Voranth2::Scenes::Field::HudLayout

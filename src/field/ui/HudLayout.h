@@ -9,6 +9,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace Quillmere::Voranth2::Scenes::Shared {
+class ItemIconManager;
+}
+
 namespace Quillmere::Voranth2::Scenes::Field::HudLayout {
 
 // Small builders for the default layouts of the field HUD and its windows.
@@ -25,5 +29,8 @@ std::shared_ptr<Platform::SceneObject> WindowRoot(const std::string& name, const
                                                   glm::vec2 size = {900.0f, 640.0f});
 // A full-screen picture that takes the taps behind a window.
 std::shared_ptr<Platform::SceneObject> Background(const std::string& name, const std::shared_ptr<Platform::SceneObject>& parent);
+// The common item icon on `o`, with its picture sets and, filling `o`, its round base, item
+// picture and frame, none taking taps.
+std::shared_ptr<Shared::ItemIconManager> ItemIconPictures(const std::shared_ptr<Platform::SceneObject>& o);
 
 }  // namespace Quillmere::Voranth2::Scenes::Field::HudLayout

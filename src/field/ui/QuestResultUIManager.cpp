@@ -208,15 +208,7 @@ std::shared_ptr<QuestResultUIManager> QuestResultUIManager::Build(const std::sha
     auto caption = Label("RewardGetText", panel, {0.0f, 80.0f}, "報酬獲得");
 
     auto icon = Element("RewardItemIcon", panel, {0.0f, 0.0f}, {100.0f, 100.0f});
-    auto iconC = icon->AddComponent<Shared::ItemIconManager>();
-    auto picture = [&](const char* name) {
-        auto image = Element(name, icon, {0.0f, 0.0f}, {100.0f, 100.0f})->AddComponent<Platform::RawImage>();
-        image->raycastTarget = false;
-        return image;
-    };
-    iconC->baseImage = picture("IconBaseRound");
-    iconC->iconImage = picture("Icon");
-    iconC->frameImage = picture("Frame");
+    auto iconC = ItemIconPictures(icon);
     iconC->itemName = Label("Name", icon, {0.0f, -60.0f});
     iconC->itemNum = Label("Num", icon, {30.0f, -30.0f});
     iconC->selectFrame = Element("SelectFrame", icon, {0.0f, 0.0f}, {100.0f, 100.0f});

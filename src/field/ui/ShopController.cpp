@@ -559,9 +559,7 @@ std::shared_ptr<ShopController> ShopController::BuildTemplate(const std::shared_
     // The tap lands on the icon's own area: its picture is a child that stays hidden until
     // the texture arrives, and the icon opens the detail with or without it.
     icon->AddComponent<Platform::Image>();
-    auto iconC = icon->AddComponent<Shared::ItemIconManager>();
-    iconC->iconImage = Element("Picture", icon, {0.0f, 0.0f}, {80.0f, 80.0f})->AddComponent<Platform::RawImage>();
-    iconC->iconImage->raycastTarget = false;
+    ItemIconPictures(icon);
     icon->AddComponent<Platform::Button>();
     itemC->itemIcon = icon;
     itemC->itemName = Label("ItemName", item, {-40.0f, 10.0f});
@@ -582,8 +580,7 @@ std::shared_ptr<ShopController> ShopController::BuildTemplate(const std::shared_
     auto buyC = buy->AddComponent<ShopBuyWindow>();
     buyC->shopItemName = Label("BuyItemName", buy, {0.0f, 180.0f});
     auto buyIcon = Element("BuyItemIcon", buy, {-200.0f, 100.0f}, {80.0f, 80.0f});
-    buyC->shopItemIcon = buyIcon->AddComponent<Shared::ItemIconManager>();
-    buyC->shopItemIcon->iconImage = buyIcon->AddComponent<Platform::RawImage>();
+    buyC->shopItemIcon = ItemIconPictures(buyIcon);
     buyC->hasItemCount = Label("HasItemCount", buy, {100.0f, 100.0f});
     buyC->hasCurrencyIcon = Element("HasCurrencyIcon", buy, {-200.0f, 20.0f}, {40.0f, 40.0f})->AddComponent<Platform::RawImage>();
     buyC->hasCurrencyCount = Label("HasCurrencyCount", buy, {100.0f, 20.0f});
@@ -607,7 +604,7 @@ std::shared_ptr<ShopController> ShopController::BuildTemplate(const std::shared_
     auto resultC = result->AddComponent<ShopResultWindow>();
     resultC->resultText = Label("ResultText", result, {0.0f, 80.0f});
     auto resultIcon = Element("ResultItemIcon", result, {0.0f, 0.0f}, {80.0f, 80.0f});
-    resultIcon->AddComponent<Shared::ItemIconManager>()->iconImage = resultIcon->AddComponent<Platform::RawImage>();
+    ItemIconPictures(resultIcon);
     resultC->itemIcon = resultIcon;
     resultC->closeButton = MakeButton("ResultCloseButton", result, {0.0f, -140.0f}, {160.0f, 60.0f}, "閉じる");
     result->SetActive(false);

@@ -71,7 +71,7 @@ std::shared_ptr<SceneObject> Frame(const std::string& name, const std::shared_pt
 // The item picture of the shared icon, bare.
 std::shared_ptr<SceneObject> Icon(const std::shared_ptr<SceneObject>& parent) {
     auto o = Element("ItemIcon", parent, {0.0f, 40.0f}, {120.0f, 120.0f});
-    o->AddComponent<ItemIconTextureAssets>();
+    ItemIconTextureAssets::AddTo(o);
     auto icon = o->AddComponent<ItemIconManager>();
     icon->baseImage = Element("Base", o, {0.0f, 0.0f}, {120.0f, 120.0f})->AddComponent<Platform::RawImage>();
     icon->iconImage = Element("Icon", o, {0.0f, 0.0f}, {120.0f, 120.0f})->AddComponent<Platform::RawImage>();

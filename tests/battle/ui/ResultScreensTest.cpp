@@ -19,6 +19,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "support/ItemIconPictures.h"
 
 namespace {
 
@@ -243,6 +244,18 @@ TEST_F(ResultScreensTest, TheWinLeavesByItselfWithAutoBattleOrAChaseAndALossOnly
         EXPECT_EQ(finished, c.finishes);
         Platform::DestroyImmediate(screen->object());
     }
+}
+
+TEST_F(ResultScreensTest, TheWinScreensItemIconsHaveTheBaseOfTheirRarityAndTheFrame) {
+    Party(0, {{0, Unit(1, 2)}});
+    auto result = battle->battleResultVO;
+    result->item_resource = std::make_shared<VO::ItemResourceVO>();
+    result->item_resource->results = {Row(10001, 2), Row(10004, 1)};
+    auto win = ResultWinRoot::Build(root);
+    win->object()->SetActive(true);
+    win->Initialize(battle, [] {});
+    ASSERT_EQ(win->resultItemContent->children().size(), 2u);
+    for (const auto& icon : win->resultItemContent->children()) EXPECT_TRUE(VoranthTest::HasItemIconPictures(icon));
 }
 
 }  // namespace

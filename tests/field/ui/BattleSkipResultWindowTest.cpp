@@ -6,6 +6,7 @@
 #include "model/player/ItemResourceVO.h"
 #include "scenes/CanvasModal.h"
 #include "windows/icons/ItemIconManager.h"
+#include "support/ItemIconPictures.h"
 
 namespace {
 
@@ -133,6 +134,19 @@ TEST_F(BattleSkipResultWindowTest, ABackgroundTapClosesAndReleasesExactlyOneLock
     window->EventClick();
     EXPECT_EQ(input->locks(), 1) << "a second close gives back nothing";
     input->UnLock();
+}
+
+TEST_F(BattleSkipResultWindowTest, TheTotalsAndEachBattlesIconsHaveTheBaseOfTheirRarityAndTheFrame) {
+    window->Initialize({Battle(20, std::vector<std::pair<int, int>>{{A, 2}, {C, 1}})});
+    std::vector<std::shared_ptr<Platform::SceneObject>> icons;
+    auto under = [&](const std::shared_ptr<Platform::ScrollRect>& list) {
+        for (const auto& child : list->content.get()->object()->children())
+            if (!child->destroyed() && child->name().find("Clone") != std::string::npos) icons.push_back(child);
+    };
+    under(window->_acquiredItemList);
+    for (const auto& row : Rows()) under(row->_acquiredItemList);
+    ASSERT_EQ(icons.size(), 4u);
+    for (const auto& icon : icons) EXPECT_TRUE(VoranthTest::HasItemIconPictures(icon));
 }
 
 }  // namespace

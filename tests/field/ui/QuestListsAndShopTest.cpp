@@ -4,6 +4,7 @@
 
 #include "../FieldFixture.h"
 #include "scenes/FailingReplies.h"
+#include "support/ItemIconPictures.h"
 #include "windows/icons/ProductionItemDetail.h"
 
 #include "field/FieldUIManager.h"
@@ -346,5 +347,17 @@ TEST_P(ShopFailureTest, AFailedPurchaseReloadsTheShopAndTheNextOneGoesThrough) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, ShopFailureTest, testing::ValuesIn(FailingReplies::All()), FailingReplies::Name);
 
-}  // namespace
+TEST_F(QuestListsAndShopTest, TheSlotsTheBuyWindowsAndTheResultsIconsHaveTheirBaseAndFrame) {
+    auto shop = OpenShop(R"({"shop_code": 1, "selling_shop_items": [{"shop_code": 1, "shop_item_code": 2, "slot": 1, "quantity": 5}]})");
+    ASSERT_TRUE(shop);
+    auto ui = shop->GetComponentInChildren<F::ShopUIManager>(true);
+    ASSERT_EQ(ui->shopItemCells().size(), 1u);
+    auto slot = ui->shopItemCells()[0]->vo;
+    ui->OpenBuyWindow(slot);
+    ui->resultWindow->Initialize(slot, 3);
+    EXPECT_TRUE(VoranthTest::HasItemIconPictures(ui->shopItemCells()[0]->itemIcon));
+    EXPECT_TRUE(VoranthTest::HasItemIconPictures(ui->buyWindow->shopItemIcon->object()));
+    EXPECT_TRUE(VoranthTest::HasItemIconPictures(ui->resultWindow->itemIcon));
+}
 
+}  // namespace

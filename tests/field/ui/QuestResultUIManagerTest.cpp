@@ -23,6 +23,7 @@
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/RankUpManager.h"
 #include "windows/icons/ItemIconManager.h"
+#include "support/ItemIconPictures.h"
 
 using namespace Quillmere::Voranth2;
 namespace json = boost::json;
@@ -253,6 +254,11 @@ TEST_F(QuestResultUIManagerTest, APopupLeftFromAnEarlierClearGoesWhenTheNextOpen
     Step();
     EXPECT_TRUE(Popups().empty());
     EXPECT_FALSE(panel->rankUpManager());
+}
+
+TEST_F(QuestResultUIManagerTest, TheRewardIconHasTheBaseOfItsRarityAndTheFrame) {
+    panel->Initialize(Result({{10001, 2}}, 0), [] {});
+    EXPECT_TRUE(VoranthTest::HasItemIconPictures(panel->itemIcon));
 }
 
 }  // namespace

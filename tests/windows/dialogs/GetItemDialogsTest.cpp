@@ -12,6 +12,7 @@
 #include "windows/dialogs/RankUpManager.h"
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/GetItemDialogs.h"
+#include "support/ItemIconPictures.h"
 
 using namespace Quillmere::Voranth2;
 using namespace Quillmere::Voranth2::Scenes::Shared::Window;
@@ -196,6 +197,13 @@ TEST_F(GetItemDialogsTest, ARankUpDueAfterTheSceneSwitchedIsNotShown) {
     GetItemDialogManager::OpenWithRankUp(Results({{10001, 1}}), 2, 3);
     Advance(2.6);
     EXPECT_EQ(Open<Scenes::Units::RankUpManager>().size(), 1u);
+}
+
+TEST_F(GetItemDialogsTest, ThePopUpsIconHasTheBaseOfItsRarityAndTheFrame) {
+    GetItemDialogManager::Open(Results({{10001, 3}}), [] {});
+    auto popups = Open<GetItemDialogWindow>();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_TRUE(VoranthTest::HasItemIconPictures(popups[0]->_getItemIcon));
 }
 
 }  // namespace
