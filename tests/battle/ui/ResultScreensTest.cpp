@@ -19,7 +19,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
-#include "support/ItemIconPictures.h"
+#include "windows/icons/ItemIconPictures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "model/player/ItemResourceVO.h"
 #include "scenes/CanvasModal.h"
 #include "windows/icons/ItemIconManager.h"
-#include "support/ItemIconPictures.h"
+#include "windows/icons/ItemIconPictures.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "../FieldFixture.h"
 #include "scenes/FailingReplies.h"
-#include "support/ItemIconPictures.h"
+#include "windows/icons/ItemIconPictures.h"
 #include "windows/icons/ProductionItemDetail.h"
 
 #include "field/FieldUIManager.h"

@@ -23,7 +23,7 @@
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/RankUpManager.h"
 #include "windows/icons/ItemIconManager.h"
-#include "support/ItemIconPictures.h"
+#include "windows/icons/ItemIconPictures.h"
 
 using namespace Quillmere::Voranth2;
 namespace json = boost::json;

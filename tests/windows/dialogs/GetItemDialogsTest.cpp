@@ -12,7 +12,7 @@
 #include "windows/dialogs/RankUpManager.h"
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/GetItemDialogs.h"
-#include "support/ItemIconPictures.h"
+#include "windows/icons/ItemIconPictures.h"
 
 using namespace Quillmere::Voranth2;
 using namespace Quillmere::Voranth2::Scenes::Shared::Window;
