@@ -6,21 +6,14 @@
 #include "core/util/SceneObjectExtensions.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "units/ListViewParts.h"
 
 namespace Quillmere::Voranth2::Scenes::UnitMenu {
 
 std::shared_ptr<UnitsListScrollView> UnitsListScrollView::Build(const std::string& name,
                                                               const std::shared_ptr<Platform::SceneObject>& parent) {
-    auto box = [](const std::string& n, const std::shared_ptr<Platform::SceneObject>& under, glm::vec2 size) {
-        auto o = Platform::SceneObject::Create(n, under);
-        auto rect = o->AddComponent<Platform::RectTransform>();
-        rect->sizeDelta = size;
-        return o;
-    };
-    auto topLeft = [](const std::shared_ptr<Platform::SceneObject>& o) {
-        auto rect = o->GetComponent<Platform::RectTransform>();
-        rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 1.0f};
-    };
+    const auto box = ListViewParts::Box;
+    const auto topLeft = ListViewParts::PinTopLeft;
     auto view = box(name, parent, {1000.0f, 110.0f});
     auto scroll = view->AddComponent<Platform::ScrollRect>();
     scroll->vertical = false;
