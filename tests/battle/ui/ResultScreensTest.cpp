@@ -19,6 +19,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "windows/icons/ItemIconPictures.h"
 
 namespace {
@@ -167,8 +168,15 @@ TEST_F(ResultScreensTest, TheReportHidesMissingPartiesAndSlotsAndCountsUpFromWha
     EXPECT_LE(icon.giveDamageValue(), halfway);
     Advance(0.6);
     EXPECT_EQ(icon.giveDamageValue(), 333);
-    // The mask closes it.
-    report->windowModal->onClick.Invoke();
+    // The window's click mask, from its first frame: laid over the window less its margin, a
+    // tap inside the window closes nothing, a tap on the mask around it closes the report.
+    Platform::Loop::Instance().Step();
+    ASSERT_TRUE(report->windowModal && report->windowModal->buttonMask && report->windowModal->windowBase);
+    EXPECT_EQ(report->windowModal->buttonMask->sizeDelta,
+              report->windowModal->windowBase->rect().size() - Common::WindowModal::sizeOffset);
+    Platform::Tap(report->windowModal->buttonMask->object());
+    EXPECT_TRUE(report->object()->activeSelf());
+    EXPECT_EQ(Platform::Tap(report->windowModal->object()), Platform::PointerResult::Delivered);
     EXPECT_FALSE(report->object()->activeSelf());
 }
 
