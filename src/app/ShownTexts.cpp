@@ -1649,14 +1649,12 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
     static std::vector<std::shared_ptr<Quillmere::Voranth2::Common::UnitFx>> placed;
     std::vector<std::shared_ptr<Quillmere::Voranth2::Common::UnitFx>> nowPlaced;
     if (inBattle)
-        if (auto scene = Platform::SceneManager::Instance().activeScene())
-            for (const auto& root : scene->rootObjects())
-                for (const auto& fx : root->GetComponentsInChildren<Quillmere::Voranth2::Common::UnitFx>(true)) {
-                    if (!fx || fx->destroyed() || !fx->object()) continue;
-                    if (std::find(placed.begin(), placed.end(), fx) == placed.end())
-                        t.Line("battle", "effect: " + fx->object()->name());
-                    nowPlaced.push_back(fx);
-                }
+        for (const auto& fx : Platform::SceneManager::Instance().FindObjectsOfType<Quillmere::Voranth2::Common::UnitFx>(true)) {
+            if (!fx || fx->destroyed() || !fx->object()) continue;
+            if (std::find(placed.begin(), placed.end(), fx) == placed.end())
+                t.Line("battle", "effect: " + fx->object()->name());
+            nowPlaced.push_back(fx);
+        }
     placed = std::move(nowPlaced);
     // The rig's live camera, as the real camera's brain follows it.
     std::optional<std::string> live;

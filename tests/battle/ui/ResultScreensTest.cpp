@@ -17,6 +17,7 @@
 #include "model/player/PlayerTest.h"
 #include "model/units/UnitVO.h"
 #include "platform/loop/Loop.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -195,6 +196,11 @@ TEST_F(ResultScreensTest, TheWinScreenSumsItemsByCodeAndCountsExperienceUpWithAB
     win->Initialize(battle, [&] { ++finished; });
     EXPECT_EQ(win->shownItems(), (std::vector<std::pair<int, int>>{{10001, 5}, {10003, 4}}))
         << "a group summing to 0 is not shown";
+    // Each icon in its own place in the row.
+    Platform::Loop::Instance().Step();
+    ASSERT_EQ(win->resultItemContent->children().size(), 2u);
+    EXPECT_NE(win->resultItemContent->children()[0]->GetComponent<Platform::RectTransform>()->anchoredPosition,
+              win->resultItemContent->children()[1]->GetComponent<Platform::RectTransform>()->anchoredPosition);
     EXPECT_EQ(win->timeText->text, "01:15");
     EXPECT_FALSE(win->sub1UnitIcons[0]->object()->activeSelf()) << "no party at index 1";
     auto& riser = *win->mainUnitIcons[0];
