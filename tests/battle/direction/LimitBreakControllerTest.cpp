@@ -204,7 +204,7 @@ TEST_F(LimitBreakControllerTest, TwoShowsPlayInTurnEachACutInThenTheRolesShowAnd
     EXPECT_FALSE(controller->paused);
     EXPECT_EQ(Popped(), std::vector<std::string>{"damage 11"});
     EXPECT_EQ(controller->finishUnitPauses, std::vector<int>{1});
-    // Then the second: another player's ring, whose unit has no picture of its own.
+    // Then the second: another player's ring.
     ASSERT_TRUE(Until(LB::State::CutIn, 1.0));
     EXPECT_TRUE(controller->paused);
     ASSERT_TRUE(Until(LB::State::Sequence));
@@ -212,9 +212,9 @@ TEST_F(LimitBreakControllerTest, TwoShowsPlayInTurnEachACutInThenTheRolesShowAnd
     ASSERT_TRUE(Until(LB::State::None));
     EXPECT_EQ(Popped(), (std::vector<std::string>{"damage 11", "damage 21"}));
     EXPECT_EQ(controller->finishUnitPauses, std::vector<int>{1}) << "none for another player's unit";
-    // The own unit's picture, then the default one for a unit that has none.
+    // Each unit's own picture.
     EXPECT_EQ(controller->cutInPictures, (std::vector<std::string>{"Assets/Quillmere/Lumivane3D/ui/Character/Talk/pc_1010",
-                                                                     "Assets/Quillmere/Lumivane3D/ui/Character/Talk/default"}));
+                                                                     "Assets/Quillmere/Lumivane3D/ui/Character/Talk/pc_3010"}));
     EXPECT_FALSE(controller->paused);
     EXPECT_EQ(fieldCamera->cullingMask, maskBefore);
     EXPECT_EQ(P(1).CurrentState(), State::Ready);
