@@ -1,5 +1,7 @@
 #include "field/ui/BattleSkipWindow.h"
 
+#include <algorithm>
+
 #include "core/sound/SESoundAssets.h"
 #include "field/InputController.h"
 #include "field/ui/HudLayout.h"
@@ -10,6 +12,7 @@
 #include "net/proxies/BattleProxy.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/PointerEvents.h"
@@ -209,7 +212,8 @@ void BattleSkipWindow::setSkipNum(int n) {
         _longPressableButton->AdjustmentMinusButtonUI(_minSkipNum < n);
         _longPressableButton->AdjustmentPlusButtonUI(n < _maxSkipNum);
     }
-    SetStartButton(CanSkip() && (n >= _maxSkipNum || n > _minSkipNum));
+    // Every count from one battle up to the most affordable can start.
+    SetStartButton(CanSkip() && n >= std::max(1, _minSkipNum) && n <= _maxSkipNum);
 }
 
 void BattleSkipWindow::Update() {
@@ -311,6 +315,13 @@ std::shared_ptr<BattleSkipWindowController> BattleSkipWindowController::Build(
         scroll->content = content->GetComponent<Platform::RectTransform>();
         return scroll;
     };
+    // The icons stand in a row, each copy beside the one before.
+    auto iconRow = [&](const std::string& name, const std::shared_ptr<Platform::SceneObject>& parent, glm::vec2 at,
+                       glm::vec2 size) {
+        auto scroll = list(name, parent, at, size);
+        scroll->content.get()->object()->AddComponent<Platform::HorizontalLayoutGroup>()->spacing = 10.0f;
+        return scroll;
+    };
     auto itemIcon = [&](const std::shared_ptr<Platform::SceneObject>& parent) {
         auto o = Element("ItemIcon", parent, {0.0f, 0.0f}, {80.0f, 80.0f});
         auto icon = ItemIconPictures(o);
@@ -327,14 +338,16 @@ std::shared_ptr<BattleSkipWindowController> BattleSkipWindowController::Build(
     result->_background = resultBackground;
     result->_itemIconTemplate = itemIcon(resultBody);
     result->_totalExperience = Label("TotalExperience", resultBody, {0.0f, 140.0f});
-    result->_acquiredItemList = list("AcquiredItemList", resultBody, {0.0f, 70.0f}, {900.0f, 90.0f});
+    result->_acquiredItemList = iconRow("AcquiredItemList", resultBody, {0.0f, 70.0f}, {900.0f, 90.0f});
     result->_battleDetailList = list("BattleDetailList", resultBody, {0.0f, -80.0f}, {900.0f, 160.0f});
     auto panel = Element("BattleSkipResultPanel", resultBody, {0.0f, 0.0f}, {880.0f, 90.0f});
     auto panelC = panel->AddComponent<BattleSkipResultPanel>();
     panelC->_battleNum = Label("BattleNum", panel, {-280.0f, 0.0f});
     panelC->_experience = Label("Experience", panel, {-160.0f, 0.0f});
     panelC->_itemIconTemplate = itemIcon(panel);
-    panelC->_acquiredItemList = list("AcquiredItemList", panel, {150.0f, 0.0f}, {400.0f, 90.0f});
+    // Right of the middle, so that however many rows there are, the middle of the screen
+    // stays the background's.
+    panelC->_acquiredItemList = iconRow("AcquiredItemList", panel, {250.0f, 0.0f}, {380.0f, 90.0f});
     panel->SetActive(false);
     result->_resultPanel = panel;
 
@@ -343,9 +356,9 @@ std::shared_ptr<BattleSkipWindowController> BattleSkipWindowController::Build(
     model->_modelLoader = Element("ModelLoader", modelObject, {0.0f, 0.0f}, {400.0f, 400.0f});
     model->_battleSkipResultWindow = result;
 
-    auto detail = WindowRoot("BattleSkipItemDetail", root, {500.0f, 400.0f});
-    // A tap on an icon of the results opens its item here.
-    auto detailC = detail->AddComponent<Production::ProductionItemDetail>();
+    // A tap on an icon of the results opens its item here; a tap on its background closes it.
+    auto detailC = Production::ProductionItemDetail::Build(root, "BattleSkipItemDetail");
+    auto detail = detailC->object();
     for (const auto& source : {result->_itemIconTemplate, panelC->_itemIconTemplate})
         source->GetComponent<Shared::ItemIconManager>()->SetItemDetailWindow(detailC);
 

@@ -7,6 +7,7 @@
 #include "scenes/CanvasModal.h"
 #include "windows/icons/ItemIconManager.h"
 #include "windows/icons/ItemIconPictures.h"
+#include "windows/icons/ProductionItemDetail.h"
 
 namespace {
 
@@ -122,6 +123,41 @@ TEST_F(BattleSkipResultWindowTest, TheIconsHideNameFramesAndOpenTheDetailOnATap)
     EXPECT_FALSE(controller->_itemDetailWindow->activeSelf());
     ASSERT_EQ(Platform::Tap(icon->object()), Platform::PointerResult::Delivered);
     EXPECT_TRUE(controller->_itemDetailWindow->activeInHierarchy());
+}
+
+// The popup is the common item detail: a tapped icon shows its own item, and the popup's
+// background closes it, leaving the results to take taps again.
+TEST_F(BattleSkipResultWindowTest, ATappedIconShowsItsItemInThePopupAndItsBackgroundClosesIt) {
+    window->Initialize({Battle(20, std::vector<std::pair<int, int>>{{A, 2}, {B, 1}})});
+    Platform::Loop::Instance().Step();
+    auto detailObject = controller->_itemDetailWindow;
+    ASSERT_TRUE(Platform::IsAlive(detailObject));
+    EXPECT_EQ(detailObject->name(), "BattleSkipItemDetail");
+    auto detail = detailObject->GetComponent<Quillmere::Voranth2::Scenes::Production::ProductionItemDetail>();
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(Platform::IsAlive(detail->_backGround));
+    EXPECT_EQ(detail->_backGround->name(), "BattleSkipItemDetailBackGround");
+    std::vector<std::shared_ptr<SceneObject>> icons;
+    auto under = [&](const std::shared_ptr<Platform::ScrollRect>& list) {
+        for (const auto& child : list->content.get()->object()->children())
+            if (!child->destroyed() && child->name().find("Clone") != std::string::npos) icons.push_back(child);
+    };
+    under(window->_acquiredItemList);
+    for (const auto& row : Rows()) under(row->_acquiredItemList);
+    ASSERT_EQ(icons.size(), 4u);
+    for (const auto& o : icons) {
+        auto icon = o->GetComponent<Quillmere::Voranth2::Scenes::Shared::ItemIconManager>();
+        const std::string name = icon->masterVO()->name;
+        SCOPED_TRACE(name);
+        ASSERT_EQ(Platform::Tap(o), Platform::PointerResult::Delivered);
+        EXPECT_TRUE(detailObject->activeInHierarchy());
+        ASSERT_TRUE(detail->itemName);
+        EXPECT_EQ(detail->itemName->text, name);
+        EXPECT_TRUE(detail->itemDescriptionObejct->activeInHierarchy());
+        ASSERT_EQ(Platform::Tap(detail->_backGround), Platform::PointerResult::Delivered);
+        EXPECT_FALSE(detailObject->activeInHierarchy());
+        EXPECT_TRUE(window->object()->activeSelf()) << "the results stay";
+    }
 }
 
 TEST_F(BattleSkipResultWindowTest, ABackgroundTapClosesAndReleasesExactlyOneLock) {
