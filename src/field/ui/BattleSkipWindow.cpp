@@ -12,7 +12,9 @@
 #include "net/proxies/BattleProxy.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/PointerEvents.h"
@@ -307,21 +309,35 @@ std::shared_ptr<BattleSkipWindowController> BattleSkipWindowController::Build(
     // Above the middle of the screen, so that a tap on the middle lands on the background.
     auto resultBody = WindowRoot("BattleSkipResultBody", resultObject, {1000.0f, 330.0f});
     resultBody->GetComponent<Platform::RectTransform>()->anchoredPosition = {0.0f, 185.0f};
+    // A scroll view whose content lays its copies out one after the other along the axis
+    // (0: a row from the left, 1: a column from the top) and grows with them, so it scrolls.
     auto list = [&](const std::string& name, const std::shared_ptr<Platform::SceneObject>& parent, glm::vec2 at,
-                    glm::vec2 size) {
+                    glm::vec2 size, int axis) {
         auto view = Element(name, parent, at, size);
         auto scroll = view->AddComponent<Platform::ScrollRect>();
+        scroll->horizontal = axis == 0;
+        scroll->vertical = axis == 1;
         auto content = Element("Content", view, {0.0f, 0.0f}, size);
-        scroll->content = content->GetComponent<Platform::RectTransform>();
+        auto rect = content->GetComponent<Platform::RectTransform>();
+        rect->anchorMin = axis == 0 ? glm::vec2{0.0f, 0.0f} : glm::vec2{0.0f, 1.0f};
+        rect->anchorMax = axis == 0 ? glm::vec2{0.0f, 1.0f} : glm::vec2{1.0f, 1.0f};
+        rect->pivot = axis == 0 ? glm::vec2{0.0f, 0.5f} : glm::vec2{0.5f, 1.0f};
+        rect->anchoredPosition = {0.0f, 0.0f};
+        rect->sizeDelta = {0.0f, 0.0f};
+        auto fitter = content->AddComponent<Platform::ContentSizeFitter>();
+        if (axis == 0) {
+            content->AddComponent<Platform::HorizontalLayoutGroup>()->spacing = 10.0f;
+            fitter->verticalFit = Platform::ContentSizeFitter::FitMode::Unconstrained;
+        } else {
+            auto column = content->AddComponent<Platform::VerticalLayoutGroup>();
+            column->childAlignment = Platform::TextAnchor::UpperCenter;
+            fitter->horizontalFit = Platform::ContentSizeFitter::FitMode::Unconstrained;
+        }
+        scroll->content = rect;
         return scroll;
     };
-    // The icons stand in a row, each copy beside the one before.
     auto iconRow = [&](const std::string& name, const std::shared_ptr<Platform::SceneObject>& parent, glm::vec2 at,
-                       glm::vec2 size) {
-        auto scroll = list(name, parent, at, size);
-        scroll->content.get()->object()->AddComponent<Platform::HorizontalLayoutGroup>()->spacing = 10.0f;
-        return scroll;
-    };
+                       glm::vec2 size) { return list(name, parent, at, size, 0); };
     auto itemIcon = [&](const std::shared_ptr<Platform::SceneObject>& parent) {
         auto o = Element("ItemIcon", parent, {0.0f, 0.0f}, {80.0f, 80.0f});
         auto icon = ItemIconPictures(o);
@@ -339,7 +355,7 @@ std::shared_ptr<BattleSkipWindowController> BattleSkipWindowController::Build(
     result->_itemIconTemplate = itemIcon(resultBody);
     result->_totalExperience = Label("TotalExperience", resultBody, {0.0f, 140.0f});
     result->_acquiredItemList = iconRow("AcquiredItemList", resultBody, {0.0f, 70.0f}, {900.0f, 90.0f});
-    result->_battleDetailList = list("BattleDetailList", resultBody, {0.0f, -80.0f}, {900.0f, 160.0f});
+    result->_battleDetailList = list("BattleDetailList", resultBody, {0.0f, -80.0f}, {900.0f, 160.0f}, 1);
     auto panel = Element("BattleSkipResultPanel", resultBody, {0.0f, 0.0f}, {880.0f, 90.0f});
     auto panelC = panel->AddComponent<BattleSkipResultPanel>();
     panelC->_battleNum = Label("BattleNum", panel, {-280.0f, 0.0f});
