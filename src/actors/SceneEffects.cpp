@@ -38,6 +38,7 @@ void FootPrintEmitter::Update() {
     if (!pool) return;
     auto print = pool->GetInstance();
     if (!print) return;  // every print of the pool is still fading
+    ++_laid;
     if (auto controller = print->GetComponent<FootPrintController>()) controller->Setup(object());
 }
 

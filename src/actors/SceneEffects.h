@@ -28,6 +28,8 @@ public:
     float time = 0.0f;
 
     std::shared_ptr<Quillmere::Core::Pool> pool() const { return _pool.get(); }
+    // How many prints it has laid so far.
+    int laid() const { return _laid; }
 
 protected:
     void Start() override;
@@ -36,6 +38,7 @@ protected:
 private:
     Platform::Ref<Actor> _actor;
     Platform::Ref<Quillmere::Core::Pool> _pool;
+    int _laid = 0;
 };
 
 // One footprint: fades out over 120 frames from where its owner stood, then goes back to

@@ -15,6 +15,7 @@
 #include "UnitMenuShown.h"
 #include "SceneryShown.h"
 #include "WorldMapShown.h"
+#include "actors/SceneEffects.h"
 #include "battle/direction/CutIn.h"
 #include "battle/flow/BattleSceneController.h"
 #include "battle/flow/CameraManager.h"
@@ -1248,6 +1249,11 @@ void WatchFieldHud(Trace& t) {
     }
     t.Show("battle skip", "window", skip);
     t.ShowList("battle skip results", skipResults);
+    auto skipWindows = F::BattleSkipWindowController::Instance();
+    auto skipDetail = skipWindows && Platform::IsAlive(skipWindows->_itemDetailWindow)
+                          ? skipWindows->_itemDetailWindow->GetComponent<Quillmere::Voranth2::Scenes::Production::ProductionItemDetail>()
+                          : nullptr;
+    t.Show("battle skip", "item detail", DescribeItemDetail(skipDetail));
 
     std::optional<std::string> recruit;
     for (const auto& window : Platform::SceneManager::Instance().FindObjectsOfType<F::RaidRecruitWindow>(false)) {
@@ -1387,12 +1393,12 @@ void WatchPlayers(Trace& t, std::string& signedIn) {
     t.Show("annotation", "text", annotation);
 }
 
-// The running field's enemy symbols by name and state, the own avatar's state, whether
-// auto battle is on and whether the canvas's indicator says so.
+// The running field's enemy symbols by name and state, the own avatar's state and the
+// footprints it has laid, whether auto battle is on and whether the canvas's indicator says so.
 void WatchEnemySymbols(Trace& t) {
     namespace F = Quillmere::Voranth2::Scenes::Field;
     std::optional<std::vector<std::string>> rows;
-    std::optional<std::string> avatar, autoBattle, indicator;
+    std::optional<std::string> avatar, autoBattle, indicator, footprints;
     if (auto* symbols = F::FieldAlias::enemySymbolManager(); symbols && F::FieldSceneController::Instance()) {
         rows.emplace();
         for (const auto& symbol : symbols->List)
@@ -1400,11 +1406,16 @@ void WatchEnemySymbols(Trace& t) {
         autoBattle = F::AutoBattleController::AutoMode() ? "on" : "off";
         if (auto canvas = Quillmere::Voranth2::Scenes::CanvasManager::Instance())
             if (auto modal = canvas->autoBattleModal()) indicator = Shown(modal->object()) ? "shown" : "hidden";
-        if (auto me = Quillmere::Voranth2::FieldPlayers::GetMyFieldPlayer())
+        if (auto me = Quillmere::Voranth2::FieldPlayers::GetMyFieldPlayer()) {
             avatar = Quillmere::Voranth2::FieldPlayer::StateName(me->CurrentState());
+            // In tens, so that a walk prints a line every ten prints, not every print.
+            if (auto prints = me->model ? me->model->GetComponent<Quillmere::Voranth2::Common::FootPrintEmitter>() : nullptr)
+                footprints = std::to_string(prints->laid() / 10 * 10) + " laid";
+        }
     }
     t.ShowList("enemy symbols", rows);
     t.Show("field", "own avatar", avatar);
+    t.Show("field", "footprints", footprints);
     t.Show("field", "auto battle", autoBattle);
     t.Show("field", "auto battle indicator", indicator);
 }

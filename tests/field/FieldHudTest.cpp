@@ -343,6 +343,76 @@ TEST_F(FieldHudTest, TheOwnersRecruitmentPostsTheFirstToggledTypeAndTheRank) {
     EXPECT_FALSE(heard);
 }
 
+// Tapped as a player does: the two recruit types are one choice, one of them always on.
+TEST_F(FieldHudTest, TheRecruitTogglesKeepExactlyOneOnAndTheGuildAloneRecruitsTheGuild) {
+    auto field = ReadyField(State::QuestStart, 1);
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(Platform::Tap(hud->RaidRecruitButton), Platform::PointerResult::Delivered);
+    Advance(0.3);
+    auto windows = Platform::SceneManager::Instance().FindObjectsOfType<RaidRecruitWindow>(false);
+    ASSERT_EQ(windows.size(), 1u);
+    auto window = windows.front();
+    auto all = window->recruitToggles[0].toggle, guild = window->recruitToggles[1].toggle;
+    struct Case {
+        const char* tapped;
+        bool allOn, guildOn;
+    } cases[] = {
+        {"ギルド", false, true},
+        {"ギルド", false, true},  // the one on stays on
+        {"全員", true, false},
+        {"全員", true, false},
+        {"ギルド", false, true},
+    };
+    for (const auto& c : cases) {
+        auto toggle = std::string(c.tapped) == "ギルド" ? guild : all;
+        ASSERT_EQ(Platform::Tap(toggle->object()), Platform::PointerResult::Delivered) << c.tapped;
+        EXPECT_EQ(all->isOn(), c.allOn) << c.tapped;
+        EXPECT_EQ(guild->isOn(), c.guildOn) << c.tapped;
+    }
+    EXPECT_EQ(window->SelectedRecruitType(), VO::MatchingVO::RECRUIT_TYPE::guild);
+    ASSERT_EQ(Platform::Tap(window->recruitButton->object()), Platform::PointerResult::Delivered);
+    auto sent = Await("/api/matchings/recruit.json");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(boost::json::parse(sent[0].body).at("recruit_type").as_int64(), 2);
+    ASSERT_TRUE(PumpUntil([&] { return Platform::SceneManager::Instance().FindObjectsOfType<RaidRecruitWindow>(false).empty(); }));
+}
+
+// Stepped down with the minus button, every count from one battle up starts, and the
+// count chosen is the count sent.
+TEST_F(FieldHudTest, EveryCountFromOneBattleToTheMostAffordableCanStart) {
+    AppMain::MyPlayerVO()->ap = 3;
+    Salt(70);
+    auto controller = BattleSkipWindowController::Instance();
+    ASSERT_TRUE(controller);
+    controller->Display();
+    auto window = SkipWindow();
+    ASSERT_EQ(window->skipNum, 3);
+    EXPECT_TRUE(window->_startButton->interactable);
+    auto stepper = window->_longPressableButton;
+    for (int n : {2, 1}) {
+        // Held until the count steps down to n, then lifted.
+        ASSERT_EQ(Platform::EventSystem::Current().PointerDown(window->_minusButton->object()), Platform::PointerResult::Delivered);
+        for (int i = 0; i < 100 && stepper->CountNum() > n; ++i) Advance(0.02);
+        Platform::EventSystem::Current().PointerUp();
+        Step();
+        EXPECT_EQ(window->skipNum, n);
+        EXPECT_EQ(window->_skipNumText->text, "0" + std::to_string(n));
+        EXPECT_TRUE(window->_startButton->interactable) << n << " of 3";
+    }
+    EXPECT_FALSE(window->_minusButton->interactable) << "one is the least";
+    ASSERT_EQ(Platform::Tap(window->_startButton->object()), Platform::PointerResult::Delivered);
+    auto sent = Await("/api/battles/battle_skip.json");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(boost::json::parse(sent[0].body).at("battle_count").as_int64(), 1);
+    auto result = controller->_battleSkipResultWindow;
+    ASSERT_TRUE(PumpUntil([&] { return result->object()->activeInHierarchy(); }));
+    EXPECT_EQ(result->battleLines().size(), 1u);
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(Platform::Tap(result->_background), Platform::PointerResult::Delivered);
+    EXPECT_EQ(input->locks(), 0);
+}
+
 TEST_F(FieldHudTest, TheRankStepperRunsFromOneToFifty) {
     auto made = Platform::Instantiate(hud->RaidRecruitWindowTemplate->object());
     auto window = made->GetComponent<RaidRecruitWindow>();

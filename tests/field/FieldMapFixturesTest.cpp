@@ -8,7 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "actors/Actor.h"
 #include "actors/ActorFixture.h"
+#include "actors/SceneEffects.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "field/players/CameraControl.h"
 #include "field/scene/ChildColliderTrigger.h"
@@ -172,6 +174,45 @@ TEST_F(FieldMapFixturesTest, EachFieldMapHasItsSurfaceGroundCollidersAndCamera) 
         maps.clear();
         EXPECT_EQ(Platform::NavMesh::surfaceCount(), 0) << "the surface goes with its map";
     }
+}
+
+// The map's own footprint template, as the field scene hands it to an avatar's model: each
+// print fades and goes back to the pool, so a long walk leaves prints long after the
+// twentieth.
+TEST_F(FieldMapFixturesTest, EachMapsFootprintsFadeAndGoBackSoALongWalkKeepsLeavingThem) {
+    for (const auto& c : kMaps) {
+        const auto master = FieldMaster(c.kind);
+        const std::string name(master.at("asset_name").as_string());
+        SCOPED_TRACE(name);
+        Quillmere::Core::Pool::ResetStatics();
+        auto scene = LoadMap(AssetAddressPaths::GetFieldSceneAssetAddress(name));
+        ASSERT_TRUE(scene);
+        const auto footprint = Roots(scene, "FootPrintPlane");
+        ASSERT_EQ(footprint.size(), 1u);
+        ASSERT_TRUE(footprint.front()->GetComponent<Quillmere::Voranth2::Common::FootPrintController>());
+        auto walker = Platform::SceneObject::Create("walker");
+        auto actor = walker->AddComponent<Quillmere::Voranth2::Common::Actor>();
+        auto emitter = walker->AddComponent<Quillmere::Voranth2::Common::FootPrintEmitter>();
+        emitter->footPrintTemplate = footprint.front();
+        // Six seconds at full speed: a print every 0.15 s, each gone after two seconds.
+        const float perFrame = actor->moveSpeed / 60.0f;
+        for (int i = 0; i < 360; ++i) {
+            walker->transform().setPosition(walker->transform().position() + glm::vec3(0, 0, perFrame));
+            Step();
+        }
+        ASSERT_TRUE(emitter->pool());
+        EXPECT_GT(emitter->laid(), 30);
+        EXPECT_LE(emitter->pool()->pooledObjects().size(), 20u);
+        int shown = 0;
+        for (const auto& print : emitter->pool()->pooledObjects()) shown += print->activeSelf() ? 1 : 0;
+        EXPECT_LT(shown, 20) << "the oldest have gone back";
+        Platform::DestroyImmediate(walker);
+        if (auto host = Platform::FindObjectByName(Quillmere::Core::Pool::kHostName, true))
+            Platform::DestroyImmediate(host);
+        ASSERT_TRUE(Platform::SceneManager::Instance().UnloadScene(scene));
+        maps.clear();
+    }
+    Quillmere::Core::Pool::ResetStatics();
 }
 
 TEST_F(FieldMapFixturesTest, EveryFieldObjectOfTheFieldsHasAModelWithItsTrigger) {

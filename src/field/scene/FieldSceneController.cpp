@@ -722,7 +722,8 @@ void FieldSceneController::BeforeReadyStory_Enter() {
     if (quest && !(field && field->IsHome())) {
         const bool shown = quest->minimap_flg();
         if (Platform::IsAlive(miniMap)) shown ? miniMap->Show() : miniMap->Hide();
-        if (notice) notice->SetActive(shown);
+        // The goal band shows only with a clear condition to read, as the HUD set it up.
+        if (notice) notice->SetActive(shown && !quest->clear_condition_text().empty());
     }
     // Not waited for: the field is playable while the story runs.
     const bool storyStarted = quest && PlayUnseenStory(quest->field_story_code(), nullptr);

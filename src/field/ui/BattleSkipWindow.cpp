@@ -1,5 +1,7 @@
 #include "field/ui/BattleSkipWindow.h"
 
+#include <algorithm>
+
 #include "core/sound/SESoundAssets.h"
 #include "field/InputController.h"
 #include "field/ui/HudLayout.h"
@@ -10,6 +12,9 @@
 #include "net/proxies/BattleProxy.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/PointerEvents.h"
@@ -209,7 +214,8 @@ void BattleSkipWindow::setSkipNum(int n) {
         _longPressableButton->AdjustmentMinusButtonUI(_minSkipNum < n);
         _longPressableButton->AdjustmentPlusButtonUI(n < _maxSkipNum);
     }
-    SetStartButton(CanSkip() && (n >= _maxSkipNum || n > _minSkipNum));
+    // Every count from one battle up to the most affordable can start.
+    SetStartButton(CanSkip() && n >= std::max(1, _minSkipNum) && n <= _maxSkipNum);
 }
 
 void BattleSkipWindow::Update() {
@@ -303,14 +309,35 @@ std::shared_ptr<BattleSkipWindowController> BattleSkipWindowController::Build(
     // Above the middle of the screen, so that a tap on the middle lands on the background.
     auto resultBody = WindowRoot("BattleSkipResultBody", resultObject, {1000.0f, 330.0f});
     resultBody->GetComponent<Platform::RectTransform>()->anchoredPosition = {0.0f, 185.0f};
+    // A scroll view whose content lays its copies out one after the other along the axis
+    // (0: a row from the left, 1: a column from the top) and grows with them, so it scrolls.
     auto list = [&](const std::string& name, const std::shared_ptr<Platform::SceneObject>& parent, glm::vec2 at,
-                    glm::vec2 size) {
+                    glm::vec2 size, int axis) {
         auto view = Element(name, parent, at, size);
         auto scroll = view->AddComponent<Platform::ScrollRect>();
+        scroll->horizontal = axis == 0;
+        scroll->vertical = axis == 1;
         auto content = Element("Content", view, {0.0f, 0.0f}, size);
-        scroll->content = content->GetComponent<Platform::RectTransform>();
+        auto rect = content->GetComponent<Platform::RectTransform>();
+        rect->anchorMin = axis == 0 ? glm::vec2{0.0f, 0.0f} : glm::vec2{0.0f, 1.0f};
+        rect->anchorMax = axis == 0 ? glm::vec2{0.0f, 1.0f} : glm::vec2{1.0f, 1.0f};
+        rect->pivot = axis == 0 ? glm::vec2{0.0f, 0.5f} : glm::vec2{0.5f, 1.0f};
+        rect->anchoredPosition = {0.0f, 0.0f};
+        rect->sizeDelta = {0.0f, 0.0f};
+        auto fitter = content->AddComponent<Platform::ContentSizeFitter>();
+        if (axis == 0) {
+            content->AddComponent<Platform::HorizontalLayoutGroup>()->spacing = 10.0f;
+            fitter->verticalFit = Platform::ContentSizeFitter::FitMode::Unconstrained;
+        } else {
+            auto column = content->AddComponent<Platform::VerticalLayoutGroup>();
+            column->childAlignment = Platform::TextAnchor::UpperCenter;
+            fitter->horizontalFit = Platform::ContentSizeFitter::FitMode::Unconstrained;
+        }
+        scroll->content = rect;
         return scroll;
     };
+    auto iconRow = [&](const std::string& name, const std::shared_ptr<Platform::SceneObject>& parent, glm::vec2 at,
+                       glm::vec2 size) { return list(name, parent, at, size, 0); };
     auto itemIcon = [&](const std::shared_ptr<Platform::SceneObject>& parent) {
         auto o = Element("ItemIcon", parent, {0.0f, 0.0f}, {80.0f, 80.0f});
         auto icon = ItemIconPictures(o);
@@ -327,14 +354,16 @@ std::shared_ptr<BattleSkipWindowController> BattleSkipWindowController::Build(
     result->_background = resultBackground;
     result->_itemIconTemplate = itemIcon(resultBody);
     result->_totalExperience = Label("TotalExperience", resultBody, {0.0f, 140.0f});
-    result->_acquiredItemList = list("AcquiredItemList", resultBody, {0.0f, 70.0f}, {900.0f, 90.0f});
-    result->_battleDetailList = list("BattleDetailList", resultBody, {0.0f, -80.0f}, {900.0f, 160.0f});
+    result->_acquiredItemList = iconRow("AcquiredItemList", resultBody, {0.0f, 70.0f}, {900.0f, 90.0f});
+    result->_battleDetailList = list("BattleDetailList", resultBody, {0.0f, -80.0f}, {900.0f, 160.0f}, 1);
     auto panel = Element("BattleSkipResultPanel", resultBody, {0.0f, 0.0f}, {880.0f, 90.0f});
     auto panelC = panel->AddComponent<BattleSkipResultPanel>();
     panelC->_battleNum = Label("BattleNum", panel, {-280.0f, 0.0f});
     panelC->_experience = Label("Experience", panel, {-160.0f, 0.0f});
     panelC->_itemIconTemplate = itemIcon(panel);
-    panelC->_acquiredItemList = list("AcquiredItemList", panel, {150.0f, 0.0f}, {400.0f, 90.0f});
+    // Right of the middle, so that however many rows there are, the middle of the screen
+    // stays the background's.
+    panelC->_acquiredItemList = iconRow("AcquiredItemList", panel, {250.0f, 0.0f}, {380.0f, 90.0f});
     panel->SetActive(false);
     result->_resultPanel = panel;
 
@@ -343,9 +372,9 @@ std::shared_ptr<BattleSkipWindowController> BattleSkipWindowController::Build(
     model->_modelLoader = Element("ModelLoader", modelObject, {0.0f, 0.0f}, {400.0f, 400.0f});
     model->_battleSkipResultWindow = result;
 
-    auto detail = WindowRoot("BattleSkipItemDetail", root, {500.0f, 400.0f});
-    // A tap on an icon of the results opens its item here.
-    auto detailC = detail->AddComponent<Production::ProductionItemDetail>();
+    // A tap on an icon of the results opens its item here; a tap on its background closes it.
+    auto detailC = Production::ProductionItemDetail::Build(root, "BattleSkipItemDetail");
+    auto detail = detailC->object();
     for (const auto& source : {result->_itemIconTemplate, panelC->_itemIconTemplate})
         source->GetComponent<Shared::ItemIconManager>()->SetItemDetailWindow(detailC);
 

@@ -6,6 +6,7 @@
 #include "net/proxies/MissionProxy.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Quillmere::Voranth2::Scenes::Field::Mission {
 
@@ -122,6 +123,10 @@ std::shared_ptr<MissionWindowManager> MissionWindowManager::BuildTemplate(const 
     auto detail = detailRoot->AddComponent<DetailUI>();
     detail->_boardTitle = Label("BoardTitle", detailRoot, {0.0f, 230.0f});
     detail->_targetEnemyContent = Element("TargetEnemies", detailRoot, {0.0f, 80.0f}, {700.0f, 240.0f});
+    // Up to four rows, one under the other from the top.
+    auto enemies = detail->_targetEnemyContent->AddComponent<Platform::VerticalLayoutGroup>();
+    enemies->spacing = 4.0f;
+    enemies->childAlignment = Platform::TextAnchor::UpperCenter;
     auto enemy = Element("TargetEnemy", detailRoot, {0.0f, 0.0f}, {700.0f, 56.0f});
     auto enemyRow = enemy->AddComponent<TargetEnemyManager>();
     enemyRow->_icon = Element("EnemyIcon", enemy, {-300.0f, 0.0f}, {50.0f, 50.0f})->AddComponent<Platform::RawImage>();

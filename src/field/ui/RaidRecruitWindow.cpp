@@ -42,11 +42,16 @@ std::shared_ptr<RaidRecruitWindow> RaidRecruitWindow::BuildTemplate(const std::s
     using namespace HudLayout;
     auto root = WindowRoot("RaidRecruitWindow", parent, {700.0f, 500.0f});
     auto window = root->AddComponent<RaidRecruitWindow>();
+    // Exactly one recruit type is on: a tap on the other switches, a tap on the one on keeps it.
+    auto group = Element("RecruitToggles", root, {0.0f, 120.0f}, {440.0f, 60.0f})->AddComponent<Platform::ToggleGroup>();
+    group->allowSwitchOff = false;
     auto toggle = [&](const char* name, const char* label, float x) {
-        auto o = Element(name, root, {x, 120.0f}, {200.0f, 60.0f});
+        auto o = Element(name, group->object(), {x, 0.0f}, {200.0f, 60.0f});
         o->AddComponent<Platform::Image>();
         Label("Text", o, {}, label);
-        return o->AddComponent<Platform::Toggle>();
+        auto t = o->AddComponent<Platform::Toggle>();
+        t->setGroup(group);
+        return t;
     };
     window->recruitToggles.push_back({VO::MatchingVO::RECRUIT_TYPE::all, toggle("RecruitAllToggle", "全員", -120.0f)});
     window->recruitToggles.push_back({VO::MatchingVO::RECRUIT_TYPE::guild, toggle("RecruitGuildToggle", "ギルド", 120.0f)});

@@ -497,19 +497,30 @@ TEST_F(FieldStoryTest, TheQuestsUnseenStoriesPlayWithTheInputLockedAndChooseTheN
 }
 
 TEST_F(FieldStoryTest, TheMinimapAndTheNoticeFollowTheQuestOutsideTheHome) {
-    for (int code : {1, 2}) {
-        SCOPED_TRACE(code);
+    // The goal band shows with the minimap, but only when there is a clear condition to read.
+    struct Case {
+        int code;
+        bool clearText;
+        bool minimap, notice;
+    } cases[] = {{1, true, true, true}, {2, true, false, false}, {1, false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << (c.clearText ? " with" : " without") << " a clear condition");
         server->Control("POST", "reset");
         VO::PlayerState::MyPlayer()->seen_story_codes = {1001};
-        auto field = Start(State::QuestStart, code);
+        auto field = Start(State::QuestStart, c.code);
         field->miniMap = Platform::SceneObject::Create("MiniMap", field->object())->AddComponent<Scenes::Field::MiniMap>();
         field->notice = Platform::SceneObject::Create("Notice", field->object());
         ASSERT_TRUE(PumpUntil([&] { return field->CurrentState() == State::AfterEnterFieldStory; }));
+        auto quest = VO::QuestVOs::FindByQuestCode(VO::PlayerState::MyPlayer()->current_quest_code);
+        ASSERT_TRUE(quest && quest->master());
+        const std::string text = quest->master()->clear_condition_text;
+        ASSERT_FALSE(text.empty());
+        if (!c.clearText) quest->master()->clear_condition_text.clear();
         Sync({Row(7, 0, 0)});
         ASSERT_TRUE(PumpUntil([&] { return FieldSceneController::IsReady(); }));
-        const bool shown = VO::QuestVOs::FindByQuestCode(VO::PlayerState::MyPlayer()->current_quest_code)->minimap_flg();
-        EXPECT_EQ(field->miniMap->IsShown(), shown);
-        EXPECT_EQ(field->notice->activeSelf(), shown);
+        EXPECT_EQ(field->miniMap->IsShown(), c.minimap);
+        EXPECT_EQ(field->notice->activeSelf(), c.notice);
+        quest->master()->clear_condition_text = text;
         Platform::DestroyImmediate(field->object());
         Platform::Loop::Instance().Step(1);
     }

@@ -4,9 +4,11 @@
 
 #include "field/ui/BattleSkipWindow.h"
 #include "model/player/ItemResourceVO.h"
+#include "platform/ui/EventSystem.h"
 #include "scenes/CanvasModal.h"
 #include "windows/icons/ItemIconManager.h"
 #include "windows/icons/ItemIconPictures.h"
+#include "windows/icons/ProductionItemDetail.h"
 
 namespace {
 
@@ -122,6 +124,80 @@ TEST_F(BattleSkipResultWindowTest, TheIconsHideNameFramesAndOpenTheDetailOnATap)
     EXPECT_FALSE(controller->_itemDetailWindow->activeSelf());
     ASSERT_EQ(Platform::Tap(icon->object()), Platform::PointerResult::Delivered);
     EXPECT_TRUE(controller->_itemDetailWindow->activeInHierarchy());
+}
+
+// The popup is the common item detail: a tapped icon shows its own item, and the popup's
+// background closes it, leaving the results to take taps again.
+TEST_F(BattleSkipResultWindowTest, ATappedIconShowsItsItemInThePopupAndItsBackgroundClosesIt) {
+    window->Initialize({Battle(20, std::vector<std::pair<int, int>>{{A, 2}, {B, 1}})});
+    Platform::Loop::Instance().Step();
+    auto detailObject = controller->_itemDetailWindow;
+    ASSERT_TRUE(Platform::IsAlive(detailObject));
+    EXPECT_EQ(detailObject->name(), "BattleSkipItemDetail");
+    auto detail = detailObject->GetComponent<Quillmere::Voranth2::Scenes::Production::ProductionItemDetail>();
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(Platform::IsAlive(detail->_backGround));
+    EXPECT_EQ(detail->_backGround->name(), "BattleSkipItemDetailBackGround");
+    std::vector<std::shared_ptr<SceneObject>> icons;
+    auto under = [&](const std::shared_ptr<Platform::ScrollRect>& list) {
+        for (const auto& child : list->content.get()->object()->children())
+            if (!child->destroyed() && child->name().find("Clone") != std::string::npos) icons.push_back(child);
+    };
+    under(window->_acquiredItemList);
+    for (const auto& row : Rows()) under(row->_acquiredItemList);
+    ASSERT_EQ(icons.size(), 4u);
+    for (const auto& o : icons) {
+        auto icon = o->GetComponent<Quillmere::Voranth2::Scenes::Shared::ItemIconManager>();
+        const std::string name = icon->masterVO()->name;
+        SCOPED_TRACE(name);
+        ASSERT_EQ(Platform::Tap(o), Platform::PointerResult::Delivered);
+        EXPECT_TRUE(detailObject->activeInHierarchy());
+        ASSERT_TRUE(detail->itemName);
+        EXPECT_EQ(detail->itemName->text, name);
+        EXPECT_TRUE(detail->itemDescriptionObejct->activeInHierarchy());
+        ASSERT_EQ(Platform::Tap(detail->_backGround), Platform::PointerResult::Delivered);
+        EXPECT_FALSE(detailObject->activeInHierarchy());
+        EXPECT_TRUE(window->object()->activeSelf()) << "the results stay";
+    }
+}
+
+// Each battle's row lies under the one before, each icon beside the one before, so every
+// icon of the totals and of every row takes its own tap, and the middle of the screen stays
+// the background's.
+TEST_F(BattleSkipResultWindowTest, TheRowsAndTheirIconsStandApartAndEachIconTakesItsTap) {
+    using Won = std::vector<std::pair<int, int>>;
+    window->Initialize({Battle(20, Won{{A, 2}, {B, 1}}), Battle(30, Won{{B, 3}, {C, 1}}), Battle(10, Won{{A, 1}, {C, 2}})});
+    Platform::Loop::Instance().Step();
+    auto at = [](const std::shared_ptr<SceneObject>& o) { return Platform::EventSystem::ScreenPositionOf(*o); };
+    auto rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_GE(at(rows[i - 1]->object()).y - at(rows[i]->object()).y, 90.0f) << "row " << i + 1 << " under row " << i;
+        EXPECT_FLOAT_EQ(at(rows[i - 1]->object()).x, at(rows[i]->object()).x);
+    }
+    std::vector<std::vector<std::shared_ptr<SceneObject>>> lists;
+    auto icons = [](const std::shared_ptr<Platform::ScrollRect>& list) {
+        std::vector<std::shared_ptr<SceneObject>> found;
+        for (const auto& child : list->content.get()->object()->children())
+            if (!child->destroyed() && child->name().find("Clone") != std::string::npos) found.push_back(child);
+        return found;
+    };
+    lists.push_back(icons(window->_acquiredItemList));
+    for (const auto& row : rows) lists.push_back(icons(row->_acquiredItemList));
+    ASSERT_EQ(lists.front().size(), 3u);
+    auto detail = controller->_itemDetailWindow->GetComponent<Quillmere::Voranth2::Scenes::Production::ProductionItemDetail>();
+    for (const auto& list : lists) {
+        ASSERT_EQ(list.size(), list == lists.front() ? 3u : 2u);
+        for (size_t i = 1; i < list.size(); ++i) EXPECT_GE(at(list[i]).x - at(list[i - 1]).x, 80.0f);
+        for (const auto& icon : list) {
+            ASSERT_EQ(Platform::Tap(icon), Platform::PointerResult::Delivered) << icon->parent()->parent()->parent()->name();
+            ASSERT_TRUE(detail->object()->activeInHierarchy());
+            ASSERT_EQ(Platform::Tap(detail->_backGround), Platform::PointerResult::Delivered);
+        }
+    }
+    // The middle of the screen is the background's, whatever the rows cover.
+    ASSERT_EQ(Platform::Tap(window->_background), Platform::PointerResult::Delivered);
+    EXPECT_FALSE(window->object()->activeSelf());
 }
 
 TEST_F(BattleSkipResultWindowTest, ABackgroundTapClosesAndReleasesExactlyOneLock) {

@@ -151,6 +151,25 @@ TEST_F(MissionWindowTest, TheDetailOffersTheOneActionThatFitsTheAcceptedMission)
     EXPECT_EQ(Posts("/api/missions/cancel.json"), 0);
 }
 
+// The two target enemies' rows stand one under the other, each with its own name and count.
+TEST_F(MissionWindowTest, TheTargetRowsStandOneUnderTheOther) {
+    ServerMission(R"({"mission_code": null})");
+    auto window = OpenBoard(2104);
+    ASSERT_TRUE(Ready(window));
+    auto rows = window->detailUI()->targetEnemies();
+    ASSERT_EQ(rows.size(), 2u);
+    auto at = [](const std::shared_ptr<Platform::SceneObject>& o) { return Platform::EventSystem::ScreenPositionOf(*o); };
+    EXPECT_GE(at(rows[0]->object()).y - at(rows[1]->object()).y, 56.0f) << "the second row under the first";
+    EXPECT_FLOAT_EQ(at(rows[0]->object()).x, at(rows[1]->object()).x);
+    EXPECT_GE(at(rows[0]->_name->object()).y - at(rows[1]->_name->object()).y, 56.0f);
+    EXPECT_GE(at(rows[0]->_progress->object()).y - at(rows[1]->_progress->object()).y, 56.0f);
+    // Both inside the list, above the reward.
+    auto list = window->detailUI()->_targetEnemyContent;
+    auto rewards = window->detailUI()->_rewardContent;
+    EXPECT_LT(at(rows[0]->object()).y, at(list).y + 120.0f);
+    EXPECT_GT(at(rows[1]->object()).y, at(rewards).y + 30.0f);
+}
+
 TEST_F(MissionWindowTest, TheRewardHeadingTellsTheFirstClearFromTheRepeatOnes) {
     ServerMission(R"({"mission_code": null})");
     auto window = OpenBoard(2104);

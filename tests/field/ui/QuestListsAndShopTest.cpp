@@ -191,6 +191,24 @@ TEST_F(QuestListsAndShopTest, TheBuyWindowAllowsWhatTheCurrencyAndTheStockAllow)
     }
 }
 
+// The shop's two currencies stand side by side, each one's button taking its own tap.
+TEST_F(QuestListsAndShopTest, TheCurrenciesStandSideBySideAndEachTakesItsTap) {
+    auto shop = OpenShop(R"({"shop_code": 1, "selling_shop_items": [{"shop_code": 1, "shop_item_code": 2, "slot": 1, "quantity": 5}]})");
+    ASSERT_TRUE(shop);
+    auto ui = shop->GetComponentInChildren<F::ShopUIManager>(true);
+    Platform::Loop::Instance().Step();
+    const auto& cells = ui->currencyCells();
+    ASSERT_EQ(cells.size(), 2u);
+    auto at = [](const std::shared_ptr<Platform::SceneObject>& o) { return Platform::EventSystem::ScreenPositionOf(*o); };
+    EXPECT_GE(at(cells[1]->object()).x - at(cells[0]->object()).x, 200.0f);
+    for (const auto& cell : cells) {
+        ASSERT_EQ(Platform::Tap(cell->itemButton->object()), Platform::PointerResult::Delivered) << cell->currencyVO->name;
+        ASSERT_TRUE(ui->itemDetailWindow->object()->activeInHierarchy());
+        EXPECT_EQ(ui->itemDetailWindow->itemMasterVO(), cell->currencyVO);
+        ASSERT_EQ(Platform::Tap(ui->itemDetailWindow->_backGround), Platform::PointerResult::Delivered);
+    }
+}
+
 TEST_F(QuestListsAndShopTest, TheItemDetailShowsEquipmentInItsEquipmentForm) {
     auto shop = OpenShop(R"({"shop_code": 1, "selling_shop_items": [{"shop_code": 1, "shop_item_code": 2, "slot": 1, "quantity": 5}]})");
     ASSERT_TRUE(shop);
