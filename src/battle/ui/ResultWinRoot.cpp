@@ -6,6 +6,7 @@
 #include "model/battle/BattlePartyVO.h"
 #include "model/master/ItemVO.h"
 #include "model/player/PlayerState.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "windows/icons/ItemIconManager.h"
 
@@ -26,6 +27,8 @@ std::shared_ptr<ResultWinRoot> ResultWinRoot::Build(const std::shared_ptr<Platfo
         }
     }
     win->resultItemContent = Hud::Element("ResultItemContent", root, {350.0f, 50.0f}, {500.0f, 300.0f});
+    // The won items side by side, in the order the result gives them.
+    win->resultItemContent->AddComponent<Platform::HorizontalLayoutGroup>()->spacing = 10.0f;
     root->SetActive(false);
     return win;
 }
@@ -64,6 +67,8 @@ void ResultWinRoot::Initialize(const std::shared_ptr<VO::BattleVO>& battle, std:
         icon->HideBackFrame();
         icon->SetBattleResult();
     }
+    if (resultItemContent)
+        if (auto row = resultItemContent->GetComponent<Platform::HorizontalLayoutGroup>()) row->SetLayout();
     _startExp = true;
     StartAutoAdvance();
 }
