@@ -1,6 +1,7 @@
 #include "ShownTexts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -39,6 +40,7 @@
 #include "platform/device/Application.h"
 #include "platform/log/Redaction.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
@@ -1772,7 +1774,7 @@ void WatchBattleHud(Trace& t) {
 void WatchBattleResult(Trace& t) {
     namespace Battle = Quillmere::Voranth2::Scenes::Battle;
     std::optional<std::string> screen, time;
-    std::optional<std::vector<std::string>> items, units, report;
+    std::optional<std::vector<std::string>> items, places, units, report;
     auto battle = Battle::BattleSceneController::Instance();
     auto result = battle ? battle->resultUIManager : nullptr;
     if (result && result->object() && result->object()->activeInHierarchy() && result->opened) {
@@ -1788,6 +1790,15 @@ void WatchBattleResult(Trace& t) {
                 auto& win = *result->resultWinRoot;
                 items = std::vector<std::string>();
                 for (const auto& [code, num] : win.shownItems()) items->push_back("item " + std::to_string(code) + " ×" + std::to_string(num));
+                // Where each icon stands on the screen: copies on one spot would show as one.
+                places = std::vector<std::string>();
+                if (win.resultItemContent)
+                    for (const auto& icon : win.resultItemContent->children()) {
+                        if (!icon || !icon->activeInHierarchy()) continue;
+                        const auto at = Platform::EventSystem::ScreenPositionOf(*icon);
+                        places->push_back("(" + std::to_string(static_cast<int>(std::lround(at.x))) + ", " +
+                                          std::to_string(static_cast<int>(std::lround(at.y))) + ")");
+                    }
                 units = std::vector<std::string>();
                 for (const auto* row : {&win.mainUnitIcons, &win.sub1UnitIcons, &win.sub2UnitIcons})
                     for (const auto& icon : *row) {
@@ -1812,6 +1823,7 @@ void WatchBattleResult(Trace& t) {
     t.Show("result", "screen", screen);
     t.Show("result", "time", time);
     t.ShowList("result items", items);
+    t.ShowList("result item places", places);
     t.ShowList("result units", units);
     t.ShowList("battle report", report);
 }

@@ -16,6 +16,7 @@
 #include "field/ui/QuestInfomationController.h"
 #include "field/ui/QuestListController.h"
 #include "home/MainMenuScreenController.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "windows/icons/ItemIconManager.h"
 #include "windows/icons/ProductionItemDetail.h"
@@ -105,6 +106,18 @@ void WatchWorldMap(Trace& t) {
     t.ShowList("story markers", markers);
     t.ShowList("area quests", icons);
     t.Show("map", "quest", chosen);
+
+    // A field object's sub-quest list while it is shown: its rows' quests.
+    std::optional<std::vector<std::string>> subQuests;
+    using SubList = Quillmere::Voranth2::Scenes::Field::SubquestListController;
+    for (const auto& list : Platform::SceneManager::Instance().FindObjectsOfType<SubList>(false)) {
+        auto rows = list->questListController;
+        if (!rows || !list->object() || !list->object()->activeInHierarchy()) continue;
+        subQuests.emplace();
+        for (const auto& quest : rows->subQuests())
+            if (quest) subQuests->push_back(std::to_string(quest->quest_code) + " " + quest->title());
+    }
+    t.ShowList("sub-quests", subQuests);
 }
 
 void WatchTutorialField(Trace& t) {

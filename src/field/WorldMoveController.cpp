@@ -44,6 +44,9 @@ namespace {
 using QUEST_TYPE = VO::QuestMasterVO::QUEST_TYPE;
 using Shared::QuestIconController;
 
+constexpr float kMarkerSpacing = 20.0f;
+constexpr float kMarkerRowWidth = 1800.0f;
+
 void Decide() {
     if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySEDecide();
 }
@@ -274,6 +277,7 @@ void WorldMoveController::questButton(MAP_TYPE type, int questCode) {
             if (auto holder = SceneObjectExtensions::FindDeep(copy, "ModelLoader", true))
                 if (auto model = holder->GetComponent<IWorldMapModelLoader>()) model->LoadModel();
     }
+    LayOutMarkers();
     _scrollpos = rows > 0 ? static_cast<float>(cleared) / static_cast<float>(rows) : 0.0f;
     _scrollCall.Dispose();
     auto weak = Weak();
@@ -290,6 +294,23 @@ void WorldMoveController::questButton(MAP_TYPE type, int questCode) {
             });
     }
     if (Platform::IsAlive(_questProperty)) _questProperty->Initilize(current);
+}
+
+void WorldMoveController::LayOutMarkers() {
+    if (!Platform::IsAlive(MainQuestObjectRoot)) return;
+    auto content = MainQuestObjectRoot->GetComponent<Platform::RectTransform>();
+    auto view = Platform::IsAlive(MainQuestScroll) ? MainQuestScroll->GetComponent<Platform::RectTransform>() : nullptr;
+    if (!content) return;
+    // Wide enough for the row, and never narrower than the layout's row, so that the cleared
+    // markers scroll off to the left.
+    float width = 0.0f;
+    for (const auto& child : MainQuestObjectRoot->children())
+        if (child && child->activeSelf())
+            if (auto rect = child->GetComponent<Platform::RectTransform>())
+                width += (width > 0.0f ? kMarkerSpacing : 0.0f) + rect->sizeDelta.x * child->transform().localScale().x;
+    content->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Horizontal,
+                                       std::max({width, kMarkerRowWidth, view ? view->sizeDelta.x : 0.0f}));
+    if (auto row = MainQuestObjectRoot->GetComponent<Platform::HorizontalLayoutGroup>()) row->SetLayout();
 }
 
 void WorldMoveController::DelayMethods() {
@@ -426,6 +447,8 @@ void WorldMoveController::MakeAreaButton(int code, NOON_OR_NIGHT NoonOrNight) {
             if (icon) icon->EnableSelectFrame();
         }
     }
+    if (Platform::IsAlive(QuestListRoot))
+        if (auto row = QuestListRoot->GetComponent<Platform::HorizontalLayoutGroup>()) row->SetLayout();
     SetShown(QuestAreaSelect, true);
 }
 
@@ -603,7 +626,9 @@ std::shared_ptr<WorldMoveController> WorldMoveController::Build(const std::share
     auto scrollObject = Element("MainQuestScroll", area, {0.0f, 40.0f}, {1100.0f, 260.0f});
     auto scroll = scrollObject->AddComponent<Platform::ScrollRect>();
     scroll->vertical = false;
-    auto markerRoot = Element("MainQuestObjectRoot", scrollObject, {0.0f, 0.0f}, {1800.0f, 260.0f});
+    auto markerRoot = Element("MainQuestObjectRoot", scrollObject, {0.0f, 0.0f}, {kMarkerRowWidth, 260.0f});
+    // The markers in a row from the content's left edge; the content grows to hold them.
+    markerRoot->AddComponent<Platform::HorizontalLayoutGroup>()->spacing = kMarkerSpacing;
     scroll->content = markerRoot->GetComponent<Platform::RectTransform>();
     auto markerTemplate = Element("MainQuestObject", scrollObject, {0.0f, 0.0f}, {200.0f, 240.0f});
     markerTemplate->SetActive(false);
@@ -622,6 +647,7 @@ std::shared_ptr<WorldMoveController> WorldMoveController::Build(const std::share
 
     auto select = Element("QuestAreaSelect", area, {0.0f, -40.0f}, {1100.0f, 200.0f});
     auto listRoot = Element("QuestListRoot", select, {0.0f, 0.0f}, {1100.0f, 200.0f});
+    listRoot->AddComponent<Platform::HorizontalLayoutGroup>()->spacing = 20.0f;
     auto iconTemplate = MakeButton("QuestAreaButton", select, {0.0f, 0.0f}, {200.0f, 120.0f});
     iconTemplate->object()->SetActive(false);
     auto areaIcon = iconTemplate->object()->AddComponent<QuestIconController>();

@@ -67,6 +67,8 @@ public:
     void tourouModelActive(bool flg);
     void PlaySE(const std::string& name);
     void DelayMethods();
+    // Sizes the marker row's content to its markers and places them side by side.
+    void LayOutMarkers();
 
     void OnClickedWorldButton(int code);
     void MakeAreaButton(int code, NOON_OR_NIGHT NoonOrNight);

@@ -379,6 +379,12 @@ void MainMenuScreenController::PlayReturnBGM() {
 }
 
 void MainMenuScreenController::RootSetActive(bool activate, bool isLock) {
+    if (!activate && _rootShownForMap) {
+        // The map came with the root: a closed menu must not open onto it next time.
+        _rootShownForMap = false;
+        if (areaMapController)
+            if (auto o = areaMapController->object()) o->SetActive(false);
+    }
     if (menuUIRoot) menuUIRoot->SetActive(activate);
     // The background belongs to the open menu: a closed one must not cover the field.
     if (BackGround && BackGround->object()) BackGround->object()->SetActive(activate && _backgroundSet);
@@ -421,6 +427,21 @@ void MainMenuScreenController::CloseMoveWorld() {
     if (areaMapController)
         if (auto o = areaMapController->object()) o->SetActive(false);
     if (auto header = Menu::HeaderManager::Instance()) header->ShowPlayerInfo();
+    // Opened from a field object's list over a closed menu: back to the field, not to the menu.
+    if (_rootShownForMap) {
+        _rootShownForMap = false;
+        RootSetActive(false, false);
+    }
+}
+
+void MainMenuScreenController::ShowAreaMap() {
+    // The map lies under the menu's content: a list in the field asks for it while the menu is closed.
+    if (!menuOpen()) {
+        RootSetActive(true, false);
+        _rootShownForMap = true;
+    }
+    if (areaMapController && areaMapController->object()) areaMapController->object()->SetActive(true);
+    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
 }
 
 void MainMenuScreenController::OpenQuestList() {
@@ -440,22 +461,19 @@ void MainMenuScreenController::CloseQuestList() {
 void MainMenuScreenController::OpenMoveWorld() {
     using Map = Field::WorldMoveController;
     if (areaMapController) areaMapController->Initilze(Map::MAP_TYPE::WORLD_MOVE, 0);
-    if (areaMapController && areaMapController->object()) areaMapController->object()->SetActive(true);
-    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    ShowAreaMap();
 }
 
 void MainMenuScreenController::OpenMainQuestMenu() {
     using Map = Field::WorldMoveController;
     if (areaMapController) areaMapController->Initilze(Map::MAP_TYPE::MAIN_STORY, 0);
-    if (areaMapController && areaMapController->object()) areaMapController->object()->SetActive(true);
-    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    ShowAreaMap();
 }
 
 void MainMenuScreenController::OpenSubQuestMenu(int questCode) {
     using Map = Field::WorldMoveController;
     if (areaMapController) areaMapController->Initilze(Map::MAP_TYPE::SUB_QUEST, questCode);
-    if (areaMapController && areaMapController->object()) areaMapController->object()->SetActive(true);
-    if (auto header = Menu::HeaderManager::Instance()) header->HidePlayerInfo();
+    ShowAreaMap();
 }
 
 void MainMenuScreenController::MainMenuButtonFocus() {
@@ -709,6 +727,10 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     questListButton->object()->GetComponent<Platform::RectTransform>()->anchoredPosition = {420.0f, -190.0f};
     buttons->questListButton = questListButton;
     auto bannerManager = HomeBannerManager::Build(content);
+    // The quest menu stands over the content's banner strip and under the screens that open
+    // over it (the map, the party): beside the strip, so that both take their taps.
+    if (auto strip = bannerManager->GetComponent<Platform::RectTransform>()) strip->anchoredPosition = {-250.0f, 60.0f};
+    auto questList = Field::QuestListMainController::Build(content);
     auto setting = SettingController::Build(content);
     auto download = FirstDownloadSceneController::Build(root);
     auto unitMenu = UnitMenu::UnitMenuSceneController::Build(content);
@@ -724,7 +746,6 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     if (auto holder = SceneObjectExtensions::FindDeep(areaMap->MainQuestObject, "ModelLoader", true))
         holder->AddComponent<Field::UI::WorldMapModelLoader>();
     auto party = Party::PartyOrganizationController::Build(content);
-    auto questList = Field::QuestListMainController::Build(menuUI);
 
     root->AddComponent<Platform::Animator>();
     auto hub = root->AddComponent<MainMenuScreenController>();

@@ -205,12 +205,16 @@ protected:
 
 private:
     void Play(const std::string& state);
+    // Shows the area map, with the menu's root when the menu is closed.
+    void ShowAreaMap();
 
     std::shared_ptr<Platform::Animator> _animator;
     // The background's tap closes the menu of a field; the home's menu stays open.
     Platform::HookHandle _backgroundTap;
     // SetBackGround chose a picture for the open menu.
     bool _backgroundSet = false;
+    // The map's opening showed the menu's root, which its closing hides again.
+    bool _rootShownForMap = false;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes

@@ -165,8 +165,9 @@ TEST_F(LaunchersTest, TheQuestChooserListsUnfinishedQuestsAndPlaysAnUnseenOpenin
     for (const auto& q : Platform::SceneManager::Instance().FindObjectsOfType<DropDownQuest>())
         if (q != quests) fresh = q;
     ASSERT_TRUE(fresh);
-    EXPECT_EQ(fresh->_list, (std::vector<std::string>{"クエストを選択", "はじまりの森第一話(id:1 code:1)"}));
-    EXPECT_EQ(fresh->_questCodes, (std::vector<int>{0, 1}));
+    EXPECT_EQ(fresh->_list, (std::vector<std::string>{"クエストを選択", "はじまりの森第一話(id:1 code:1)",
+                                                      "霧の谷の依頼(id:4 code:4)", "霧の谷の大討伐(id:8 code:8)"}));
+    EXPECT_EQ(fresh->_questCodes, (std::vector<int>{0, 1, 4, 8}));
     EXPECT_EQ(fresh->dropdown->value(), 0);
 
     // Quest 1's opening story (1001) is unseen: it is fetched before any field.

@@ -9,6 +9,7 @@
 #include "game/GameEnvironment.h"
 #include "field/ui/MiniMap.h"
 #include "field/ui/QuestListController.h"
+#include "field/FieldUIManager.h"
 #include "home/HomeServices.h"
 #include "home/MainMenuScreenController.h"
 #include "model/field/PlayerMissionVO.h"
@@ -157,6 +158,83 @@ TEST_F(WorldMoveControllerTest, TheStoryMapMarksItsGroupAndScrollsToTheShareClea
     Open([&] { GameEnvironment::Home().OpenMainQuestMenu(); });
     EXPECT_TRUE(map->markers().empty());
     EXPECT_EQ(map->_questCode, 13);
+}
+
+// The markers of a group and the icons of an area stand side by side, each taking its tap.
+TEST_F(WorldMoveControllerTest, TheMarkersAndTheAreaIconsStandApartAndEachTakesItsTap) {
+    auto rewarded = [](boost::json::object q) {
+        q["reward_item_code"] = 10004;
+        return q;
+    };
+    Quests({rewarded(Quest(11, 1, 2, 10, 7)), rewarded(Quest(12, 1, 2, 10, 7)), rewarded(Quest(13, 1, 2, 10, 7)),
+            Quest(51, 3, 2, 11), Quest(52, 3, 2, 10)},
+           {State(11, true), State(12), State(13), State(51), State(52)});
+    auto apart = [](const std::vector<std::shared_ptr<SceneObject>>& copies) {
+        for (size_t i = 1; i < copies.size(); ++i) {
+            auto left = copies[i - 1]->GetComponent<Platform::RectTransform>();
+            auto right = copies[i]->GetComponent<Platform::RectTransform>();
+            if (left->offsetMax().x > right->offsetMin().x) return false;
+        }
+        return true;
+    };
+    Open([&] { GameEnvironment::Home().OpenMainQuestMenu(); });
+    ASSERT_EQ(map->markers().size(), 3u);
+    EXPECT_TRUE(apart(map->markers())) << "the markers lie on one another";
+    // The current marker's button, and every reward that has come.
+    auto current = map->markers()[1]->GetComponent<Marker>();
+    ASSERT_TRUE(current->_nextDisp->activeInHierarchy());
+    ASSERT_EQ(Platform::Tap(current->_nextDisp), Platform::PointerResult::Delivered);
+    EXPECT_EQ(home->parties, std::vector<int>{12});
+    for (const auto& m : map->markers()) {
+        auto reward = m->GetComponent<Marker>()->_reward;
+        if (reward->activeInHierarchy()) {
+            EXPECT_EQ(Platform::Tap(reward->FindChild("IconReward")), Platform::PointerResult::Delivered);
+        }
+    }
+    map->OnClickBackButton();
+
+    Open([&] { GameEnvironment::Home().OpenMoveWorld(); });
+    map->OnClickedWorldButton(2);
+    ASSERT_EQ(map->areaIcons().size(), 2u);
+    EXPECT_TRUE(apart(map->areaIcons())) << "the icons lie on one another";
+    for (size_t i = 0; i < 2; ++i) {
+        ASSERT_EQ(Platform::Tap(map->areaIcons()[i]), Platform::PointerResult::Delivered) << i;
+        EXPECT_EQ(Icons().second, std::to_string(i + 1));
+    }
+}
+
+// A sub-quest tapped in a field object's list shows the task map over the field, whose menu
+// is closed; back leaves the field as it was, and the next menu opens without the map.
+TEST_F(WorldMoveControllerTest, ASubQuestTappedInAFieldObjectsListShowsTheTaskMapOverTheClosedMenu) {
+    // The town sign's group 2 holds sub-quest 4 and raid quest 8.
+    Quests({}, {State(1), State(4), State(8)});
+    GameEnvironment::Home().ShowMainMenu();
+    hub->CloseMainMenu();
+    ASSERT_FALSE(hub->menuOpen());
+    auto hud = F::FieldUIManager::Build(nullptr);
+    Platform::Loop::Instance().Step();
+    auto copy = hud->OpenSubquestList(2105, [] {});
+    ASSERT_TRUE(copy);
+    Platform::Loop::Instance().Step();
+    auto list = copy->GetComponentInChildren<F::QuestListController>();
+    ASSERT_EQ(list->subQuests().size(), 2u);
+    std::vector<std::shared_ptr<Platform::RectTransform>> rows;
+    for (const auto& row : list->_scrollContent->itemViews())
+        if (row) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(Platform::Tap(rows[1]->object()), Platform::PointerResult::Delivered);
+    Platform::Loop::Instance().Step(2);
+    ASSERT_TRUE(map->object()->activeInHierarchy()) << "the map under a closed menu";
+    EXPECT_EQ(map->TitleText->text, "任務");
+    EXPECT_EQ(map->_questCode, 8);
+    EXPECT_EQ(States(), (std::vector<std::string>{"CURRENT", "NOTCLEAR"}));
+    ASSERT_EQ(Platform::Tap(map->BackButton->object()), Platform::PointerResult::Delivered);
+    EXPECT_FALSE(map->object()->activeInHierarchy());
+    EXPECT_FALSE(hub->menuOpen()) << "back to the field, not to the menu";
+    hub->OpenMainMenu();
+    EXPECT_FALSE(map->object()->activeSelf()) << "the next menu opens onto the map";
+    hub->CloseMainMenu();
+    Platform::DestroyImmediate(hud->object());
 }
 
 TEST_F(WorldMoveControllerTest, TheTaskMapShowsTheChosenSubQuestsGroup) {

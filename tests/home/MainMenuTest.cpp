@@ -26,6 +26,11 @@ using Quillmere::Voranth2::VO::NoticeIconVO;
 
 namespace {
 
+std::shared_ptr<Platform::SceneObject> TopAt(const Platform::SceneObject& o) {
+    auto& events = Platform::EventSystem::Current();
+    return events.RaycastAt(Platform::EventSystem::ScreenPositionOf(o));
+}
+
 class MainMenuTest : public ShellTest::ShellFixture {
 protected:
     void SetUp() override {
@@ -120,6 +125,33 @@ TEST_F(MainMenuTest, TheQuestListButtonHidesThePlayerInfoUntilTheListsBackground
     ASSERT_EQ(Platform::EventSystem::Current().TapAt(corner), Platform::PointerResult::Delivered);
     EXPECT_FALSE(hub->questListController->catchingTaps());
     EXPECT_TRUE(header->playerInfo->activeSelf());
+}
+
+// The banner strip and the quest menu are both shown while the menu is open: each of the
+// quest menu's entries and a banner take their own taps.
+TEST_F(MainMenuTest, TheQuestMenusEntriesAndTheBannersEachTakeTheirTaps) {
+    CanvasManager::Instance()->HideHTTPConnectionModal(false);
+    Advance(0.3);
+    Quillmere::Voranth2::AppMain::CurrentFieldVO() = nullptr;
+    Quillmere::Voranth2::AppMain::TutorialVO().UpdateTutorial(-1);  // past the tutorial: every entry shown
+    auto hub = CanvasManager::Instance()->mainMenu();
+    hub->object()->SetActive(true);
+    hub->OpenMainMenuWithNaviKo();
+    // A banner page in the strip, as the banner list's set-up makes it.
+    auto banners = hub->homeBannerManager;
+    ASSERT_TRUE(banners && banners->_listItemTemplate);
+    banners->_ScrollViewWithPagenation->SetActive(true);
+    auto page = Platform::Instantiate(banners->_listItemTemplate->object(), banners->_bannerListParent, false);
+    page->SetActive(true);
+    Step();
+    auto quests = hub->questListController;
+    ASSERT_EQ(Platform::Tap(hub->buttonManager->questListButton->object()), Platform::PointerResult::Delivered);
+    for (const auto& entry : {quests->_mainQbj, quests->_freeQobj, quests->_goTownObj}) {
+        SCOPED_TRACE(entry->name());
+        ASSERT_TRUE(entry->activeInHierarchy());
+        EXPECT_EQ(TopAt(*entry), entry) << "covered by " << (TopAt(*entry) ? TopAt(*entry)->name() : "nothing");
+    }
+    EXPECT_EQ(TopAt(*page), page);
 }
 
 // Outside the home a tap on the menu's background closes it; in the home, where the menu

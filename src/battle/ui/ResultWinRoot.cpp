@@ -27,8 +27,8 @@ std::shared_ptr<ResultWinRoot> ResultWinRoot::Build(const std::shared_ptr<Platfo
         }
     }
     win->resultItemContent = Hud::Element("ResultItemContent", root, {350.0f, 50.0f}, {500.0f, 300.0f});
-    // The dropped items side by side, not all on one spot.
-    win->resultItemContent->AddComponent<Platform::HorizontalLayoutGroup>()->spacing = 4.0f;
+    // The won items side by side, in the order the result gives them.
+    win->resultItemContent->AddComponent<Platform::HorizontalLayoutGroup>()->spacing = 10.0f;
     root->SetActive(false);
     return win;
 }
@@ -67,6 +67,8 @@ void ResultWinRoot::Initialize(const std::shared_ptr<VO::BattleVO>& battle, std:
         icon->HideBackFrame();
         icon->SetBattleResult();
     }
+    if (resultItemContent)
+        if (auto row = resultItemContent->GetComponent<Platform::HorizontalLayoutGroup>()) row->SetLayout();
     _startExp = true;
     StartAutoAdvance();
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 #include "windows/icons/ProductionItemDetail.h"
@@ -265,7 +266,12 @@ std::shared_ptr<SubquestListController> SubquestListController::BuildTemplate(co
     // Above the middle of the screen, so that a tap on the middle lands on the background.
     auto listObject = Element("QuestList", root, {0.0f, 180.0f}, {1000.0f, 300.0f});
     auto list = listObject->AddComponent<QuestListController>();
+    // The rows scroll sideways under the list's rectangle; the content grows from its left
+    // edge, where the rows are placed from.
+    listObject->AddComponent<Platform::ScrollRect>()->vertical = false;
     auto content = Element("QuestListContent", listObject, {0.0f, 0.0f}, {1000.0f, 300.0f});
+    auto contentRect = content->GetComponent<Platform::RectTransform>();
+    contentRect->anchorMin = contentRect->anchorMax = contentRect->pivot = {0.0f, 0.5f};
     auto scroll = content->AddComponent<Core::RecycleItemScrollBar>();
     scroll->direction = Core::RecycleItemScrollBar::Direction::Horizontal;
     scroll->spacing = 10;
@@ -279,6 +285,8 @@ std::shared_ptr<SubquestListController> SubquestListController::BuildTemplate(co
     Element("SectionWaiting", main, {0.0f, -80.0f}, {180.0f, 60.0f})->SetActive(false);
     list->_mainquestListIcon = main;
     auto icon = Element("SubquestListIcon", listObject, {0.0f, 0.0f}, {180.0f, 240.0f});
+    auto iconRect = icon->GetComponent<Platform::RectTransform>();
+    iconRect->anchorMin = iconRect->anchorMax = iconRect->pivot = {0.0f, 0.5f};
     icon->AddComponent<Platform::RawImage>();
     icon->AddComponent<Platform::Button>();
     icon->SetActive(false);
@@ -404,22 +412,23 @@ void QuestListMainController::EventClick() {
 
 std::shared_ptr<QuestListMainController> QuestListMainController::Build(const std::shared_ptr<Platform::SceneObject>& parent) {
     using namespace HudLayout;
-    auto root = Element("QuestListMain", parent, {0.0f, 60.0f}, {900.0f, 300.0f});
+    // The right half of the screen between the header and the menu's buttons.
+    auto root = Element("QuestListMain", parent, {340.0f, 60.0f}, {580.0f, 280.0f});
     auto menu = root->AddComponent<QuestListMainController>();
-    menu->_backGround = Element("QuestListBackground", root, {0.0f, 0.0f}, {900.0f, 300.0f});
+    menu->_backGround = Element("QuestListBackground", root, {0.0f, 0.0f}, {580.0f, 280.0f});
     menu->_backGround->AddComponent<Platform::RawImage>();
-    menu->_mainQbj = Element("MainQuestEntry", root, {-300.0f, 0.0f}, {240.0f, 240.0f});
+    menu->_mainQbj = Element("MainQuestEntry", root, {-185.0f, 0.0f}, {160.0f, 200.0f});
     auto icon = menu->_mainQbj->AddComponent<MainQuestIconController>();
     icon->_mainQuestIconImage = menu->_mainQbj->AddComponent<Platform::RawImage>();
     icon->_btnObj = menu->_mainQbj->AddComponent<Platform::Button>();
     menu->_mainBtn = icon->_btnObj;
-    icon->_sectionWait = Element("SectionWait", menu->_mainQbj, {0.0f, -80.0f}, {220.0f, 60.0f});
+    icon->_sectionWait = Element("SectionWait", menu->_mainQbj, {0.0f, -70.0f}, {150.0f, 50.0f});
     icon->_sectionText = Label("MainQuestTitle", menu->_mainQbj, {0.0f, -80.0f});
     icon->_questImage = std::make_shared<Platform::Texture>();
     icon->_waitImage = std::make_shared<Platform::Texture>();
-    menu->_freeBtm = MakeButton("FreeQuestButton", root, {0.0f, 0.0f}, {240.0f, 240.0f}, "フリークエスト");
+    menu->_freeBtm = MakeButton("FreeQuestButton", root, {0.0f, 0.0f}, {160.0f, 200.0f}, "フリークエスト");
     menu->_freeQobj = menu->_freeBtm->object();
-    menu->_goTownBtn = MakeButton("GoTownButton", root, {300.0f, 0.0f}, {240.0f, 240.0f}, "街へ戻る");
+    menu->_goTownBtn = MakeButton("GoTownButton", root, {185.0f, 0.0f}, {160.0f, 200.0f}, "街へ戻る");
     menu->_goTownObj = menu->_goTownBtn->object();
     return menu;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/RectTransform.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -270,6 +272,13 @@ TEST_F(ResultScreensTest, TheWinScreensItemIconsHaveTheBaseOfTheirRarityAndTheFr
     win->Initialize(battle, [] {});
     ASSERT_EQ(win->resultItemContent->children().size(), 2u);
     for (const auto& icon : win->resultItemContent->children()) EXPECT_TRUE(VoranthTest::HasItemIconPictures(icon));
+    // Side by side in the result's order, each whole inside the content.
+    auto first = win->resultItemContent->children()[0]->GetComponent<Platform::RectTransform>();
+    auto second = win->resultItemContent->children()[1]->GetComponent<Platform::RectTransform>();
+    EXPECT_LE(first->offsetMax().x, second->offsetMin().x) << "the icons overlap";
+    const float half = win->resultItemContent->GetComponent<Platform::RectTransform>()->sizeDelta.x / 2.0f;
+    EXPECT_GE(first->offsetMin().x, -half);
+    EXPECT_LE(second->offsetMax().x, half);
 }
 
 }  // namespace

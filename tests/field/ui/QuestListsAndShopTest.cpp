@@ -16,6 +16,8 @@
 #include "scenes/CanvasModal.h"
 #include "scenes/FailingReplies.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/EventSystem.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/YesNoWindow.h"
 
@@ -98,6 +100,43 @@ TEST_F(QuestListsAndShopTest, AnObjectsListHoldsItsOpenSubAndRaidQuestsByGroupCo
     Platform::Loop::Instance().Step(3);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(copy->destroyed());
+}
+
+// A list longer than its rectangle scrolls sideways; its rows stand apart, after the main
+// quest's entry.
+TEST_F(QuestListsAndShopTest, ALongListScrollsSidewaysAndItsRowsStandApart) {
+    boost::json::array quests, states{State(1, 1, false)};
+    for (int i = 0; i < 8; ++i) {
+        quests.push_back(Quest(101 + i, 2, 10, "依頼"));
+        states.push_back(State(11 + i, 101 + i, false));
+    }
+    Quests({Group(10, 2001)}, quests, states);
+    auto copy = hud->OpenSubquestList(2001, [] {});
+    ASSERT_TRUE(copy);
+    Platform::Loop::Instance().Step();
+    auto list = copy->GetComponentInChildren<F::QuestListController>();
+    auto scroll = list->object()->GetComponent<Platform::ScrollRect>();
+    ASSERT_TRUE(scroll) << "the list has no scroll view";
+    auto content = list->_scrollContent->GetComponent<Platform::RectTransform>();
+    EXPECT_EQ(scroll->content.get(), content);
+    EXPECT_TRUE(scroll->horizontal);
+    EXPECT_FALSE(scroll->vertical);
+    std::vector<std::shared_ptr<Platform::RectTransform>> rows;
+    for (const auto& row : list->_scrollContent->itemViews())
+        if (row) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 8u);
+    auto screenX = [](const std::shared_ptr<Platform::RectTransform>& r) {
+        return Platform::EventSystem::ScreenPositionOf(*r->object()).x;
+    };
+    const float main = Platform::EventSystem::ScreenPositionOf(*list->_mainquestListIcon).x;
+    EXPECT_GE(screenX(rows[0]) - main, 180.0f) << "the first row lies on the main quest's entry";
+    for (size_t i = 1; i < rows.size(); ++i) EXPECT_GE(screenX(rows[i]) - screenX(rows[i - 1]), 180.0f) << i;
+    EXPECT_GT(content->sizeDelta.x, list->object()->GetComponent<Platform::RectTransform>()->sizeDelta.x);
+    // Dragged left, the rows move with the content.
+    const float before = screenX(rows[1]);
+    Platform::EventSystem::Current().Drag(rows[1]->object(), {-300.0f, 0.0f}, 6);
+    Platform::Loop::Instance().Step();
+    EXPECT_LT(screenX(rows[1]), before - 100.0f);
 }
 
 TEST_F(QuestListsAndShopTest, WithNothingLeftTheListOpensTheNoticeWhoseConfirmClosesIt) {

@@ -203,7 +203,7 @@ TEST_F(FieldProxiesTest, LoadsAndBoardMissions) {
 
     auto quests = QuestProxy().LoadAsync();
     ASSERT_TRUE(PumpUntil([&] { return quests.IsCompleted(); }));
-    EXPECT_EQ(VO::QuestVOs::Count(), 2);
+    EXPECT_EQ(VO::QuestVOs::Count(), 4);
 }
 
 }  // namespace
