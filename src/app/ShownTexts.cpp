@@ -1024,6 +1024,10 @@ void WatchGradeUp(Trace& t) {
     t.Show("grade up", "panel", shown);
     t.ShowList("present slots", slots);
     t.Show("grade up", "result", result);
+    auto popup = panel && panel->_presentItemDescription
+                     ? panel->_presentItemDescription->GetComponent<Quillmere::Voranth2::Scenes::Production::ProductionItemDetail>()
+                     : nullptr;
+    t.Show("grade up", "item detail", DescribeItemDetail(popup));
 }
 
 // The unit menu's enhancement panel while it shows: the soul grade and the level within it,
