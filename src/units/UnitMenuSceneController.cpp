@@ -250,14 +250,22 @@ void UnitMenuSceneController::EachFunctionUpdate() {
         _GradeUpContoroller->initilize(u, [self](std::shared_ptr<VO::UnitVO> v, int diff) {
             if (auto s = self(); s && !s->destroyed()) s->OnClickPresentSelectList(std::move(v), diff);
         });
-    if (Platform::IsAlive(_EnhanceContoroller))
+    if (Platform::IsAlive(_EnhanceContoroller)) {
         _EnhanceContoroller->initilize(u, [self](std::shared_ptr<VO::UnitVO> v) {
             if (auto s = self(); s && !s->destroyed()) s->EnhanceUpExecute(std::move(v));
         });
-    if (Platform::IsAlive(_levelUpController))
+        _EnhanceContoroller->SetShowCut([self](std::shared_ptr<VO::UnitVO>) {
+            if (auto s = self(); s && !s->destroyed()) s->GrowthShowCut();
+        });
+    }
+    if (Platform::IsAlive(_levelUpController)) {
         _levelUpController->initilize(u, [self](int n) {
             if (auto s = self(); s && !s->destroyed()) s->LvUpExecute(n);
         });
+        _levelUpController->SetShowCut([self](int) {
+            if (auto s = self(); s && !s->destroyed()) s->GrowthShowCut();
+        });
+    }
     SetUpAwakeAbility();
     SetUpHairColor();
     SetLevelButton();
@@ -705,6 +713,12 @@ void UnitMenuSceneController::LvUpExecute(int lvup) {
     _allDisplayButtonState = MenuState::level_up;
     if (Platform::IsAlive(_afterLvUpFullButton)) _afterLvUpFullButton->object()->SetActive(true);
     if (_unitVO) PlayVoice(*_unitVO, MenuState::level_up);
+}
+
+void UnitMenuSceneController::GrowthShowCut() {
+    ReloadUnitList();
+    SetLevelButton();
+    SetMenuNotice();
 }
 
 void UnitMenuSceneController::EnhanceUpExecute(std::shared_ptr<VO::UnitVO> newUnitVO) {
