@@ -1020,6 +1020,14 @@ std::shared_ptr<Platform::Text> Label(const std::string& name, const std::shared
     return text;
 }
 
+std::shared_ptr<Platform::Animator> Animated(const std::shared_ptr<SceneObject>& o, std::initializer_list<const char*> states) {
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    for (const char* state : states) controller->AddState("Base", state, 0.25f);
+    auto animator = o->AddComponent<Platform::Animator>();
+    animator->setController(controller);
+    return animator;
+}
+
 // The status page: the unit's totals, its six resistances on the chart, and the change
 // marks of a growth, each on a row tinted by its sign.
 void StatusPanels(const std::shared_ptr<SceneObject>& page, UnitMenuSceneController& menu) {
@@ -1032,6 +1040,7 @@ void StatusPanels(const std::shared_ptr<SceneObject>& page, UnitMenuSceneControl
     const char* const names[] = {"Total", "Hp",  "Mp",    "Atk",         "MagicAtk",      "Def",
                                  "MagicDef", "Mind", "Agility", "DoubleRatio", "CriticalRatio", "CounterRatio"};
     for (int i = 0; i < 12; ++i) *texts[i] = Label(names[i], totals, {0, 220.0f - 36.0f * static_cast<float>(i)});
+    params->animator = Animated(totals, {"Status_in", "Status_out"});
 
     auto chart = Box("ElementalChart", page, {160, 160}, {300, 260});
     auto elements = chart->AddComponent<Shared::ElementalChartController>();
@@ -1079,6 +1088,7 @@ void StatusPanels(const std::shared_ptr<SceneObject>& page, UnitMenuSceneControl
         row->SetActive(false);
         *marks[i] = Label(markNames[i], row, {0, 0}, {120, 30});
     }
+    upDown->_anim = Animated(changes, {"Status_Levelup"});
     menu._unitParamatorController = params;
     menu._elementalChartController = elements;
     menu._UpDownContoroller = upDown;

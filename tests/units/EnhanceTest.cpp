@@ -36,6 +36,8 @@
 #include "units/SortMainController.h"
 #include "units/UnitMenuSceneController.h"
 #include "units/UnitModelStage.h"
+#include "windows/icons/UnitParamatorController.h"
+#include "windows/icons/UpDownParamator.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/WindowServices.h"
 #include "windows/core/YesNoWindow.h"
@@ -453,6 +455,10 @@ TEST_F(EnhanceTest, AfterTheShowTheMenuShowsThePointsTheNewLevelGives) {
         Advance(1.5);
         Step(3);
         EXPECT_EQ(result->activeInHierarchy(), c.shown) << c.level;
+        // The status page slid in with the totals and the marks played their show.
+        ASSERT_TRUE(menu->_unitParamatorController->animator && menu->_UpDownContoroller->_anim);
+        EXPECT_TRUE(menu->_unitParamatorController->animator->GetCurrentAnimatorStateInfo(0).IsName("Status_in"));
+        EXPECT_TRUE(menu->_UpDownContoroller->_anim->GetCurrentAnimatorStateInfo(0).IsName("Status_Levelup"));
         if (c.shown) {
             EXPECT_EQ(menu->_GradeUpContoroller->_gradeUpResult->_titleText->text, "能力ポイント獲得");
             EXPECT_EQ(menu->_GradeUpContoroller->_gradeUpResult->_p_pointText->text, "+3");
