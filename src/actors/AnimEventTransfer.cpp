@@ -29,8 +29,20 @@ void AnimStateEvent::OnDisable() {
     _move = {};
 }
 
+void EventRegister::OnEnable() {
+    auto animator = GetComponent<Platform::Animator>();
+    if (!animator) return;
+    std::weak_ptr<Component> weak = weak_from_this();
+    _event = animator->onEvent.Subscribe([this, weak](const Platform::AnimationEvent& e) {
+        if (weak.expired() || e.functionName != kMotionFinishEvent) return;
+        OnMotionFinish(e.stringParameter);
+    });
+}
+
+void EventRegister::OnDisable() { _event = {}; }
+
 bool EventRegister::OnMessage(const std::string& method, const std::any& argument) {
-    if (method != "OnMotionFinish") return false;
+    if (method != kMotionFinishEvent) return false;
     std::string label;
     if (const auto* s = std::any_cast<std::string>(&argument)) label = *s;
     OnMotionFinish(label);

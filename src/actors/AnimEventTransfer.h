@@ -1,10 +1,12 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "core/ui/MotionEventReceiver.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
@@ -46,17 +48,35 @@ private:
     Platform::HookHandle _move;
 };
 
-// Turns a UI animation's motion-finish event into a callback.
-class EventRegister : public Platform::Cloneable<EventRegister> {
+// Turns a UI animation's motion-finish event into a callback: the animator on its object
+// raises "OnMotionFinish" with the motion's label, and the owner of the object hears
+// "MotionFinish:" + label.
+class EventRegister : public Platform::Cloneable<EventRegister>, public Quillmere::Core::MotionEventReceiver {
 public:
+    static constexpr const char* kMotionFinishEvent = "OnMotionFinish";
+
     std::function<void(const std::string&)> callback;
 
+    EventRegister() = default;
+    // A copy waits for its own owner's callback and its own animator.
+    EventRegister(const EventRegister& o) : Cloneable(o), MotionEventReceiver(o) {}
+
+    void SetCallback(std::function<void(const std::string&)> c) override { callback = std::move(c); }
+
     void OnMotionFinish(const std::string& label) {
-        if (callback) callback("MotionFinish:" + label);
+        if (!callback) return;
+        // The callback may destroy this object; it runs from a copy.
+        auto call = callback;
+        call("MotionFinish:" + label);
     }
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     bool OnMessage(const std::string& method, const std::any& argument) override;
+
+private:
+    Platform::HookHandle _event;
 };
 
 }  // namespace Torv

@@ -1,6 +1,8 @@
 #include "actors/UnitFx.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 
 #include "actors/UnitActor.h"
 #include "core/assets/AssetAddressPaths.h"
@@ -32,6 +34,13 @@ std::string ObjectName(const std::string& name, const std::string& fxName) { ret
 
 void UnitFx::LoadTemplate(const std::string& fxName, std::function<void(const std::shared_ptr<Platform::TemplateAsset>&)> done) {
     const std::string address = Core::AssetAddressPaths::GetFxModelAssetAddress(fxName);
+    // An effect without its own template shows nothing; said once per name.
+    static constexpr std::string_view fallback = "/NullEffect";
+    if (fxName != fallback.substr(1) && address.size() >= fallback.size() &&
+        address.compare(address.size() - fallback.size(), fallback.size(), fallback) == 0) {
+        static std::set<std::string> told;
+        if (told.insert(fxName).second) Platform::Log::Warning("[UnitFx] no effect " + fxName + "; NullEffect in its place");
+    }
     auto loader = Scenes::SceneLoader::Instance();
     if (!loader) {
         Platform::Log::Error("[UnitFx] no scene loader to load " + address);

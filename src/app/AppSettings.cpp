@@ -132,6 +132,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppSettings& settings
         "  wait-scene NAME      wait until that scene is the active one\n"
         "  wait-object NAME     wait until an active object of that name exists\n"
         "  cannot-tap NAME      fail when an object of that name would take a tap now\n"
+        "  all-tappable NAME    wait until every shown, usable control under the object NAME takes a tap\n"
+        "                       at its centre; giving up names each that does not and what covers it\n"
         "  quit                 end the program\n"
         "NAME#N is the N-th shown object of that name (from 1, for list rows); '*' in NAME stands for any\n"
         "characters. A tap that gives up lists the shown objects that take taps. Lines starting with '#'\n"

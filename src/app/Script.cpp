@@ -19,9 +19,12 @@
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "windows/core/WindowBase.h"
 
@@ -172,6 +175,59 @@ std::string TappableNow() {
     for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
     return " (these take a tap: " + list + (more ? ", ..." : "") + ")";
 }
+
+// The object's name as a script names it: "NAME#N" when other shown objects share it.
+std::string ScriptName(const std::shared_ptr<Platform::SceneObject>& object) {
+    int before = 0, all = 0;
+    bool passed = false;
+    ForEachShown([&](const std::shared_ptr<Platform::SceneObject>& o) {
+        if (o == object) passed = true;
+        if (o->name() == object->name()) {
+            ++all;
+            if (!passed || o == object) ++before;
+        }
+        return false;
+    });
+    return all > 1 ? object->name() + "#" + std::to_string(before) : object->name();
+}
+
+// Scrolled out of a scroll view's view, a control is not shown there.
+bool OutOfItsView(const Platform::SceneObject& control) {
+    const glm::vec2 centre = Platform::RectTransform::CanvasRect(control).center();
+    for (auto o = control.parent(); o; o = o->parent())
+        if (auto scroll = o->GetComponent<Platform::ScrollRect>(); scroll && scroll->isActiveAndEnabled())
+            if (!scroll->viewRect().Contains(centre)) return true;
+    return false;
+}
+
+// The shown, usable controls under `root` (itself included), in scene order.
+std::vector<std::shared_ptr<Platform::SceneObject>> ShownControls(const std::shared_ptr<Platform::SceneObject>& root) {
+    std::vector<std::shared_ptr<Platform::SceneObject>> controls;
+    root->Walk([&](const std::shared_ptr<Platform::SceneObject>& o) {
+        if (!o->activeInHierarchy()) return false;
+        auto selectable = o->GetComponent<Platform::Selectable>();
+        if (selectable && selectable->enabled() && NotUsable(o).empty() && Platform::CanvasGroup::AllowsRaycasts(*o) &&
+            !OutOfItsView(*o))
+            controls.push_back(o);
+        return true;
+    });
+    return controls;
+}
+
+// Why each shown control under `root` does not take a tap at its centre ("; " between),
+// empty when every one does; `count` is how many there are.
+std::string UntappedControls(const std::shared_ptr<Platform::SceneObject>& root, size_t& count) {
+    std::string why;
+    const auto controls = ShownControls(root);
+    count = controls.size();
+    for (const auto& control : controls) {
+        auto top = TopAt(control);
+        if (Takes(top, control)) continue;
+        why += (why.empty() ? "" : "; ") + ScriptName(control) +
+               (top ? " is covered by " + ScriptName(top) : " is not hit by a tap (nothing there takes one)");
+    }
+    return why;
+}
 }  // namespace
 
 std::string ScriptRunner::WhyNot(const ScriptCommand& c) {
@@ -191,6 +247,11 @@ std::string ScriptRunner::WhyNot(const ScriptCommand& c) {
                                           Platform::SceneManager::Instance().activeSceneName() + ")";
     if (auto active = FindShown(c.name)) {
         if (c.kind == Kind::WaitObject) return {};
+        if (c.kind == Kind::AllTappable) {
+            size_t count = 0;
+            auto why = UntappedControls(active, count);
+            return count == 0 ? "no shown usable control under " + c.name : why;
+        }
         if (auto why = NotUsable(active); !why.empty()) return c.name + " is " + why;
         if (c.kind == Kind::Type) return c.name + " has no input field";
         if (c.kind == Kind::Choose) {
@@ -248,6 +309,14 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
             // As a user does it: open the list, pick the option.
             dropdown->Show();
             dropdown->Select(c.index);
+            return true;
+        }
+        case Kind::AllTappable: {
+            auto root = FindShown(c.name);
+            if (!root) return false;
+            size_t count = 0;
+            if (!UntappedControls(root, count).empty() || count == 0) return false;
+            _trace.Line("input", "all-tappable " + c.name + ": " + std::to_string(count) + " controls take a tap");
             return true;
         }
         case Kind::CannotTap: {

@@ -21,6 +21,10 @@ class Trace;
 //   wait-scene NAME       wait until that scene is the active one
 //   wait-object NAME      wait until an active object of that name exists
 //   cannot-tap NAME       fail the run when an object of that name would take a tap now
+//   all-tappable NAME     wait until every shown, usable control under the shown object NAME
+//                         (itself included; one scrolled out of its scroll view's view is not
+//                         shown) takes a tap at its centre; a wait that gives up names each
+//                         control that does not and what covers it
 //   hold NAME SECONDS     press the object of that name (waits until it is there and usable),
 //                         keep the finger down that long, then lift it
 //   touch NAME            a finger down on the shown object of that name and up again on the
@@ -38,7 +42,9 @@ class Trace;
 //   quit                  end the program
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptCommand {
-    enum class Kind { Tap, Type, Choose, Wait, WaitScene, WaitObject, CannotTap, Stick, Hold, Touch, TapField, Click, Drag, Quit };
+    enum class Kind {
+        Tap, Type, Choose, Wait, WaitScene, WaitObject, CannotTap, Stick, Hold, Touch, TapField, Click, Drag, AllTappable, Quit
+    };
     Kind kind = Kind::Quit;
     std::string name;  // object or scene
     std::string text;  // what to type

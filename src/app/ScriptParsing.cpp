@@ -16,12 +16,14 @@ std::optional<ScriptCommand> ParseCommand(const std::string& raw, int number, st
         error = "line " + std::to_string(number) + ": " + why;
         return std::nullopt;
     };
-    if (word == "tap" || word == "wait-scene" || word == "wait-object" || word == "cannot-tap" || word == "touch") {
-        c.kind = word == "tap"          ? ScriptCommand::Kind::Tap
-                 : word == "touch"      ? ScriptCommand::Kind::Touch
-                 : word == "wait-scene" ? ScriptCommand::Kind::WaitScene
-                 : word == "cannot-tap" ? ScriptCommand::Kind::CannotTap
-                                        : ScriptCommand::Kind::WaitObject;
+    if (word == "tap" || word == "wait-scene" || word == "wait-object" || word == "cannot-tap" || word == "touch" ||
+        word == "all-tappable") {
+        c.kind = word == "tap"            ? ScriptCommand::Kind::Tap
+                 : word == "touch"        ? ScriptCommand::Kind::Touch
+                 : word == "wait-scene"   ? ScriptCommand::Kind::WaitScene
+                 : word == "cannot-tap"   ? ScriptCommand::Kind::CannotTap
+                 : word == "all-tappable" ? ScriptCommand::Kind::AllTappable
+                                          : ScriptCommand::Kind::WaitObject;
         if (!(in >> c.name)) return fail(word + " needs a name");
     } else if (word == "type") {
         c.kind = ScriptCommand::Kind::Type;

@@ -1,5 +1,6 @@
 #include "ShownTexts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -75,6 +76,7 @@
 #include "home/CanvasManager.h"
 #include "model/player/LoginBonusResultVOs.h"
 #include "platform/anim/Animator.h"
+#include "actors/UnitFx.h"
 #include "rewards/loginbonus/LoginBonusRewardCell.h"
 #include "rewards/loginbonus/LoginBonusRewardListManager.h"
 #include "rewards/loginbonus/LoginBonusSceneController.h"
@@ -1667,6 +1669,17 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
         if (lb->CurrentState() == LB::State::Sequence && !lb->showName.empty()) *show += ", show " + lb->showName;
     }
     t.Show("battle", "limit break", show);
+    // Each unit effect the battle places, once, by the name it was made under.
+    static std::vector<std::shared_ptr<Quillmere::Voranth2::Common::UnitFx>> placed;
+    std::vector<std::shared_ptr<Quillmere::Voranth2::Common::UnitFx>> nowPlaced;
+    if (inBattle)
+        for (const auto& fx : Platform::SceneManager::Instance().FindObjectsOfType<Quillmere::Voranth2::Common::UnitFx>(true)) {
+            if (!fx || fx->destroyed() || !fx->object()) continue;
+            if (std::find(placed.begin(), placed.end(), fx) == placed.end())
+                t.Line("battle", "effect: " + fx->object()->name());
+            nowPlaced.push_back(fx);
+        }
+    placed = std::move(nowPlaced);
     // The rig's live camera, as the real camera's brain follows it.
     std::optional<std::string> live;
     if (inBattle)
@@ -1687,8 +1700,9 @@ void WatchBattleUnits(Trace& t, bool inBattle) {
 // and the skill panel.
 void WatchBattleHud(Trace& t) {
     namespace Battle = Quillmere::Voranth2::Scenes::Battle;
-    std::optional<std::string> buttons, limit, stamps, skills;
+    std::optional<std::string> buttons, limit, stamps, skills, caption;
     std::optional<std::vector<std::string>> log4, log8, gauges;
+    static bool captionShown = false;
     auto hud = Battle::BattleUIManager::Instance();
     if (hud && hud->object() && hud->object()->activeInHierarchy()) {
         buttons = std::string();
@@ -1740,6 +1754,19 @@ void WatchBattleHud(Trace& t) {
             skills = shown;
         }
     }
+    // The battle caption's copies under its canvas, with the state their animation plays.
+    if (auto smoke = hud ? hud->smokeText : nullptr; smoke && smoke->templateSmokeText)
+        if (auto canvas = smoke->canvas.get())
+            for (const auto& child : canvas->children()) {
+                if (child == smoke->templateSmokeText || child->destroyed() || !child->activeSelf() ||
+                    child->name().rfind(smoke->templateSmokeText->name(), 0) != 0)
+                    continue;
+                auto label = child->GetComponentInChildren<Platform::Text>(true);
+                std::string line = label ? label->text : std::string();
+                if (auto a = child->GetComponent<Platform::Animator>())
+                    if (auto state = a->GetCurrentAnimatorStateInfo(0).name; !state.empty()) line += " (" + state + ")";
+                caption = line;
+            }
     t.Show("battle hud", "buttons", buttons);
     t.Show("battle hud", "limit points", limit);
     t.ShowList("battle gauges", gauges);
@@ -1747,6 +1774,10 @@ void WatchBattleHud(Trace& t) {
     t.ShowList("battle log 8", log8);
     t.Show("battle hud", "stamps", stamps);
     t.Show("battle hud", "skill panel", skills);
+    // A caption that went says so once.
+    if (caption) captionShown = true;
+    else if (std::exchange(captionShown, false)) caption = "gone";
+    t.Show("battle hud", "caption", caption);
 }
 
 // The result screen while it shows: which root, its duration, the items gained, each unit's

@@ -3,8 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "actors/AnimEventTransfer.h"
 #include "actors/TorvMath.h"
+#include "core/ui/MotionEventReceiver.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/loop/Loop.h"
 #include "platform/scene/LayerMask.h"
 #include "platform/scene/SceneObject.h"
 #include "support/TestEnvironment.h"
@@ -126,6 +134,43 @@ TEST_F(ActorUtilTest, FindTransformTakesADirectPathFirstThenSearchesDepthFirst) 
     EXPECT_EQ(ActorUtil::FindTransform(root, "Reference"), deep);
     EXPECT_EQ(ActorUtil::FindTransform(root, "A/B/Reference"), deep);
     EXPECT_EQ(ActorUtil::FindTransform(root, "none"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The receiver a screen finds among an animated object's components: the animation's own
+// finish event reaches the callback, once per pass, and a copy of the object listens to its
+// own animator only.
+TEST_F(ActorUtilTest, EventRegisterTurnsTheAnimationsFinishEventIntoTheOwnersCallback) {
+    auto o = Platform::SceneObject::Create("Caption");
+    auto states = std::make_shared<Platform::AnimatorController>();
+    Platform::AnimationEventSpec finished;
+    finished.normalizedTime = 1.0f;
+    finished.functionName = "OnMotionFinish";
+    finished.stringParameter = "SmokeText";
+    states->AddState("Base Layer", "SmokeText", 0.5f).events.push_back(finished);
+    o->AddComponent<Platform::Animator>()->setController(states);
+    o->AddComponent<Torv::EventRegister>();
+    std::shared_ptr<Quillmere::Core::MotionEventReceiver> receiver;
+    for (const auto& c : o->components())
+        if ((receiver = std::dynamic_pointer_cast<Quillmere::Core::MotionEventReceiver>(c))) break;
+    ASSERT_TRUE(receiver);
+    std::vector<std::string> heard;
+    receiver->SetCallback([&heard](const std::string& m) { heard.push_back(m); });
+    auto copy = Platform::Instantiate(o, nullptr, false);
+    std::vector<std::string> heardByCopy;
+    copy->GetComponent<Torv::EventRegister>()->SetCallback([&](const std::string& m) { heardByCopy.push_back(m); });
+    Platform::Loop::Instance().Advance(0.3);
+    EXPECT_TRUE(heard.empty());
+    Platform::Loop::Instance().Advance(0.3);
+    EXPECT_EQ(heard, std::vector<std::string>{"MotionFinish:SmokeText"});
+    EXPECT_EQ(heardByCopy, std::vector<std::string>{"MotionFinish:SmokeText"});
+    Platform::Loop::Instance().Advance(1.0);
+    EXPECT_EQ(heard.size(), 1u) << "a state that does not loop ends once";
+    Platform::DestroyImmediate(copy);
+    Platform::DestroyImmediate(o);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "ActorFixture.h"
+#include "core/assets/AssetAddressPaths.h"
 #include "core/sound/SEPlayer.h"
 #include "core/sound/SoundManager.h"
 #include "platform/audio/AudioMixer.h"
@@ -174,6 +175,27 @@ TEST_F(UnitFxTest, AnEffectWhoseUnitGoesWhileItLoadsIsNotMade) {
     Platform::DestroyImmediate(unit->object());
     Step(5);
     EXPECT_FALSE(called);
+}
+
+}  // namespace
+
+namespace {
+
+// The battle's effects by the names the battle and the stand-in's masters give: each is its
+// own packaged template, none the empty stand-in.
+TEST_F(UnitFxTest, TheBattlesEffectsArePackagedUnderTheirOwnNames) {
+    for (const char* name : {"fx_hit_101", "fx_hit_102", "fx_hit_201", "fx_hit_301", "fx_hit_blow", "fx_hit_fire",
+                             "fx_heal_shot", "e_1010302", "e_1010106", "Eff_barrier_fire", "Eff_barrier_water",
+                             "Eff_barrier_wind", "Eff_barrier_light", "Eff_barrier_dark", "Eff_barrierbreak", "e_3010001"}) {
+        const std::string address = Quillmere::Core::AssetAddressPaths::GetFxModelAssetAddress(name);
+        EXPECT_EQ(address.substr(address.rfind('/') + 1), name);
+        std::shared_ptr<SingleUnitFx> made;
+        SingleUnitFx::Create(name, unit->object(), name, [&](const std::shared_ptr<SingleUnitFx>& fx) { made = fx; }, nullptr);
+        AwaitCreated(made);
+        ASSERT_TRUE(made) << name;
+        EXPECT_FALSE(made->GetComponentsInChildren<Platform::ParticleSystem>(true).empty()) << name << " shows something";
+        Platform::DestroyImmediate(made->object());
+    }
 }
 
 }  // namespace

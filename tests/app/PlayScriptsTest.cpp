@@ -360,9 +360,9 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     ASSERT_NE(playerCamera, std::string::npos) << text;
     EXPECT_LT(enemyCamera, dollyCamera);
     EXPECT_LT(dollyCamera, playerCamera);
-    // Each with its unit's picture (the default one for a unit without its own) and its role's show.
+    // Each with its unit's picture and its role's show.
     for (const char* shownPart : {"limit break: CutIn, picture pc_1010", "limit break: Sequence, show lb_sword_1",
-                                  "limit break: CutIn, picture default", "limit break: Sequence, show lb_ring_1"})
+                                  "limit break: CutIn, picture pc_3010", "limit break: Sequence, show lb_ring_1"})
         EXPECT_NE(text.find(shownPart), std::string::npos) << shownPart << text;
     // The heal of three allies lands in three groups: 颯's shown HP climbs in three steps.
     for (const char* hp : {"HP 485/500", "HP 490/500", "HP 495/500"})

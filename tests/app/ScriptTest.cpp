@@ -53,6 +53,7 @@ TEST(ScriptParse, CommandsAndTheirErrors) {
     } cases[] = {
         {"tap", "line 1: tap needs a name"},
         {"cannot-tap", "line 1: cannot-tap needs a name"},
+        {"all-tappable", "line 1: all-tappable needs a name"},
         {"touch", "line 1: touch needs a name"},
         {"\ntype Name", "line 2: type needs a text"},
         {"wait soon", "line 1: wait needs seconds"},
@@ -401,6 +402,54 @@ TEST_F(ScriptRunnerTest, CannotTapFailsOnlyWhenATapWouldReachTheObject) {
         EXPECT_EQ(runner.quit(), !c.fails);
         EXPECT_EQ(out.str().find("line 1: Icon takes a tap") != std::string::npos, c.fails) << out.str();
     }
+}
+
+TEST_F(ScriptRunnerTest, AllTappableWaitsForEveryShownControlUnderTheObjectAndNamesWhatCoversOne) {
+    auto canvas = Platform::SceneObject::Create("Canvas");
+    canvas->AddComponent<Platform::Canvas>();
+    auto place = [&](const char* name, const std::shared_ptr<Platform::SceneObject>& parent, float x) {
+        auto o = Platform::SceneObject::Create(name, parent);
+        auto rect = o->AddComponent<Platform::RectTransform>();
+        rect->sizeDelta = {100.0f, 50.0f};
+        rect->anchoredPosition = {x, 0.0f};
+        o->AddComponent<Platform::Image>();
+        return o;
+    };
+    auto list = place("List", canvas, 0.0f);
+    list->GetComponent<Platform::RectTransform>()->sizeDelta = {600.0f, 100.0f};
+    place("Row", list, -150.0f)->AddComponent<Platform::Button>();
+    auto second = place("Row", list, 150.0f);
+    second->AddComponent<Platform::Button>();
+    auto off = place("Off", list, 0.0f);
+    off->AddComponent<Platform::Button>()->interactable = false;  // not usable: not asked to take one
+    auto hidden = place("Hidden", list, 0.0f);
+    hidden->AddComponent<Platform::Button>();
+    hidden->SetActive(false);
+    Platform::Loop::Instance().Step(2);
+    auto& loop = Platform::Loop::Instance();
+    loop.setFrameSeconds(0.5);
+    auto play = [&](const std::string& text, std::string& shown) {
+        std::ostringstream out;
+        Trace trace(out);
+        ScriptRunner runner(trace, 2.0);
+        for (auto& command : ParseScript(text).commands) runner.Add(command);
+        for (int i = 0; i < 10 && runner.Step(); ++i) loop.Step(1);
+        shown = out.str();
+        return !runner.failed();
+    };
+    std::string shown;
+    EXPECT_TRUE(play("all-tappable List\nquit\n", shown)) << shown;
+    EXPECT_NE(shown.find("all-tappable List: 2 controls take a tap"), std::string::npos) << shown;
+    // A cover over the second row, drawn above it: the wait gives up naming both.
+    place("Cover", canvas, 150.0f);
+    EXPECT_FALSE(play("all-tappable List\nquit\n", shown));
+    EXPECT_NE(shown.find("line 1: gave up waiting for object List: Row#2 is covered by Cover"), std::string::npos)
+        << shown;
+    // Without any usable control there is nothing to pass.
+    EXPECT_FALSE(play("all-tappable Off\nquit\n", shown));
+    EXPECT_NE(shown.find("no shown usable control under Off"), std::string::npos) << shown;
+    EXPECT_FALSE(play("all-tappable Hidden\nquit\n", shown));
+    EXPECT_NE(shown.find("Hidden is hidden"), std::string::npos) << shown;
 }
 
 TEST(TraceLine, RequestsShowTheirPathAndMaskSecrets) {

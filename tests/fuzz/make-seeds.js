@@ -165,6 +165,7 @@ for (const f of fs.readdirSync(path.join(__dirname, '../../scripts/play.d'))) {
 }
 write('scripts', 'errors', 'wait -1\ntap\n');
 write('scripts', 'every_command', '# all\n\n  tap  A \ntype B  two words \nwait 0.5\nstick 0.5 -1 2\nstick 1 1 1e-3\nwait-scene Home\nwait-object C\ncannot-tap D\nquit\n');
+write('scripts', 'all_tappable', 'all-tappable Canvas\nall-tappable\n');
 
 // templates and asset_catalog: the packaged content
 const content = path.join(__dirname, '../../content');
@@ -266,6 +267,7 @@ write('settings', 'bad_lines', Buffer.concat([Buffer.from([0]), Buffer.from('sit
 write('script_run', 'title', 'wait-scene Title\ncannot-tap StartButton\nwait 0.5\nquit\n');
 write('script_run', 'every_command', 'tap StartButton\ntype NameInput Tester\nchoose Dropdown 1\nwait 0.3\n' +
   'wait-object Canvas\nhold StartButton 0.2\ntouch StartButton\nstick 0.5 -0.5 0.2\ntap-field Board\nquit\n');
+write('script_run', 'all_tappable', 'wait-scene Title\nall-tappable Canvas\nall-tappable StartButton\nquit\n');
 
 // chat_rooms: [room kind] Bayeux batches: the handshake, the room's subscription, then what
 // the stand-in publishes on the room's channel

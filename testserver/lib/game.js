@@ -10,6 +10,7 @@
 //       the quest field the player owns, which the next fields/reload.json answers);
 //       the battle's finish puts the player back on the map (1)
 //     finishBackTo: the `back_to` of the battle's finish reply (2, the field, unless told)
+//     battleWon: false makes the battle's finish reply a lost battle (until the next reset)
 //     player: values of the player's row ({ap, auto_battle_flg}) the login and the home answer
 //       from now on (until the next reset)
 //     encounts: {field code: rows}: the encounter rows those fields' masters carry from now on
@@ -160,11 +161,12 @@ class Game {
     if (scripted.encipher !== undefined) this.encipherAll = !!scripted.encipher;
     if (Number.isInteger(scripted.currentState)) this.currentState = scripted.currentState;
     if (scripted.resources !== undefined) {
-      const { finishBackTo, achieve, goalGuarded } = this.resources;
+      const { finishBackTo, achieve, goalGuarded, battleWon } = this.resources;
       this.resources = new Resources(scripted.resources === null ? undefined : scripted.resources);
-      Object.assign(this.resources, { finishBackTo, achieve, goalGuarded });
+      Object.assign(this.resources, { finishBackTo, achieve, goalGuarded, battleWon });
     }
     if (Number.isInteger(scripted.finishBackTo)) this.resources.finishBackTo = scripted.finishBackTo;
+    if (typeof scripted.battleWon === 'boolean') this.resources.battleWon = scripted.battleWon;
     if (scripted.player && typeof scripted.player === 'object') setPlayerOverrides(scripted.player);
     if (scripted.encounts !== undefined) this.encounts = scripted.encounts;
     if (scripted.achieve !== undefined) this.resources.achieve = checkedAchieve(scripted.achieve);

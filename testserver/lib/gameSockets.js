@@ -18,6 +18,8 @@
 //     answer: false withholds every answer; battle replaces the played battle
 //     timed: false plays the battle's answers without its timed messages (no result comes)
 //     onOpen: messages sent as soon as a connection opens, all in one go
+//     also: more timed messages played among the battle's own (a list, or the name of a list
+//       of data/battle-more.json); lost: the battle's result says it was lost
 //   POST /__control/sockets/send {path, messages: [...], encipher: bool, raw: [text...], close: bool}
 //     sends to every open connection of that path at once; close ends them afterwards
 
@@ -30,6 +32,7 @@ const { FieldSocket } = require('./fieldSocket');
 
 const PATHS = ['/battle', '/field'];
 const BATTLE = path.join(__dirname, '..', 'data', 'battle.json');
+const BATTLE_MORE = path.join(__dirname, '..', 'data', 'battle-more.json');
 
 class GameSockets {
   constructor(state) {
@@ -59,6 +62,13 @@ class GameSockets {
 
   configure(scripted) {
     if (!this.owns(scripted.path)) throw new Error(`not a game socket path: ${scripted.path}`);
+    if (typeof scripted.also === 'string') {
+      const more = JSON.parse(fs.readFileSync(BATTLE_MORE, 'utf8'))[scripted.also];
+      if (!Array.isArray(more)) throw new Error(`no list ${scripted.also} in battle-more.json`);
+      scripted = Object.assign({}, scripted, { also: more });
+    } else if (scripted.also !== undefined && !Array.isArray(scripted.also)) {
+      throw new Error('"also" is a list of timed messages or the name of one');
+    }
     this.settings.set(scripted.path, scripted);
   }
 
@@ -87,7 +97,15 @@ class GameSockets {
   }
 
   battleScript(settings) {
-    return settings.battle || JSON.parse(fs.readFileSync(BATTLE, 'utf8'));
+    const script = settings.battle || JSON.parse(fs.readFileSync(BATTLE, 'utf8'));
+    if (!settings.also && !settings.lost) return script;
+    // Sorted by time; at the same time the battle's own message goes first.
+    let timed = (script.timed || []).concat(settings.also || []).map((m, i) => ({ m, i }))
+      .sort((a, b) => a.m.time - b.m.time || a.i - b.i).map((e) => e.m);
+    if (settings.lost) {
+      timed = timed.map((m) => (m.info_type === 'battle_result' ? Object.assign({}, m, { info: Object.assign({}, m.info, { won: false }) }) : m));
+    }
+    return Object.assign({}, script, { timed });
   }
 
   playBattle(ws, command, settings) {

@@ -65,6 +65,7 @@ class Resources {
     this.s = scenario.load(resources);
     // Where the battle's finish sends the player: 1 the home, 2 the field, 4 the town.
     this.finishBackTo = 2;
+    this.battleWon = true;
     // The quest clear's answer as set by control; null: the default one.
     this.achieve = null;
     // Goals with an enemy group start their battle; control can lift that.
@@ -509,7 +510,7 @@ class Resources {
       // Two results of one item (a drop and a bonus); 250 experience lifts unit 9 two levels
       // (80, then 150) and unit 5 one (150 of 240); the figures of the battle report.
       case 'POST /api/battles/finish.json':
-        return { battle_result: { won: true, unit_exp: 250, total_time: 12000, story_code: 0, back_to: this.finishBackTo,
+        return { battle_result: { won: this.battleWon, unit_exp: 250, total_time: 12000, story_code: 0, back_to: this.finishBackTo,
           achievement: { take: { 5: 300, 9: 120, 21: 80 }, take_count: { 5: 3, 9: 2, 21: 1 },
             give: { 5: 1000, 9: 450 }, give_count: { 5: 3, 9: 2 }, heal: { 21: 200 }, heal_count: { 21: 1 } },
           item_resource: { results: [this.money(50), this.item(10001, 2), this.item(10001, 3)] } },

@@ -13,9 +13,17 @@ std::shared_ptr<BattleReportRoot> BattleReportRoot::Build(const std::shared_ptr<
     // its bottom, so that its centre lies below the window, where a tap reaches it.
     auto mask = Hud::Element("BattleReportModal", root, {0.0f, -400.0f}, {1400.0f, 2000.0f});
     mask->AddComponent<Platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.5f};
-    report->windowModal = mask->AddComponent<Platform::Button>();
+    auto modal = mask->AddComponent<Common::WindowModal>();
+    modal->button = mask->AddComponent<Platform::Button>();
+    // Over the window, less its margin, and no child of the mask's button: a tap there is
+    // the window's and closes nothing.
+    auto inner = Hud::Element("BattleReportModalMask", root);
+    inner->AddComponent<Platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
+    modal->buttonMask = inner->GetComponent<Platform::RectTransform>();
     auto window = Hud::Element("BattleReportWindow", root, {0.0f, 0.0f}, {1000.0f, 640.0f});
     window->AddComponent<Platform::Image>();
+    modal->windowBase = window->GetComponent<Platform::RectTransform>();
+    report->windowModal = modal;
     const std::array<std::pair<const char*, float>, 3> rows{{{"Main", 180.0f}, {"Sub1", -20.0f}, {"Sub2", -220.0f}}};
     for (size_t r = 0; r < rows.size(); ++r) {
         auto& icons = r == 0 ? report->mainUnitIcons : r == 1 ? report->sub1UnitIcons : report->sub2UnitIcons;
@@ -29,9 +37,6 @@ std::shared_ptr<BattleReportRoot> BattleReportRoot::Build(const std::shared_ptr<
     report->totalButton = Hud::MakeButton("ReportTotalButton", window, {-420.0f, 280.0f});
     report->averageButton = Hud::MakeButton("ReportAverageButton", window, {-300.0f, 280.0f});
     Platform::Ref<BattleReportRoot> self = report;
-    report->_clicks.push_back(report->windowModal->onClick.Subscribe([self] {
-        if (auto r = self.get()) r->OnClickModal();
-    }));
     report->_clicks.push_back(report->totalButton->onClick.Subscribe([self] {
         if (auto r = self.get()) r->ShowTotal();
     }));
@@ -90,6 +95,12 @@ void BattleReportRoot::InitializePartyUnits(const std::optional<Row>& list,
 }
 
 void BattleReportRoot::Initialize(const std::shared_ptr<VO::BattleAchievementVO>& achievement) {
+    if (windowModal) {
+        Platform::Ref<BattleReportRoot> self = std::static_pointer_cast<BattleReportRoot>(shared_from_this());
+        windowModal->OnClick = [self] {
+            if (auto r = self.get()) r->OnClickModal();
+        };
+    }
     const auto lists = BuildReportUnitListItemLists(achievement);
     InitializePartyUnits(lists[0], mainUnitIcons);
     InitializePartyUnits(lists[1], sub1UnitIcons);

@@ -9,6 +9,7 @@
 #include "model/battle/BattleResultVO.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
+#include "windows/core/ButtonMaskModal.h"
 
 namespace Quillmere::Voranth2::Scenes::Battle {
 
@@ -20,7 +21,9 @@ public:
     using Row = std::vector<std::shared_ptr<ReportUnitListItemVO>>;
 
     std::array<std::shared_ptr<BattleReportUnitIcon>, RowSlots> mainUnitIcons, sub1UnitIcons, sub2UnitIcons;
-    std::shared_ptr<Platform::Button> windowModal, totalButton, averageButton;
+    // The click mask over the screen around the window; a tap on it closes the report.
+    std::shared_ptr<Common::WindowModal> windowModal;
+    std::shared_ptr<Platform::Button> totalButton, averageButton;
 
     static std::shared_ptr<BattleReportRoot> Build(const std::shared_ptr<Platform::SceneObject>& parent);
     void Initialize(const std::shared_ptr<VO::BattleAchievementVO>& achievement);

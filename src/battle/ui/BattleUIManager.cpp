@@ -1,5 +1,6 @@
 #include "battle/ui/BattleUIManager.h"
 
+#include "actors/AnimEventTransfer.h"
 #include "battle/flow/BattleAlias.h"
 #include "battle/flow/BattleSceneController.h"
 #include "battle/flow/CameraManager.h"
@@ -7,11 +8,12 @@
 #include "battle/ui/GaugeButton.h"
 #include "battle/ui/ScreenButton.h"
 #include "battle/ui/SkillPropertyRoot.h"
-#include "core/util/UtilsDelay.h"
 #include "game/GameEnvironment.h"
 #include "model/battle/BattlePartyVO.h"
 #include "model/player/PlayerState.h"
 #include "model/story/TutorialVO.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
@@ -123,8 +125,21 @@ std::shared_ptr<BattleUIManager> BattleUIManager::Build(const std::shared_ptr<Pl
     hud->speedButtonShine = Shine(hud->speedButton);
     hud->strategyButtonShine = Shine(hud->strategyButton);
 
+    // The caption: its text, its animation whose end says it is over, and the receiver that
+    // hears that end. Unscaled, so a caption shown during a pause still goes.
     auto smoke = Hud::Element("SmokeTextTemplate", root, {0.0f, 0.0f}, {600.0f, 80.0f});
-    Hud::Label("Text", smoke);
+    Hud::Label("Text", smoke)->raycastTarget = false;
+    auto states = std::make_shared<Platform::AnimatorController>();
+    states->name = Core::SmokeText::kAnimationState;
+    Platform::AnimationEventSpec finished;
+    finished.normalizedTime = 1.0f;
+    finished.functionName = Torv::EventRegister::kMotionFinishEvent;
+    finished.stringParameter = Core::SmokeText::kAnimationState;
+    states->AddState("Base Layer", Core::SmokeText::kAnimationState, SmokeTextSeconds).events.push_back(finished);
+    auto animator = smoke->AddComponent<Platform::Animator>();
+    animator->updateMode = Platform::Animator::UpdateMode::UnscaledTime;
+    animator->setController(states);
+    smoke->AddComponent<Torv::EventRegister>();
     smoke->SetActive(false);
     hud->smokeText = root->AddComponent<Core::SmokeText>();
     hud->smokeText->canvas = root;
@@ -346,15 +361,7 @@ void BattleUIManager::ShowStamp(int playerId, const std::string& stamp_name) {
 }
 
 void BattleUIManager::ShowSmokeText(const std::string& text) {
-    if (!smokeText) return;
-    auto caption = smokeText->Show(text, nullptr, true);
-    if (!caption) return;
-    caption->SetActive(true);
-    // The caption's animation has no end event here: it goes after a while.
-    Platform::Ref<Platform::SceneObject> doomed = caption;
-    Core::Util::Utils::DelayCall(2.0f, [doomed] {
-        if (auto o = doomed.get()) Platform::Destroy(o);
-    }, true);
+    if (smokeText) smokeText->Show(text, nullptr, true);
 }
 
 void BattleUIManager::CloseSurrenderWindow() {

@@ -29,6 +29,8 @@ class SkillButtonBase;
 class BattleUIManager : public Platform::Component {
 public:
     static constexpr float RECONNECT_LIMIT = 10.0f;
+    // How long a battle caption plays before its animation ends it.
+    static constexpr float SmokeTextSeconds = 2.0f;
     static constexpr int MainGaugeSlots = 4;
     static constexpr int SubGaugeSlots = 4;
     static constexpr const char* SurrenderTitle = "撤退";

@@ -6,6 +6,7 @@
 #include "model/battle/BattlePartyVO.h"
 #include "model/master/ItemVO.h"
 #include "model/player/PlayerState.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "windows/icons/ItemIconManager.h"
 
@@ -26,6 +27,8 @@ std::shared_ptr<ResultWinRoot> ResultWinRoot::Build(const std::shared_ptr<Platfo
         }
     }
     win->resultItemContent = Hud::Element("ResultItemContent", root, {350.0f, 50.0f}, {500.0f, 300.0f});
+    // The dropped items side by side, not all on one spot.
+    win->resultItemContent->AddComponent<Platform::HorizontalLayoutGroup>()->spacing = 4.0f;
     root->SetActive(false);
     return win;
 }

@@ -13,6 +13,9 @@ std::shared_ptr<Platform::SceneObject> SmokeText::Show(const std::string& text, 
     auto caption = Platform::Instantiate(templateSmokeText, canvas.get(), false);
     if (!caption) return nullptr;
     if (auto label = caption->GetComponentInChildren<Platform::Text>(true)) label->text = text;
+    // A template kept hidden gives a hidden copy: the caption shows, so its receiver and its
+    // animator run.
+    if (!caption->activeSelf()) caption->SetActive(true);
     std::shared_ptr<MotionEventReceiver> receiver;
     for (auto& c : caption->components())
         if ((receiver = std::dynamic_pointer_cast<MotionEventReceiver>(c))) break;

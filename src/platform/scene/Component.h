@@ -80,6 +80,9 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
+    // The object's children changed: one was added, removed, moved in the order, shown or
+    // hidden, or gained a component. Runs at once, on enabled components only.
+    virtual void OnTransformChildrenChanged() {}
     // A message sent to the object by method name; true when this component handles it.
     virtual bool OnMessage(const std::string& method, const std::any& argument) { return false; }
 

@@ -453,6 +453,7 @@ void SceneManager::RunPendingDestroyRounds() {
 void SceneManager::DestroyObjectNow(const std::shared_ptr<SceneObject>& object) {
     if (object->_destroyed || object->_destroying) return;
     object->_destroying = true;  // the subtree reads as inactive from here
+    auto parent = object->parent();
     ++_batchDepth;
     RefreshTree(*object);
     std::vector<std::shared_ptr<SceneObject>> all;
@@ -484,6 +485,7 @@ void SceneManager::DestroyObjectNow(const std::shared_ptr<SceneObject>& object) 
         o->_children.clear();
     }
     --_batchDepth;
+    if (parent) parent->ChildrenChanged();
     CompactWhenIdle();
 }
 

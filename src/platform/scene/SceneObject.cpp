@@ -40,6 +40,7 @@ std::shared_ptr<SceneObject> SceneObject::Create(std::string name, const std::sh
     auto o = std::make_shared<SceneObject>(Key{}, std::move(name));
     o->_parent = parent;
     parent->_children.push_back(o);
+    parent->ChildrenChanged();
     return o;
 }
 
@@ -54,6 +55,7 @@ void SceneObject::SetActive(bool active) {
     if (_destroyed || _activeSelf == active) return;
     _activeSelf = active;
     SceneManager::Instance().RefreshTree(*this);
+    if (auto p = _parent.lock()) p->ChildrenChanged();
 }
 
 std::shared_ptr<Scene> SceneObject::scene() const {
@@ -145,6 +147,8 @@ bool SceneObject::SetParent(const std::shared_ptr<SceneObject>& parent, bool wor
         _transform._localScale = parent ? SafeDivide(scale, parent->_transform.lossyScale()) : scale;
     }
     manager.RefreshTree(*this);
+    if (current) current->ChildrenChanged();
+    if (parent) parent->ChildrenChanged();
     return true;
 }
 
@@ -164,7 +168,10 @@ void SceneObject::SetSiblingIndex(int index) {
     EraseOne(*list, this);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, self);
-    if (index != was) SceneManager::Instance().HierarchyMoved();
+    if (index != was) {
+        SceneManager::Instance().HierarchyMoved();
+        if (auto p = _parent.lock()) p->ChildrenChanged();
+    }
 }
 
 bool SceneObject::SendMessage(const std::string& method, const std::any& argument) const {
@@ -192,6 +199,17 @@ void SceneObject::AttachComponent(const std::shared_ptr<Component>& component) {
     component->_objectPointer = this;
     _components.push_back(component);
     SceneManager::Instance().RefreshComponent(*component);
+    // A child's rectangle or layout settings count for the parent's layout.
+    if (auto p = _parent.lock()) p->ChildrenChanged();
+}
+
+void SceneObject::ChildrenChanged() {
+    if (_destroyed || _destroying) return;
+    const auto components = _components;
+    for (const auto& c : components) {
+        if (c->_destroyed || !c->_enabled) continue;
+        UnhandledError::Call([&] { c->OnTransformChildrenChanged(); });
+    }
 }
 
 std::shared_ptr<SceneObject> SceneObject::CopyTree(CloneMap& map) const {
@@ -263,6 +281,7 @@ std::shared_ptr<SceneObject> SceneObject::InstantiateCopy(const std::shared_ptr<
         copy->_transform.setLocalScale(from.lossyScale());
     }
     manager.RefreshTree(*copy);
+    if (IsAlive(parent)) parent->ChildrenChanged();
     return copy;
 }
 

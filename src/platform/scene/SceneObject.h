@@ -115,6 +115,8 @@ private:
                                                         bool worldPositionStays);
 
     void AttachComponent(const std::shared_ptr<Component>& component);
+    // Tells this object's components that its children changed (OnTransformChildrenChanged).
+    void ChildrenChanged();
     std::shared_ptr<SceneObject> CopyTree(CloneMap& map) const;
     void NotifyCloned(const CloneMap& map);
     void DetachFromOwner();

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
@@ -31,8 +32,10 @@ UiRect ScreenRect(const SceneObject& object) {
     return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 
-// Every active object in draw order.
+// Every active object in draw order, laid out as it will be drawn: a row added or resized
+// this frame lies where its layout group puts it.
 std::vector<Entry> Collect() {
+    LayoutGroup::LayOutAll();
     std::vector<Entry> entries;
     long index = 0;
     for (const auto& root : SceneManager::Instance().AllRoots())

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace Platform {
 
-// Lays its shown children out in a row from its left edge, each by its scaled width and
-// `spacing` apart, centred on the row's height; on each LateUpdate and on demand.
-class HorizontalLayoutGroup : public Cloneable<HorizontalLayoutGroup> {
+// A row from the left: each shown child by its scaled width, `spacing` apart. As a row's
+// items usually share its middle line, its block sits by default at the middle left.
+class HorizontalLayoutGroup : public Cloneable<HorizontalLayoutGroup, LinearLayoutGroup> {
 public:
-    float spacing = 0.0f;
-
-    void SetLayout();
-
-protected:
-    void LateUpdate() override { SetLayout(); }
+    HorizontalLayoutGroup() : Cloneable(0) { childAlignment = TextAnchor::MiddleLeft; }
+    HorizontalLayoutGroup(const HorizontalLayoutGroup& other) = default;
 };
 
 }  // namespace Platform

@@ -41,7 +41,7 @@ using LB = LimitBreakController;
 using State = BattleUnit::State;
 
 // The battle's units (without models) and its limit-break controller with the content's
-// show template: a cut-in, and show sets for the sword (1010) and the ring (3010) roles.
+// show template: a cut-in, and a show set for each of the eight weapon roles.
 class LimitBreakControllerTest : public VoranthTest::PlayerTest {
 protected:
     void SetUp() override {
@@ -72,7 +72,7 @@ protected:
         BattleUnitManager::SetInstance(manager);
         Player(1, 7, 1010);   // the own sword
         Player(2, 8, 3010);   // another player's ring
-        Player(3, 7, 2010);   // a spear: no show set
+        Player(3, 7, 2010);   // a spear
         auto enemy = std::make_shared<VO::EnemyBattleUnitVO>();
         enemy->battle_index = 1;
         enemy->master = std::make_shared<VO::EnemyUnitMasterVO>();
@@ -93,7 +93,9 @@ protected:
         controller->OnTemplateLoaded(load.Result());
         ASSERT_TRUE(controller->cutInTemplate);
         ASSERT_TRUE(controller->director.get());
-        ASSERT_EQ(controller->sequenceAssetSets.size(), 2u);
+        std::vector<int> roles;
+        for (const auto& set : controller->sequenceAssetSets) roles.push_back(static_cast<int>(set.role));
+        ASSERT_EQ(roles, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << "a show for every weapon role";
     }
     void TearDown() override {
         manager->OnSceneEnd();
@@ -202,7 +204,7 @@ TEST_F(LimitBreakControllerTest, TwoShowsPlayInTurnEachACutInThenTheRolesShowAnd
     EXPECT_FALSE(controller->paused);
     EXPECT_EQ(Popped(), std::vector<std::string>{"damage 11"});
     EXPECT_EQ(controller->finishUnitPauses, std::vector<int>{1});
-    // Then the second: another player's ring, whose unit has no picture of its own.
+    // Then the second: another player's ring.
     ASSERT_TRUE(Until(LB::State::CutIn, 1.0));
     EXPECT_TRUE(controller->paused);
     ASSERT_TRUE(Until(LB::State::Sequence));
@@ -210,9 +212,9 @@ TEST_F(LimitBreakControllerTest, TwoShowsPlayInTurnEachACutInThenTheRolesShowAnd
     ASSERT_TRUE(Until(LB::State::None));
     EXPECT_EQ(Popped(), (std::vector<std::string>{"damage 11", "damage 21"}));
     EXPECT_EQ(controller->finishUnitPauses, std::vector<int>{1}) << "none for another player's unit";
-    // The own unit's picture, then the default one for a unit that has none.
+    // Each unit's own picture.
     EXPECT_EQ(controller->cutInPictures, (std::vector<std::string>{"Assets/Quillmere/Lumivane3D/ui/Character/Talk/pc_1010",
-                                                                     "Assets/Quillmere/Lumivane3D/ui/Character/Talk/default"}));
+                                                                     "Assets/Quillmere/Lumivane3D/ui/Character/Talk/pc_3010"}));
     EXPECT_FALSE(controller->paused);
     EXPECT_EQ(fieldCamera->cullingMask, maskBefore);
     EXPECT_EQ(P(1).CurrentState(), State::Ready);
@@ -226,9 +228,12 @@ TEST_F(LimitBreakControllerTest, TheMotionPicksTheShowAndARoleWithoutASetSkipsIt
         std::string show;
     };
     const Case cases[] = {{1, 4, "lb_sword_3"}, {1, 5, "lb_sword_2"}, {1, 6, "lb_sword_1"}, {1, 7, "lb_sword_1"},
-                          {3, 4, ""}};
+                          {3, 5, "lb_spear_2"}, {2, 4, "lb_ring_3"}, {3, 4, ""}};
     int value = 0;
     for (const auto& c : cases) {
+        // The last case: a role whose set the template lacks.
+        if (c.show.empty())
+            std::erase_if(controller->sequenceAssetSets, [](const auto& set) { return static_cast<int>(set.role) == 4; });
         SCOPED_TRACE(std::to_string(c.code) + " of unit " + std::to_string(c.unit));
         ASSERT_TRUE(P(c.unit).Action(LimitBreak(c.code, ++value)));
         ASSERT_TRUE(Until(LB::State::Finish, 5.0));

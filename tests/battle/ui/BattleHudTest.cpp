@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/AnimEventTransfer.h"
 #include "battle/flow/BattleAlias.h"
 #include "battle/ui/BattleUIManager.h"
 #include "battle/ui/SkillPropertyRoot.h"
@@ -11,10 +12,12 @@
 #include "model/battle/PlayerBattleUnitVO.h"
 #include "model/player/PlayerTest.h"
 #include "model/story/TutorialVO.h"
+#include "platform/anim/Animator.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -218,6 +221,45 @@ TEST_F(BattleHudTest, TheEnemyCountNeverGoesBelowZero) {
     for (int i = 0; i < 3; ++i) hud->DecrimentEnemyNum();
     EXPECT_EQ(hud->restEnemyNum(), 0);
     EXPECT_EQ(hud->resetEnemyNum->restEnemyText->text, "0");
+}
+
+// The caption the server sends: a copy of the HUD's template, shown with its text and its
+// animation, which ends it (in real time, so a paused battle still sees it go).
+TEST_F(BattleHudTest, TheBattleCaptionPlaysItsAnimationAndGoesAtItsEndEvenWhileTimeStands) {
+    auto captions = [this] {
+        std::vector<std::shared_ptr<Platform::SceneObject>> shown;
+        for (const auto& child : hud->smokeText->canvas.get()->children())
+            if (child != hud->smokeText->templateSmokeText && !child->destroyed() && child->activeSelf() &&
+                child->name().rfind("SmokeTextTemplate", 0) == 0)
+                shown.push_back(child);
+        return shown;
+    };
+    Platform::Loop::Instance().setTimeScale(0.0f);
+    hud->ShowSmokeText("ボスの気配がする…");
+    auto shown = captions();
+    ASSERT_EQ(shown.size(), 1u);
+    auto caption = shown[0];
+    auto animator = caption->GetComponent<Platform::Animator>();
+    ASSERT_TRUE(animator) << "the caption has its animation";
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, Quillmere::Core::SmokeText::kAnimationState);
+    ASSERT_TRUE(caption->GetComponent<Torv::EventRegister>()) << "and the receiver of its end";
+    EXPECT_EQ(caption->GetComponentInChildren<Platform::Text>(true)->text, "ボスの気配がする…");
+    Platform::Loop::Instance().Advance(BattleUIManager::SmokeTextSeconds * 0.9);
+    EXPECT_EQ(captions().size(), 1u) << "still playing";
+    Platform::Loop::Instance().Advance(BattleUIManager::SmokeTextSeconds * 0.2);
+    Step();
+    EXPECT_TRUE(captions().empty()) << "gone at its animation's end";
+    Platform::Loop::Instance().setTimeScale(1.0f);
+    // A caption whose animation is held goes with it, not after a fixed time.
+    hud->ShowSmokeText("二度目");
+    auto second = captions().at(0);
+    second->GetComponent<Platform::Animator>()->speed = 0.0f;
+    Platform::Loop::Instance().Advance(BattleUIManager::SmokeTextSeconds * 2);
+    EXPECT_EQ(captions().size(), 1u);
+    second->GetComponent<Platform::Animator>()->speed = 1.0f;
+    Platform::Loop::Instance().Advance(BattleUIManager::SmokeTextSeconds * 1.1);
+    Step();
+    EXPECT_TRUE(captions().empty());
 }
 
 }  // namespace

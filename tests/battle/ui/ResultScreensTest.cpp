@@ -17,8 +17,10 @@
 #include "model/player/PlayerTest.h"
 #include "model/units/UnitVO.h"
 #include "platform/loop/Loop.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "windows/icons/ItemIconPictures.h"
 
 namespace {
@@ -167,8 +169,15 @@ TEST_F(ResultScreensTest, TheReportHidesMissingPartiesAndSlotsAndCountsUpFromWha
     EXPECT_LE(icon.giveDamageValue(), halfway);
     Advance(0.6);
     EXPECT_EQ(icon.giveDamageValue(), 333);
-    // The mask closes it.
-    report->windowModal->onClick.Invoke();
+    // The window's click mask, from its first frame: laid over the window less its margin, a
+    // tap inside the window closes nothing, a tap on the mask around it closes the report.
+    Platform::Loop::Instance().Step();
+    ASSERT_TRUE(report->windowModal && report->windowModal->buttonMask && report->windowModal->windowBase);
+    EXPECT_EQ(report->windowModal->buttonMask->sizeDelta,
+              report->windowModal->windowBase->rect().size() - Common::WindowModal::sizeOffset);
+    Platform::Tap(report->windowModal->buttonMask->object());
+    EXPECT_TRUE(report->object()->activeSelf());
+    EXPECT_EQ(Platform::Tap(report->windowModal->object()), Platform::PointerResult::Delivered);
     EXPECT_FALSE(report->object()->activeSelf());
 }
 
@@ -187,6 +196,11 @@ TEST_F(ResultScreensTest, TheWinScreenSumsItemsByCodeAndCountsExperienceUpWithAB
     win->Initialize(battle, [&] { ++finished; });
     EXPECT_EQ(win->shownItems(), (std::vector<std::pair<int, int>>{{10001, 5}, {10003, 4}}))
         << "a group summing to 0 is not shown";
+    // Each icon in its own place in the row.
+    Platform::Loop::Instance().Step();
+    ASSERT_EQ(win->resultItemContent->children().size(), 2u);
+    EXPECT_NE(win->resultItemContent->children()[0]->GetComponent<Platform::RectTransform>()->anchoredPosition,
+              win->resultItemContent->children()[1]->GetComponent<Platform::RectTransform>()->anchoredPosition);
     EXPECT_EQ(win->timeText->text, "01:15");
     EXPECT_FALSE(win->sub1UnitIcons[0]->object()->activeSelf()) << "no party at index 1";
     auto& riser = *win->mainUnitIcons[0];

@@ -36,6 +36,7 @@ VORANTH2_FUZZ_TARGET(scripts) {
             case Kind::WaitScene:
             case Kind::WaitObject:
             case Kind::CannotTap:
+            case Kind::AllTappable:
             case Kind::TapField:
             case Kind::Touch:
                 VoranthFuzz::Check(!c.name.empty() && !HasBlank(c.name), "a name that is empty or holds a blank");
