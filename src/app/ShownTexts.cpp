@@ -158,6 +158,7 @@
 #include "items/production/RecipeMasteringWindow.h"
 #include "social/ChatController.h"
 #include "windows/icons/ProductionItemDetail.h"
+#include "windows/icons/UpDownParamator.h"
 #include "social/chat/ChatWindow.h"
 #include "social/guild/GuildMainController.h"
 #include "social/guild/GuildMemberListController.h"
@@ -1029,6 +1030,10 @@ void WatchGradeUp(Trace& t) {
     t.Show("grade up", "panel", shown);
     t.ShowList("present slots", slots);
     t.Show("grade up", "result", result);
+    auto popup = panel && panel->_presentItemDescription
+                     ? panel->_presentItemDescription->GetComponent<Quillmere::Voranth2::Scenes::Production::ProductionItemDetail>()
+                     : nullptr;
+    t.Show("grade up", "item detail", DescribeItemDetail(popup));
 }
 
 // The unit menu's enhancement panel while it shows: the soul grade and the level within it,
@@ -1084,6 +1089,25 @@ void WatchPossession(Trace& t) {
                  (panel->_executeButton && panel->_executeButton->interactable ? "" : ": disabled") + "]";
     }
     t.Show("possession", "source", source);
+    // What the source adds: each shown change row's mark, in the stat order.
+    std::optional<std::string> changes;
+    if (auto marks = ShownNow(menu) && ShownNow(panel) ? panel->_upDownParamator : nullptr; marks && ShownNow(marks)) {
+        const char* const names[] = {"HP",     "MP",       "ATK",     "M_ATK",  "DEF",    "M_DEF",
+                                     "MIND",   "AGI",      "D_RATE",  "CRITICAL", "COUNTER", "BLOW_R",
+                                     "DARK_R", "FIRE_R",   "WIND_R",  "WATER_R", "HOLY_R"};
+        const std::shared_ptr<Platform::Text> texts[] = {
+            marks->_HpText,          marks->_MpText,           marks->_AtkText,          marks->_MagicAtkText,
+            marks->_DefText,         marks->_MagicDefText,     marks->_MindText,         marks->_AgilityText,
+            marks->_DoubleRatioText, marks->_CriticalRatioText, marks->_CounterRatioText, marks->_BlowText,
+            marks->_DarkText,        marks->_FireText,         marks->_WindText,         marks->_WaterText,
+            marks->_HolyText};
+        std::string line;
+        for (int i = 0; i < 17; ++i)
+            if (texts[i] && Shown(texts[i]->object()))
+                line += (line.empty() ? "" : " | ") + std::string(names[i]) + " " + texts[i]->text;
+        changes = line.empty() ? "none" : line;
+    }
+    t.Show("possession", "changes", changes);
 }
 
 // The party formation screen while it is open: its twelve slots, the selected one, the cost

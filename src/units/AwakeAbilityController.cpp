@@ -179,8 +179,11 @@ void SkillTemplates(const std::shared_ptr<SceneObject>& parent, std::shared_ptr<
     auto stars = [](const std::shared_ptr<SceneObject>& icon, std::shared_ptr<SceneObject>& root,
                     std::shared_ptr<SceneObject>& root5) {
         root = Box("Stars", icon, {0, -30}, {80, 16});
+        // Drawn over the picture, they take no tap: a cell's copy leaves its tap to the cell.
         for (int i = 0; i < 4; ++i)
-            Box("Star", root, {-30.0f + 20.0f * static_cast<float>(i), 0}, {16, 16})->AddComponent<Platform::RawImage>();
+            Box("Star", root, {-30.0f + 20.0f * static_cast<float>(i), 0}, {16, 16})
+                ->AddComponent<Platform::RawImage>()
+                ->raycastTarget = false;
         root5 = Box("Star5", icon, {0, -30}, {80, 16});
     };
     stars(p, passive->_starRoot, passive->_star5Root);

@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Graphic.h"
 #include "windows/icons/PassiveIconController.h"
 #include "windows/icons/SkillIconController.h"
 
@@ -26,6 +27,13 @@ void Show(const std::shared_ptr<C>& c, bool on) {
         c->SetActive(on);
     else if (c->object())
         c->object()->SetActive(on);
+}
+
+// A cell's copy of a skill picture is only shown: every picture in it, the level stars and
+// frames included, leaves the tap to the cell's button.
+void IgnoreTaps(const std::shared_ptr<Platform::SceneObject>& copy) {
+    if (!Platform::IsAlive(copy)) return;
+    for (const auto& graphic : copy->GetComponentsInChildren<Platform::Graphic>(true)) graphic->raycastTarget = false;
 }
 }  // namespace
 
@@ -137,6 +145,7 @@ void AwakeAbilityIcon::ShowPicture(const VO::AwakeAbilityMasterVO& row, const st
             c->SetIcon(master, nullptr, -1, scale);
             if (!taps) c->DisableRaycastTarget();
         }
+        if (!taps) IgnoreTaps(copy);
     } else if (row.kind == KIND::ACTIVE_ABILITY) {
         auto master = AwakeAbilityLook::Active(row);
         if (!master || !Platform::IsAlive(activeTemplate)) return;
@@ -147,6 +156,7 @@ void AwakeAbilityIcon::ShowPicture(const VO::AwakeAbilityMasterVO& row, const st
             c->SetIconMaster(master, nullptr, -1, scale);
             if (!taps) c->DisableRaycastTarget();
         }
+        if (!taps) IgnoreTaps(copy);
     }
 }
 

@@ -220,24 +220,28 @@ void EnhanceController::onClickExecuteEnhanceButton() {
         // Set up again since (another unit shown) or gone: the reply is the model's only.
         if (!self || self->destroyed() || self->_build != build || !unit) return;
         auto callback = self->_callback;
+        auto cut = self->_showCutCallback ? self->_showCutCallback : callback;
         const bool shown = self->object() && self->object()->activeInHierarchy();
-        if (shown) self->StartCoroutine(self->EnhanceAnimation(unit));
         self->initilize(unit, callback);
+        if (shown) {
+            self->StartCoroutine(self->EnhanceAnimation(unit, callback, cut));
+            return;
+        }
         // Hidden at the reply: no show, but the menu follows the new grade all the same.
-        if (!shown && callback) callback(unit);
+        if (cut) cut(unit);
     });
     if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySEMitama();
 }
 
-Platform::Routine EnhanceController::EnhanceAnimation(std::shared_ptr<VO::UnitVO> unit) {
-    auto callback = _callback;
-    // The panel hidden before the show ends stops this routine: the callback then runs on
-    // the next frame, out of the stop's pass; a panel destroyed tells nobody.
+Platform::Routine EnhanceController::EnhanceAnimation(std::shared_ptr<VO::UnitVO> unit, Callback callback, Callback cut) {
+    const int build = _build;
+    // The panel hidden before the show ends stops this routine: the menu hears of the unit on
+    // the next frame, out of the stop's pass, as a show cut short; a panel destroyed tells nobody.
     std::weak_ptr<Platform::Component> weak = shared_from_this();
-    _showCut = AddStopListener([weak, callback, unit] {
+    _showCut = AddStopListener([weak, cut, unit] {
         auto self = weak.lock();
-        if (!self || self->destroyed() || !callback) return;
-        Platform::Loop::Instance().NextFrame([callback, unit] { callback(unit); });
+        if (!self || self->destroyed() || !cut) return;
+        Platform::Loop::Instance().NextFrame([cut, unit] { cut(unit); });
     });
     if (Platform::IsAlive(_enhanceAnim)) {
         _enhanceAnim->Play("UnitEnhancementUpEffect", 0, 0.0f);
@@ -245,6 +249,11 @@ Platform::Routine EnhanceController::EnhanceAnimation(std::shared_ptr<VO::UnitVO
         co_await WaitForAnimation(_enhanceAnim, 0);
     }
     _showCut.Reset();
+    // Another unit taken meanwhile: the menu's record stays on it.
+    if (build != _build) {
+        if (cut) cut(unit);
+        co_return;
+    }
     if (callback) callback(unit);
 }
 

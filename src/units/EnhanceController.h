@@ -32,6 +32,10 @@ public:
     ObjectPtr _effectObject;
 
     void initilize(std::shared_ptr<VO::UnitVO> unitVO, std::function<void(std::shared_ptr<VO::UnitVO>)> callback);
+    // Told instead of the callback, with the updated unit, when the show did not play out on
+    // this unit: the panel was hidden at the reply or during the show, or took another unit
+    // meanwhile. Without it the callback is told.
+    void SetShowCut(std::function<void(std::shared_ptr<VO::UnitVO>)> cut) { _showCutCallback = std::move(cut); }
     // Every material held in its required count; false for an empty list.
     static bool IsEnhance(const std::vector<std::shared_ptr<VO::EnhanceItemVO>>& list);
     void onClickExecuteEnhanceButton();
@@ -61,14 +65,17 @@ private:
     void SetCurrentInfo();
     void SetButton(bool ok);
     void HideSlotsFrom(size_t first);
-    Platform::Routine EnhanceAnimation(std::shared_ptr<VO::UnitVO> unit);
+    using Callback = std::function<void(std::shared_ptr<VO::UnitVO>)>;
+    // The show on the panel set up again with `unit`; `callback` at its end, `cut` when it
+    // does not play out on this unit.
+    Platform::Routine EnhanceAnimation(std::shared_ptr<VO::UnitVO> unit, Callback callback, Callback cut);
 
     std::shared_ptr<VO::UnitVO> _unitVO;
     std::vector<std::shared_ptr<VO::UnitEnhancementMasterVO>> _enhancementMasterList;
     std::vector<std::shared_ptr<VO::EnhanceItemVO>> _materials;
     int _currentEnhanceLevel = 1;
     int _enhanceCount = 0;
-    std::function<void(std::shared_ptr<VO::UnitVO>)> _callback;
+    std::function<void(std::shared_ptr<VO::UnitVO>)> _callback, _showCutCallback;
     // Counts set-ups, so a picture or reply meant for an earlier one lands nowhere.
     int _build = 0;
     std::vector<Platform::HookHandle> _executeClick, _slotClicks;

@@ -76,6 +76,8 @@ void GradeUpControlloer::OnEnable() {
     AskServerTime();
 }
 
+void GradeUpControlloer::OnDisable() { Show(_presentItemDescription, false); }
+
 // Asked only while the panel shows: the menu sets the panel up for every unit it shows.
 void GradeUpControlloer::AskServerTime() {
     std::weak_ptr<Platform::Component> weak = shared_from_this();
@@ -389,16 +391,17 @@ std::shared_ptr<GradeUpControlloer> GradeUpControlloer::Build(const ObjectPtr& p
     for (int i = 0; i < 3; ++i) {
         auto slot = Box("GradeItem" + std::to_string(i + 1), root, {-250.0f + 250.0f * static_cast<float>(i), -250}, {100, 100});
         *buttons[i] = TapArea("GradeItemButton", slot, {0, 0}, {100, 100});
-        Box("GradeItemShine", slot, {0, 0}, {100, 100});
-        auto picture = Picture("GradeItemIcon", slot, {0, 0}, {80, 80});
+        Box("GradeItemShine", (*buttons[i])->object(), {0, 0}, {100, 100});
+        // On the button: a drag moves the picture, a tap on it reaches the button's detail.
+        auto picture = Picture("GradeItemIcon", (*buttons[i])->object(), {0, 0}, {80, 80});
         picture->raycastTarget = true;  // dragged
         picture->object()->AddComponent<DragObject>();
         *nums[i] = Label("GradeItemNum", slot, {30, -30}, {60, 24});
         *icons[i] = slot;
     }
-    c->_presentItemDescription = Box("GradeUpItemDetail", root, {0, 0}, {500, 300});
-    c->_presentItemDescription->AddComponent<Production::ProductionItemDetail>();
-    c->_presentItemDescription->SetActive(false);
+    // Over the whole menu, as the result panel; its background closes it.
+    c->_presentItemDescription =
+        Production::ProductionItemDetail::Build(resultParent ? resultParent : root, "GradeUpItemDetail")->object();
     auto result = Box("GradeUpResult", resultParent ? resultParent : root, {0, 0}, {1280, 720});
     result->SetActive(false);  // closed; wired before it awakes
     auto back = TapArea("GradeUpResultBackGround", result, {0, 0}, {1280, 720});

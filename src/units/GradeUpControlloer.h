@@ -76,7 +76,8 @@ public:
     std::vector<ObjectPtr> Slots() const { return {_itemIcon1, _itemIcon2, _itemIcon3}; }
 
     // The panel under `parent`: slots "GradeItem1".."GradeItem3" with their pictures
-    // "GradeItemIcon", the drop zone "DropTarget", "DedicationButton", "GradeUpExeButton"
+    // "GradeItemIcon" on their detail buttons "GradeItemButton", the item popup
+    // "GradeUpItemDetail", the drop zone "DropTarget", "DedicationButton", "GradeUpExeButton"
     // and the result panel "GradeUpResult" with its background "GradeUpResultBackGround",
     // under `resultParent` when given (it also shows after an enhancement, over other pages).
     static std::shared_ptr<GradeUpControlloer> Build(const ObjectPtr& parent, const ObjectPtr& resultParent = nullptr);
@@ -84,6 +85,8 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    // The item popup belongs to the panel: it does not come back over another page.
+    void OnDisable() override;
     void OnDestroy() override { _bindings.clear(); }
 
 private:

@@ -270,26 +270,28 @@ void LevelUpController::OnLevelUpReply(std::shared_ptr<VO::UnitVO> unit) {
         StartCoroutine(LevelUpAnimation(std::move(unit)));
         return;
     }
-    // Hidden at the reply: no show, but the menu's gauge, list and growth follow the levels.
+    // Hidden at the reply: no show, but the menu's gauge, list and notices follow the levels.
     const int gained = lvup_cnt;
     auto callback = _callback;
+    auto cut = _showCutCallback ? _showCutCallback : callback;
     initilize(std::move(unit), callback);
-    if (callback) callback(gained);
+    if (cut) cut(gained);
 }
 
 Platform::Routine LevelUpController::LevelUpAnimation(std::shared_ptr<VO::UnitVO> unit) {
     if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySELevelUp();
     const int gained = lvup_cnt;
     auto callback = _callback;
+    auto cut = _showCutCallback ? _showCutCallback : callback;
     initilize(std::move(unit), callback);
     const int build = _build;
-    // The panel hidden or gone before the show ends stops this routine: the callback then
-    // runs on the next frame, out of the stop's pass, unless the panel took another unit.
+    // The panel hidden before the show ends stops this routine: the menu hears of the levels
+    // on the next frame, out of the stop's pass, as a show cut short.
     std::weak_ptr<Platform::Component> weak = shared_from_this();
-    _showCut = AddStopListener([weak, build, callback, gained] {
+    _showCut = AddStopListener([weak, cut, gained] {
         auto self = std::static_pointer_cast<LevelUpController>(weak.lock());
-        if (!self || self->destroyed() || self->_build != build || !callback) return;
-        Platform::Loop::Instance().NextFrame([callback, gained] { callback(gained); });
+        if (!self || self->destroyed() || !cut) return;
+        Platform::Loop::Instance().NextFrame([cut, gained] { cut(gained); });
     });
     if (Platform::IsAlive(_levelUpAnime)) {
         _levelUpAnime->Play("unit_levelup", 0, 0.0f);
@@ -297,7 +299,11 @@ Platform::Routine LevelUpController::LevelUpAnimation(std::shared_ptr<VO::UnitVO
         co_await WaitForAnimation(_levelUpAnime, 0);
     }
     _showCut.Reset();
-    if (build != _build) co_return;
+    // Another unit taken meanwhile: the show was not this unit's to end.
+    if (build != _build) {
+        if (cut) cut(gained);
+        co_return;
+    }
     if (callback) callback(gained);
 }
 

@@ -31,6 +31,10 @@ public:
     std::shared_ptr<Platform::ParticleSystem> _lvupPaticle, _lvupPaticle1, _lvupPaticle2, _lvupPaticle3;
 
     void initilize(std::shared_ptr<VO::UnitVO> unitVO, std::function<void(int)> callback);
+    // Told instead of the callback, with the levels bought, when the show did not play out on
+    // this unit: the panel was hidden at the reply or during the show, or took another unit
+    // meanwhile. Without it the callback is told.
+    void SetShowCut(std::function<void(int)> cut) { _showCutCallback = std::move(cut); }
     void PressDown();
     void PushUp();
     void Cancel() { _buttonDown = false; }
@@ -71,7 +75,7 @@ private:
     void OnLevelUpReply(std::shared_ptr<VO::UnitVO> unit);
     Platform::Routine LevelUpAnimation(std::shared_ptr<VO::UnitVO> unit);
 
-    std::function<void(int)> _callback;
+    std::function<void(int)> _callback, _showCutCallback;
     std::shared_ptr<VO::UnitVO> _unitVO;
     bool _buttonDown = false;
     int _cacheExp = 0, _currentExp = 0, _currentLevel = 0, _originMoney = 0, _nessaryMoney = 0, _currentMoney = 0,

@@ -5,6 +5,7 @@
 #include "game/GameEnvironment.h"
 #include "model/units/ActiveAbilityVO.h"
 #include "model/units/UnitVOs.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -202,24 +203,49 @@ std::shared_ptr<Platform::Texture> Named(const std::string& name) {
     t->name = name;
     return t;
 }
+
+std::shared_ptr<Platform::Animator> Animated(const std::shared_ptr<SceneObject>& o, std::initializer_list<const char*> states) {
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    for (const char* state : states) controller->AddState("Base", state, 0.25f);
+    auto animator = o->AddComponent<Platform::Animator>();
+    animator->setController(controller);
+    return animator;
+}
 }  // namespace
 
 std::shared_ptr<PossessionController> PossessionController::Build(const std::shared_ptr<Platform::SceneObject>& parent,
                                                                   const std::shared_ptr<Platform::SceneObject>& modelParent) {
     auto root = Box("Possession", parent, {0, 0}, {600, 600});
-    auto paramObject = Box("PossessionUnitParamator", root, {-150, 100}, {280, 300});
+    // The unit's totals, sliding in and out with the panel.
+    auto paramObject = Box("PossessionUnitParamator", root, {-150, 70}, {280, 300});
     auto params = paramObject->AddComponent<Shared::UnitParamatorController>();
-    params->_totalText = Label("Total", paramObject, {0, 130});
-    params->_HpText = Label("Hp", paramObject, {0, 90});
-    params->_MpText = Label("Mp", paramObject, {0, 60});
-    params->_AtkText = Label("Atk", paramObject, {0, 30});
-    params->_DefText = Label("Def", paramObject, {0, 0});
-    auto upDownObject = Box("PossessionUpDown", root, {150, 100}, {280, 300});
+    std::shared_ptr<Platform::Text>* totals[] = {&params->_totalText,       &params->_HpText,          &params->_MpText,
+                                                 &params->_AtkText,         &params->_MagicAtkText,    &params->_DefText,
+                                                 &params->_MagicDefText,    &params->_MindText,        &params->_AgilityText,
+                                                 &params->_DoubleRatioText, &params->_CriticalRatioText, &params->_CounterRatioText};
+    const char* const totalNames[] = {"Total",    "Hp",   "Mp",      "Atk",         "MagicAtk",      "Def",
+                                      "MagicDef", "Mind", "Agility", "DoubleRatio", "CriticalRatio", "CounterRatio"};
+    for (int i = 0; i < 12; ++i)
+        *totals[i] = Label(totalNames[i], paramObject, {0, 130.0f - 22.0f * static_cast<float>(i)});
+    params->animator = Animated(paramObject, {"Status_in", "Status_out"});
+    // What the source adds, each stat on its own row tinted by its sign.
+    auto upDownObject = Box("PossessionUpDown", root, {150, 30}, {280, 380});
     auto upDown = upDownObject->AddComponent<Shared::UpDownParamator>();
-    upDown->_HpText = Label("Hp", upDownObject, {0, 90});
-    upDown->_MpText = Label("Mp", upDownObject, {0, 60});
-    upDown->_AtkText = Label("Atk", upDownObject, {0, 30});
-    upDown->_DefText = Label("Def", upDownObject, {0, 0});
+    std::shared_ptr<Platform::Text>* marks[] = {
+        &upDown->_HpText,          &upDown->_MpText,           &upDown->_AtkText,          &upDown->_MagicAtkText,
+        &upDown->_DefText,         &upDown->_MagicDefText,     &upDown->_MindText,         &upDown->_AgilityText,
+        &upDown->_DoubleRatioText, &upDown->_CriticalRatioText, &upDown->_CounterRatioText, &upDown->_BlowText,
+        &upDown->_DarkText,        &upDown->_FireText,         &upDown->_WindText,         &upDown->_WaterText,
+        &upDown->_HolyText};
+    const char* const markNames[] = {"Hp",   "Mp",   "Atk",  "MagicAtk", "Def",   "MagicDef", "Mind", "Agility", "DoubleRatio",
+                                     "CriticalRatio", "CounterRatio", "Blow", "Dark", "Fire", "Wind", "Water", "Holy"};
+    for (int i = 0; i < 17; ++i) {
+        auto row = Box(std::string(markNames[i]) + "Row", upDownObject, {0, 170.0f - 22.0f * static_cast<float>(i)}, {120, 20});
+        row->AddComponent<Platform::RawImage>()->raycastTarget = false;
+        row->SetActive(false);
+        *marks[i] = Label(markNames[i], row, {0, 0});
+    }
+    upDown->_anim = Animated(upDownObject, {"Status_Levelup"});
 
     auto header = Box("PossessionSimpleInfo", root, {0, 260}, {400, 60});
     Box("UnitName", header, {0, 0}, {300, 40})->AddComponent<Platform::RawImage>()->raycastTarget = false;

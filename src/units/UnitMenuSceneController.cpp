@@ -250,14 +250,22 @@ void UnitMenuSceneController::EachFunctionUpdate() {
         _GradeUpContoroller->initilize(u, [self](std::shared_ptr<VO::UnitVO> v, int diff) {
             if (auto s = self(); s && !s->destroyed()) s->OnClickPresentSelectList(std::move(v), diff);
         });
-    if (Platform::IsAlive(_EnhanceContoroller))
+    if (Platform::IsAlive(_EnhanceContoroller)) {
         _EnhanceContoroller->initilize(u, [self](std::shared_ptr<VO::UnitVO> v) {
             if (auto s = self(); s && !s->destroyed()) s->EnhanceUpExecute(std::move(v));
         });
-    if (Platform::IsAlive(_levelUpController))
+        _EnhanceContoroller->SetShowCut([self](std::shared_ptr<VO::UnitVO>) {
+            if (auto s = self(); s && !s->destroyed()) s->GrowthShowCut();
+        });
+    }
+    if (Platform::IsAlive(_levelUpController)) {
         _levelUpController->initilize(u, [self](int n) {
             if (auto s = self(); s && !s->destroyed()) s->LvUpExecute(n);
         });
+        _levelUpController->SetShowCut([self](int) {
+            if (auto s = self(); s && !s->destroyed()) s->GrowthShowCut();
+        });
+    }
     SetUpAwakeAbility();
     SetUpHairColor();
     SetLevelButton();
@@ -707,6 +715,12 @@ void UnitMenuSceneController::LvUpExecute(int lvup) {
     if (_unitVO) PlayVoice(*_unitVO, MenuState::level_up);
 }
 
+void UnitMenuSceneController::GrowthShowCut() {
+    ReloadUnitList();
+    SetLevelButton();
+    SetMenuNotice();
+}
+
 void UnitMenuSceneController::EnhanceUpExecute(std::shared_ptr<VO::UnitVO> newUnitVO) {
     if (!newUnitVO) return;
     int ap = 0;
@@ -1006,6 +1020,14 @@ std::shared_ptr<Platform::Text> Label(const std::string& name, const std::shared
     return text;
 }
 
+std::shared_ptr<Platform::Animator> Animated(const std::shared_ptr<SceneObject>& o, std::initializer_list<const char*> states) {
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    for (const char* state : states) controller->AddState("Base", state, 0.25f);
+    auto animator = o->AddComponent<Platform::Animator>();
+    animator->setController(controller);
+    return animator;
+}
+
 // The status page: the unit's totals, its six resistances on the chart, and the change
 // marks of a growth, each on a row tinted by its sign.
 void StatusPanels(const std::shared_ptr<SceneObject>& page, UnitMenuSceneController& menu) {
@@ -1018,6 +1040,7 @@ void StatusPanels(const std::shared_ptr<SceneObject>& page, UnitMenuSceneControl
     const char* const names[] = {"Total", "Hp",  "Mp",    "Atk",         "MagicAtk",      "Def",
                                  "MagicDef", "Mind", "Agility", "DoubleRatio", "CriticalRatio", "CounterRatio"};
     for (int i = 0; i < 12; ++i) *texts[i] = Label(names[i], totals, {0, 220.0f - 36.0f * static_cast<float>(i)});
+    params->animator = Animated(totals, {"Status_in", "Status_out"});
 
     auto chart = Box("ElementalChart", page, {160, 160}, {300, 260});
     auto elements = chart->AddComponent<Shared::ElementalChartController>();
@@ -1065,6 +1088,7 @@ void StatusPanels(const std::shared_ptr<SceneObject>& page, UnitMenuSceneControl
         row->SetActive(false);
         *marks[i] = Label(markNames[i], row, {0, 0}, {120, 30});
     }
+    upDown->_anim = Animated(changes, {"Status_Levelup"});
     menu._unitParamatorController = params;
     menu._elementalChartController = elements;
     menu._UpDownContoroller = upDown;

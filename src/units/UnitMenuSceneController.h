@@ -191,6 +191,9 @@ private:
     void OnClickAwakeAbilityExecute();
     void LvUpExecute(int lvup);
     void EnhanceUpExecute(std::shared_ptr<VO::UnitVO> newUnitVO);
+    // A growth show the player's own tap cut short (another page, back, another unit): the
+    // menu takes only what the growth changed and stays where the player went.
+    void GrowthShowCut();
     void OnClickPresentSelectList(std::shared_ptr<VO::UnitVO> newUnitVO, int gradeDiff);
     void HairColorExecute();
     void SetUpAwakeAbility();

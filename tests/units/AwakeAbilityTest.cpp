@@ -174,6 +174,38 @@ TEST_F(AwakeAbilityTest, TheTabsListRowsByLearnedAndPrerequisiteAndShowWhatCanBe
     EXPECT_FALSE(detail._exeBtn->object()->activeSelf()) << "nothing to learn there";
 }
 
+// The copied skill picture in an active-ability cell ignores taps, its level stars included:
+// wherever the player taps on it, the cell's button takes the tap and opens the detail.
+TEST_F(AwakeAbilityTest, ATapAnywhereOnAnActiveCellsCopiedIconOpensItsDetail) {
+    auto masters = VoranthTest::SampleMasters();
+    masters["awake_ability_masters"] = json::array{Row(4, 1, 10, 201, 1, 0)};
+    VO::MasterVO::Instance()->BuildMasters(masters);
+    VO::UnitVOs::CreateAndUpdate(json::object{
+        {"id", 5}, {"unit_code", 1010}, {"level", 1}, {"grade", 2}, {"unit_grade_code", 1}, {"awake_point", 4}});
+    OpenAbilities();
+    ASSERT_TRUE(Cell(0));
+    ASSERT_FALSE(Cell(0)->iconRoot->children().empty());
+    auto copy = Cell(0)->iconRoot->children().front();
+    std::vector<std::shared_ptr<SceneObject>> spots{copy};
+    copy->Walk([&](const std::shared_ptr<SceneObject>& o) {
+        if (o->name() == "Star" && o->activeInHierarchy()) spots.push_back(o);
+        return true;
+    });
+    ASSERT_GT(spots.size(), 1u) << "the copy shows its level stars";
+    auto& detail = *panel->AbilityDetail;
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(spot->name());
+        ASSERT_FALSE(detail.object()->activeSelf());
+        const auto at = Platform::EventSystem::ScreenPositionOf(*spot);
+        for (const auto& hit : Platform::EventSystem::Current().RaycastAll(at))
+            EXPECT_FALSE(hit == copy || hit->IsChildOf(*copy)) << hit->name() << " of the copy takes taps";
+        EXPECT_EQ(Platform::EventSystem::Current().TapAt(at), Platform::PointerResult::Delivered);
+        Step();
+        EXPECT_TRUE(detail.object()->activeSelf());
+        ASSERT_EQ(Platform::Tap(detail._bg->object()), Platform::PointerResult::Delivered);
+    }
+}
+
 json::object StandInScenario() {
     std::ifstream in(VoranthTest::SourceDir() / "testserver/data/scenario.json", std::ios::binary);
     std::ostringstream text;

@@ -31,9 +31,13 @@
 #include "units/EnhanceQuestAreaCell.h"
 #include "units/GradeUpControlloer.h"
 #include "units/GradeUpResultController.h"
+#include "units/LevelUpController.h"
 #include "units/LoadoutParts.h"
+#include "units/SortMainController.h"
 #include "units/UnitMenuSceneController.h"
 #include "units/UnitModelStage.h"
+#include "windows/icons/UnitParamatorController.h"
+#include "windows/icons/UpDownParamator.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/WindowServices.h"
 #include "windows/core/YesNoWindow.h"
@@ -72,6 +76,13 @@ struct RecordingHome : Quillmere::Voranth2::GameHome {
     void HideHeader() override {}
     void SetHeader() override {}
 };
+
+json::value StandInUnits() {
+    std::ifstream in(VoranthTest::SourceDir() / "testserver/data/scenario.json", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return json::parse(text.str()).as_object().at("units");
+}
 
 json::object GrowthResources() {
     std::ifstream in(VoranthTest::SourceDir() / "testserver/data/scenarios/growth.json", std::ios::binary);
@@ -444,11 +455,92 @@ TEST_F(EnhanceTest, AfterTheShowTheMenuShowsThePointsTheNewLevelGives) {
         Advance(1.5);
         Step(3);
         EXPECT_EQ(result->activeInHierarchy(), c.shown) << c.level;
+        // The status page slid in with the totals and the marks played their show.
+        ASSERT_TRUE(menu->_unitParamatorController->animator && menu->_UpDownContoroller->_anim);
+        EXPECT_TRUE(menu->_unitParamatorController->animator->GetCurrentAnimatorStateInfo(0).IsName("Status_in"));
+        EXPECT_TRUE(menu->_UpDownContoroller->_anim->GetCurrentAnimatorStateInfo(0).IsName("Status_Levelup"));
         if (c.shown) {
             EXPECT_EQ(menu->_GradeUpContoroller->_gradeUpResult->_titleText->text, "能力ポイント獲得");
             EXPECT_EQ(menu->_GradeUpContoroller->_gradeUpResult->_p_pointText->text, "+3");
         }
         menu->OnClickAfterLvUpButton();
+        Step();
+    }
+}
+
+// A growth show the player's own tap cuts short: a page tapped during the level-up or the
+// enhancement show stays the page shown, with no result over it, while the level gauge and
+// the list follow the growth; another unit taken during the show stays the unit shown.
+TEST_F(EnhanceTest, AGrowthShowCutByThePlayersTapLeavesThePageAndTheUnitThePlayerChose) {
+    Quillmere::Voranth2::Scenes::Shared::UnitModelStage::ActorFactory() = [](const VO::UnitVO&) {
+        return Platform::Promise<std::shared_ptr<Quillmere::Voranth2::Common::UnitActor>>();  // never arrives
+    };
+    enum class Growth { Level, Enhancement };
+    enum class Cut { Page, Unit };
+    struct Case {
+        const char* name;
+        Growth growth;
+        Cut cut;
+    } cases[] = {{"level up, the status page", Growth::Level, Cut::Page},
+                 {"enhancement, the status page", Growth::Enhancement, Cut::Page},
+                 {"enhancement, another unit", Growth::Enhancement, Cut::Unit}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UnitMenuSceneController::ResetStatics();
+        server->Control("POST", "reset", "{}");
+        VO::MasterVO::Instance()->BuildMasters(VoranthTest::SampleMasters());
+        VO::UnitVOs::CreateAndUpdate(StandInUnits());
+        HoldGrowthResources();
+        VO::PlayerState::MyPlayer()->money = 500;
+        auto menu = UnitMenuSceneController::Build(canvas);
+        menu->object()->SetActive(true);
+        auto unit = VO::UnitVOs::FindById(5);
+        menu->InitializeAtUnitIcon(unit);
+        Step();
+        const int level = unit->level, enhancement = unit->enhancement_level;
+        if (c.growth == Growth::Level) {
+            ASSERT_EQ(Platform::Tap(menu->_lvUpButton->object()), Platform::PointerResult::Delivered);
+            Step();
+            auto panel = menu->_levelUpController;
+            ASSERT_EQ(Platform::EventSystem::Current().PointerDown(panel->_executeButton->object()),
+                      Platform::PointerResult::Delivered);
+            for (int i = 0; i < 600 && panel->currentLevel() == level; ++i) Step();
+            ASSERT_GT(panel->currentLevel(), level);
+            Platform::EventSystem::Current().PointerUp();
+            ASSERT_TRUE(PumpUntil([&] { return unit->level > level; }));
+        } else {
+            menu->OnClickEnhancementButton();
+            Step();
+            ASSERT_TRUE(menu->_EnhanceContoroller->_executeButton->interactable);
+            ASSERT_EQ(Platform::Tap(menu->_EnhanceContoroller->_executeButton->object()), Platform::PointerResult::Delivered);
+            ASSERT_TRUE(PumpUntil([&] { return unit->enhancement_level > enhancement; }));
+        }
+        Step();  // the show runs
+        std::shared_ptr<VO::UnitVO> other;
+        if (c.cut == Cut::Page) {
+            ASSERT_EQ(Platform::Tap(menu->_statusButton->object()), Platform::PointerResult::Delivered);
+        } else {
+            const auto& list = menu->_SortMainController->SortUnitList();
+            int index = -1;
+            for (size_t i = 0; i < list.size() && index < 0; ++i)
+                if (list[i] && list[i]->id != 5) index = static_cast<int>(i);
+            ASSERT_GE(index, 0);
+            other = list[static_cast<size_t>(index)];
+            menu->onClickUnitIcon(index);
+        }
+        Advance(2.0);
+        Step(3);
+        if (c.cut == Cut::Page) {
+            EXPECT_EQ(UnitMenuSceneController::menuState(), UnitMenuSceneController::MenuState::status_menu);
+            EXPECT_EQ(menu->_lvNum->text, std::to_string(unit->level)) << "the level gauge follows";
+        } else {
+            EXPECT_EQ(UnitMenuSceneController::menuState(), UnitMenuSceneController::MenuState::enhancement_up);
+            EXPECT_EQ(menu->selectedUnit(), other) << "the menu's record stays on the unit taken";
+            EXPECT_EQ(menu->_EnhanceContoroller->unit(), other);
+        }
+        EXPECT_FALSE(menu->_afterLvUpFullButton->object()->activeSelf()) << "no result over the page";
+        EXPECT_FALSE(menu->_GradeUpContoroller->_gradeUpResultObject->activeSelf());
+        Platform::DestroyImmediate(menu->object());
         Step();
     }
 }

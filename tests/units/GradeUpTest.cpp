@@ -20,6 +20,7 @@
 #include "units/GradeUpControlloer.h"
 #include "units/GradeUpListController.h"
 #include "units/GradeUpResultController.h"
+#include "windows/icons/ProductionItemDetail.h"
 
 namespace {
 
@@ -186,6 +187,39 @@ INSTANTIATE_TEST_SUITE_P(Failures, GradeUpFailureTest, testing::ValuesIn(Failing
 
 // A held picture dragged away and let go, then the grey one (not held) dropped on the zone:
 // the zone took drops only during the first drag, so nothing is dedicated.
+// A tap anywhere on a slot, its draggable picture included, opens the item's popup with the
+// item's name; the popup's background closes it. A held and a grey slot alike.
+TEST_F(GradeUpTest, ATapOnASlotsPictureOrRimOpensTheItemPopupWhichItsBackgroundCloses) {
+    Init();
+    ASSERT_EQ(panel->presentItems().size(), 2u);
+    auto popup = panel->_presentItemDescription;
+    ASSERT_TRUE(popup);
+    auto detail = popup->GetComponent<Quillmere::Voranth2::Scenes::Production::ProductionItemDetail>();
+    ASSERT_TRUE(detail);
+    auto background = SceneObjectExtensions::FindDeep(popup, "GradeUpItemDetailBackGround", true);
+    ASSERT_TRUE(background);
+    for (int slot : {0, 1}) {
+        const auto name = panel->presentItems()[static_cast<size_t>(slot)]->item_master()->name;
+        auto rim = SceneObjectExtensions::FindDeep(panel->Slots()[static_cast<size_t>(slot)], "GradeItemButton", true);
+        for (const auto& target : {Picture(slot), rim}) {
+            SCOPED_TRACE(std::to_string(slot) + " " + target->name());
+            ASSERT_FALSE(popup->activeInHierarchy());
+            ASSERT_EQ(Platform::Tap(target), Platform::PointerResult::Delivered);
+            Step();
+            ASSERT_TRUE(popup->activeInHierarchy());
+            EXPECT_TRUE(detail->itemDescriptionObejct->activeInHierarchy());
+            EXPECT_EQ(detail->itemName->text, name);
+            EXPECT_EQ(Platform::Tap(background), Platform::PointerResult::Delivered);
+            Step();
+            EXPECT_FALSE(popup->activeInHierarchy());
+        }
+    }
+    // Dragging the picture still dedicates nothing by itself and opens no popup.
+    ASSERT_EQ(Platform::EventSystem::Current().Drag(Picture(0), {0.0f, 60.0f}, 3), Platform::PointerResult::Delivered);
+    Step();
+    EXPECT_FALSE(popup->activeInHierarchy());
+}
+
 TEST_F(GradeUpTest, AGreyPictureDroppedOnTheZoneAfterAHeldOneWasDraggedAwaySendsNothing) {
     Init();
     ASSERT_TRUE(Picture(0)->GetComponent<DragObject>()->effectiveFlg);

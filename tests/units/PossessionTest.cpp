@@ -22,6 +22,8 @@
 #include "support/PumpUntil.h"
 #include "support/TestServer.h"
 #include "units/PossessionController.h"
+#include "windows/icons/UnitParamatorController.h"
+#include "windows/icons/UpDownParamator.h"
 #include "units/SortMainController.h"
 #include "units/UnitMenuSceneController.h"
 #include "units/UnitModelStage.h"
@@ -135,6 +137,51 @@ TEST_F(PossessionTest, EachRuleDisablesTheButtonAndTheFirstOneItBreaksIsToldWith
     }
     VoranthTest::PumpFor(std::chrono::milliseconds(100));
     EXPECT_EQ(Sent("/api/units/1/possession.json") + Sent("/api/units/1/unpossession.json"), 0);
+}
+
+// A possessor chosen shows what it adds, each change on its own row beside the unit's twelve
+// totals: the stand-in's enhancement row 1 adds HP 30 and AGI 2, so the zero DEF leaves the
+// panel shown. The totals slide in and the marks play their show.
+TEST_F(PossessionTest, AChosenPossessorShowsEachChangeOnItsOwnRowAndThePanelsPlayTheirStates) {
+    auto unit = Own(1);
+    auto source = Own(2);
+    source->enhancement_level = 1;
+    panel->Initilize(unit, nullptr);
+    Step();
+    auto params = panel->_unitParamatorController;
+    for (const auto& text : {params->_totalText, params->_HpText, params->_MpText, params->_AtkText, params->_MagicAtkText,
+                             params->_DefText, params->_MagicDefText, params->_MindText, params->_AgilityText,
+                             params->_DoubleRatioText, params->_CriticalRatioText, params->_CounterRatioText}) {
+        ASSERT_TRUE(text);
+        EXPECT_FALSE(text->text.empty()) << text->object()->name();
+    }
+    ASSERT_TRUE(params->animator);
+    EXPECT_TRUE(params->animator->GetCurrentAnimatorStateInfo(0).IsName("Status_in"));
+    auto upDown = panel->_upDownParamator;
+    panel->OnClickUnitList(source);
+    Step();
+    ASSERT_TRUE(upDown->object()->activeInHierarchy()) << "a stat without change hides only its own row";
+    ASSERT_TRUE(upDown->_anim);
+    EXPECT_TRUE(upDown->_anim->GetCurrentAnimatorStateInfo(0).IsName("Status_Levelup"));
+    const std::shared_ptr<Platform::Text> marks[] = {
+        upDown->_HpText,          upDown->_MpText,           upDown->_AtkText,          upDown->_MagicAtkText,
+        upDown->_DefText,         upDown->_MagicDefText,     upDown->_MindText,         upDown->_AgilityText,
+        upDown->_DoubleRatioText, upDown->_CriticalRatioText, upDown->_CounterRatioText, upDown->_BlowText,
+        upDown->_DarkText,        upDown->_FireText,         upDown->_WindText,         upDown->_WaterText,
+        upDown->_HolyText};
+    std::vector<std::string> shown;
+    std::vector<float> heights;
+    for (const auto& mark : marks) {
+        ASSERT_TRUE(mark);
+        ASSERT_NE(mark->object()->parent(), upDown->object()) << "each mark on its own row";
+        if (mark->object()->activeInHierarchy()) shown.push_back(mark->text);
+        heights.push_back(Platform::EventSystem::ScreenPositionOf(*mark->object()->parent()).y);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"+30", "+2"}));
+    std::sort(heights.begin(), heights.end());
+    EXPECT_EQ(std::adjacent_find(heights.begin(), heights.end()), heights.end()) << "the rows lie apart";
+    panel->object()->SetActive(false);
+    EXPECT_TRUE(params->animator->GetCurrentAnimatorStateInfo(0).IsName("Status_out"));
 }
 
 TEST_F(PossessionTest, ChangingThePossessorReleasesThenPossessesAndTheEmptyChoiceReleases) {

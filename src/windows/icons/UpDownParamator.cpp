@@ -130,9 +130,16 @@ void UpDownParamator::Show(const Values& values, bool ratiosInPercent) {
     if (Platform::IsAlive(_anim)) _anim->Play("Status_Levelup");
 }
 
+// A stat's change row is its text's parent; a text hung straight on the panel is its own
+// row, so a stat without change never hides the whole panel.
+std::shared_ptr<Platform::SceneObject> UpDownParamator::RowOf(const Platform::Text& text) const {
+    auto own = text.object();
+    auto parent = own ? own->parent() : nullptr;
+    return parent && parent != object() ? parent : own;
+}
+
 void UpDownParamator::MakePlusMinusString(int v, Platform::Text* text, bool percent) {
-    auto row = text->object() ? text->object()->parent() : nullptr;
-    if (row) {
+    if (auto row = RowOf(*text)) {
         if (v == 0) {
             row->SetActive(false);
         } else {
@@ -145,8 +152,8 @@ void UpDownParamator::MakePlusMinusString(int v, Platform::Text* text, bool perc
 
 void UpDownParamator::AllDiffuseNoDisplay() {
     for (auto* text : Texts())
-        if (Platform::IsAlive(*text) && (*text)->object())
-            if (auto row = (*text)->object()->parent()) row->SetActive(false);
+        if (Platform::IsAlive(*text))
+            if (auto row = RowOf(**text)) row->SetActive(false);
 }
 
 int UpDownParamator::CalculationNextPower(const VO::UnitVO& u, int n, int m) {

@@ -51,7 +51,9 @@ protected:
 private:
     std::array<std::shared_ptr<Platform::Text>*, VAL_NUM> Texts();
     void Show(const Values& values, bool ratiosInPercent);
-    static void MakePlusMinusString(int v, Platform::Text* text, bool percent);
+    void MakePlusMinusString(int v, Platform::Text* text, bool percent);
+    // The object a stat's mark shows and hides with.
+    std::shared_ptr<Platform::SceneObject> RowOf(const Platform::Text& text) const;
 };
 
 }  // namespace Quillmere::Voranth2::Scenes::Shared

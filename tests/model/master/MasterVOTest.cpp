@@ -277,7 +277,7 @@ TEST_F(MasterStore, FirstAndAllMatchLookUpsWalkTableOrder) {
     for (const auto& c : std::vector<GroupCase>{{{}, {}}, {{2, 1}, {1, 2, 3}}, {{1, 1}, {1, 3}}, {{7}, {}}}) {
         EXPECT_EQ(Codes(MasterVO::GetUnitPresentItemMasterVOsByPresentItemGroups(c.groups)), c.codes);
     }
-    EXPECT_EQ(MasterVO::GetAwakeAbilityMasterVOListByAbilityGroups({1}).size(), 3u);
+    EXPECT_EQ(MasterVO::GetAwakeAbilityMasterVOListByAbilityGroups({1}).size(), 4u);
 
     EXPECT_EQ(MasterVO::GetStampMasterVO("stamp_001")->display_name, "よろしく");
     EXPECT_EQ(MasterVO::GetStampMasterVO("STAMP_001"), nullptr);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/assets/AssetAddressPaths.h"
 #include "core/assets/AssetTestCatalog.h"
 #include "model/master/MasterTestData.h"
 #include "model/master/MasterVO.h"
 #include "model/player/EquipmentVO.h"
+#include "platform/assets/AssetSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -274,6 +278,55 @@ TEST_F(ItemIconTest, EquipmentPickerColoursByRoleAndFlag) {
     EXPECT_TRUE(select->activeSelf());
     ASSERT_TRUE(VoranthTest::PumpUntil([&] { return picture->texture != nullptr; }));
     EXPECT_EQ(picture->texture->name, Core::AssetAddressPaths::GetEquipmentWeaponIconAssetAddress("it_wp_0010"));
+}
+
+// An icon bound to a piece whose picture must be downloaded first and then, before it has
+// come, to a piece whose picture is packaged keeps the second picture when the first lands.
+TEST_F(ItemIconTest, AnEquipmentPickerKeepsItsLastPictureWhenAnEarlierDownloadLandsLate) {
+    namespace fs = std::filesystem;
+    VoranthTest::TempDir dir;
+    const std::string sword = Core::AssetAddressPaths::GetEquipmentWeaponIconAssetAddress("it_wp_0010");
+    const std::string armour = Core::AssetAddressPaths::GetEquipmentArmorIconAssetAddress("it_ar_0100");
+    auto write = [](const fs::path& file, const std::string& text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    };
+    const std::string swordBytes(64, 's');
+    write(dir.path() / "remote/sword.txt", swordBytes);
+    write(dir.path() / "assets/armour.txt", "armour");
+    write(dir.path() / "settings/default/catalog.json",
+          R"({"remote_url": "http://127.0.0.1:1/remote", "assets": [{"address": ")" + sword +
+              R"(", "file": "sword.txt", "remote": true, "size": 64}, {"address": ")" + armour +
+              R"(", "file": "armour.txt"}]})");
+    Platform::AssetSystemSettings settings;
+    settings.settingsRoot = dir.path() / "settings";
+    settings.assetRoot = dir.path() / "assets";
+    settings.cacheFolder = dir.path() / "cache";
+    // A few bytes a frame: the download takes many frames, the packaged file one.
+    auto fetcher = std::make_shared<Platform::LocalFileFetcher>("http://127.0.0.1:1/remote", dir.path() / "remote", 2);
+    settings.fetcher = fetcher;
+    Platform::AssetSystem::Reset();
+    std::string error;
+    ASSERT_TRUE(Platform::AssetSystem::Instance().Initialize(settings, &error)) << error;
+
+    auto o = Part("EquipIcon", root);
+    Part("Name", o)->AddComponent<Platform::Text>();
+    auto picture = Part("Icon", o)->AddComponent<Platform::RawImage>();
+    Part("SelectingFrame", o);
+    auto icon = o->AddComponent<EquipIconController>();
+    VO::EquipmentVO first, second;
+    first.equipment_code = 5001;   // the sword, remote
+    second.equipment_code = 5002;  // the armour, packaged
+    ASSERT_EQ(VO::MasterVO::GetEquipmentMasterVO(5002)->EquipmentIconAssetAddress(), armour);
+    icon->Initilize(first, VO::Role::all, true);
+    Platform::Loop::Instance().Step(2);
+    icon->Initilize(second, VO::Role::all, true);
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return picture->texture != nullptr; }));
+    EXPECT_EQ(picture->texture->name, armour);
+    ASSERT_TRUE(VoranthTest::PumpUntil([&] { return fs::exists(dir.path() / "cache/sword.txt"); }));
+    Platform::Loop::Instance().Step(5);
+    EXPECT_EQ(fetcher->fetchCount(), 1) << "the sword's picture was downloaded";
+    EXPECT_EQ(picture->texture->name, armour) << "the late download lands nowhere";
 }
 
 // A piece the server names whose item row the master data lacks: a blank name and its type's

@@ -117,6 +117,27 @@ TEST_F(ParameterPanelsTest, EnhancementGradeAndPossessionRows) {
     EXPECT_EQ(TextOf(10), "-1%");
 }
 
+// A text hung straight on the panel is its own row: a stat without change hides that text,
+// never the panel with every other mark on it.
+TEST_F(ParameterPanelsTest, AMarkWithoutItsOwnRowHidesOnlyItselfNeverThePanel) {
+    auto& enh = Table("unit_enhancement_attr_masters");
+    enh[1].as_object()["hp"] = 40;  // level 1
+    Load();
+    auto unit = Own(1, 1, {{"enhancement_level", 1}});
+    auto o = SceneObject::Create("FlatUpDown", canvasObject);
+    auto panel = o->AddComponent<UpDownParamator>();
+    panel->_HpText = SceneObject::Create("Hp", o)->AddComponent<Platform::Text>();
+    panel->_DefText = SceneObject::Create("Def", o)->AddComponent<Platform::Text>();
+    panel->SetParamator(*unit, 0, UpDownParamator::POSSESSION);
+    EXPECT_TRUE(o->activeSelf());
+    EXPECT_TRUE(panel->_HpText->object()->activeSelf());
+    EXPECT_EQ(panel->_HpText->text, "+40");
+    EXPECT_FALSE(panel->_DefText->object()->activeSelf());
+    panel->AllDiffuseNoDisplay();
+    EXPECT_TRUE(o->activeSelf());
+    EXPECT_FALSE(panel->_HpText->object()->activeSelf());
+}
+
 TEST_F(ParameterPanelsTest, DiffStatusComparesTotalsRaw) {
     Table("unit_masters")[0].as_object()["unit_base_attr_master"] =
         VoranthTest::Stats({{"hp", 100}, {"critical_ratio", 125}});
