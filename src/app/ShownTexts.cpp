@@ -1912,6 +1912,11 @@ void WatchStory(Trace& t, StoryShown& shown) {
                OneLine(c->_mainText ? c->_mainText->text : std::string()) + "\"";
     }
     t.Show("story", "card", card);
+    // An animation line's template and the state its animator plays.
+    std::optional<std::string> animation;
+    if (on && player->currentAnimator() && Shown(player->animationInstance()))
+        animation = player->animationInstance()->name() + " " + player->currentAnimator()->GetCurrentAnimatorStateInfo(0).name;
+    t.Show("story", "animation", animation);
     const bool entry = on && player->_inputGroup && Shown(player->_inputGroup);
     if (entry && !shown.nameEntry) t.Line("story", "name entry (NameInputField, DecideButton)");
     shown.nameEntry = entry;
