@@ -70,6 +70,7 @@
 #include "home/MainMenuScreenController.h"
 #include "home/RaidListWindow.h"
 #include "home/SettingController.h"
+#include "home/TipController.h"
 #include "home/EnvironmentalSetting.h"
 #include "home/WebViewManager.h"
 #include "home/CanvasManager.h"
@@ -296,6 +297,14 @@ void WatchHome(Trace& t) {
     t.Show("home", "badges", badges);
     const bool settings = on && menu->settingController && Shown(menu->settingController->object());
     t.Show("screen", "settings", settings ? std::optional<std::string>("open") : std::nullopt);
+    // The settings' tips: the page shown of how many, and its picture once it has loaded.
+    std::optional<std::string> tips;
+    if (auto c = settings ? menu->settingController->tipController : nullptr; c && Shown(c->object())) {
+        const auto count = [](const std::shared_ptr<Platform::Text>& text) { return text ? text->text : std::string("?"); };
+        tips = "tip " + count(c->currentTipNumText) + "/" + count(c->totalTipNumText) + ", picture " +
+               (c->tipImage && c->tipImage->texture ? c->tipImage->texture->name : std::string("(none)"));
+    }
+    t.Show("screen", "tips", tips);
 
     std::optional<std::vector<std::string>> banners;
     if (on && menu->homeBannerManager && Shown(menu->homeBannerManager->object())) {
