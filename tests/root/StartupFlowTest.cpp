@@ -27,6 +27,8 @@
 #include "model/field/FieldVO.h"
 #include "root/AppMain.h"
 #include "root/Startup.h"
+#include "battle/flow/BattleAlias.h"
+#include "story/StoryManager.h"
 #include "home/HeaderManager.h"
 #include "home/MainMenuScreenController.h"
 #include "home/CanvasManager.h"
@@ -242,6 +244,28 @@ TEST_F(StartupFlowTest, TheReturnToTheTitleAndTheNextLoginReuseThePushConnection
     EXPECT_TRUE(Quillmere::Voranth2::Scenes::CanvasManager::Instance()->mainUIContentGO()->activeSelf());
     // The title closed the menu; the home opens it again once its screen is set up.
     EXPECT_TRUE(PumpUntil([&] { return menu->menuOpen(); }));
+}
+
+TEST_F(StartupFlowTest, TheBattlesStoryPlaysThroughTheStoryPlayerAndTheBattleGoesOnOnceItEnds) {
+    SavedAccountToHome();
+    int goneOn = 0;
+    Quillmere::Voranth2::Scenes::Battle::BattleAlias::exits().PlayStory(1011, [&] { ++goneOn; });
+    ASSERT_TRUE(PumpUntil([&] { return Count("/api/stories/1011.json") == 1; }));
+    auto manager = Quillmere::Voranth2::StoryManager::Instance();
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(PumpUntil([&] { return manager->played; }));
+    EXPECT_EQ(goneOn, 0);  // not before the story has ended
+    TapWhenReady("StoryPlayer(WaitInput)");
+    ASSERT_TRUE(PumpUntil([&] { return goneOn > 0; }));
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(goneOn, 1);
+    // A story the server cannot give: the battle goes on all the same, once.
+    Envelope({{"path", "/api/stories/1012.json"}, {"status", 1}, {"message", "ありません"}, {"times", 1}});
+    goneOn = 0;
+    Quillmere::Voranth2::Scenes::Battle::BattleAlias::exits().PlayStory(1012, [&] { ++goneOn; });
+    ASSERT_TRUE(PumpUntil([&] { return goneOn > 0; }));
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(goneOn, 1);
 }
 
 TEST_F(StartupFlowTest, AReturnToTheTitleDuringASummonLeavesTheMusicAtItsSavedVolume) {
