@@ -113,6 +113,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
     assets.settingsRoot = settings.assetSettings;
     assets.assetRoot = settings.assetFiles;
     assets.cacheFolder = settings.dataDir / "asset-cache";
+    Quillmere::Voranth2::Startup::ReadPackagedSounds();
 
     // The first scene, which hands over to the title.
     if (options.firstScene)

@@ -10,6 +10,7 @@
 #include "field/scene/FieldSceneController.h"
 #include "field/scene/Gimmick.h"
 #include "field/scene/Gimmicks.h"
+#include "model/story/TutorialVO.h"
 #include "platform/render/Camera.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -444,6 +445,10 @@ bool ScriptRunner::Run(const ScriptCommand& c, double waited) {
             _mouseDown = false;
             return true;
         }
+        case Kind::Tutorial:
+            Quillmere::Voranth2::VO::TutorialVO().UpdateTutorial(c.index);
+            _trace.Line("input", "tutorial " + std::to_string(c.index));
+            return true;
         case Kind::Quit:
             _quit = true;
             return true;

@@ -39,17 +39,20 @@ class Trace;
 //                         centre and release it on the next frame
 //   drag DX DY SECONDS    the primary mouse button down at the screen's centre, moved DX, DY
 //                         pixels away over that long (Y up), then released there
+//   tutorial CODE         save CODE as the device's tutorial step (-1: finished), for a road
+//                         that starts inside the tutorial
 //   quit                  end the program
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptCommand {
     enum class Kind {
-        Tap, Type, Choose, Wait, WaitScene, WaitObject, CannotTap, Stick, Hold, Touch, TapField, Click, Drag, AllTappable, Quit
+        Tap, Type, Choose, Wait, WaitScene, WaitObject, CannotTap, Stick, Hold, Touch, TapField, Click, Drag, AllTappable,
+        Tutorial, Quit
     };
     Kind kind = Kind::Quit;
     std::string name;  // object or scene
     std::string text;  // what to type
     double seconds = 0;
-    int index = 0;  // a drop-down's option, or a mouse button
+    int index = 0;  // a drop-down's option, a mouse button, or a tutorial step
     float x = 0, y = 0;  // a stick's deflection, or a drag's distance in pixels
     int line = 0;
 };

@@ -59,6 +59,11 @@ std::optional<ScriptCommand> ParseCommand(const std::string& raw, int number, st
         if (!(in >> c.x >> c.y >> c.seconds) || !std::isfinite(c.x) || !std::isfinite(c.y) || !(c.seconds > 0) ||
             !std::isfinite(c.seconds))
             return fail("drag needs DX and DY in pixels and seconds");
+    } else if (word == "tutorial") {
+        c.kind = ScriptCommand::Kind::Tutorial;
+        std::string extra;
+        if (!(in >> c.index) || (c.index < 1 && c.index != -1) || (in >> extra))
+            return fail("tutorial needs a step code from 1, or -1");
     } else if (word == "quit") {
         c.kind = ScriptCommand::Kind::Quit;
     } else {

@@ -74,6 +74,7 @@
 #include "home/MainMenuScreenController.h"
 #include "home/RaidListWindow.h"
 #include "home/SettingController.h"
+#include "home/TipController.h"
 #include "home/EnvironmentalSetting.h"
 #include "home/WebViewManager.h"
 #include "home/CanvasManager.h"
@@ -302,6 +303,14 @@ void WatchHome(Trace& t) {
     t.Show("home", "badges", badges);
     const bool settings = on && menu->settingController && Shown(menu->settingController->object());
     t.Show("screen", "settings", settings ? std::optional<std::string>("open") : std::nullopt);
+    // The settings' tips: the page shown of how many, and its picture once it has loaded.
+    std::optional<std::string> tips;
+    if (auto c = settings ? menu->settingController->tipController : nullptr; c && Shown(c->object())) {
+        const auto count = [](const std::shared_ptr<Platform::Text>& text) { return text ? text->text : std::string("?"); };
+        tips = "tip " + count(c->currentTipNumText) + "/" + count(c->totalTipNumText) + ", picture " +
+               (c->tipImage && c->tipImage->texture ? c->tipImage->texture->name : std::string("(none)"));
+    }
+    t.Show("screen", "tips", tips);
 
     std::optional<std::vector<std::string>> banners;
     if (on && menu->homeBannerManager && Shown(menu->homeBannerManager->object())) {
@@ -1990,6 +1999,11 @@ void WatchStory(Trace& t, StoryShown& shown) {
                OneLine(c->_mainText ? c->_mainText->text : std::string()) + "\"";
     }
     t.Show("story", "card", card);
+    // An animation line's template and the state its animator plays.
+    std::optional<std::string> animation;
+    if (on && player->currentAnimator() && Shown(player->animationInstance()))
+        animation = player->animationInstance()->name() + " " + player->currentAnimator()->GetCurrentAnimatorStateInfo(0).name;
+    t.Show("story", "animation", animation);
     const bool entry = on && player->_inputGroup && Shown(player->_inputGroup);
     if (entry && !shown.nameEntry) t.Line("story", "name entry (NameInputField, DecideButton)");
     shown.nameEntry = entry;

@@ -258,7 +258,7 @@ Platform::Task<void> AppMain::InitializeAssetSystem() {
         // address of theirs would load.
         Platform::TemplateAsset::RegisterImporter(assets);
         Quillmere::Core::Sound::SoundTemplate::RegisterImporter(assets);
-        // The system effects come with the packaged content, readable from here on.
+        // The system effects, when the packaged file did not give them before the boot scene.
         if (auto* effects = Quillmere::Core::Sound::SESoundAssets::Instance()) effects->LoadSystemSet();
         // Finished, whether it read or not: on a later frame, as the platform reports it.
         Platform::Loop::Instance().NextFrame(done);

@@ -4,6 +4,8 @@
 
 #include "battle/flow/BattleSceneController.h"
 #include "core/CoreEnvironment.h"
+#include "core/sound/PackagedSounds.h"
+#include "core/sound/SESoundAssets.h"
 #include "field/scene/FieldNetEvents.h"
 #include "game/GameEnvironment.h"
 #include "model/ModelEnvironment.h"
@@ -58,6 +60,11 @@ void Startup::Start() {
     Scenes::AssetDownloadSceneController::RegisterScene();
     Menu::InstallMenuServices();
     Scenes::InstallHomeMenuServices();
+}
+
+void Startup::ReadPackagedSounds() {
+    Core::Sound::PackagedSounds::SetRoot(AppMain::assetSystemSettings().assetRoot);
+    if (auto* effects = Core::Sound::SESoundAssets::Instance()) effects->ReadPackagedSystemSet();
 }
 
 std::vector<std::string> Startup::MissingServices() {

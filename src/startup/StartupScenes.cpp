@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/assets/AssetAddressPaths.h"
 #include "core/debug/VersionChecker.h"
+#include "core/sound/PackagedSounds.h"
 #include "field/FieldUIManager.h"
 #include "field/InputController.h"
 #include "field/TutorialFieldSceneController.h"
@@ -115,8 +117,13 @@ void BuildTitle() {
     title->cacheClerButton = MakeButton("CacheClearButton", root, "キャッシュクリア", {-500.0f, 140.0f});
     title->supportButton = MakeButton("SupportButton", root, "お問い合わせ", {-500.0f, 60.0f});
     title->skipButton = MakeButton("SkipButton", root, "スキップ", {500.0f, 300.0f});
-    title->_bgm = "bgm_title";
-    title->titleCallList = {"vo_title_01", "vo_title_02"};
+    // The title's own music and calls, packaged with the application: they play before the
+    // sign-in has read the asset catalogue.
+    using Core::Sound::PackagedSounds;
+    title->_bgm = PackagedSounds::ReadSound<Core::Sound::BGMData>(Core::AssetAddressPaths::BgmAssetPath(), "bgm_title");
+    for (const char* call : {"vo_title_01", "vo_title_02"})
+        if (auto voice = PackagedSounds::ReadSound<Core::Sound::VoiceData>(Core::AssetAddressPaths::VoiceAssetPath(), call))
+            title->titleCallList.push_back(std::move(voice));
     root->SetActive(true);
 }
 

@@ -241,7 +241,7 @@ Platform::Routine TitleSceneController::LogoRoutine() {
 
 void TitleSceneController::StopLogoAnimation() {
     auto* sound = Core::Sound::SoundManager::Instance();
-    if (sound && !_bgm.empty()) sound->PlayBGM(_bgm);
+    if (sound && _bgm) sound->PlayBGM(_bgm);
     if (logoGO)
         if (auto logoAnimator = logoGO->GetComponent<Platform::Animator>())
             if (auto o = logoAnimator->object()) o->SetActive(false);
@@ -382,7 +382,7 @@ void TitleSceneController::Quit() {
     if (auto o = object()) o->SetActive(true);
     if (logoGO) logoGO->SetActive(true);
     if (skipButton) skipButton->object()->SetActive(true);
-    _bgm.clear();
+    _bgm.reset();
 }
 
 }  // namespace Quillmere::Voranth2::Scenes

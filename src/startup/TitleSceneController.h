@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/sound/BGMData.h"
+#include "core/sound/VoiceData.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -105,8 +107,9 @@ public:
     std::shared_ptr<TransferWindow> transferWindow;
     std::shared_ptr<Platform::Button> startButton, informationButton, transferButton, cacheClerButton, supportButton,
         skipButton;
-    std::string _bgm;
-    std::vector<std::string> titleCallList;
+    // The title's own sounds, held by the scene (not loaded by name through the catalogue).
+    std::shared_ptr<Core::Sound::BGMData> _bgm;
+    std::vector<std::shared_ptr<Core::Sound::VoiceData>> titleCallList;
 
     // Builds the title scene's objects (the scene's builder).
     static void BuildScene();

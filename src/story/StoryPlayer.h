@@ -131,6 +131,9 @@ public:
     std::shared_ptr<Platform::VideoPlayer> _videoPlayer;
     std::shared_ptr<Platform::SceneObject> _animationClipRoot;
     std::shared_ptr<CharacterIntroduce> _characterIntroduce;
+    // The animation line's instance and its animator while it plays; null otherwise.
+    const std::shared_ptr<Platform::SceneObject>& animationInstance() const { return _animationInstance; }
+    const std::shared_ptr<Platform::Animator>& currentAnimator() const { return _currentAnimator; }
 
 protected:
     void Awake() override;

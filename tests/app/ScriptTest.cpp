@@ -71,8 +71,17 @@ TEST(ScriptParse, CommandsAndTheirErrors) {
         {"choose Kind", "line 1: choose needs a drop-down's name and an option index from 0"},
         {"choose Kind -1", "line 1: choose needs a drop-down's name and an option index from 0"},
         {"choose Kind 2 3", "line 1: choose needs a drop-down's name and an option index from 0"},
+        {"tutorial", "line 1: tutorial needs a step code from 1, or -1"},
+        {"tutorial 0", "line 1: tutorial needs a step code from 1, or -1"},
+        {"tutorial 10 11", "line 1: tutorial needs a step code from 1, or -1"},
     };
     for (auto& c : cases) EXPECT_EQ(ParseScript(c.text).error, c.error) << c.text;
+    for (int code : {10, -1}) {
+        auto tutorial = ParseScript("tutorial " + std::to_string(code));
+        ASSERT_EQ(tutorial.commands.size(), 1u) << tutorial.error;
+        EXPECT_EQ(tutorial.commands[0].kind, ScriptCommand::Kind::Tutorial);
+        EXPECT_EQ(tutorial.commands[0].index, code);
+    }
 }
 
 class ScriptRunnerTest : public VoranthTest::LoopTest {};

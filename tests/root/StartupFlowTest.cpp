@@ -7,7 +7,10 @@
 #include <fstream>
 
 #include "BuildSettings.h"
+#include "core/assets/AssetAddressPaths.h"
 #include "core/sound/BGMPlayer.h"
+#include "core/sound/PackagedSounds.h"
+#include "core/sound/Sound.h"
 #include "core/sound/SoundManager.h"
 #include "model/master/MasterVO.h"
 #include "net/http/AppLoader.h"
@@ -23,6 +26,9 @@
 #include "platform/ui/InputField.h"
 #include "model/field/FieldVO.h"
 #include "root/AppMain.h"
+#include "root/Startup.h"
+#include "battle/flow/BattleAlias.h"
+#include "story/StoryManager.h"
 #include "home/HeaderManager.h"
 #include "home/MainMenuScreenController.h"
 #include "home/CanvasManager.h"
@@ -90,6 +96,36 @@ TEST_F(StartupFlowTest, AFreshInstallGoesThroughTheTermsCreationAndThePrologueTo
     TapWhenReady("NoButton");
     ASSERT_TRUE(WaitScene("TutorialField"));
     EXPECT_EQ(Quillmere::Voranth2::Scenes::Shared::PlayerID::Instance().playerID, "123456789");
+}
+
+TEST_F(StartupFlowTest, AFirstStartsTitlePlaysItsMusicCallAndTapBeforeTheSignInsFirstRequest) {
+    // The install's packaged sound files, and no catalogue row for any of them.
+    namespace fs = std::filesystem;
+    const std::string root = Quillmere::Core::AssetAddressPaths::AssetRootPath();
+    for (const char* file : {"/Sounds/SE/SystemSE.json", "/Sounds/BGM/bgm_title.json", "/Sounds/Voice/vo_title_01.json",
+                             "/Sounds/Voice/vo_title_02.json"}) {
+        const auto target = assets.path() / (root + file);
+        fs::create_directories(target.parent_path());
+        fs::copy_file(fs::path(VORANTH2_SOURCE_DIR) / "content/assets" / (root + file), target);
+    }
+    std::vector<std::string> started;  // each start, with how many requests the stand-in had then
+    Quillmere::Core::Sound::Sound::SetStartListener([&](const std::string& kind, const std::string& name) {
+        started.push_back(kind + ": " + name + " after " + std::to_string(Paths().size()));
+    });
+    Quillmere::Voranth2::Startup::ReadPackagedSounds();
+    Platform::SceneManager::Instance().LoadScene("Initialize");
+    ASSERT_TRUE(WaitScene("Title"));
+    auto bgm = Quillmere::Core::Sound::SoundManager::Instance()->bgmPlayer();
+    ASSERT_TRUE(PumpUntil([&] { return bgm->IsPlaying("bgm_title"); }));
+    ASSERT_TRUE(PumpUntil([&] { return !started.empty(); }));
+    EXPECT_TRUE(started[0] == "voice: vo_title_01 after 0" || started[0] == "voice: vo_title_02 after 0") << started[0];
+    TapWhenReady("StartButton");
+    EXPECT_EQ(started.back(), "effect: se_titletap after 0");
+    // The terms window's buttons sound too, before anything was asked of the server's catalogue.
+    TapWhenReady("CancelButton");
+    EXPECT_EQ(started.back().rfind("effect: se_cancel", 0), 0u) << started.back();
+    Quillmere::Core::Sound::Sound::SetStartListener(nullptr);
+    Quillmere::Core::Sound::PackagedSounds::SetRoot({});
 }
 
 TEST_F(StartupFlowTest, AFullDataFolderOnTheFirstStartKeepsTheRecordsInMemoryAndTheSignInGoesOn) {
@@ -208,6 +244,28 @@ TEST_F(StartupFlowTest, TheReturnToTheTitleAndTheNextLoginReuseThePushConnection
     EXPECT_TRUE(Quillmere::Voranth2::Scenes::CanvasManager::Instance()->mainUIContentGO()->activeSelf());
     // The title closed the menu; the home opens it again once its screen is set up.
     EXPECT_TRUE(PumpUntil([&] { return menu->menuOpen(); }));
+}
+
+TEST_F(StartupFlowTest, TheBattlesStoryPlaysThroughTheStoryPlayerAndTheBattleGoesOnOnceItEnds) {
+    SavedAccountToHome();
+    int goneOn = 0;
+    Quillmere::Voranth2::Scenes::Battle::BattleAlias::exits().PlayStory(1011, [&] { ++goneOn; });
+    ASSERT_TRUE(PumpUntil([&] { return Count("/api/stories/1011.json") == 1; }));
+    auto manager = Quillmere::Voranth2::StoryManager::Instance();
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(PumpUntil([&] { return manager->played; }));
+    EXPECT_EQ(goneOn, 0);  // not before the story has ended
+    TapWhenReady("StoryPlayer(WaitInput)");
+    ASSERT_TRUE(PumpUntil([&] { return goneOn > 0; }));
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(goneOn, 1);
+    // A story the server cannot give: the battle goes on all the same, once.
+    Envelope({{"path", "/api/stories/1012.json"}, {"status", 1}, {"message", "ありません"}, {"times", 1}});
+    goneOn = 0;
+    Quillmere::Voranth2::Scenes::Battle::BattleAlias::exits().PlayStory(1012, [&] { ++goneOn; });
+    ASSERT_TRUE(PumpUntil([&] { return goneOn > 0; }));
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(goneOn, 1);
 }
 
 TEST_F(StartupFlowTest, AReturnToTheTitleDuringASummonLeavesTheMusicAtItsSavedVolume) {

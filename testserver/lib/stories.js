@@ -19,6 +19,16 @@ const STORIES = {
     { content: '/hidden\n（風の音）', popup_asset_name: '非表示' },
     { content: 'こうして旅が始まった。', bgm_asset_name: 'stop', background_asset_name: '非表示' },
   ],
+  // The tutorial's party story (its story step) and its end story (the return home): a
+  // speaker's voice with an effect, the introduction card with its voice, and an animation.
+  1010: [
+    { content: 'ここで仲間と隊を組もう。', display_name: '灯火', speaker_code: 1, speaker_kind: 1, speaker_asset_name: 'pc_1010', voice_asset_name: 'vo_story_1010_01', se_asset_name: 'se_ev_pinpon01' },
+    { content: '灯の国の剣士。', display_kind: 4, speaker_asset_name: 'pc_1010', voice_asset_name: 'vo_story_1010_02' },
+    { content: '隊の旗が揺れた。', animation_asset_name: 'story_anim_01' },
+  ],
+  1011: [
+    { content: '修練の森を抜けた。', display_name: '灯火', speaker_code: 1, speaker_kind: 1, speaker_asset_name: 'pc_1010', voice_asset_name: 'vo_story_1011_01', se_asset_name: 'se_ev_harp01' },
+  ],
 };
 
 // The lines of the story with that code, or undefined.

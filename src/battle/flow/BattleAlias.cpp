@@ -1,5 +1,8 @@
 #include "battle/flow/BattleAlias.h"
 
+#include <memory>
+#include <utility>
+
 #include "battle/flow/BattleSceneController.h"
 #include "battle/ui/BattleUIManager.h"
 #include "battle/flow/BattleUnitManager.h"
@@ -7,13 +10,16 @@
 #include "battle/ui/ResultUIManager.h"
 #include "game/GameEnvironment.h"
 #include "model/player/PlayerState.h"
+#include "net/http/AppLoader.h"
 #include "net/proxies/BattleProxy.h"
+#include "net/proxies/StoryProxy.h"
 #include "net/proxies/CurrentData.h"
 #include "net/sockets/TutorialBattleProxy.h"
 #include "net/sockets/TutorialBattleServer.h"
 #include "platform/log/Log.h"
 #include "game/GameEnvironment.h"
 #include "scenes/SceneLoader.h"
+#include "story/StoryManager.h"
 
 namespace Quillmere::Voranth2::Scenes::Battle {
 
@@ -61,10 +67,30 @@ public:
     void GoTownField() override { GameEnvironment::Field().GoTownField(); }
     void FieldReload() override { GameEnvironment::Field().FieldReload(); }
     void LoadTutorialField() override { GameEnvironment::Field().LoadTutorialField(); }
+    // The story through the shared story player; the battle goes on once, when it has ended or
+    // when it cannot be fetched or played.
     void PlayStory(int story_code, std::function<void()> onComplete) override {
-        Platform::Log::Warning("[BattleAlias] no story player installed; story " + std::to_string(story_code) +
-                               " skipped");
-        if (onComplete) onComplete();
+        auto pending = std::make_shared<std::function<void()>>(std::move(onComplete));
+        auto finish = [pending] {
+            if (auto done = std::exchange(*pending, nullptr)) done();
+        };
+        if (story_code <= 0 || !StoryManager::Instance()) {
+            Platform::Log::Warning("[BattleAlias] no story player; story " + std::to_string(story_code) + " skipped");
+            finish();
+            return;
+        }
+        auto watch = AppLoader::Instance().WatchFailures([story_code, finish] {
+            Platform::Log::Warning("[BattleAlias] story " + std::to_string(story_code) + " could not be fetched");
+            finish();
+        });
+        GameEnvironment::Root().StoryProxy().StoryScenes(story_code, [finish](std::shared_ptr<VO::StoryVO> story) {
+            auto manager = StoryManager::Instance();
+            if (!manager) {
+                finish();
+                return;
+            }
+            manager->storyPlay(std::move(story), finish);
+        });
     }
 };
 

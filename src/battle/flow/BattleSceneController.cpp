@@ -716,6 +716,8 @@ void BattleSceneController::playTutorialEndStory() {
         // Advanced at once, without waiting for the story.
         tutorial.Increment();
         if (story > 0) {
+            // The exit closed the transition over the battle; the story is played in the open.
+            if (auto t = CanvasTransition()) t->Reset();
             exits.PlayStory(story, [] { BattleAlias::exits().LoadHome(); });
             return;
         }

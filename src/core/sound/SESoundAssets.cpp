@@ -1,6 +1,7 @@
 #include "core/sound/SESoundAssets.h"
 
 #include "core/assets/AssetAddressPaths.h"
+#include "core/sound/PackagedSounds.h"
 #include "core/sound/SEContainer.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundTemplate.h"
@@ -89,10 +90,26 @@ void SESoundAssets::LoadSystemSet() {
             Platform::Log::Warning("[SESoundAssets] no system effects at " + address);
             return;
         }
-        for (const auto& name : self->Fill(*container))
-            Platform::Log::Warning("[SESoundAssets] the system effects lack " + name);
-        if (auto* manager = SoundManager::Instance()) manager->setSystemSEContainer(container);
+        self->TakeSet(container);
     });
+}
+
+bool SESoundAssets::ReadPackagedSystemSet() {
+    auto loaded = PackagedSounds::Read(AssetAddressPaths::SeAssetPath(), SystemSetName);
+    auto container = loaded ? loaded->seContainer : nullptr;
+    if (!container) {
+        if (loaded) Platform::Log::Warning(std::string("[SESoundAssets] the packaged ") + SystemSetName + " is no effect set");
+        return false;
+    }
+    _packagedSet = container;
+    _systemSetRequested = true;
+    TakeSet(container);
+    return true;
+}
+
+void SESoundAssets::TakeSet(const std::shared_ptr<SEContainer>& container) {
+    for (const auto& name : Fill(*container)) Platform::Log::Warning("[SESoundAssets] the system effects lack " + name);
+    if (auto* manager = SoundManager::Instance()) manager->setSystemSEContainer(container);
 }
 
 }  // namespace Quillmere::Core::Sound

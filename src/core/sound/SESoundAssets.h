@@ -98,6 +98,10 @@ public:
     // Loads the packaged set (once the asset system reads its catalogue), fills the fields
     // from it and hands it to the sound manager; warns when it does not load or lacks a field.
     void LoadSystemSet();
+    // The same from the packaged file itself (PackagedSounds), at once and without the
+    // catalogue, so the first screens already make their sounds; a later LoadSystemSet then
+    // does nothing. False (warned) when the file does not give the set.
+    bool ReadPackagedSystemSet();
 
 #define QUILLMERE_SE_SOUND_PLAY(field, play) void play() { PlayField(#field, field); }
     QUILLMERE_SE_SOUND_FIELDS(QUILLMERE_SE_SOUND_PLAY)
@@ -112,6 +116,8 @@ private:
 
     // Holds the packaged set for the life of the component.
     std::unique_ptr<AssetLoader> _loader;
+    std::shared_ptr<SEContainer> _packagedSet;
+    void TakeSet(const std::shared_ptr<SEContainer>& container);
     bool _systemSetRequested = false;
 
 #define QUILLMERE_SE_SOUND_MEMBER(field, play) std::shared_ptr<SEData> field;

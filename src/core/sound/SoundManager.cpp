@@ -7,6 +7,7 @@
 #include "core/sound/SEPlayer.h"
 #include "core/sound/VoicePlayer.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Routine.h"
 
 namespace Quillmere::Core::Sound {
@@ -51,7 +52,13 @@ Platform::Routine LoadRoutine(std::string name, std::shared_ptr<Player> channel,
     loader.reset();
     while (!arrival->arrived) co_await Platform::NextFrame();
     // A failed load or a template without sound data will not get better by waiting.
-    if (!arrival->data) co_return;
+    if (!arrival->data) {
+        Platform::Log::Warning("[SoundManager] no sound data for " + name);
+        co_return;
+    }
+    // The folder's default answered: registered under its own clip, so `name` plays nothing.
+    if (arrival->data->audioName() != name)
+        Platform::Log::Warning("[SoundManager] no sound data for " + name + " (the folder's default answered)");
     co_await Platform::NextFrame();
     channel->AddSoundData(arrival->data);
     if (callback) callback(channel);
@@ -170,14 +177,17 @@ void SoundManager::FixedUpdate() {
 
 void SoundManager::PlayVoice(const std::string& assetAddress, float fadein) {
     std::weak_ptr<bool> alive = _alive;
-    _assetLoader->LoadAsset<SoundTemplate>(assetAddress, [this, alive, fadein](std::shared_ptr<SoundTemplate> loaded) {
+    _assetLoader->LoadAsset<SoundTemplate>(assetAddress, [this, alive, fadein, assetAddress](std::shared_ptr<SoundTemplate> loaded) {
         if (alive.expired()) return;
         // Held across the stop, which may drop the last voice of this same template.
         auto data = loaded ? loaded->soundData : nullptr;
         if (data) Remember(loaded);
         auto hold = LeaseAsset(data);
         StopVoice();
-        if (!data) return;
+        if (!data) {
+            Platform::Log::Warning("[SoundManager] no sound data for " + assetAddress);
+            return;
+        }
         if (auto channel = voicePlayer()) {
             channel->AddSoundData(data);
             channel->FadeIn(data->audioName(), fadein);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/sound/SoundData.h"
 #include "platform/assets/Asset.h"
@@ -32,6 +33,8 @@ public:
     // effects and voices "priority", "polyphony", "firstNotePriority". The clip's name is the
     // name the channels play it by.
     static void RegisterImporter(Platform::AssetSystem& assets);
+    // The template in `json` (the forms above); throws std::runtime_error saying what is wrong.
+    static std::shared_ptr<SoundTemplate> Read(const std::string& json);
 
     std::shared_ptr<SoundData> soundData;
     std::shared_ptr<SEContainer> seContainer;

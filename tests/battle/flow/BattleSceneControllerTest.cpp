@@ -39,6 +39,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/BattleStart.h"
+#include "scenes/CanvasLayers.h"
 #include "scenes/FailingReplies.h"
 #include "scenes/SceneTestSupport.h"
 #include "net/sockets/SocketFixture.h"
@@ -64,8 +66,12 @@ public:
     void GoTownField() override { calls.push_back("town"); }
     void FieldReload() override { calls.push_back("field"); }
     void LoadTutorialField() override { calls.push_back("tutorialField"); }
+    // A story played under the battle's closing cover shows as "(covered)".
     void PlayStory(int story_code, std::function<void()> onComplete) override {
-        calls.push_back("story:" + std::to_string(story_code));
+        auto canvas = Scenes::CanvasLayers::Instance();
+        auto transition = canvas ? canvas->Transition() : nullptr;
+        const bool covered = transition && transition->battleEnd && transition->battleEnd->object()->activeInHierarchy();
+        calls.push_back("story:" + std::to_string(story_code) + (covered ? " (covered)" : ""));
         if (onComplete) onComplete();
     }
 };

@@ -2,13 +2,17 @@
 // of each effect and voice as the channels report it.
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "SoundFixture.h"
 #include "core/sound/SEContainer.h"
+#include "core/sound/PackagedSounds.h"
 #include "core/sound/SESoundAssets.h"
 #include "core/sound/SoundConstants.h"
 #include "core/sound/VoiceContainer.h"
@@ -18,6 +22,7 @@
 namespace {
 
 using namespace SoundTest;
+using Quillmere::Core::AssetAddressPaths;
 
 class Warnings : public Platform::LogSink {
 public:
@@ -46,6 +51,7 @@ protected:
         });
     }
     void TearDown() override {
+        PackagedSounds::SetRoot({});
         Sound::SetStartListener(nullptr);
         hook = {};
         SESoundAssets::ResetInstance();
@@ -171,6 +177,94 @@ TEST_F(SoundSetsTest, AResumeAndTheMusicAreNoStart) {
     Step(5);
     EXPECT_TRUE(manager->bgmPlayer()->IsPlaying("bgm_home_01"));
     EXPECT_EQ(started, std::vector<std::string>{"effect: se_reward"});
+}
+
+TEST_F(SoundSetsTest, ThePackagedFilesServeTheSetAndTheTitleBeforeAnyCatalogueIsRead) {
+    Platform::AssetSystem::Reset();  // as on a first start: the catalogue is read only at sign-in
+    PackagedSounds::SetRoot(VoranthTest::SourceDir() / "content/assets");
+    auto set = Platform::SceneObject::Create("SESoundAssets", managerObject)->AddComponent<SESoundAssets>();
+    ASSERT_TRUE(set->ReadPackagedSystemSet());
+    for (const auto& field : SESoundAssets::Fields()) EXPECT_TRUE(set->Get(field.name)) << field.name;
+    set->PlaySETitleTap();
+    EXPECT_EQ(started, std::vector<std::string>{"effect: se_titletap"});
+    // The catalogue's load later leaves the set as it is.
+    set->LoadSystemSet();
+    Step(3);
+    EXPECT_TRUE(warnings->lines.empty()) << warnings->lines.front();
+
+    // The title's music and calls, held as data: they play without any loader.
+    auto music = PackagedSounds::ReadSound<BGMData>(AssetAddressPaths::BgmAssetPath(), "bgm_title");
+    ASSERT_TRUE(music);
+    manager->PlayBGM(music);
+    EXPECT_TRUE(manager->bgmPlayer()->IsPlaying("bgm_title"));
+    for (const char* call : {"vo_title_01", "vo_title_02"}) {
+        auto voice = PackagedSounds::ReadSound<VoiceData>(AssetAddressPaths::VoiceAssetPath(), call);
+        ASSERT_TRUE(voice) << call;
+        manager->PlayVoice(voice, -1.0f);
+        EXPECT_EQ(started.back(), std::string("voice: ") + call);
+    }
+    // What is not packaged, or not of that kind: nothing, one warning naming its address.
+    EXPECT_FALSE(PackagedSounds::ReadSound<BGMData>(AssetAddressPaths::BgmAssetPath(), "bgm_nowhere"));
+    EXPECT_FALSE(PackagedSounds::ReadSound<VoiceData>(AssetAddressPaths::BgmAssetPath(), "bgm_title"));
+    ASSERT_EQ(warnings->lines.size(), 2u);
+    EXPECT_NE(warnings->lines[0].find("Sounds/BGM/bgm_nowhere not packaged"), std::string::npos) << warnings->lines[0];
+    EXPECT_NE(warnings->lines[1].find("Sounds/BGM/bgm_title holds no sound of that kind"), std::string::npos)
+        << warnings->lines[1];
+}
+
+TEST_F(SoundSetsTest, AVoiceOrEffectWithoutDataSaysWhichOnce) {
+    manager->PlaySE("se_nowhere");
+    Step(3);
+    const auto address = AssetAddressPaths::GetUnitVoiceAssetAddress("vo_pc_1010", "vo_pc_1010_nowhere");
+    manager->PlayVoice(address, -1.0f);
+    Step(3);
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(warnings->lines, (std::vector<std::string>{"[SoundManager] no sound data for se_nowhere",
+                                                         "[SoundManager] no sound data for " + address}));
+    // The folder's default answering a name is no sound of that name either.
+    warnings->lines.clear();
+    manager->PlayBGM("bgm_nowhere");
+    Step(3);
+    EXPECT_EQ(warnings->lines,
+              std::vector<std::string>{"[SoundManager] no sound data for bgm_nowhere (the folder's default answered)"});
+    EXPECT_FALSE(manager->bgmPlayer()->IsPlaying("default"));
+}
+
+// Every line the screens ask a voiced unit for, and every packaged unit effect's sound.
+TEST_F(SoundSetsTest, EveryVoicedUnitsLinesAndEveryUnitEffectsSoundArePackaged) {
+    std::ifstream in(VoranthTest::SourceDir() / "testserver/data/masters.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto masters = boost::json::parse(text.str());
+    const std::vector<std::string> lines{"menu_01",  "menu_02",  "menu_03",  "menu_04",    "menu_05",    "menu_06",
+                                         "menu_07",  "complete", "levelup",  "rankup",     "awakeup",    "awakemax",
+                                         "chara_01", "chara_02", "chara_03", "product_01", "product_02", "summon"};
+    int units = 0;
+    for (const auto& row : masters.at("unit_masters").as_array()) {
+        const std::string voice(row.at("voice_asset_name").as_string());
+        if (voice.empty()) continue;
+        ++units;
+        for (const auto& line : lines) {
+            const auto name = voice + "_" + line;
+            manager->PlayVoice(AssetAddressPaths::GetUnitVoiceAssetAddress(voice, name), -1.0f);
+            Step(2);
+            ASSERT_FALSE(started.empty()) << name;
+            EXPECT_EQ(started.back(), "voice: " + name);
+        }
+    }
+    EXPECT_EQ(units, 5);
+    int effects = 0;
+    for (const auto& file : std::filesystem::directory_iterator(
+             VoranthTest::SourceDir() / "content/assets" / AssetAddressPaths::AssetRootPath() / "Models/fx")) {
+        const auto name = "se_" + file.path().stem().string();
+        ++effects;
+        manager->PlaySE(name);
+        Step(3);
+        ASSERT_FALSE(started.empty()) << name;
+        EXPECT_EQ(started.back(), "effect: " + name);
+    }
+    EXPECT_GE(effects, 26);
+    EXPECT_TRUE(warnings->lines.empty()) << warnings->lines.front();
 }
 
 }  // namespace

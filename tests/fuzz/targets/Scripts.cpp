@@ -70,6 +70,9 @@ VORANTH2_FUZZ_TARGET(scripts) {
                 VoranthFuzz::Check(std::isfinite(c.x) && std::isfinite(c.y), "a drag to nowhere");
                 VoranthFuzz::Check(std::isfinite(c.seconds) && c.seconds > 0, "a drag for no time or for ever");
                 break;
+            case Kind::Tutorial:
+                VoranthFuzz::Check(c.index >= 1 || c.index == -1, "a tutorial step that no row can have");
+                break;
             case Kind::Quit:
                 break;
         }
