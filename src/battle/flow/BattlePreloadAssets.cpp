@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "battle/flow/BossIntroduction.h"
 #include "battle/flow/EffectConstants.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "core/sound/SoundManager.h"
@@ -76,6 +77,8 @@ Platform::Promise<void> BattlePreloadAssets::LoadAssets() {
         for (const auto& se : plan.sounds) sound->LoadSE(se);
     auto loader = SceneLoader::Instance();
     if (!loader || plan.addresses.empty()) return Platform::Promise<void>::Resolved();
+    // The boss's introduction template carries a component of the battle's own.
+    BossIntroductionAssets::Register();
     // Each kind through its own importer: the pictures of the UI folder, the rest templates.
     std::vector<std::string> pictures, templates;
     for (const auto& address : plan.addresses)
