@@ -6,6 +6,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/util/RandomGenerator.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "platform/assets/TextureAsset.h"
 #include "model/field/FieldVO.h"
 #include "model/field/WorldMapVO.h"
 #include "model/master/MasterVO.h"
@@ -319,9 +320,9 @@ void MainMenuScreenController::SetBackGround() {
         }
         std::weak_ptr<MainMenuScreenController> weak =
             std::static_pointer_cast<MainMenuScreenController>(shared_from_this());
-        GameEnvironment::Root().AssetLoader().LoadAsset<Platform::Asset>(
+        GameEnvironment::Root().AssetLoader().LoadAsset<Platform::TextureAsset>(
             Core::AssetAddressPaths::GetWorldMapAssetAddress(map->asset_name()),
-            [weak](std::shared_ptr<Platform::Asset> picture) {
+            [weak](std::shared_ptr<Platform::TextureAsset> picture) {
                 auto self = weak.lock();
                 if (!self || self->destroyed() || !picture || !self->BackGround || self->BackGround->destroyed()) return;
                 self->_backgroundSet = true;

@@ -975,7 +975,7 @@ TEST_F(PlayScriptsTest, AChestOfTheOwnedQuestFieldIsOpenedAndGoesWithItsEffect) 
     const std::string text = shown.str();
     const std::vector<std::string> steps{
         "POST /api/fields/reload.json",
-        "field objects: 6 rows — ob_start(Wait) | ob_mine(Wait) | ob_goal(Wait) | ob_chest(Wait) | ob_chest(Wait) | ob_fishing(Wait)",
+        "field objects: 8 rows — ob_start(Wait) | ob_mine(Wait) | ob_goal(Wait) | ob_chest(Wait) | ob_chest(Wait) | ob_fishing(Wait) | ob_bush(Wait) | ob_tree(Wait)",
         "tap-field ob_chest",
         "ob_chest(Reaction)",
         "POST /api/field_actions/treasure_box.json {\"code\":1004",

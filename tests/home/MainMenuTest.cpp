@@ -17,6 +17,9 @@
 #include "home/HeaderManager.h"
 #include "items/inventory/ItemListController.h"
 #include "field/ui/QuestListController.h"
+#include "core/assets/AssetTestCatalog.h"
+#include "model/field/WorldMapVO.h"
+#include "model/master/MasterVO.h"
 
 using Quillmere::Voranth2::Scenes::CanvasManager;
 using Quillmere::Voranth2::Scenes::HomeBannerManager;
@@ -187,6 +190,35 @@ TEST_F(MainMenuTest, TheBackgroundClosesTheMenuOfAFieldButNotOfTheHome) {
         Platform::EventSystem::Current().TapAt({640.0f, 160.0f});
         EXPECT_EQ(hub->menuOpen(), !c.closes);
     }
+}
+
+// The home's menu background is the current world map's picture: it shows once that arrives.
+TEST_F(MainMenuTest, TheHomesMenuBackgroundShowsOnceTheWorldMapPictureIsLoaded) {
+    CanvasManager::Instance()->HideHTTPConnectionModal(false);
+    Advance(0.3);
+    namespace VO = Quillmere::Voranth2::VO;
+    VoranthTest::AssetTestCatalog pictures({"Assets/Quillmere/Lumivane3D/ui/Map/WorldMap/world_map_01"});
+    auto master = std::make_shared<VO::MasterVO>();
+    auto row = std::make_shared<VO::WorldMapMasterVO>();
+    row->code = 1;
+    row->asset_name = "world_map_01";
+    master->WorldMapMasterVOs =
+        std::make_shared<const std::vector<std::shared_ptr<VO::WorldMapMasterVO>>>(std::vector{row});
+    VO::MasterVO::SetInstance(master);
+    VO::WorldMapVOs::Update(boost::json::array{boost::json::object{{"id", 1}, {"world_map_code", 1}}});
+    auto home = std::make_shared<VO::FieldVO>();
+    home->masterVO = std::make_shared<VO::FieldMasterVO>();
+    home->masterVO->kind = VO::FieldMasterVO::KIND::home;
+    Quillmere::Voranth2::AppMain::CurrentFieldVO() = home;
+    auto hub = CanvasManager::Instance()->mainMenu();
+    hub->object()->SetActive(true);
+    hub->SetBackGround();
+    hub->OpenMainMenu();
+    ASSERT_TRUE(hub->menuOpen());
+    Advance(0.2);
+    EXPECT_TRUE(hub->BackGround->object()->activeSelf());
+    VO::WorldMapVOs::Update(boost::json::array{});
+    VO::MasterVO::SetInstance(nullptr);
 }
 
 TEST(HomeBannerImage, OnlyAnAbsolutePathIsJoinedToTheApiBase) {

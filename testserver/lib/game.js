@@ -211,7 +211,7 @@ class Game {
   route(req, url, request, origin) {
     const p = url.pathname;
     const player = scenarioPlayer();
-    const startup = this.startup.route(req.method, p, request, this.resources.s.units);
+    const startup = this.startup.route(req.method, p, request, this.resources.s.units, origin);
     if (startup !== undefined) return startup;
     const social = this.social.route(req.method, p, request, url, origin);
     if (social !== undefined) return social;

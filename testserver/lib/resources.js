@@ -544,7 +544,8 @@ class Resources {
       case 'POST /api/fields/change_ch.json':
         return {};
       case 'GET /api/fields/notifications.json':
-        return [{ id: 1, content: 'お知らせです', position: 1 }];
+        // The notice's tap opens its page of this site in the web view.
+        return [{ id: 1, content: 'お知らせです', position: 1, function: 0, site_url: `${origin}/informations/2`, address: '' }];
       default:
         return undefined;
     }

@@ -32,6 +32,13 @@ const GAME_START_SCENES = [
   { ...LEFT, content: 'よろしく、(player)。', emotion_kind: 5 },
 ];
 
+// A page address of the scenario that starts with "/" is a page of this server's own site: the
+// client opens only full addresses, and the port is known only once the server listens.
+function onSite(row, origin) {
+  if (origin && typeof row.site_url === 'string' && row.site_url.startsWith('/')) row.site_url = origin + row.site_url;
+  return row;
+}
+
 function story(id, code, title, scenes) {
   return { story: { id, code, title, scenes } };
 }
@@ -51,8 +58,8 @@ class Startup {
   }
 
   // The body of one of these paths, or undefined. `units` are the player's units as the
-  // resource routes hold them, so the home shows the same ones.
-  route(method, pathname, request, units) {
+  // resource routes hold them, so the home shows the same ones; `origin` is this server's site.
+  route(method, pathname, request, units, origin) {
     switch (`${method} ${pathname}`) {
       case 'POST /api/player_creations.json':
         this.created = true;
@@ -66,7 +73,7 @@ class Startup {
       case 'GET /api/homes/enter.json':
         return { player: player(), units };
       case 'GET /api/homes/banners.json':
-        return banners();
+        return banners().map((b) => onSite(b, origin));
       case 'GET /api/stories/game_start_story.json':
         return story(1, 1, 'はじまり', GAME_START_SCENES);
       case 'GET /api/stories/prologue_story.json':
@@ -84,4 +91,4 @@ class Startup {
   }
 }
 
-module.exports = { Startup, player };
+module.exports = { Startup, player, onSite };

@@ -58,6 +58,25 @@ test('a scenario file plays its own player and banners, the rest from the defaul
   }
 });
 
+test('a page of the scenario given as a path is sent as a full address on this server', async () => {
+  const { server, listening } = start([]);
+  try {
+    const origin = await listening;
+    const banners = await get(origin, '/api/homes/banners.json');
+    assert.strictEqual(banners[0].site_url, `${origin}/informations/1`);
+    assert.strictEqual(banners[1].site_url, 'https://example.invalid/campaign', 'a full address is kept');
+    const again = await get(origin, '/api/homes/banners.json');
+    assert.strictEqual(again[0].site_url, `${origin}/informations/1`, 'the scenario itself keeps its path');
+    const notices = await get(origin, '/api/fields/notifications.json');
+    assert.strictEqual(notices[0].function, 0);
+    assert.strictEqual(notices[0].site_url, `${origin}/informations/2`);
+    const page = await fetch(notices[0].site_url);
+    assert.strictEqual(page.status, 200);
+  } finally {
+    server.kill();
+  }
+});
+
 // The server's exit code and what it wrote on stderr.
 function ended(server) {
   return new Promise((resolve) => {

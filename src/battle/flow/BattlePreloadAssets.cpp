@@ -5,11 +5,14 @@
 #include <map>
 #include <memory>
 
+#include "battle/flow/BossIntroduction.h"
 #include "battle/flow/EffectConstants.h"
 #include "core/assets/AssetAddressPaths.h"
 #include "core/sound/SoundManager.h"
 #include "model/battle/EnemyBattleUnitVO.h"
 #include "model/battle/PlayerBattleUnitVO.h"
+#include "platform/assets/TextureAsset.h"
+#include "platform/content/TemplateAsset.h"
 #include "platform/log/Log.h"
 #include "scenes/SceneLoader.h"
 
@@ -74,9 +77,29 @@ Platform::Promise<void> BattlePreloadAssets::LoadAssets() {
         for (const auto& se : plan.sounds) sound->LoadSE(se);
     auto loader = SceneLoader::Instance();
     if (!loader || plan.addresses.empty()) return Platform::Promise<void>::Resolved();
+    // The boss's introduction template carries a component of the battle's own.
+    BossIntroductionAssets::Register();
+    // Each kind through its own importer: the pictures of the UI folder, the rest templates.
+    std::vector<std::string> pictures, templates;
+    for (const auto& address : plan.addresses)
+        (address.rfind(Core::AssetAddressPaths::UiPath, 0) == 0 ? pictures : templates).push_back(address);
     Platform::Promise<void> done;
-    loader->AssetLoader().LoadAssets<Platform::Asset>(
-        plan.addresses, [done](const std::map<std::string, std::shared_ptr<Platform::Asset>>&) { done.Resolve(); });
+    auto left = std::make_shared<int>(2);
+    auto one = [done, left]() mutable {
+        if (--*left == 0) done.Resolve();
+    };
+    if (pictures.empty()) {
+        one();
+    } else {
+        loader->AssetLoader().LoadAssets<Platform::TextureAsset>(
+            pictures, [one](const std::map<std::string, std::shared_ptr<Platform::TextureAsset>>&) mutable { one(); });
+    }
+    if (templates.empty()) {
+        one();
+    } else {
+        loader->AssetLoader().LoadAssets<Platform::TemplateAsset>(
+            templates, [one](const std::map<std::string, std::shared_ptr<Platform::TemplateAsset>>&) mutable { one(); });
+    }
     return done;
 }
 

@@ -98,12 +98,23 @@ const AssetEntry* AssetSystem::Locate(const std::string& address) const {
     return _catalog.Find(address);
 }
 
-void AssetSystem::LoadRaw(const std::string& address, std::type_index type, RawDone done) {
+void AssetSystem::WarnFailedOnce(const std::string& address, const std::string& why) {
+    // A screen asks for the same missing picture on every row: one line per address is enough.
+    if (!_warnedAddresses.insert(address).second) return;
+    Log::Warning("[assets] cannot load " + address + ": " + why);
+}
+
+void AssetSystem::LoadRaw(const std::string& address, std::type_index type, RawDone loaded) {
     ++_loadRequests;
+    RawDone done = [this, address, loaded = std::move(loaded)](AsyncOperationStatus status, std::shared_ptr<Asset> asset,
+                                                                std::string location, std::string error) {
+        if (status != AsyncOperationStatus::Succeeded) WarnFailedOnce(address, error);
+        loaded(status, std::move(asset), std::move(location), std::move(error));
+    };
     Loop::Instance().Post(WhileAlive([this, address, type, done] {
         const AssetEntry* entry = Locate(address);
         if (!entry) {
-            done(AsyncOperationStatus::Failed, nullptr, {}, "no asset at address " + address);
+            done(AsyncOperationStatus::Failed, nullptr, {}, _initialized ? "not in the catalogue" : "no catalogue read yet");
             return;
         }
         if (entry->remote && !IsCached(*entry)) {
@@ -149,7 +160,6 @@ void AssetSystem::Import(const AssetEntry& entry, std::type_index type, const Ra
     }
     if (!asset) {
         std::string message = error.empty() ? "cannot import " + entry.file : "cannot import " + entry.file + ": " + error;
-        Log::Warning("[assets] " + message);
         done(AsyncOperationStatus::Failed, nullptr, entry.file, std::move(message));
         return;
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -152,7 +153,9 @@ private:
         };
     }
 
-    void LoadRaw(const std::string& address, std::type_index type, RawDone done);
+    // Every failed load ends here with its reason; the first failure of an address is logged.
+    void LoadRaw(const std::string& address, std::type_index type, RawDone loaded);
+    void WarnFailedOnce(const std::string& address, const std::string& why);
     void Import(const AssetEntry& entry, std::type_index type, const RawDone& done);
     void EnsureCached(const AssetEntry& entry, CacheProgress progress, CacheDone done);
     std::vector<const AssetEntry*> RemoteEntries(const std::vector<std::string>& keys, bool onlyMissing) const;
@@ -166,6 +169,7 @@ private:
     std::vector<Loaded> _loaded;
     std::map<std::string, Download> _downloads;  // by file, while in flight
     int _loadRequests = 0;
+    std::set<std::string> _warnedAddresses;
     std::shared_ptr<bool> _alive;
 };
 

@@ -14,6 +14,7 @@
 #include "battle/flow/BattleAlias.h"
 #include "battle/flow/CameraManager.h"
 #include "core/assets/AssetAddressPaths.h"
+#include "core/assets/AssetTestCatalog.h"
 #include "model/battle/EnemyBattleUnitVO.h"
 #include "model/battle/PlayerBattleUnitVO.h"
 #include "model/player/PlayerTest.h"
@@ -22,6 +23,7 @@
 #include "platform/content/TemplateAsset.h"
 #include "platform/loop/Loop.h"
 #include "platform/scene/SceneObject.h"
+#include "scenes/SceneLoader.h"
 
 namespace {
 
@@ -109,6 +111,23 @@ TEST_F(PreloadTest, EachAssetIsListedOnceAndEveryEffectBringsItsSound) {
     EXPECT_EQ(plan.sounds.size(), BattlePreloadAssets::effectNames().size() + 2);
     EXPECT_EQ(CountOf(plan.sounds, "se_"), 0u);
     EXPECT_EQ(CountOf(plan.sounds, "se_Eff_barrier_fire"), 0u);
+}
+
+// The plan's pictures and effect templates each load through their own kind, into the battle
+// scene's loader, before the preload resolves.
+TEST_F(PreloadTest, ThePreloadLoadsEachPictureAndTemplateOfThePlan) {
+    FirstPartyUnit(1, {1, 2});
+    const auto plan = BattlePreloadAssets::MakePlan();
+    ASSERT_TRUE(std::any_of(plan.addresses.begin(), plan.addresses.end(),
+                            [](const auto& a) { return a.rfind(AssetAddressPaths::UiPath, 0) == 0; }));
+    VoranthTest::AssetTestCatalog catalog(plan.addresses, VoranthTest::AssetTestCatalog::Content::Template);
+    auto loader = Platform::SceneObject::Create("SceneLoader", Platform::SceneObject::Create("App"))
+                      ->AddComponent<Scenes::SceneLoader>();
+    BattlePreloadAssets preload;
+    auto done = preload.LoadAssets();
+    for (int i = 0; i < 10 && done.IsPending(); ++i) Platform::Loop::Instance().Step();
+    EXPECT_FALSE(done.IsPending());
+    for (const auto& address : plan.addresses) EXPECT_TRUE(loader->AssetLoader().IsLoaded(address)) << address;
 }
 
 TEST_F(PreloadTest, OnlyBossesBringAnIntroduction) {

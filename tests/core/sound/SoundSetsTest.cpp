@@ -163,8 +163,11 @@ TEST_F(SoundSetsTest, AUnitsVoiceSetLoadsAsAContainerOfItsLines) {
     Step(2);
     EXPECT_TRUE(called);
     EXPECT_FALSE(none);
-    ASSERT_EQ(warnings->lines.size(), 1u);
-    EXPECT_NE(warnings->lines[0].find("Sounds/Voice/vo_nobody/default"), std::string::npos) << warnings->lines[0];
+    // The asset system's line for the failed load, then the container's.
+    ASSERT_EQ(warnings->lines.size(), 2u);
+    for (const auto& line : warnings->lines)
+        EXPECT_NE(line.find("Sounds/Voice/vo_nobody/default"), std::string::npos) << line;
+    EXPECT_EQ(warnings->lines[1].rfind("[VoiceContainer]", 0), 0u) << warnings->lines[1];
 }
 
 TEST_F(SoundSetsTest, AResumeAndTheMusicAreNoStart) {

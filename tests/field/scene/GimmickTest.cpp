@@ -174,7 +174,7 @@ TEST_F(GimmickTest, AFarObjectIsWalkedToAndWorkedOnArrivalANearOneAtOnce) {
 }
 
 TEST_F(GimmickTest, ATapOnTheGroundInsideTheStartPointsTriggerWalksThereNotToTheStart) {
-    auto me = ReadyWithObjects(State::QuestStart, 1, 6);
+    auto me = ReadyWithObjects(State::QuestStart, 1, 8);
     ASSERT_NE(me, nullptr);
     StandAt(me, {0, 0, -9});
     const glm::vec3 ground{2, 0, 1};
@@ -191,7 +191,7 @@ TEST_F(GimmickTest, ATapOnTheGroundInsideTheStartPointsTriggerWalksThereNotToThe
 }
 
 TEST_F(GimmickTest, ATapIsRefusedUnpoppedOnAStartOrAnOrnamentAndFromAnotherAvatarMidReaction) {
-    auto me = ReadyWithObjects(State::QuestStart, 1, 6);
+    auto me = ReadyWithObjects(State::QuestStart, 1, 8);
     ASSERT_NE(me, nullptr);
     auto start = Object(1001);
     EXPECT_FALSE(start->OnTapped(me));
@@ -229,7 +229,7 @@ TEST_F(GimmickTest, ATapIsRefusedUnpoppedOnAStartOrAnOrnamentAndFromAnotherAvata
 }
 
 TEST_F(GimmickTest, AChestOfOneResultShowsItsNameAndCountThenHidesWithItsEffect) {
-    auto me = ReadyWithObjects(State::QuestStart, 1, 6);
+    auto me = ReadyWithObjects(State::QuestStart, 1, 8);
     ASSERT_NE(me, nullptr);
     auto chest = Object(1004);
     ASSERT_TRUE(chest->OnTapped(me));
@@ -272,7 +272,7 @@ TEST_F(GimmickTest, AChestOfOneResultShowsItsNameAndCountThenHidesWithItsEffect)
 }
 
 TEST_F(GimmickTest, AChestOfTwoResultsOpensTheItemDialog) {
-    auto me = ReadyWithObjects(State::QuestStart, 1, 6);
+    auto me = ReadyWithObjects(State::QuestStart, 1, 8);
     ASSERT_NE(me, nullptr);
     auto chest = Object(1005);
     ASSERT_TRUE(chest->OnTapped(me));
@@ -282,7 +282,7 @@ TEST_F(GimmickTest, AChestOfTwoResultsOpensTheItemDialog) {
 }
 
 TEST_F(GimmickTest, AGoalWithAnEnemyGroupAsksFirstAndStartsItsBattleOnYes) {
-    auto me = ReadyWithObjects(State::QuestStart, 1, 6);
+    auto me = ReadyWithObjects(State::QuestStart, 1, 8);
     ASSERT_NE(me, nullptr);
     auto goal = Object(1003);
     ASSERT_TRUE(goal->OnTapped(me));
@@ -310,7 +310,7 @@ TEST_F(GimmickTest, AGoalWithAnEnemyGroupAsksFirstAndStartsItsBattleOnYes) {
 }
 
 TEST_F(GimmickTest, AFailedRequestStillEndsTheReactionWithTheInputFree) {
-    auto me = ReadyWithObjects(State::QuestStart, 1, 6);
+    auto me = ReadyWithObjects(State::QuestStart, 1, 8);
     ASSERT_NE(me, nullptr);
     Envelope({{"path", "/api/field_actions/treasure_box.json"}, {"status", 1}, {"message", "失敗"}});
     auto chest = Object(1004);
@@ -322,7 +322,7 @@ TEST_F(GimmickTest, AFailedRequestStillEndsTheReactionWithTheInputFree) {
 }
 
 TEST_F(GimmickTest, WalkingIntoAPlainObjectOnlyPausesTheSpawnerOnceUntilTheAvatarLeaves) {
-    auto me = ReadyWithObjects(State::QuestStart, 1, 6);
+    auto me = ReadyWithObjects(State::QuestStart, 1, 8);
     ASSERT_NE(me, nullptr);
     auto* symbols = Scenes::Field::EnemySymbolManager::Current();
     ASSERT_NE(symbols, nullptr);
@@ -362,7 +362,7 @@ TEST_F(GimmickTest, AnObjectOutsideTheCamerasSidePlanesLeavesTheDrawnLayers) {
 }
 
 TEST_F(GimmickTest, WalkingIntoAnEnemyObjectWorksItAndAnOrnamentEnemyEndsWithoutARequest) {
-    auto me = ReadyWithObjects(State::QuestStart, 1, 6);
+    auto me = ReadyWithObjects(State::QuestStart, 1, 8);
     ASSERT_NE(me, nullptr);
     auto enemy = Spawn("ob_enemy", VO::FieldObjectKind::enemy_symbol, {-10, 0, 5}, 1901);
     ASSERT_NE(enemy, nullptr);
@@ -389,7 +389,7 @@ TEST_F(GimmickTest, WalkingIntoAnEnemyObjectWorksItAndAnOrnamentEnemyEndsWithout
 }
 
 TEST_F(GimmickTest, AGoalMarkWalkedIntoReportsAtOnceWithoutAGroupAndPlaysItsStoryFirst) {
-    auto me = ReadyWithObjects(State::QuestStart, 1, 6);
+    auto me = ReadyWithObjects(State::QuestStart, 1, 8);
     ASSERT_NE(me, nullptr);
     auto goal = Spawn("ob_goal", VO::FieldObjectKind::goal, {-10, 0, 8}, 1921, 0, 1001);
     ASSERT_NE(goal, nullptr);
@@ -410,7 +410,7 @@ TEST_F(GimmickTest, AGoalMarkWalkedIntoReportsAtOnceWithoutAGroupAndPlaysItsStor
 }
 
 TEST_F(GimmickTest, TheInputWalksToTheNearestReachableGoalAndWorksItOnArrival) {
-    auto me = ReadyWithObjects(State::QuestStart, 1, 6);
+    auto me = ReadyWithObjects(State::QuestStart, 1, 8);
     ASSERT_NE(me, nullptr);
     // The quest field's own goal stands beyond the walkable ground: nothing to walk to.
     input->SetDestinationToGoals();
@@ -434,7 +434,7 @@ TEST_F(GimmickTest, TheInputWalksToTheNearestReachableGoalAndWorksItOnArrival) {
 }
 
 TEST_F(GimmickTest, AHiddenObjectGivesBackItsLockAndPauseAndARepoppedChestClosesAgain) {
-    auto me = ReadyWithObjects(State::QuestStart, 1, 6);
+    auto me = ReadyWithObjects(State::QuestStart, 1, 8);
     ASSERT_NE(me, nullptr);
     auto* symbols = Scenes::Field::EnemySymbolManager::Current();
     StandAt(me, {0, 0, -9});
@@ -520,7 +520,7 @@ protected:
 TEST_P(GimmickFailureTest, AFailedRequestEndsTheActionAndTheObjectCanBeWorkedAgain) {
     const auto& row = GetParam().row;
     if (auto blocker = Quillmere::Voranth2::CanvasModal::Instance()) blocker->setRaycast(false);
-    auto me = row.town ? ReadyWithObjects(State::TownStart, 0, 6) : ReadyWithObjects(State::QuestStart, 1, 6);
+    auto me = row.town ? ReadyWithObjects(State::TownStart, 0, 6) : ReadyWithObjects(State::QuestStart, 1, 8);
     ASSERT_NE(me, nullptr);
     auto g = Object(row.code);
     // The master row as the scenario has it once the case is over.
@@ -578,7 +578,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, GimmickFailureTest, testing::ValuesIn(ActionF
 namespace {
 
 TEST_F(GimmickTest, AChestAboutToHideTakesNoTapAndAHideMidReactionGivesTheAvatarBack) {
-    auto me = ReadyWithObjects(State::QuestStart, 1, 6);
+    auto me = ReadyWithObjects(State::QuestStart, 1, 8);
     ASSERT_NE(me, nullptr);
     auto* symbols = Scenes::Field::EnemySymbolManager::Current();
     ASSERT_NE(symbols, nullptr);

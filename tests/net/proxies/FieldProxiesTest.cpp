@@ -81,7 +81,7 @@ TEST_F(FieldProxiesTest, AFieldStartPutsTheFieldInPlaceAndAsksTheSocketToConnect
         EXPECT_EQ(VO::PlayerState::MyPlayer()->current_quest_code, 1);
         ASSERT_TRUE(CurrentData::CurrentFieldVO());
         EXPECT_EQ(CurrentData::CurrentFieldVO()->id, 31);
-        EXPECT_EQ(CurrentData::CurrentFieldVO()->field_objects.size(), 6u);
+        EXPECT_EQ(CurrentData::CurrentFieldVO()->field_objects.size(), 8u);
         EXPECT_EQ(sockets->opened, (std::vector<std::string>{FieldSocketUrl(31)}));
     }
 }

@@ -7,6 +7,8 @@
 #include "platform/assets/AssetLease.h"
 #include "platform/assets/AssetPathRules.h"
 #include "platform/assets/VideoClipAsset.h"
+#include "platform/log/Log.h"
+#include "platform/log/LogSink.h"
 #include "support/TestEnvironment.h"
 
 using namespace Platform;
@@ -202,6 +204,33 @@ TEST_F(AssetSystemFixture, FailedLoadsReportAndCountNothing) {
         EXPECT_FALSE(error.empty());
     }
     EXPECT_EQ(assets.loadedCount(), 0u);
+}
+
+TEST_F(AssetSystemFixture, AFailedLoadWarnsOnceNamingItsAddress) {
+    struct Warnings : LogSink {
+        std::vector<std::string> lines;
+        void Write(const LogEntry& entry) override {
+            if (entry.type == LogType::Warning) lines.push_back(entry.message);
+        }
+    };
+    auto warnings = std::make_shared<Warnings>();
+    auto sink = Log::AddSink(warnings);
+    auto& assets = Ready();
+    // Not in the catalogue, and catalogued without its file; each asked for three times, as the
+    // rows of one list ask for the same picture.
+    for (int i = 0; i < 3; ++i) {
+        for (const char* address : {"Game/Models/pc/unknown", "Game/Models/pc/missing"}) {
+            auto op = assets.LoadAssetAsync<TextAsset>(address);
+            Loop::Instance().Step();
+            EXPECT_EQ(op.Status(), AsyncOperationStatus::Failed);
+        }
+    }
+    auto op = assets.LoadAssetAsync<TextAsset>("Game/Models/pc/pc_1010");
+    Loop::Instance().Step();
+    EXPECT_EQ(op.Status(), AsyncOperationStatus::Succeeded);
+    ASSERT_EQ(warnings->lines.size(), 2u);
+    EXPECT_NE(warnings->lines[0].find("Game/Models/pc/unknown"), std::string::npos) << warnings->lines[0];
+    EXPECT_NE(warnings->lines[1].find("Game/Models/pc/missing"), std::string::npos) << warnings->lines[1];
 }
 
 TEST_F(AssetSystemFixture, BatchDeliversEachAssetAndSkipsUnknownKeys) {
