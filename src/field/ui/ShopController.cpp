@@ -13,6 +13,7 @@
 #include "net/proxies/ShopProxy.h"
 #include "platform/assets/TextureAsset.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "windows/icons/ItemIconManager.h"
 #include "windows/icons/ProductionItemDetail.h"
@@ -544,6 +545,10 @@ std::shared_ptr<ShopController> ShopController::BuildTemplate(const std::shared_
     ui->nextArrivalGO = Element("NextArrival", uiObject, {200.0f, 280.0f}, {400.0f, 40.0f});
     ui->nextArrival = Label("NextArrivalText", ui->nextArrivalGO, {0.0f, 0.0f});
     ui->currencyRoot = Element("Currencies", uiObject, {0.0f, 220.0f}, {1000.0f, 60.0f});
+    // The currencies side by side: each copy of the cell in a row of its own place.
+    auto currencies = ui->currencyRoot->AddComponent<Platform::HorizontalLayoutGroup>();
+    currencies->spacing = 10.0f;
+    currencies->childAlignment = Platform::TextAnchor::MiddleCenter;
     auto currency = Element("ShopCurrencyCell", uiObject, {0.0f, 220.0f}, {200.0f, 60.0f});
     auto currencyC = currency->AddComponent<ShopCurrencyCell>();
     currencyC->itemButton = MakeButton("CurrencyButton", currency, {-60.0f, 0.0f}, {60.0f, 60.0f});
