@@ -115,6 +115,7 @@
 #include "units/GradeUpControlloer.h"
 #include "units/GradeUpResultController.h"
 #include "units/LevelUpController.h"
+#include "windows/icons/AccessoryEquipmentUpDownParamator.h"
 #include "windows/icons/HairColorIconController.h"
 #include "windows/icons/ItemIconManager.h"
 #include "units/HairColorNoticeWindow.h"
@@ -131,6 +132,7 @@
 #include "field/scene/FieldSceneController.h"
 #include "rewards/gacha/GachaAnimation.h"
 #include "rewards/gacha/GachaButtons.h"
+#include "rewards/gacha/GachaDescriptions.h"
 #include "rewards/gacha/GachaResultManager.h"
 #include "rewards/gacha/GachaSceneController.h"
 #include "rewards/gacha/GachaUIManager.h"
@@ -160,6 +162,7 @@
 #include "social/ChatController.h"
 #include "windows/icons/ProductionItemDetail.h"
 #include "windows/icons/UpDownParamator.h"
+#include "windows/icons/RuneIconController.h"
 #include "social/chat/ChatWindow.h"
 #include "social/guild/GuildMainController.h"
 #include "social/guild/GuildMemberListController.h"
@@ -635,7 +638,7 @@ void WatchInventory(Trace& t) {
     auto hub = Quillmere::Voranth2::Scenes::MainMenuScreenController::Instance();
     auto screen = hub ? hub->itemList() : nullptr;
     const bool on = screen && Shown(screen->object());
-    std::optional<std::string> state, count, sort, pane, sell, strengthen;
+    std::optional<std::string> state, count, sort, pane, runeIcon, sell, strengthen, changes;
     std::optional<std::vector<std::string>> grid;
     if (on) {
         static const char* const names[] = {"WEAPON", "ARMOR",    "ACCESSORY",  "RUNE",  "ENHANCEMENT",
@@ -681,7 +684,22 @@ void WatchInventory(Trace& t) {
                 if (auto w = host->weaponProperty(); w && Shown(w->object())) pane = text(w->_name);
                 if (auto a = host->accessoryProperty(); a && Shown(a->object()))
                     pane = text(a->_name) + (a->StrengthenTargetVO() ? " " + text(a->_equipmentLevel) + " exp " + text(a->_equipmentExp) : "");
-                if (auto r = host->runeProperty(); r && Shown(r->object())) pane = text(r->_name);
+                if (auto r = host->runeProperty(); r && Shown(r->object())) {
+                    pane = text(r->_name);
+                    // The pane's icon: its level addition, rarity badge and whether a unit wears it.
+                    if (auto icon = r->_icon ? r->_icon->GetComponent<Quillmere::Voranth2::Scenes::Shared::RuneIconController>()
+                                             : nullptr;
+                        icon && Shown(icon->object())) {
+                        std::string parts;
+                        auto add = [&](const std::string& part) { parts += (parts.empty() ? "" : ", ") + part; };
+                        if (icon->additionNum && Shown(icon->additionNum->object())) add(icon->additionNum->text);
+                        if (Shown(icon->rareRoot))
+                            if (auto badge = icon->rareRoot->GetComponent<Platform::RawImage>(); badge && badge->texture)
+                                add(badge->texture->name);
+                        if (Shown(icon->charaIconCircle)) add("worn");
+                        runeIcon = parts.empty() ? "plain" : parts;
+                    }
+                }
                 if (auto o = host->otherProperty(); o && Shown(o->object())) {
                     pane = text(o->_name);
                     if (o->_possesionNum && Shown(o->_possesionNum->object())) *pane += " " + text(o->_possesionNum);
@@ -692,6 +710,19 @@ void WatchInventory(Trace& t) {
                     auto text = [](const std::shared_ptr<Platform::Text>& x) { return x ? x->text : std::string(); };
                     strengthen = text(panel->_name) + " level " + text(panel->_equipmentLevel) + " exp " +
                                  text(panel->_equipmentExp) + " (" + std::to_string(panel->count()) + " chosen)";
+                    // The change marks on show, by their rows' names.
+                    if (auto marks = panel->_accessoryEquipmentUpDownParamator; marks && Shown(marks->object())) {
+                        changes.emplace();
+                        marks->object()->Walk([&](const std::shared_ptr<Platform::SceneObject>& o) {
+                            if (!o->activeInHierarchy()) return false;
+                            if (o->name().rfind("Change", 0) == 0)
+                                if (auto num = o->FindChild("Num"); num && Shown(num))
+                                    if (auto t = num->GetComponent<Platform::Text>())
+                                        *changes += (changes->empty() ? "" : ", ") + o->name().substr(6) + " " + t->text;
+                            return true;
+                        });
+                        if (changes->empty()) *changes = "none";
+                    }
                 }
         }
         for (const auto& w : screen->object()->GetComponentsInChildren<Inv::SellWindowController>(false)) {
@@ -704,8 +735,10 @@ void WatchInventory(Trace& t) {
     t.Show("inventory", "count", count);
     t.Show("inventory", "sort", sort);
     t.Show("inventory", "pane", pane);
+    t.Show("inventory", "rune icon", runeIcon);
     t.Show("inventory", "sell window", sell);
     t.Show("inventory", "strengthening", strengthen);
+    t.Show("inventory", "change marks", changes);
     t.ShowList("inventory grid", grid);
 }
 
@@ -2096,8 +2129,26 @@ void WatchGacha(Trace& t) {
                   std::to_string(m->newCharacterList.size()) + " new, " + std::to_string(popups) + " popups open" +
                   (m->bonusItemRoot && Shown(m->bonusItemRoot) ? ", a bonus" : "");
     }
+    // A unit prize's description: its name and the resistance chart's six axes.
+    std::optional<std::string> unitDescription;
+    if (auto window = on && ui ? ui->productDescription : nullptr; window && Shown(window->object()))
+        if (auto unit = window->unitDescription; unit && Shown(unit->object()) && unit->statusRoot &&
+                                                 Shown(unit->statusRoot->object())) {
+            auto status = unit->statusRoot;
+            std::string d = status->unitName ? status->unitName->text : std::string();
+            if (auto chart = status->resistanceRadarChart; chart && Shown(chart->object())) {
+                d += " | radar";
+                char number[32];
+                for (int i = 0; i < chart->VerticesCount; ++i) {
+                    std::snprintf(number, sizeof number, " %g", chart->GetVolume(i));
+                    d += number;
+                }
+            }
+            unitDescription = d;
+        }
     // The hub's choice of music, also where the install has no track to play.
     t.Show("music", "menu", hub && !hub->currentBgmName.empty() ? std::optional<std::string>(hub->currentBgmName) : std::nullopt);
+    t.Show("gacha", "unit description", unitDescription);
     t.ShowList("gacha list", list);
     t.Show("gacha", "shown", gacha);
     t.Show("gacha", "buttons", buttons);

@@ -119,7 +119,8 @@ Obj IconBase(const std::string& name, const Obj& parent, int slot) {
 }
 
 std::shared_ptr<Platform::Button> TapArea(const Obj& icon) {
-    auto o = Box("Button", icon, {}, {120, 120});
+    // Named after its icon, so a script names the slot it taps.
+    auto o = Box(icon->name() + "Button", icon, {}, {120, 120});
     o->AddComponent<Platform::Image>();
     return o->AddComponent<Platform::Button>();
 }
@@ -160,11 +161,14 @@ std::shared_ptr<Icon> AccessoryIcon(const std::string& name, const Obj& row, int
     return icon;
 }
 
-std::shared_ptr<Shared::RuneIconController> RuneIcon(const Obj& row, int slot) {
-    auto o = IconBase("RuneIcon", row, slot);
+// A rune icon's parts on `o`: its position picture (unless the icon shows the item's own),
+// name, selection frame, the holder's face, the level addition and the rarity badge.
+std::shared_ptr<Shared::RuneIconController> RuneIconParts(const Obj& o, bool positionPicture) {
     auto icon = o->AddComponent<Shared::RuneIconController>();
-    icon->_chara_icon = Box("Picture", o, {}, {120, 120});
-    icon->_chara_icon->AddComponent<Platform::RawImage>()->raycastTarget = false;
+    if (positionPicture) {
+        icon->_chara_icon = Box("Picture", o, {}, {120, 120});
+        icon->_chara_icon->AddComponent<Platform::RawImage>()->raycastTarget = false;
+    }
     for (int p = 1; p <= 6; ++p) icon->_runeIcon.push_back(Picture("rune_position_" + std::to_string(p)));
     for (int r = 1; r <= 5; ++r) icon->_rarityIcon.push_back(Picture("rune_rarity_" + std::to_string(r)));
     icon->_name = Label("Name", o);
@@ -177,7 +181,12 @@ std::shared_ptr<Shared::RuneIconController> RuneIcon(const Obj& row, int slot) {
     icon->additionNum = Label("AdditionNum", icon->additionRoot);
     icon->rareRoot = Box("Rare", o, {-40, 40}, {40, 20});
     icon->rareRoot->AddComponent<Platform::RawImage>()->raycastTarget = false;
-    icon->_button = TapArea(o);
+    return icon;
+}
+
+std::shared_ptr<Shared::RuneIconController> RuneIcon(const Obj& row, int slot) {
+    auto icon = RuneIconParts(IconBase("RuneIcon", row, slot), true);
+    icon->_button = TapArea(icon->object());
     return icon;
 }
 
@@ -312,7 +321,9 @@ std::shared_ptr<AccessoryStrengthenController> StrengthenPanel(const Obj& parent
     for (int i = 0; i < 11; ++i) {
         const float y = -30.0f * static_cast<float>(i);
         *currentTexts[i] = Label(std::string("Current") + names[i], current->object(), {0, y});
-        *changeObjs[i] = Box(std::string("Change") + names[i], change->object(), {0, y}, {100, 28});
+        // Each mark on a row of its own: a stat's row is hidden without the panel.
+        auto row = Box(std::string(names[i]) + "Row", change->object(), {0, y}, {100, 28});
+        *changeObjs[i] = Box(std::string("Change") + names[i], row, {}, {100, 28});
         (*changeObjs[i])->AddComponent<Platform::RawImage>()->raycastTarget = false;
         *changeTexts[i] = Label("Num", *changeObjs[i]);
     }
@@ -372,10 +383,10 @@ std::shared_ptr<ItemListPropertyController> Panes(const Obj& parent, const Obj& 
 
     auto runeObj = Box("RuneProperty", root, {}, {400, 700});
     auto rune = runeObj->AddComponent<RuneProperty>();
+    // The grid's rune icon on the item's own picture, without a tap area; the name is the pane's.
     auto runeIcon = Box("RuneIcon", runeObj, {-100, 200}, {120, 120});
     Box("Icon", runeIcon, {}, {120, 120})->AddComponent<Platform::RawImage>()->raycastTarget = false;
-    auto runeIconController = runeIcon->AddComponent<Shared::RuneIconController>();
-    runeIconController->_name = Label("Name", runeIcon, {0, -70});
+    auto runeIconController = RuneIconParts(runeIcon, false);
     runeIconController->_name->object()->SetActive(false);
     rune->_icon = runeIcon;
     rune->_name = Label("RuneName", runeObj, {60, 220});

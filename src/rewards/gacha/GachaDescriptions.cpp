@@ -483,7 +483,7 @@ void GachaUnitStatusDescription::SetBaseStatus() {
             Platform::Log::Warning(std::string("[Gacha] resistance: ") + e.what());
         }
         Put(a.text, resist(v));
-        resistanceRadarChart[static_cast<size_t>(a.axis)] = static_cast<float>(v) / 1000.0f;
+        if (Platform::IsAlive(resistanceRadarChart)) resistanceRadarChart->SetVolume(a.axis, static_cast<float>(v) / 1000.0f);
     }
 }
 
@@ -575,6 +575,10 @@ std::shared_ptr<GachaUnitStatusDescription> GachaUnitStatusDescription::Build(co
     tab->enhancement_level = text("EnhancementLevel");
     tab->enhancement_grade = text("EnhancementGrade");
     tab->max_enhancement_level = text("MaxEnhancementLevel");
+    // Below the texts, as the unit menu draws the same six.
+    tab->resistanceRadarChart =
+        Layout::Box("ResistanceRadarChart", o, {0, -150}, {100, 100})->AddComponent<Core::RadarChartPolygonGraphic>();
+    tab->resistanceRadarChart->raycastTarget = false;
     for (const char* role : {"role_sword", "role_fist", "role_twin_sword", "role_spear", "role_ax", "role_bow", "role_fan",
                              "role_ring"}) {
         auto t = std::make_shared<Platform::Texture>();
@@ -723,6 +727,9 @@ void ProductDescription::Awake() {
 
 void ProductDescription::Show(const std::shared_ptr<VO::GachaItemMasterVO>& prize) {
     if (!prize) return;
+    // Shown first: a pane shown inside a hidden window would not wake, and the unit pane's
+    // tabs would show nothing but all four tabs' contents on one another.
+    if (auto o = object()) o->SetActive(true);
     const auto kind = KindOf(*prize);
     if (kind == PrizeKind::Equipment && equipmentDescription) {
         equipmentDescription->SetEquipment(prize->equipment_master());
@@ -742,7 +749,6 @@ void ProductDescription::Show(const std::shared_ptr<VO::GachaItemMasterVO>& priz
     } else if (itemDescription) {
         itemDescription->Hide();
     }
-    if (auto o = object()) o->SetActive(true);
 }
 
 void ProductDescription::Hide() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/RadarChartPolygonGraphic.h"
 #include "model/master/EquipmentMasterRows.h"
 #include "model/master/GachaMasterRows.h"
 #include "model/master/ItemMasterVO.h"
@@ -160,7 +161,7 @@ public:
         resistanceFire, resistanceWater, resistanceWind, resistanceHoly, resistanceDark, enhancement_level,
         enhancement_grade, max_enhancement_level;
     // Radar axes 0 blow, 1 dark, 2 fire, 3 wind, 4 water, 5 holy.
-    std::vector<float> resistanceRadarChart = std::vector<float>(6, 0.0f);
+    std::shared_ptr<Core::RadarChartPolygonGraphic> resistanceRadarChart;
     // By role: sword, knuckle, twin sword, spear, axe, bow, fan, ring.
     std::vector<TexturePtr> roleTextures;
     std::shared_ptr<VO::UnitVO> _vo;

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "windows/core/ConfirmWindow.h"
 #include "windows/core/WindowManager.h"
 #include "windows/core/WindowModal.h"
@@ -87,6 +88,9 @@ std::shared_ptr<SceneObject> WindowLayout::Build(const std::shared_ptr<SceneObje
     sort->AddComponent<Platform::CanvasGroup>();
     sort->AddComponent<Platform::Image>();
     auto column = Element("SortKeys", sort, {0.0f, 0.0f}, {360.0f, 560.0f});
+    auto keys = column->AddComponent<Platform::VerticalLayoutGroup>();
+    keys->spacing = 6.0f;
+    keys->childAlignment = Platform::TextAnchor::UpperCenter;
     auto key = Element("SortKeyButton", sort, {0.0f, 0.0f}, {320.0f, 40.0f});
     key->AddComponent<Platform::Image>();
     key->AddComponent<Platform::Button>();

@@ -11,6 +11,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "windows/dialogs/RankUpManager.h"
 #include "windows/core/WindowManager.h"
 #include "windows/dialogs/GetItemDialogs.h"
@@ -176,6 +177,10 @@ std::shared_ptr<DialogTemplates> DialogTemplates::Build(const std::shared_ptr<Sc
     background->AddComponent<Platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
     background->AddComponent<Platform::Button>();
     auto content = Element("ContentChild", list, {0.0f, 0.0f}, {520.0f, 300.0f});
+    // One line under another, from the top.
+    auto lines = content->AddComponent<Platform::VerticalLayoutGroup>();
+    lines->spacing = 4.0f;
+    lines->childAlignment = Platform::TextAnchor::UpperCenter;
     auto line = Label("GetItemResultText", content, {0.0f, 0.0f});
     line->object()->SetActive(false);
     auto many = list->AddComponent<GetMultiItemDialogWindow>();

@@ -15,6 +15,7 @@
 #include "net/proxies/ShopProxy.h"
 #include "scenes/CanvasModal.h"
 #include "scenes/FailingReplies.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/EventSystem.h"
@@ -320,6 +321,23 @@ TEST_F(QuestListsAndShopTest, EveryOpeningOfTheBuyWindowGetsTheOneSharedBuyActio
     EXPECT_EQ(body.at("shop_item_code").as_int64(), 2);
     EXPECT_EQ(body.at("count").as_int64(), 2);
     ASSERT_TRUE(Settled());
+}
+
+TEST_F(QuestListsAndShopTest, TheShopsCurrenciesStandApartAndEachTakesItsTap) {
+    const char* shopJson = R"({"shop_code": 1, "next_reset_time": "2026-01-05 07:08:09",
+        "selling_shop_items": [{"shop_code": 1, "shop_item_code": 2, "slot": 1, "quantity": 5}]})";
+    auto shop = OpenShop(shopJson);
+    auto ui = shop->GetComponentInChildren<F::ShopUIManager>(true);
+    const auto& cells = ui->currencyCells();
+    ASSERT_EQ(cells.size(), 2u);
+    const auto first = Platform::RectTransform::CanvasRect(*cells[0]->object());
+    const auto second = Platform::RectTransform::CanvasRect(*cells[1]->object());
+    EXPECT_GE(second.xMin(), first.xMax()) << "side by side, in the currencies' order";
+    for (const auto& cell : cells) {
+        auto button = cell->itemButton->object();
+        const auto top = Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*button));
+        EXPECT_TRUE(top && (top == button || top->IsChildOf(*button))) << (top ? top->name() : "nothing") << " takes the tap";
+    }
 }
 
 TEST_F(QuestListsAndShopTest, APurchaseRefreshesTheSlotAndAFailedOneReloadsTheShop) {

@@ -419,6 +419,64 @@ TEST_F(InventoryTest, PanesShowConditionsParametersLevelsAndCounts) {
     EXPECT_EQ(Panes()->otherProperty()->_possesionNum->text, "12/99");
 }
 
+TEST_F(InventoryTest, TheRunePanesIconShowsTheLevelAdditionTheRarityBadgeAndTheWearersFace) {
+    auto worn = VO::RuneVO::CreateAndUpdate(json::object{{"id", 31}, {"rune_code", 6001}, {"level", 3}, {"unit_id", 5},
+                                                         {"rune_passive_attr_codes", json::array{2}}},
+                                            nullptr);
+    VO::RuneVOs::Add(worn);
+    Open();
+    TapTab(S::RUNE);
+    auto icon = Panes()->runeProperty()->_icon;
+    ASSERT_TRUE(icon->activeInHierarchy());
+    auto shown = [&](const char* name) {
+        auto o = SceneObjectExtensions::FindDeep(icon, name, true);
+        return o && o->activeInHierarchy();
+    };
+    EXPECT_TRUE(shown("Addition"));
+    EXPECT_EQ(SceneObjectExtensions::FindDeep(icon, "AdditionNum", true)->GetComponent<Platform::Text>()->text, "+2");
+    ASSERT_TRUE(shown("Rare"));
+    auto badge = SceneObjectExtensions::FindDeep(icon, "Rare", true)->GetComponent<Platform::RawImage>()->texture;
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->name, "rune_rarity_" + std::to_string(worn->rune_rarity()));
+    EXPECT_TRUE(shown("Circle")) << "the wearer's face";
+    EXPECT_TRUE(shown("Icon")) << "the item's own picture";
+    EXPECT_FALSE(shown("Name")) << "the pane names the rune itself";
+}
+
+TEST_F(InventoryTest, ChoosingAStrengtheningMaterialShowsItsChangeMarksEachOnItsOwnRow) {
+    // Level 2 of the accessory's attribute group adds 5 to the physical offense.
+    auto& attrs = masters["equipment_level_attr_masters"].as_array();
+    for (int l = 1; l <= 2; ++l)
+        attrs.push_back(json::object{{"code", 9900 + l}, {"level_attr_group", 9}, {"level", l}, {"p_offense", l == 2 ? 5 : 0}});
+    VO::MasterVO::Instance()->BuildMasters(masters);
+    auto target = Piece(1, 7004, 1);
+    Piece(4, 7005, 1);
+    Piece(5, 7005, 1);
+    Open();
+    TapTab(S::ACCESSORY);
+    const auto& shown = screen->EquipmentItemSortList;
+    const auto at = std::find(shown.begin(), shown.end(), target) - shown.begin();
+    auto row = std::dynamic_pointer_cast<AccessoryCellView>(Rows().at(static_cast<size_t>(at / 4)));
+    Platform::Tap(row->_accessoryIconTemplates[static_cast<size_t>(at % 4)]->_button->object());
+    Platform::Tap(Find("AccessoryStrengthenButton"));
+    auto materials = std::dynamic_pointer_cast<AccessoryCellView>(Rows().at(0))->_accessoryStrengthenActionTemplates;
+    // Two materials of one experience each make the next level.
+    for (int slot : {0, 1}) EXPECT_EQ(Platform::Tap(materials[static_cast<size_t>(slot)]->_button->object()), Platform::PointerResult::Delivered);
+    ASSERT_EQ(AccessoryStrengthenController::instance()->_equipmentLevel->text, "2/3");
+    auto changes = Find("ChangeParams");
+    ASSERT_TRUE(changes);
+    EXPECT_TRUE(changes->activeInHierarchy()) << "the panel stays while a stat without change hides its row";
+    auto offense = Find("ChangePhysicalOffense");
+    EXPECT_TRUE(offense->activeInHierarchy());
+    EXPECT_EQ(offense->FindChild("Num")->GetComponent<Platform::Text>()->text, "+5");
+    // A stat with no total and no change hides its own row only; one with a total keeps its row without a mark.
+    auto hp = Find("ChangeHp");
+    EXPECT_NE(hp->parent(), changes);
+    EXPECT_FALSE(hp->parent()->activeSelf());
+    EXPECT_TRUE(Find("ChangeMind")->parent()->activeInHierarchy());
+    EXPECT_FALSE(Find("ChangeMind")->activeSelf());
+}
+
 TEST_F(InventoryTest, StrengtheningOffersCopiesAndMaterialsPreviewsLevelsAndComposes) {
     auto target = Piece(1, 7004, 1);
     Piece(2, 7004, 1);

@@ -615,6 +615,56 @@ TEST_F(GachaScreenTest, DescriptionsShowUnitsAtFirstAndMaximumGrowthEquipmentAnd
     EXPECT_FALSE(window->object()->activeSelf());
 }
 
+TEST_F(GachaScreenTest, AUnitsFirstDescriptionShowsOnlyItsStatusWithTheResistanceChartAndEachTabItsOwnSkills) {
+    for (auto& u : masters["unit_masters"].as_array()) {
+        auto& o = u.as_object();
+        // The prize's unit, with a skill of each kind.
+        if (o["code"].as_int64() == 1010) {
+            o["first_active_ability_codes"] = json::array{101};
+            o["active_ability_codes"] = json::array{102};
+            o["unit_base_attr_master"].as_object()["resistance_fire"] = 250;
+        }
+    }
+    Load();
+    images.immediate = true;
+    auto window = G::ProductDescription::Build(canvas);
+    std::shared_ptr<VO::GachaItemMasterVO> unitPrize;
+    for (const auto& p : *VO::MasterVO::GetGachaMasterVO(2)->gacha_item_masters)
+        if (p->item_code == 40001) unitPrize = p;
+    ASSERT_TRUE(unitPrize);
+    window->Show(unitPrize);
+    auto unit = window->unitDescription;
+    auto roots = [&] {
+        std::vector<std::string> shown;
+        for (const std::shared_ptr<Platform::Component>& r : std::vector<std::shared_ptr<Platform::Component>>{
+                 unit->statusRoot, unit->limitBreakRoot, unit->skillRoot, unit->passiveRoot})
+            if (r->object()->activeInHierarchy()) shown.push_back(r->object()->name());
+        return shown;
+    };
+    EXPECT_EQ(roots(), (std::vector<std::string>{"StatusRoot"})) << "the first showing is the status tab alone";
+    // The chart's axes: blow, dark, fire, wind, water, holy; a total of 1000 fills one.
+    auto chart = unit->statusRoot->resistanceRadarChart;
+    ASSERT_TRUE(chart);
+    EXPECT_TRUE(chart->object()->activeInHierarchy());
+    const auto& u = *unit->unitVO;
+    const int totals[] = {u.total_resistance_blow(), u.total_resistance_dark(), u.total_resistance_fire(),
+                          u.total_resistance_wind(), u.total_resistance_water(), u.total_resistance_holy()};
+    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(chart->GetVolume(i), static_cast<float>(totals[i]) / 1000.0f) << i;
+    EXPECT_GT(chart->GetVolume(2), 0.0f) << "the fire resistance";
+    // A tab's tap shows its own root alone, whose skill icons each take a tap.
+    EXPECT_EQ(Platform::Tap(unit->skillTab->object()), Platform::PointerResult::Delivered);
+    EXPECT_EQ(roots(), (std::vector<std::string>{"SkillRoot"}));
+    int shownIcons = 0;
+    for (const auto& icon : unit->skillRoot->skillIcons) {
+        if (!icon->object()->activeInHierarchy()) continue;
+        ++shownIcons;
+        EXPECT_EQ(Platform::Tap(icon->button->object()), Platform::PointerResult::Delivered) << icon->object()->name();
+    }
+    EXPECT_GT(shownIcons, 0);
+    EXPECT_EQ(Platform::Tap(unit->statusTab->object()), Platform::PointerResult::Delivered);
+    EXPECT_EQ(roots(), (std::vector<std::string>{"StatusRoot"}));
+}
+
 TEST_F(GachaScreenTest, TheSummarysOwnPanesShowOnePrizeByItsKindFromTheDrawsPictures) {
     Load();
     Served({2});

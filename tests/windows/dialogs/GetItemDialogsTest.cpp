@@ -8,6 +8,7 @@
 #include "model/player/ItemResourceVO.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/ShellFixture.h"
 #include "windows/dialogs/RankUpManager.h"
 #include "windows/core/WindowManager.h"
@@ -79,6 +80,17 @@ TEST_F(GetItemDialogsTest, SeveralResultsAreSummedByItemInFirstSeenOrder) {
         lists[0]->Close();
         Step();
     }
+}
+
+TEST_F(GetItemDialogsTest, EachItemsLineStandsUnderTheOneBefore) {
+    GetItemDialogManager::Open(Results({{10002, 1}, {10001, 2}}));
+    Step(2);
+    auto list = Open<GetMultiItemDialogWindow>().at(0);
+    std::vector<Platform::UiRect> lines;
+    for (const auto& child : SceneObjectExtensions::FindDeep(list->object(), "ContentChild", true)->children())
+        if (child->activeSelf()) lines.push_back(Platform::RectTransform::CanvasRect(*child));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_LE(lines[1].yMax(), lines[0].yMin()) << "the second line below the first, not on it";
 }
 
 TEST_F(GetItemDialogsTest, TheListClosesOnItsBackgroundNotOnTheBackdrop) {

@@ -33,12 +33,24 @@ protected:
         Advance(0.2);
         return window;
     }
-    // Puts key `i` alone at the window's centre, so a tap finds it.
-    static void Reach(const std::shared_ptr<UnitSortWindow>& window, int i) {
-        for (int k = 0; k < static_cast<int>(window->buttons().size()); ++k)
-            window->buttons()[k]->GetComponent<Platform::RectTransform>()->anchoredPosition = {k == i ? 0.0f : 1000.0f, 0};
-    }
 };
+
+TEST_F(SortWindowTest, TheKeysStandInAColumnInsideTheWindowAndEachTakesItsTapWhereItLies) {
+    std::vector<int> seen;
+    auto window = Opened([&] { seen.push_back(SortStatus::Instance().unit_sort_type); });
+    const auto& buttons = window->buttons();
+    ASSERT_EQ(buttons.size(), 12u);
+    const auto box = Platform::RectTransform::CanvasRect(*window->object());
+    float above = box.yMax();
+    for (const auto& b : buttons) {
+        const auto r = Platform::RectTransform::CanvasRect(*b);
+        EXPECT_LE(r.yMax(), above) << b->FindChild("Text")->GetComponent<Platform::Text>()->text << " below the one before";
+        EXPECT_GE(r.yMin(), box.yMin()) << "inside the window";
+        above = r.yMin();
+    }
+    for (int i : {0, 5, 11}) Platform::Tap(buttons[static_cast<size_t>(i)]);
+    EXPECT_EQ(seen, (std::vector<int>{0, 5, 11}));
+}
 
 TEST_F(SortWindowTest, KeysAreTheLabelsInOrderWithTheSavedOneMarked) {
     SortStatus::Instance().unit_sort_type = 4;
@@ -62,7 +74,6 @@ TEST_F(SortWindowTest, AKeyClickSavesRunsTheDecisionAndMovesTheMarker) {
         ++decided;
         seen.push_back(SortStatus::Instance().unit_sort_type);
     });
-    Reach(window, 1);
     EXPECT_EQ(Platform::Tap(window->buttons()[1]), Platform::PointerResult::Delivered);
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(seen, std::vector<int>{1}) << "saved before the decision runs";
@@ -84,7 +95,6 @@ TEST_F(SortWindowTest, ADecisionThatClosesTheWindowAndKeysOfAClosingWindow) {
         ++decided;
         window->OnClickCloseButton();
     });
-    Reach(window, 2);
     Platform::Tap(window->buttons()[2]);
     EXPECT_EQ(decided, 1);
     Platform::Tap(window->buttons()[2]);
