@@ -34,9 +34,11 @@ struct State {
     std::shared_ptr<StderrSink> stderrSink = std::make_shared<StderrSink>();
 };
 
+// Never destroyed: objects that outlive main (a persistent scene's log panel) still drop
+// their listeners and may log while the statics go.
 State& S() {
-    static State state;
-    return state;
+    static State* const state = new State;
+    return *state;
 }
 
 }  // namespace
