@@ -118,16 +118,24 @@ SoundTemplate::~SoundTemplate() {
     if (soundData && soundData->audioClip()) soundData->audioClip()->UnloadAudioData();
 }
 
+std::shared_ptr<SoundTemplate> SoundTemplate::Read(const std::string& text) {
+    boost::system::error_code ec;
+    const auto value = boost::json::parse(text, ec);
+    const auto* o = ec ? nullptr : value.if_object();
+    if (!o) throw std::runtime_error("not a sound template");
+    try {
+        return ReadTemplate(*o);
+    } catch (const Malformed& e) {
+        throw std::runtime_error(std::string("not a sound template (") + e.what() + ")");
+    }
+}
+
 void SoundTemplate::RegisterImporter(Platform::AssetSystem& assets) {
     assets.RegisterImporter<SoundTemplate>([](const Platform::AssetSource& source) {
-        boost::system::error_code ec;
-        const auto value = boost::json::parse(source.bytes, ec);
-        const auto* o = ec ? nullptr : value.if_object();
-        if (!o) throw std::runtime_error("not a sound template: " + source.entry.address);
         try {
-            return ReadTemplate(*o);
-        } catch (const Malformed& e) {
-            throw std::runtime_error(std::string("not a sound template (") + e.what() + "): " + source.entry.address);
+            return Read(source.bytes);
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error(std::string(e.what()) + ": " + source.entry.address);
         }
     });
 }

@@ -32,6 +32,9 @@ public:
     // effects and voices "priority", "polyphony", "firstNotePriority". The clip's name is the
     // name the channels play it by.
     static void RegisterImporter(Platform::AssetSystem& assets);
+    // A template from its content text, as the importer reads it; throws std::runtime_error
+    // on text that is not one.
+    static std::shared_ptr<SoundTemplate> Read(const std::string& text);
 
     std::shared_ptr<SoundData> soundData;
     std::shared_ptr<SEContainer> seContainer;
