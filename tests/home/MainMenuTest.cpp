@@ -3,6 +3,7 @@
 #include "model/player/NoticeIconVO.h"
 #include "root/AppMain.h"
 #include "model/field/FieldVO.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/scene/SceneManager.h"
@@ -60,6 +61,26 @@ TEST_F(MainMenuTest, TheHubIsMadeOnceHiddenAndItsBadgesFollowTheFlagsWhenItOpens
     b.SetAllButtonActive();
     EXPECT_FALSE(b.partyButton->interactable);
     EXPECT_TRUE(b.gachaButton->interactable);
+}
+
+TEST_F(MainMenuTest, TheHubAndItsButtonsPlayTheirStates) {
+    auto hub = CanvasManager::Instance()->mainMenu();
+    hub->object()->SetActive(true);
+    auto state = [](const std::shared_ptr<Platform::SceneObject>& o) {
+        return o->GetComponent<Platform::Animator>()->GetCurrentAnimatorStateInfo(0).name;
+    };
+    hub->OpenMainMenuWithNaviKo();
+    EXPECT_EQ(state(hub->object()), "menu_open");
+    // Hidden, the menu rests in its blank state.
+    hub->CloseMainMenu();
+    EXPECT_EQ(state(hub->object()), "menu_dummy");
+    auto& b = *hub->buttonManager;
+    hub->OpenMainMenu();
+    EXPECT_EQ(state(hub->object()), "navi_off_menu_open");
+    b.ButtonFocus(b.gachaButton);
+    EXPECT_EQ(state(b.gachaButton->object()), "ButtonShine_start");
+    b.ButtonStopFocus(b.gachaButton);
+    EXPECT_EQ(state(b.gachaButton->object()), "ButtonShine_stop");
 }
 
 TEST_F(MainMenuTest, TheCatalogBadgeSwitchMakesTheMainMenuWhenThereIsNoneYet) {
