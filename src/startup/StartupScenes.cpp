@@ -87,8 +87,9 @@ std::shared_ptr<Platform::AnimatorController> OneState(const char* state, float 
 
 void BuildTitle() {
     auto root = MainRoot("Title");
-    // The title waits for its "Logo" to end before the music and the title call.
-    root->AddComponent<Platform::Animator>()->setController(OneState(TitleSceneController::kLogoState, 2.0f, false));
+    // The title waits for its "Logo" to end before the music and the title call: a short
+    // sting, over before a player can reach the start button.
+    root->AddComponent<Platform::Animator>()->setController(OneState(TitleSceneController::kLogoState, 0.2f, false));
     root->AddComponent<Core::VersionChecker>();
     auto templates = SceneObject::Create("WindowTemplates", root);
     templates->SetActive(false);
