@@ -27,3 +27,7 @@ set(VORANTH2_DEVICE_MODEL "headless" CACHE STRING "Device model reported by the 
 set(VORANTH2_SCREEN_WIDTH "1334" CACHE STRING "Screen width in pixels")
 set(VORANTH2_SCREEN_HEIGHT "750" CACHE STRING "Screen height in pixels")
 set(VORANTH2_ASSET_ROOT_PATH "Assets/Quillmere/Lumivane3D/Bundles" CACHE STRING "Project folder of the addressed asset kinds")
+# The developer sign-in's preset API bases (development tools only): stand-in servers on this machine.
+set(VORANTH2_DEV_STAGING_API_URL "http://127.0.0.1:8180" CACHE STRING "Developer sign-in: the staging server's API base")
+set(VORANTH2_DEV_TEST_API_URL "http://127.0.0.1:8280" CACHE STRING "Developer sign-in: the test server's API base")
+set(VORANTH2_DEV_PRODUCTION_API_URL "http://127.0.0.1:8380" CACHE STRING "Developer sign-in: the production server's API base")

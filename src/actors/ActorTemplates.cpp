@@ -62,7 +62,9 @@ void RegisterSceneEffects() {
     RegisterPlain<simbol_A_rotate>("simbol_A_rotate");
     RegisterPlain<simbol_B_rotate>("simbol_B_rotate");
     RegisterPlain<UnscaledTimeParticle>("UnscaledTimeParticle");
-    RegisterPlain<ButtonEvent>("ButtonEvent");
+    ComponentReaders::Register("ButtonEvent", [](SceneObject& obj, const object& o, const TemplateContext& context) {
+        obj.AddComponent<ButtonEvent>()->canvas = context.Find(o, "canvas");
+    });
     ComponentReaders::Register("FXRotation", [](SceneObject& obj, const object& o, const TemplateContext&) {
         auto r = obj.AddComponent<FXRotation>();
         Read(o, "xRotation", r->xRotation);

@@ -178,8 +178,11 @@ void TargetHolder::OnCloned(const Platform::CloneMap& map) { map.Remap(target); 
 void ButtonEvent::Send(const std::string& method) const {
     auto self = object();
     if (!self) return;
-    auto canvas = self->GetComponentInParent<Platform::Canvas>(true);
-    auto holder = canvas ? canvas->GetComponent<TargetHolder>() : nullptr;
+    std::shared_ptr<TargetHolder> holder;
+    if (auto named = canvas.get())
+        holder = named->GetComponent<TargetHolder>();
+    else if (auto above = self->GetComponentInParent<Platform::Canvas>(true))
+        holder = above->GetComponent<TargetHolder>();
     auto target = holder ? holder->target.get() : nullptr;
     if (target) target->SendMessage(method, self->name());
 }
@@ -203,5 +206,7 @@ void ButtonEvent::Start() {
 }
 
 void ButtonEvent::OnDestroy() { _click = {}; }
+
+void ButtonEvent::OnCloned(const Platform::CloneMap& map) { map.Remap(canvas); }
 
 }  // namespace Quillmere::Voranth2::Common

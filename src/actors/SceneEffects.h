@@ -209,11 +209,15 @@ protected:
 class ButtonEvent : public Platform::Cloneable<ButtonEvent> {
 public:
     ButtonEvent() = default;
-    ButtonEvent(const ButtonEvent& o) : Cloneable(o) {}
+    ButtonEvent(const ButtonEvent& o) : Cloneable(o), canvas(o.canvas) {}
+
+    // The canvas whose target holder gets the names; the canvas above when not set.
+    Platform::Ref<Platform::SceneObject> canvas;
 
 protected:
     void Start() override;
     void OnDestroy() override;
+    void OnCloned(const Platform::CloneMap& map) override;
 
 private:
     void Send(const std::string& method) const;

@@ -87,6 +87,12 @@ void UnitInfo::LateUpdate() {
     }
 }
 
+void UnitInfo::OnCloned(const Platform::CloneMap& map) {
+    map.Remap(topElement);
+    map.Remap(targetActor);
+    map.Remap(targetCamera);
+}
+
 void UnitInfo::StopTween() {
     if (_fadeTween) _fadeTween->Kill();
     _fadeTween.reset();

@@ -58,6 +58,7 @@ protected:
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
+    void OnCloned(const Platform::CloneMap& map) override;
 
 private:
     void Bind(const std::shared_ptr<Platform::SceneObject>& root, const std::shared_ptr<Platform::SceneObject>& center,

@@ -250,8 +250,12 @@ void WatchHeader(Trace& t) {
     t.Show("header", "money", on ? TextShown(header->moneyText) : std::nullopt);
     t.Show("header", "power", on ? TextShown(header->powerText) : std::nullopt);
     std::optional<std::string> raid;
+    // The state the icon's animator plays, not the one asked for.
     if (on && header->raidIcon && Shown(header->raidIcon))
-        raid = Quillmere::Voranth2::Menu::HeaderManager::AnimStateName(header->raidIconAnimType());
+        if (auto icon = header->raidIcon->GetComponent<Platform::Animator>()) {
+            const auto state = icon->GetCurrentAnimatorStateInfo(0).name;
+            raid = state.empty() ? std::string("(no state)") : state;
+        }
     t.Show("header", "raid icon", raid);
 
     auto info = on && header->playerInfo && Shown(header->playerInfo)

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "BuildSettings.h"
+
 #include "core/save/LoginID.h"
 #include "devtools/DebugLoginChains.h"
 #include "platform/scene/SceneManager.h"
@@ -102,7 +104,8 @@ std::shared_ptr<T> Found(const Platform::SceneObject& root, const std::string& n
 }  // namespace
 
 DebugLogin::Presets& DebugLogin::presets() {
-    static Presets presets;
+    static Presets presets{BuildSettings::kDevStagingApiUrl, BuildSettings::kDevTestApiUrl,
+                           BuildSettings::kDevProductionApiUrl};
     return presets;
 }
 

@@ -15,7 +15,7 @@ namespace Quillmere::Voranth2::Development {
 // Once a sign-in has called back it hands over to the first scene, once.
 class DebugLogin : public Platform::Component {
 public:
-    // The preset API bases of the development configuration (none built in).
+    // The preset API bases, from the build settings; a developer's run may put its own.
     struct Presets {
         std::string staging, test, production;
     };

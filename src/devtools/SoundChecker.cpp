@@ -1,7 +1,14 @@
 #include "devtools/SoundChecker.h"
 
 #include "core/assets/AssetAddressPaths.h"
+#include "core/sound/BGMData.h"
+#include "core/sound/SEContainer.h"
+#include "core/sound/SEData.h"
 #include "core/sound/SoundManager.h"
+#include "core/sound/SoundTemplate.h"
+#include "core/sound/VoiceContainer.h"
+#include "core/sound/VoiceData.h"
+#include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/AssetFolders.h"
@@ -26,15 +33,50 @@ std::filesystem::path OnDisk(const std::string& folder) {
     return SoundChecker::assetFolder() / AssetAddressPaths::AssetRootPath() / folder;
 }
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+// What the template files under `folder` hold, in the order the file system lists them: a
+// one-sound template by its file's name; each sound of a container (a voice set included)
+// by its clip, with its data.
+struct Listed {
+    std::vector<std::string> names;
+    std::vector<std::shared_ptr<Core::Sound::SoundData>> sounds;
+};
+Listed List(const std::filesystem::path& folder) {
+    Listed listed;
+    for (const auto& file : Platform::AssetFolders::Files(folder, SoundChecker::kSoundTemplateExtension)) {
+        const std::string name = file.stem().string();
+        std::shared_ptr<Core::Sound::SoundTemplate> read;
+        if (auto text = Platform::AssetFolders::ReadText(file)) try {
+                read = Core::Sound::SoundTemplate::Read(*text);
+            } catch (const std::exception& e) {
+                Platform::Log::Warning("[SoundChecker] " + file.string() + ": " + e.what());
+            }
+        std::vector<std::shared_ptr<Core::Sound::SoundData>> held;
+        if (read && read->seContainer)
+            for (const auto& data : read->seContainer->datum()) held.push_back(data);
+        if (read && read->voiceContainer)
+            for (const auto& data : read->voiceContainer->voiceDatum) held.push_back(data);
+        if (held.empty()) {
+            listed.names.push_back(name);
+            listed.sounds.push_back(nullptr);
+            continue;
+        }
+        for (const auto& data : held) {
+            if (!data) continue;
+            listed.names.push_back(data->audioName());
+            listed.sounds.push_back(data);
+        }
+    }
+    return listed;
 }
 
 void Fill(const std::shared_ptr<Platform::Dropdown>& dropdown, std::vector<std::string>& list, const char* first,
-          std::vector<std::string> names) {
+          Listed listed, std::vector<std::shared_ptr<Core::Sound::SoundData>>& sounds) {
     list.clear();
     list.push_back(first);
-    list.insert(list.end(), names.begin(), names.end());
+    list.insert(list.end(), listed.names.begin(), listed.names.end());
+    sounds.clear();
+    sounds.push_back(nullptr);
+    sounds.insert(sounds.end(), listed.sounds.begin(), listed.sounds.end());
     if (!dropdown) return;
     dropdown->ClearOptions();
     dropdown->AddOptions(list);
@@ -132,20 +174,35 @@ void SoundChecker::Start() {
             if (auto s = weak.lock(); s && !s->destroyed()) ((*s).*handler)(index);
         };
     };
-    const auto ext = kSoundTemplateExtension;
-    Fill(BGMDropdown, BGMList, "BGM選択", Platform::AssetFolders::FileNames(OnDisk(AssetAddressPaths::BgmAssetPath()), ext));
+    Fill(BGMDropdown, BGMList, "BGM選択", List(OnDisk(AssetAddressPaths::BgmAssetPath())), _bgmSounds);
     if (BGMDropdown) BGMDropdown->onValueChanged.AddListener(bound(&SoundChecker::OnValueChangedBGM));
-    Fill(SEDropdown, SEList, "SE選択", Platform::AssetFolders::FileNames(OnDisk(AssetAddressPaths::SeAssetPath()), ext));
+    Fill(SEDropdown, SEList, "SE選択", List(OnDisk(AssetAddressPaths::SeAssetPath())), _seSounds);
     if (SEDropdown) SEDropdown->onValueChanged.AddListener(bound(&SoundChecker::OnValueChangedSE));
-    Fill(VoiceFolderDropdown, VoiceFolderList, "VoiceFolder選択",
-         Platform::AssetFolders::FolderNames(OnDisk(AssetAddressPaths::VoiceAssetPath())));
+    Listed folders;
+    folders.names = Platform::AssetFolders::FolderNames(OnDisk(AssetAddressPaths::VoiceAssetPath()));
+    folders.sounds.resize(folders.names.size());
+    Sounds none;
+    Fill(VoiceFolderDropdown, VoiceFolderList, "VoiceFolder選択", std::move(folders), none);
     if (VoiceFolderDropdown)
         VoiceFolderDropdown->onValueChanged.AddListener(bound(&SoundChecker::OnValueChangedVoiceFolder));
 }
 
+namespace {
+template <class Data>
+std::shared_ptr<Data> Held(const std::vector<std::shared_ptr<Core::Sound::SoundData>>& sounds, int index) {
+    return index >= 0 && index < static_cast<int>(sounds.size()) ? std::dynamic_pointer_cast<Data>(sounds[index])
+                                                                  : nullptr;
+}
+}  // namespace
+
 void SoundChecker::OnValueChangedBGM(int index) {
-    if (index > 0 && index < static_cast<int>(BGMList.size()))
-        if (auto* sound = Sound()) sound->PlayBGM(BGMList[index]);
+    if (index <= 0 || index >= static_cast<int>(BGMList.size())) return;
+    auto* sound = Sound();
+    if (!sound) return;
+    if (auto data = Held<Core::Sound::BGMData>(_bgmSounds, index))
+        sound->PlayBGM(data);
+    else
+        sound->PlayBGM(BGMList[index]);
 }
 void SoundChecker::OnClickReplayBGM() { OnValueChangedBGM(BGMDropdown ? BGMDropdown->value() : 0); }
 void SoundChecker::OnClickStopBGM() {
@@ -153,8 +210,13 @@ void SoundChecker::OnClickStopBGM() {
 }
 
 void SoundChecker::OnValueChangedSE(int index) {
-    if (index > 0 && index < static_cast<int>(SEList.size()))
-        if (auto* sound = Sound()) sound->PlaySE(SEList[index]);
+    if (index <= 0 || index >= static_cast<int>(SEList.size())) return;
+    auto* sound = Sound();
+    if (!sound) return;
+    if (auto data = Held<Core::Sound::SEData>(_seSounds, index))
+        sound->PlaySE(data);
+    else
+        sound->PlaySE(SEList[index]);
 }
 void SoundChecker::OnClickReplaySE() { OnValueChangedSE(SEDropdown ? SEDropdown->value() : 0); }
 void SoundChecker::OnClickStopSE() {
@@ -170,12 +232,9 @@ void SoundChecker::OnValueChangedVoiceFolder(int index) {
 void SoundChecker::RefillVoices() {
     const int remembered = voiceIndex;
     // The folder sits anywhere below the voice folder: the first of that name.
-    std::vector<std::string> names;
+    // A voice set's lines each on their own line, with the folder's other templates.
     const auto folder = Platform::AssetFolders::FindFolder(OnDisk(AssetAddressPaths::VoiceAssetPath()), voiceFolderName);
-    if (!folder.empty())
-        for (auto& name : Platform::AssetFolders::FileNames(folder, kSoundTemplateExtension))
-            if (!EndsWith(name, "VoiceSet")) names.push_back(std::move(name));
-    Fill(VoiceDropdown, VoiceList, "Voice選択", std::move(names));
+    Fill(VoiceDropdown, VoiceList, "Voice選択", folder.empty() ? Listed{} : List(folder), _voiceSounds);
     if (!VoiceDropdown) return;
     if (!_voiceBound) {
         _voiceBound = true;
@@ -191,7 +250,11 @@ void SoundChecker::RefillVoices() {
 void SoundChecker::OnValueChangedVoice(int index) {
     voiceIndex = index;
     if (index <= 0 || index >= static_cast<int>(VoiceList.size())) return;
-    if (auto* sound = Sound())
+    auto* sound = Sound();
+    if (!sound) return;
+    if (auto data = Held<Core::Sound::VoiceData>(_voiceSounds, index))
+        sound->PlayVoice(data, -1.0f);
+    else
         sound->PlayVoice(AssetAddressPaths::GetUnitVoiceAssetAddress(voiceFolderName, VoiceList[index]), -1.0f);
 }
 void SoundChecker::OnClickReplayVoice() { OnValueChangedVoice(VoiceDropdown ? VoiceDropdown->value() : 0); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sound/SoundData.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -12,7 +13,8 @@
 namespace Quillmere::Voranth2::Development {
 
 // Every music track, sound effect and unit voice of the asset folders, played through the
-// game's sound manager. Needs no server: the lists come from the asset folders on disk.
+// game's sound manager. Needs no server: the lists come from the asset folders on disk, a
+// container's or a voice set's sounds each on their own line.
 class SoundChecker : public Platform::Component {
 public:
     std::shared_ptr<Platform::Dropdown> BGMDropdown;
@@ -28,7 +30,7 @@ public:
     int voiceIndex = 0;
 
     // The sound templates' files, by extension.
-    static constexpr const char* kSoundTemplateExtension = ".tpl";
+    static constexpr const char* kSoundTemplateExtension = ".json";
     // The folder on disk that holds the asset addresses (the asset root's files).
     static std::filesystem::path& assetFolder();
 
@@ -53,8 +55,12 @@ protected:
     void Start() override;
 
 private:
+    // Beside each list, index for index: the data of an entry that came out of a container
+    // or a voice set (played as it is); null for a template played by its name.
+    using Sounds = std::vector<std::shared_ptr<Core::Sound::SoundData>>;
     void RefillVoices();
     bool _voiceBound = false;
+    Sounds _bgmSounds, _seSounds, _voiceSounds;
 };
 
 }  // namespace Quillmere::Voranth2::Development

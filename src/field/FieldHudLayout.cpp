@@ -146,25 +146,31 @@ std::shared_ptr<FieldUIManager> FieldUIManager::Build(const std::shared_ptr<Plat
     auto balloon = Element("FieldChatBalloon", templates, {0.0f, 0.0f}, {260.0f, 80.0f});
     balloon->AddComponent<Platform::CanvasGroup>();
     auto balloonC = balloon->AddComponent<FieldChatBalloon>();
-    balloonC->_frame = Element("Frame", balloon, {0.0f, 0.0f}, {260.0f, 80.0f})->AddComponent<Platform::Image>();
+    // The balloon's parts stand over the sender's head, its tail at the top point.
+    auto balloonTop = Element("Top", balloon, {0.0f, 0.0f}, {260.0f, 80.0f});
+    balloonC->topElement = balloonTop;
+    balloonC->_frame = Element("Frame", balloonTop, {0.0f, 40.0f}, {260.0f, 80.0f})->AddComponent<Platform::Image>();
     balloonC->_frame->raycastTarget = false;
     balloonC->_myFrame = std::make_shared<Platform::Sprite>(Platform::Sprite{"chat_balloon_mine", 260.0f, 80.0f});
     balloonC->_otherFrame = std::make_shared<Platform::Sprite>(Platform::Sprite{"chat_balloon_other", 260.0f, 80.0f});
-    balloonC->_text = Label("Text", balloon, {0.0f, 0.0f});
-    auto stamp = Element("Stamp", balloon, {0.0f, 0.0f}, {80.0f, 80.0f});
+    balloonC->_text = Label("Text", balloonTop, {0.0f, 40.0f});
+    auto stamp = Element("Stamp", balloonTop, {0.0f, 40.0f}, {80.0f, 80.0f});
     stamp->AddComponent<Platform::RawImage>()->raycastTarget = false;
     balloonC->_stampIcon = stamp->AddComponent<Shared::StampIcon>();
     hud->chatBalloonTemplate = balloonC;
 
     auto npc = Element("NpcInfo", templates, {0.0f, 0.0f}, {200.0f, 40.0f});
-    auto npcName = Element("NameRoot", npc, {0.0f, 0.0f}, {200.0f, 40.0f});
+    // The name over the NPC's head, its balloon above the name.
+    auto npcTop = Element("Top", npc, {0.0f, 0.0f}, {200.0f, 40.0f});
+    auto npcName = Element("NameRoot", npcTop, {0.0f, 0.0f}, {200.0f, 40.0f});
     Label("Name", npcName, {0.0f, 0.0f});
-    auto npcBalloon = Element("Balloon", npc, {0.0f, 50.0f}, {260.0f, 60.0f});
+    auto npcBalloon = Element("Balloon", npcTop, {0.0f, 50.0f}, {260.0f, 60.0f});
     auto balloonController = std::make_shared<Platform::AnimatorController>();
     balloonController->AddState("Base", "npc_content_idle", 1.0f, true);
     balloonController->AddState("Base", NpcInfo::BalloonIn, 0.25f);
     balloonController->AddState("Base", NpcInfo::BalloonOut, 0.25f);
     auto npcC = npc->AddComponent<NpcInfo>();
+    npcC->topElement = npcTop;
     npcC->nameRoot = npcName;
     npcC->message = Label("Message", npcBalloon, {0.0f, 0.0f});
     auto npcAnimator = npc->AddComponent<Platform::Animator>();

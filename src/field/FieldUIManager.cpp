@@ -1,6 +1,7 @@
 #include "field/FieldUIManager.h"
 
 #include "core/sound/SESoundAssets.h"
+#include "core/util/SceneObjectExtensions.h"
 #include "field/ChaiseController.h"
 #include "field/players/CameraControl.h"
 #include "field/players/FieldPlayerInfo.h"
@@ -54,7 +55,7 @@ Platform::Ref<FieldUIManager>& Current() {
 
 void SetChildText(const std::shared_ptr<Platform::SceneObject>& root, const std::string& child,
                   const std::string& text) {
-    auto o = root->FindChild(child);
+    auto o = SceneObjectExtensions::FindDeep(root, child, true);
     if (!o) return;
     auto t = o->GetComponent<Platform::Text>();
     if (t && t->text != text) t->text = text;
@@ -302,16 +303,19 @@ std::shared_ptr<Platform::SceneObject> FieldUIManager::CreatePlayerInfo(
     if (Platform::IsAlive(playerInfoTemplate)) {
         plate = Platform::Instantiate(playerInfoTemplate, layer);
     } else {
-        // The plate is its own button: a tap on it asks for the player's profile.
+        // The name and rank stand over the avatar's head, and are the button there: a tap on
+        // them asks for the player's profile.
         plate = Platform::SceneObject::Create("PlayerInfo", layer);
         plate->SetActive(false);
-        auto rect = plate->AddComponent<Platform::RectTransform>();
-        rect->sizeDelta = {160.0f, 60.0f};
-        plate->AddComponent<Platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
+        plate->AddComponent<Platform::RectTransform>()->sizeDelta = {160.0f, 60.0f};
         auto info = plate->AddComponent<Voranth2::FieldPlayerInfo>();
-        info->button = plate->AddComponent<Platform::Button>();
+        auto top = Platform::SceneObject::Create("Top", plate);
+        top->AddComponent<Platform::RectTransform>()->sizeDelta = {160.0f, 60.0f};
+        top->AddComponent<Platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
+        info->topElement = top;
+        info->button = top->AddComponent<Platform::Button>();
         for (const char* name : {"Name", "Rank"}) {
-            auto text = Platform::SceneObject::Create(name, plate)->AddComponent<Platform::Text>();
+            auto text = Platform::SceneObject::Create(name, top)->AddComponent<Platform::Text>();
             text->raycastTarget = false;
             (name[0] == 'N' ? info->nameText : info->rankText) = text;
         }

@@ -7,6 +7,8 @@
 #include "platform/scene/SceneObject.h"
 #include "game/GameEnvironment.h"
 #include "home/DownloadFiles.h"
+#include "home/MenuLayout.h"
+#include "platform/anim/AnimatorController.h"
 #include "windows/core/TutorialMask.h"
 
 namespace Quillmere::Voranth2::Scenes {
@@ -23,15 +25,24 @@ std::function<void()>& FirstDownloadSceneController::_onCompleteCallback() {
 
 std::shared_ptr<FirstDownloadSceneController> FirstDownloadSceneController::Build(
     const std::shared_ptr<Platform::SceneObject>& parent) {
-    using Platform::SceneObject;
-    auto root = SceneObject::Create("FirstDownload", parent);
+    using Menu::Layout::Element;
+    // The whole screen over the menu: the bar and the texts are only shown, and the tap area,
+    // the last child, takes every tap (disabled, it still keeps them from the menu below).
+    auto root = Element("FirstDownload", parent, {0.0f, 0.0f}, {1280.0f, 720.0f});
     root->SetActive(false);
     auto screen = root->AddComponent<FirstDownloadSceneController>();
-    screen->_barScale = SceneObject::Create("Bar", root)->AddComponent<Platform::Image>();
-    screen->_percentageText = SceneObject::Create("PercentageText", root)->AddComponent<Platform::Text>();
-    screen->_progressText = SceneObject::Create("ProgressText", root)->AddComponent<Platform::Text>();
-    screen->_tapScreen = SceneObject::Create("DownloadTapScreen", root)->AddComponent<Platform::Button>();
+    screen->_barScale = Element("Bar", root, {0.0f, -200.0f}, {800.0f, 24.0f})->AddComponent<Platform::Image>();
+    screen->_barScale->raycastTarget = false;
+    screen->_percentageText = Menu::Layout::Label("PercentageText", root, {0.0f, -160.0f});
+    screen->_progressText = Menu::Layout::Label("ProgressText", root, {0.0f, -250.0f});
+    auto tap = Element("DownloadTapScreen", root, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    tap->AddComponent<Platform::Image>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
+    screen->_tapScreen = tap->AddComponent<Platform::Button>();
+    auto states = std::make_shared<Platform::AnimatorController>();
+    states->AddState("Base", "downloading", 1.0f, true);
+    states->AddState("Base", kFinishState, 0.5f);
     screen->downloadAnimator = root->AddComponent<Platform::Animator>();
+    screen->downloadAnimator->setController(states);
     return screen;
 }
 
@@ -101,7 +112,7 @@ void FirstDownloadSceneController::Completed() {
     auto& info = FirstDownload::DownloadFiles::DownloadInfo::Instance();
     info.finished_download = true;
     info.Save();
-    if (downloadAnimator) downloadAnimator->Play("finish_downloading");
+    if (downloadAnimator) downloadAnimator->Play(kFinishState);
     if (_tapScreen) _tapScreen->interactable = true;
 }
 

@@ -17,6 +17,8 @@ namespace Quillmere::Voranth2::Scenes {
 // per frame, shows the progress, and waits for a tap once everything has arrived.
 class FirstDownloadSceneController : public Platform::Component {
 public:
+    static constexpr const char* kFinishState = "finish_downloading";
+
     std::shared_ptr<Platform::Image> _barScale;
     float barFill = 0.0f;
     std::shared_ptr<Platform::Text> _percentageText;

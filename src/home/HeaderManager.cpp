@@ -10,6 +10,7 @@
 #include "model/player/MyPlayerVO.h"
 #include "model/social/MatchingVO.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/loop/Loop.h"
 #include "platform/rx/ObserveEveryValueChanged.h"
 #include "platform/rx/Timers.h"
@@ -188,7 +189,12 @@ std::shared_ptr<HeaderManager> HeaderManager::Build(const std::shared_ptr<Platfo
     header->moneyText = Layout::Label("MoneyText", root, {240.0f, 335.0f});
     header->powerText = Layout::Label("PowerText", root, {240.0f, 300.0f});
     header->raidIcon = Layout::MakeButton("RaidIcon", root, {350.0f, 320.0f}, {70.0f, 60.0f})->object();
-    header->raidIcon->AddComponent<Platform::Animator>();
+    // One state per kind of open recruitment, named as the header asks for them.
+    auto raidStates = std::make_shared<Platform::AnimatorController>();
+    for (auto type : {RaidIconAnimType::IconRaidNone, RaidIconAnimType::IconRaidAll, RaidIconAnimType::IconRaidGuild,
+                      RaidIconAnimType::IconRaidBoth})
+        raidStates->AddState("Base", AnimStateName(type), 1.0f, true);
+    header->raidIcon->AddComponent<Platform::Animator>()->setController(raidStates);
     header->GoTownIcon = Layout::MakeButton("GoTownIcon", root, {440.0f, 320.0f}, {70.0f, 60.0f})->object();
     // Above the bar: the own profile with the favourite choice, and the refill window.
     info->MyProfileTop = Layout::Element("MyProfileTop", root, {0.0f, 0.0f}, {1280.0f, 720.0f});

@@ -1,5 +1,7 @@
 #include "home/MainMenuScreenController.h"
 
+#include "platform/anim/AnimatorController.h"
+
 #include "core/assets/AssetAddressPaths.h"
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/SESoundAssets.h"
@@ -698,6 +700,10 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
     auto content = SceneObject::Create("MainContentRoot", root);
     auto buttonsObject = SceneObject::Create("MenuButtons", menuUI);
     auto buttons = buttonsObject->AddComponent<MainMenuButtonManager>();
+    // A button shines while the tutorial points at it.
+    auto buttonStates = std::make_shared<Platform::AnimatorController>();
+    buttonStates->AddState("Base", "ButtonShine_stop", 1.0f, true);
+    buttonStates->AddState("Base", "ButtonShine_start", 1.0f, true);
     float x = -560.0f;
     auto make = [&](const char* name) {
         auto o = SceneObject::Create(name, buttonsObject);
@@ -708,7 +714,7 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
         o->AddComponent<Platform::Image>();
         SceneObject::Create("NoticeIcon", o)->SetActive(false);
         SceneObject::Create("FingerRoot", o)->SetActive(false);
-        o->AddComponent<Platform::Animator>();
+        o->AddComponent<Platform::Animator>()->setController(buttonStates);
         return o->AddComponent<Platform::Button>();
     };
     buttons->unitMenuButton = make("UnitMenuButton");
@@ -748,7 +754,13 @@ std::shared_ptr<MainMenuScreenController> MainMenuScreenController::Build(
         holder->AddComponent<Field::UI::WorldMapModelLoader>();
     auto party = Party::PartyOrganizationController::Build(content);
 
-    root->AddComponent<Platform::Animator>();
+    // The hub's moves as the menu opens and closes, and the menu button's shine.
+    auto hubStates = std::make_shared<Platform::AnimatorController>();
+    hubStates->AddState("Base", "menu_dummy", 1.0f, true);
+    for (const char* state : {"menu_open", "navi_off_menu_open", "navi_off_menu_close"})
+        hubStates->AddState("Base", state, 0.3f);
+    hubStates->AddState("Base", "MenuButton_shine", 1.0f, true);
+    root->AddComponent<Platform::Animator>()->setController(hubStates);
     auto hub = root->AddComponent<MainMenuScreenController>();
     hub->BackGround = background;
     hub->mainMenuButton = menuButton;

@@ -12,6 +12,7 @@
 #include "core/sound/VoicePlayer.h"
 #include "core/util/TapEffectCanvas.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -130,11 +131,23 @@ void BuildCanvas(const std::shared_ptr<SceneObject>& root) {
 
     auto coverObject = SceneObject::Create("Transition", canvasObject);
     auto cover = coverObject->AddComponent<Transition>();
-    for (auto [name, slot] : {std::pair{"BattleStart", &cover->battleStart}, std::pair{"BattleEnd", &cover->battleEnd}}) {
-        auto o = Screen(name, coverObject, kBlack, false);
+    // Each cover stands closed until it opens with its own state, as long as its routine waits.
+    struct Cover {
+        const char* name;
+        std::shared_ptr<BattleStart>* slot;
+        const char* opening;
+        float seconds;
+    };
+    for (const auto& c : {Cover{"BattleStart", &cover->battleStart, BattleStart::kBattleState, 3.0f},
+                          Cover{"BattleEnd", &cover->battleEnd, BattleStart::kFieldState, 1.0f}}) {
+        auto o = Screen(c.name, coverObject, kBlack, false);
         auto start = o->AddComponent<BattleStart>();
+        auto states = std::make_shared<Platform::AnimatorController>();
+        states->AddState("Base", "BattleStart_Closed", 1.0f, true);
+        states->AddState("Base", c.opening, c.seconds);
         start->animator = o->AddComponent<Platform::Animator>();
-        *slot = start;
+        start->animator->setController(states);
+        *c.slot = start;
     }
     canvas->transition = cover;
 

@@ -44,10 +44,10 @@ Platform::Routine Transition::Close(Mode mode) {
 Platform::Routine Transition::Open() {
     auto keep = shared_from_this();
     if (currentMode == Mode::Field) {
-        if (battleEnd) co_await battleEnd->OpenBattle("BattleStart_Field", 1.0f);
+        if (battleEnd) co_await battleEnd->OpenBattle(BattleStart::kFieldState, 1.0f);
     } else if (currentMode == Mode::Battle) {
         if (auto* se = Core::Sound::SESoundAssets::Instance()) se->PlaySEBattleIn();
-        if (battleStart) co_await battleStart->OpenBattle("BattleStart_Battle", 3.0f);
+        if (battleStart) co_await battleStart->OpenBattle(BattleStart::kBattleState, 3.0f);
     }
     currentMode = Mode::None;
 }

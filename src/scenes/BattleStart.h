@@ -12,6 +12,10 @@ namespace Quillmere::Voranth2::Scenes {
 // while its object is active.
 class BattleStart : public Platform::Cloneable<BattleStart> {
 public:
+    // The opening states: into a battle, back to the field.
+    static constexpr const char* kBattleState = "BattleStart_Battle";
+    static constexpr const char* kFieldState = "BattleStart_Field";
+
     std::shared_ptr<Platform::Animator> animator;
 
     // Shows the cover, then waits `duration` seconds.

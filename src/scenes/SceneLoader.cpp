@@ -130,6 +130,11 @@ void SceneLoader::LoadSceneAsync(const std::string& newSceneName, ControllerCall
     }
     if (newSceneName == "Initialize") return;
     if (currentSceneName != "Title" && currentSceneName != "Field" && newSceneName == currentSceneName) return;
+    // Refused before the current scene quits: a name nothing builds would leave no scene at all.
+    if (!Platform::SceneManager::Instance().IsRegistered(newSceneName)) {
+        Platform::Log::Error("[SceneLoader] no scene named " + newSceneName);
+        return;
+    }
     if (modal && canvas) canvas->ShowHTTPConnectionModal("", false);
 
     auto current = GetCurrentControllerBySceneName(currentSceneName);

@@ -13,6 +13,7 @@
 #include "field/ui/DailyMissionListController.h"
 #include "items/production/ProductionHub.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -79,9 +80,18 @@ std::shared_ptr<SceneObject> MainRoot(const std::string& name) {
     return root;
 }
 
+// One state of `seconds`, looping or played once.
+std::shared_ptr<Platform::AnimatorController> OneState(const char* state, float seconds, bool loop) {
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    controller->AddState("Base", state, seconds, loop);
+    return controller;
+}
+
 void BuildTitle() {
     auto root = MainRoot("Title");
-    root->AddComponent<Platform::Animator>();
+    // The title waits for its "Logo" to end before the music and the title call: a short
+    // sting, over before a player can reach the start button.
+    root->AddComponent<Platform::Animator>()->setController(OneState(TitleSceneController::kLogoState, 0.2f, false));
     root->AddComponent<Core::VersionChecker>();
     auto templates = SceneObject::Create("WindowTemplates", root);
     templates->SetActive(false);
@@ -104,8 +114,10 @@ void BuildTitle() {
     title->clientVersion = Label("ClientVersion", root, {}, {500.0f, -330.0f});
     title->playerId = Label("PlayerId", root, {}, {-500.0f, -330.0f});
     title->logoGO = SceneObject::Create("Logo", root);
-    SceneObject::Create("LogoAnimation", title->logoGO)->AddComponent<Platform::Animator>();
-    title->logoGO->AddComponent<Platform::Animator>();
+    SceneObject::Create("LogoAnimation", title->logoGO)
+        ->AddComponent<Platform::Animator>()
+        ->setController(OneState("LogoAnimation", 2.0f, true));
+    title->logoGO->AddComponent<Platform::Animator>()->setController(OneState(TitleSceneController::kLogoState, 2.0f, true));
     title->tapStartObj = SceneObject::Create("TapStart", root);
     title->tapStartObj->SetActive(false);
     title->termsWindow = termsWindow;

@@ -226,13 +226,13 @@ Platform::Routine TitleSceneController::LogoRoutine() {
     if (auto o = object()) o->SetActive(true);
     auto animator = GetComponent<Platform::Animator>();
     if (animator) {
-        animator->Play("Logo", 0, 0.0f);
+        animator->Play(kLogoState, 0, 0.0f);
         co_await Platform::NextFrame();
         // Awaited by name: a capturing temporary inside the awaited expression is
         // destroyed twice by this compiler.
         auto ended = Platform::WaitUntil([animator] {
             auto info = animator->GetCurrentAnimatorStateInfo(0);
-            return !info.IsName("Logo") || info.normalizedTime >= 1.0f;
+            return !info.IsName(kLogoState) || info.normalizedTime >= 1.0f;
         });
         co_await ended;
     }

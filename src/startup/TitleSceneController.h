@@ -77,6 +77,8 @@ private:
 // read the news, transfer the account, clear the cache, ask for support and skip the logo.
 class TitleSceneController : public SceneController {
 public:
+    static constexpr const char* kLogoState = "Logo";
+
     std::string sceneName() const override { return "Title"; }
     std::string bgmName() const override { return bgmNone; }
 

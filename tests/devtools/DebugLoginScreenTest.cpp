@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "BuildSettings.h"
+
 #include "core/save/LoginID.h"
 #include "devtools/DebugLoginScreen.h"
 #include "devtools/DevelopmentScenes.h"
 #include "platform/device/Device.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/ui/EventSystem.h"
 #include "root/StartupFlowFixture.h"
 
 using Quillmere::Core::LocalSaveData::LoginID;
@@ -108,6 +111,38 @@ TEST_F(DebugLoginScreenTest, AUserIdSignInSendsTheIdAsTextAndTwoCompletedSignIns
     EXPECT_EQ(first.path, "/api/users/debug_login");
     EXPECT_EQ(BodyOf(first).at("user_id"), boost::json::value("4711"));
     EXPECT_FALSE(AppMain::Instance()->isExistingUser);
+}
+
+TEST_F(DebugLoginScreenTest, EachPresetButtonPutsItsBuildAddressIntoTheHostFieldAndNothingElse) {
+    auto screen = Open();
+    ASSERT_TRUE(screen);
+    const std::pair<const char*, const char*> cases[] = {{"StagingAddrButton", BuildSettings::kDevStagingApiUrl},
+                                                         {"TestAddrButton", BuildSettings::kDevTestApiUrl},
+                                                         {"ProductionAddrButton", BuildSettings::kDevProductionApiUrl}};
+    for (const auto& [button, address] : cases) {
+        SCOPED_TRACE(button);
+        ASSERT_NE(std::string(address), "");
+        EXPECT_EQ(Platform::Tap(screen->object()->FindChild(button)), Platform::PointerResult::Delivered);
+        EXPECT_EQ(screen->_ipaddrInputField->text(), address);
+    }
+    PumpFor(std::chrono::milliseconds(50));
+    EXPECT_TRUE(Paths().empty());
+}
+
+TEST_F(DebugLoginScreenTest, AnAddressFromAPresetSignsIn) {
+    Platform::Device::Mutable().isDevelopmentBuild = true;
+    Game({{"scenario", {{"playerCreated", true}}}});
+    AppMain::TutorialVO().UpdateTutorial(-1);
+    const auto kept = DebugLogin::presets();
+    DebugLogin::presets().test = server->HttpUrl("");
+    auto screen = Open();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(Platform::Tap(screen->object()->FindChild("TestAddrButton")), Platform::PointerResult::Delivered);
+    screen->_inputField->setText("4711");
+    ASSERT_EQ(Platform::Tap(screen->object()->FindChild("UserIdLoginButton")), Platform::PointerResult::Delivered);
+    EXPECT_TRUE(WaitScene("Home"));
+    DebugLogin::presets() = kept;
+    EXPECT_EQ(Count("/api/users/debug_login"), 1);
 }
 
 TEST_F(DebugLoginScreenTest, OutsideADevelopmentBuildTheUserIdButtonSendsNothing) {

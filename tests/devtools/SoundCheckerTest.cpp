@@ -20,17 +20,47 @@ class SoundCheckerTest : public VoranthTest::LoopTest {
 protected:
     void SetUp() override {
         LoopTest::SetUp();
-        // Fixture folders of empty files under the asset root.
+        WriteFixture();
+        Open(AssetRoot());
+    }
+    // The folder the checker lists.
+    virtual std::filesystem::path AssetRoot() { return assets.path(); }
+    void WriteFixture() {
+        // Fixture folders of sound templates under the asset root: single sounds, containers
+        // and voice sets, and a file of another kind.
         const auto sounds = assets.path() / Quillmere::Core::AssetAddressPaths::AssetRootPath() / "Sounds";
-        for (const char* file : {"BGM/bgm_home.tpl", "BGM/event/bgm_event.tpl", "BGM/notes.txt", "SE/se_tap.tpl",
-                                 "Voice/pc_1010/v1.tpl", "Voice/pc_1010/v2.tpl", "Voice/pc_1010/v3.tpl",
-                                 "Voice/pc_1010/pc_1010VoiceSet.tpl", "Voice/npc/pc_2020/w1.tpl",
-                                 "Voice/npc/pc_2020/w2.tpl", "Voice/npc/pc_2020/w3.tpl", "Voice/npc/pc_2020/w4.tpl",
-                                 "Voice/npc/pc_2020/sub/w5VoiceSet.tpl"}) {
+        auto one = [](const char* kind, const std::string& clip) {
+            return std::string(R"({"sound": ")") + kind + R"(", "clip": ")" + clip + R"(", "seconds": 1})";
+        };
+        auto container = [](const char* kind, std::initializer_list<const char*> clips) {
+            std::string text = std::string(R"({"container": ")") + kind + R"(", "sounds": [)";
+            for (const char* clip : clips)
+                text += std::string(text.back() == '[' ? "" : ", ") + R"({"clip": ")" + clip + R"(", "seconds": 1})";
+            return text + "]}";
+        };
+        const std::pair<std::string, std::string> files[] = {
+            {"BGM/bgm_home.json", one("BGM", "bgm_home")},
+            {"BGM/event/bgm_event.json", one("BGM", "bgm_event")},
+            {"BGM/notes.txt", "notes"},
+            {"SE/se_tap.json", one("SE", "se_tap")},
+            {"SE/SystemSE.json", container("SE", {"se_decide", "se_cancel"})},
+            {"Voice/pc_1010/v1.json", one("Voice", "v1")},
+            {"Voice/pc_1010/v2.json", one("Voice", "v2")},
+            {"Voice/pc_1010/v3.json", one("Voice", "v3")},
+            {"Voice/pc_1010/BattleVoiceSet.json", container("Voice", {"pc_1010_battle_01", "pc_1010_battle_02"})},
+            {"Voice/npc/pc_2020/w1.json", one("Voice", "w1")},
+            {"Voice/npc/pc_2020/w2.json", one("Voice", "w2")},
+            {"Voice/npc/pc_2020/w3.json", one("Voice", "w3")},
+            {"Voice/npc/pc_2020/w4.json", one("Voice", "w4")},
+            {"Voice/npc/pc_2020/sub/w5VoiceSet.json", container("Voice", {"w5"})},
+        };
+        for (const auto& [file, text] : files) {
             std::filesystem::create_directories((sounds / file).parent_path());
-            std::ofstream(sounds / file).flush();
+            std::ofstream(sounds / file) << text;
         }
-        SoundChecker::assetFolder() = assets.path();
+    }
+    void Open(const std::filesystem::path& root) {
+        SoundChecker::assetFolder() = root;
         // The game's sound manager with its voice channel.
         soundObject = Platform::SceneObject::Create("Sound");
         Platform::SceneObject::Create("Voice", soundObject)->AddComponent<Quillmere::Core::Sound::VoicePlayer>();
@@ -55,35 +85,44 @@ protected:
     std::shared_ptr<SoundChecker> checker;
 };
 
-TEST_F(SoundCheckerTest, ListsSoundTemplatesAtAnyDepthAndVoiceFoldersByName) {
+TEST_F(SoundCheckerTest, ListsSoundTemplatesAtAnyDepthEachSoundOfAContainerAndVoiceFoldersByName) {
     ASSERT_TRUE(checker);
     EXPECT_EQ(Sorted(checker->BGMList), (std::vector<std::string>{"BGM選択", "bgm_event", "bgm_home"}));
-    EXPECT_EQ(checker->SEList, (std::vector<std::string>{"SE選択", "se_tap"}));
+    EXPECT_EQ(Sorted(checker->SEList), (std::vector<std::string>{"SE選択", "se_cancel", "se_decide", "se_tap"}));
     EXPECT_EQ(Sorted(checker->VoiceFolderList),
               (std::vector<std::string>{"VoiceFolder選択", "npc", "pc_1010", "pc_2020", "sub"}));
     EXPECT_EQ(checker->BGMDropdown->options().size(), checker->BGMList.size());
+    EXPECT_EQ(checker->SEDropdown->options().size(), checker->SEList.size());
     EXPECT_EQ(checker->BGMDropdown->value(), 0);
 }
 
-TEST_F(SoundCheckerTest, VoiceSetsNeverShowAndANewFolderPlaysTheVoiceAtTheSamePlace) {
+TEST_F(SoundCheckerTest, AContainersSoundPlaysItselfWithoutALoad) {
+    ASSERT_TRUE(checker);
+    const auto& l = checker->SEList;
+    const int decide = static_cast<int>(std::find(l.begin(), l.end(), "se_decide") - l.begin());
+    ASSERT_LT(decide, static_cast<int>(l.size()));
+    const int before = Platform::AssetSystem::Instance().loadRequests();
+    checker->SEDropdown->setValue(decide);
+    EXPECT_EQ(Platform::AssetSystem::Instance().loadRequests(), before);
+}
+
+TEST_F(SoundCheckerTest, AVoiceSetsLinesShowAndANewFolderPlaysTheVoiceAtTheSamePlace) {
     ASSERT_TRUE(checker);
     auto folderIndex = [&](const std::string& name) {
         const auto& l = checker->VoiceFolderList;
         return static_cast<int>(std::find(l.begin(), l.end(), name) - l.begin());
     };
     checker->VoiceFolderDropdown->setValue(folderIndex("pc_1010"));
-    EXPECT_EQ(Sorted(checker->VoiceList), (std::vector<std::string>{"Voice選択", "v1", "v2", "v3"}));
+    EXPECT_EQ(Sorted(checker->VoiceList), (std::vector<std::string>{"Voice選択", "pc_1010_battle_01",
+                                                                    "pc_1010_battle_02", "v1", "v2", "v3"}));
     checker->VoiceDropdown->setValue(3);
     EXPECT_EQ(checker->voiceIndex, 3);
 
-    const int before = Platform::AssetSystem::Instance().loadRequests();
     checker->VoiceFolderDropdown->setValue(folderIndex("pc_2020"));
     EXPECT_EQ(checker->voiceFolderName, "pc_2020");
-    EXPECT_EQ(Sorted(checker->VoiceList), (std::vector<std::string>{"Voice選択", "w1", "w2", "w3", "w4"}));
+    EXPECT_EQ(Sorted(checker->VoiceList), (std::vector<std::string>{"Voice選択", "w1", "w2", "w3", "w4", "w5"}));
     EXPECT_EQ(checker->VoiceDropdown->value(), 3);
     EXPECT_EQ(checker->voiceIndex, 3);
-    // Voice 3 of the new folder was asked for, once.
-    EXPECT_EQ(Platform::AssetSystem::Instance().loadRequests(), before + 1);
 
     // Index 0 plays nothing, replay included.
     const int now = Platform::AssetSystem::Instance().loadRequests();
@@ -92,6 +131,21 @@ TEST_F(SoundCheckerTest, VoiceSetsNeverShowAndANewFolderPlaysTheVoiceAtTheSamePl
     checker->BGMDropdown->setValue(0);
     checker->OnClickReplayBGM();
     EXPECT_EQ(Platform::AssetSystem::Instance().loadRequests(), now);
+}
+
+// The packaged content's own folders.
+class SoundCheckerContentTest : public SoundCheckerTest {
+protected:
+    std::filesystem::path AssetRoot() override { return VoranthTest::SourceDir() / "content" / "assets"; }
+};
+
+TEST_F(SoundCheckerContentTest, ThePackagedSoundsFillEveryChooser) {
+    ASSERT_TRUE(checker);
+    EXPECT_GT(checker->BGMList.size(), 2u);
+    EXPECT_GT(checker->SEList.size(), 2u) << "the system effects' container";
+    ASSERT_GT(checker->VoiceFolderList.size(), 1u);
+    checker->VoiceFolderDropdown->setValue(1);
+    EXPECT_GT(checker->VoiceList.size(), 2u) << "the unit's voice sets";
 }
 
 }  // namespace

@@ -637,6 +637,17 @@ TEST_F(FieldHudTest, ANamePlateAndAChatBalloonStandOverTheirAvatarAndFollowIt) {
     EXPECT_TRUE(over(*balloon));
     EXPECT_GT(glm::distance(plate->GetComponent<Platform::RectTransform>()->anchoredPosition, plateBefore), 20.0f);
     EXPECT_GT(glm::distance(balloon->GetComponent<Platform::RectTransform>()->anchoredPosition, balloonBefore), 20.0f);
+    // The name and the balloon's text stand at the plates' top, over the avatar's head.
+    ASSERT_TRUE(plate->topElement.get() && balloon->topElement.get());
+    EXPECT_TRUE(plate->nameText.get()->object()->IsChildOf(*plate->topElement.get()));
+    EXPECT_TRUE(plate->rankText.get()->object()->IsChildOf(*plate->topElement.get()));
+    EXPECT_TRUE(balloon->_text->object()->IsChildOf(*balloon->topElement.get()));
+    for (Quillmere::Voranth2::Common::UnitInfo* info : {static_cast<Quillmere::Voranth2::Common::UnitInfo*>(plate.get()),
+                                                        static_cast<Quillmere::Voranth2::Common::UnitInfo*>(balloon.get())}) {
+        EXPECT_GT(info->TopOffset.y, 0.0f);
+        EXPECT_EQ(info->topElement.get()->GetComponent<Platform::RectTransform>()->anchoredPosition,
+                  glm::vec2(info->TopOffset));
+    }
 }
 
 class ChannelFailureTest : public FieldHudTest, public testing::WithParamInterface<FailingReplies::Failure> {};

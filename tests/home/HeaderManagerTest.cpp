@@ -22,10 +22,6 @@ protected:
     void SetUp() override {
         MenuFixture::SetUp();
         header = HeaderManager::Build(Root());
-        auto controller = std::make_shared<Platform::AnimatorController>();
-        for (const char* state : {"IconRaidNone", "IconRaidAll", "IconRaidGuild", "IconRaidBoth", "Marker"})
-            controller->AddState("Base", state, 1.0f, true);
-        header->raidIcon->GetComponent<Platform::Animator>()->setController(controller);
     }
     std::string IconState() {
         return header->raidIcon->GetComponent<Platform::Animator>()->GetCurrentAnimatorStateInfo(0).name;
@@ -108,12 +104,12 @@ TEST_F(HeaderManagerTest, RaidIconPlaysOnlyWhenTheKindOfRaidChanges) {
     auto guild = Recruit(1, 500, RT::guild);
     Step(2);
     EXPECT_EQ(IconState(), "IconRaidGuild");
-    // A second guild group keeps the kind: nothing is played over the marker.
-    animator->Play("Marker");
+    // A second guild group keeps the kind: nothing is played over another state.
+    animator->Play("IconRaidAll");
     Step();
     Recruit(2, 501, RT::guild);
     Step(2);
-    EXPECT_EQ(IconState(), "Marker");
+    EXPECT_EQ(IconState(), "IconRaidAll");
     Recruit(3, 502, RT::all);
     Step(2);
     EXPECT_EQ(IconState(), "IconRaidBoth");
@@ -121,12 +117,27 @@ TEST_F(HeaderManagerTest, RaidIconPlaysOnlyWhenTheKindOfRaidChanges) {
     Step(2);
     EXPECT_EQ(IconState(), "IconRaidNone");
     // Shown again after a hide, the icon takes up its state.
-    animator->Play("Marker");
+    animator->Play("IconRaidBoth");
     header->HideHeader();
     Step();
     header->ShowHeader();
     Step();
     EXPECT_EQ(IconState(), "IconRaidNone");
+}
+
+TEST_F(HeaderManagerTest, TheBuiltRaidIconHoldsEveryStateTheHeaderAsksFor) {
+    header->SetHeader();
+    Step(2);
+    EXPECT_EQ(IconState(), "IconRaidNone");
+    Recruit(1, 500, RT::all);
+    Step(2);
+    EXPECT_EQ(IconState(), "IconRaidAll");
+    VO::MatchingVOs::Clear();
+    Step(2);
+    EXPECT_EQ(IconState(), "IconRaidNone");
+    Recruit(2, 501, RT::guild);
+    Step(2);
+    EXPECT_EQ(IconState(), "IconRaidGuild");
 }
 
 TEST_F(HeaderManagerTest, RaidIconLoadsTheRecruitmentsAndOpensTheListOnlyOnSuccess) {

@@ -3,6 +3,7 @@
 #include "model/player/NoticeIconVO.h"
 #include "root/AppMain.h"
 #include "model/field/FieldVO.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/scene/SceneManager.h"
@@ -68,6 +69,26 @@ TEST_F(MainMenuTest, TheHubIsMadeOnceHiddenAndItsBadgesFollowTheFlagsWhenItOpens
     b.SetAllButtonActive();
     EXPECT_FALSE(b.partyButton->interactable);
     EXPECT_TRUE(b.gachaButton->interactable);
+}
+
+TEST_F(MainMenuTest, TheHubAndItsButtonsPlayTheirStates) {
+    auto hub = CanvasManager::Instance()->mainMenu();
+    hub->object()->SetActive(true);
+    auto state = [](const std::shared_ptr<Platform::SceneObject>& o) {
+        return o->GetComponent<Platform::Animator>()->GetCurrentAnimatorStateInfo(0).name;
+    };
+    hub->OpenMainMenuWithNaviKo();
+    EXPECT_EQ(state(hub->object()), "menu_open");
+    // Hidden, the menu rests in its blank state.
+    hub->CloseMainMenu();
+    EXPECT_EQ(state(hub->object()), "menu_dummy");
+    auto& b = *hub->buttonManager;
+    hub->OpenMainMenu();
+    EXPECT_EQ(state(hub->object()), "navi_off_menu_open");
+    b.ButtonFocus(b.gachaButton);
+    EXPECT_EQ(state(b.gachaButton->object()), "ButtonShine_start");
+    b.ButtonStopFocus(b.gachaButton);
+    EXPECT_EQ(state(b.gachaButton->object()), "ButtonShine_stop");
 }
 
 TEST_F(MainMenuTest, TheCatalogBadgeSwitchMakesTheMainMenuWhenThereIsNoneYet) {
@@ -257,9 +278,40 @@ TEST_F(MainMenuTest, AnEmptyDownloadListCompletesAtOnceAndATapRunsTheAction) {
     EXPECT_EQ(screen->_percentageText->text, "100%");
     EXPECT_EQ(screen->_progressText->text, "タップして進む");
     EXPECT_TRUE(screen->_tapScreen->interactable);
-    Platform::Tap(screen->_tapScreen->object());
+    EXPECT_TRUE(screen->downloadAnimator->GetCurrentAnimatorStateInfo(0).IsName("finish_downloading"));
+    // Wherever the texts and the bar stand, a tap reaches the tap area.
+    for (const auto& shown : {screen->_progressText->object(), screen->_percentageText->object(), screen->object()})
+        EXPECT_EQ(Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*shown)),
+                  screen->_tapScreen->object())
+            << shown->name();
+    EXPECT_EQ(Platform::Tap(screen->_tapScreen->object()), Platform::PointerResult::Delivered);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(Quillmere::Voranth2::Scenes::FirstDownload::DownloadFiles::DownloadInfo::Instance().finished_download);
+}
+
+TEST_F(MainMenuTest, WhileDownloadingTheScreenKeepsTapsFromTheMenuAndItsTapClosesIt) {
+    auto hub = CanvasManager::Instance()->mainMenu();
+    hub->object()->SetActive(true);
+    hub->OpenMainMenuWithNaviKo();
+    auto gacha = hub->buttonManager->gachaButton;
+    ASSERT_EQ(Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*gacha->object())),
+              gacha->object());
+    int completed = 0;
+    // An address nothing answers for: the download fails and still counts as done.
+    hub->OpenDownloadScene({"Nowhere/asset"}, [&] {
+        ++completed;
+        hub->CloseDownloadScene();
+    });
+    auto screen = hub->downloadSceneController;
+    EXPECT_NE(Platform::Tap(gacha->object()), Platform::PointerResult::Delivered) << "the screen lies over the menu";
+    Advance(0.6);
+    ASSERT_EQ(screen->_progressText->text, "タップして進む");
+    ASSERT_EQ(Platform::EventSystem::Current().RaycastAt({640.0f, 360.0f}), screen->_tapScreen->object());
+    Platform::EventSystem::Current().TapAt({640.0f, 360.0f});
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(screen->object()->activeSelf());
+    EXPECT_EQ(Platform::EventSystem::Current().RaycastAt(Platform::EventSystem::ScreenPositionOf(*gacha->object())),
+              gacha->object());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/Actor.h"
 #include "actors/CameraControl.h"
 #include "actors/SceneEffects.h"
 #include "actors/UnitInfo.h"
@@ -18,6 +19,9 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Toggle.h"
 #include "root/AppMain.h"
 #include "support/TestEnvironment.h"
 
@@ -226,6 +230,34 @@ TEST_F(AppMainTemplateTypesTest, ACopiedTemplatesFollowersPointIntoTheCopy) {
     EXPECT_EQ(copy->GetComponent<Common::TargetHolder>()->target.get(), body);
     EXPECT_EQ(copy->GetComponent<Common::FollowCamera>()->target.get(), body);
     EXPECT_EQ(copy->GetComponent<Common::SceneObjectRotator>()->Target(), body);
+}
+
+// A debug panel as content writes it: its canvas holds the unit it drives, and each button or
+// toggle sends its name there when tapped.
+TEST_F(AppMainTemplateTypesTest, ADebugPanelFromATemplateSendsItsButtonsNamesToItsTarget) {
+    auto root = Build(R"({"name": "MotionTest", "children": [
+        {"name": "Unit", "components": [{"type": "Animator"}, {"type": "UnitActor"}]},
+        {"name": "Panel", "components": [{"type": "Canvas"}, {"type": "RectTransform", "sizeDelta": [1280, 720]},
+                                         {"type": "TargetHolder", "target": "Unit"}],
+         "children": [
+            {"name": "Buttons", "components": [{"type": "RectTransform", "sizeDelta": [1280, 720]}], "children": [
+                {"name": "skill_1", "components": [{"type": "RectTransform", "anchoredPosition": [-200, 0], "sizeDelta": [100, 50]},
+                    {"type": "Image"}, {"type": "Button"}, {"type": "ButtonEvent", "canvas": "Panel"}]},
+                {"name": "cheer", "components": [{"type": "RectTransform", "anchoredPosition": [200, 0], "sizeDelta": [100, 50]},
+                    {"type": "Image"}, {"type": "Toggle", "isOn": true}, {"type": "ButtonEvent"}]}]}]}]})");
+    Step(2);
+    auto actor = root->FindChild("Unit")->GetComponent<Common::Actor>();
+    ASSERT_TRUE(actor);
+    auto button = root->FindChild("Panel/Buttons/skill_1");
+    auto toggleObject = root->FindChild("Panel/Buttons/cheer");
+    ASSERT_TRUE(button && toggleObject);
+    EXPECT_EQ(button->GetComponent<Common::ButtonEvent>()->canvas.get(), root->FindChild("Panel"));
+    EXPECT_FALSE(toggleObject->GetComponent<Platform::Toggle>()->isOn());
+    EXPECT_EQ(Platform::Tap(button), Platform::PointerResult::Delivered);
+    EXPECT_EQ(actor->afterDamageMotion, "skill_1");
+    EXPECT_EQ(Platform::Tap(toggleObject), Platform::PointerResult::Delivered);
+    EXPECT_FALSE(toggleObject->GetComponent<Platform::Toggle>()->isOn());
+    EXPECT_TRUE(root->FindChild("Unit")->GetComponent<Platform::Animator>()->GetBool("cheer"));
 }
 
 TEST_F(AppMainTemplateTypesTest, ASceneGivesTheShadowTemplateWhileItIsLoadedAndOneMadeHolderStandsInBetween) {

@@ -102,7 +102,7 @@ TEST_F(SceneLoaderTest, RefusalsChangeNothing) {
     const Case cases[] = {
         {"Initialize", "Home", true}, {"Home", "Home", true},   {"Field", "Home", false},
         {"Field", "Field", false},    {"Title", "Field", false}, {"Title", "Title", false},
-        {"Initialize", "Title", true},
+        {"Initialize", "Title", true}, {"NoSuchScene", "Title", true},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(Loader()->currentSceneName, c.from) << c.request;

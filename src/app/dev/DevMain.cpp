@@ -31,9 +31,11 @@ using Voranth2App::ScriptCommand;
 constexpr const char* kUsage =
     "usage: voranth2-dev TOOL [tool options] [client options, as voranth2 --help lists]\n"
     "tools:\n"
-    "  sign-in --host URL (--user-id N | --device | --create-player NAME)\n"
-    "          the developer sign-in on the API base URL: as user id N (then the home), with the\n"
-    "          saved device account (then the home), or through player creation as NAME\n"
+    "  sign-in (--host URL | --preset staging|test|production [--preset-address URL])\n"
+    "          (--user-id N | --device | --create-player NAME)\n"
+    "          the developer sign-in on the API base URL, or the address of that preset button (the\n"
+    "          build's, or URL for this run): as user id N (then the home), with the saved device\n"
+    "          account (then the home), or through player creation as NAME\n"
     "          --then battle:CODE[:replay|:record] | raid:ID | story:CODE | town | quest:CODE | quests | menu\n"
     "          after the home, the launcher of that part of the game (the debug menu over the home), or\n"
     "          only the debug menu with its tools (the log panel, the save clears, the socket log switches)\n"
@@ -235,7 +237,7 @@ int main(int argc, char** argv) {
         // Time is paced at the recorder's frame rate: one frame a sixtieth of a second.
         commands.push_back(Command(Kind::Wait, {}, {}, (*frames + 10) / 60.0));
     } else if (tool == "sign-in") {
-        std::optional<std::string> host, userId, createName, then;
+        std::optional<std::string> host, preset, presetAddress, userId, createName, then;
         bool device = false;
         for (int i = 2; i < argc; ++i) {
             const std::string arg = argv[i];
@@ -246,6 +248,10 @@ int main(int argc, char** argv) {
             };
             if (arg == "--host") {
                 if (!value(host)) return Fail("--host needs a URL");
+            } else if (arg == "--preset") {
+                if (!value(preset)) return Fail("--preset needs staging, test or production");
+            } else if (arg == "--preset-address") {
+                if (!value(presetAddress)) return Fail("--preset-address needs a URL");
             } else if (arg == "--user-id") {
                 if (!value(userId)) return Fail("--user-id needs a number");
             } else if (arg == "--create-player") {
@@ -258,7 +264,27 @@ int main(int argc, char** argv) {
                 rest.push_back(argv[i]);
             }
         }
-        if (!host) return Fail("sign-in needs --host URL");
+        if ((host ? 1 : 0) + (preset ? 1 : 0) != 1) return Fail("sign-in needs one of --host URL, --preset NAME");
+        if (presetAddress && !preset) return Fail("--preset-address goes with --preset");
+        // The preset's button, and the address it puts there for this run.
+        std::string presetButton;
+        if (preset) {
+            auto& presets = Quillmere::Voranth2::Development::DebugLogin::presets();
+            std::string* address = nullptr;
+            if (*preset == "staging") {
+                presetButton = "StagingAddrButton";
+                address = &presets.staging;
+            } else if (*preset == "test") {
+                presetButton = "TestAddrButton";
+                address = &presets.test;
+            } else if (*preset == "production") {
+                presetButton = "ProductionAddrButton";
+                address = &presets.production;
+            } else {
+                return Fail("unknown --preset " + *preset + " (staging, test or production)");
+            }
+            if (presetAddress) *address = *presetAddress;
+        }
         if ((userId ? 1 : 0) + (device ? 1 : 0) + (createName ? 1 : 0) != 1)
             return Fail("sign-in needs one of --user-id N, --device, --create-player NAME");
         if (then) {
@@ -271,7 +297,10 @@ int main(int argc, char** argv) {
                 trace.AddWatcher([driver](Voranth2App::Trace& t) { (*driver)(t); });
             };
         }
-        commands.push_back(Command(Kind::Type, "IpAddrInputField", *host));
+        if (host)
+            commands.push_back(Command(Kind::Type, "IpAddrInputField", *host));
+        else
+            commands.push_back(Command(Kind::Tap, presetButton));
         if (userId) {
             // The screen itself refuses what is not a whole number: nothing is sent then.
             commands.push_back(Command(Kind::Type, "InputField", *userId));

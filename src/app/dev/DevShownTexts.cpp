@@ -46,8 +46,10 @@ namespace {
 void WatchDebugLogin(Trace& t) {
     auto screen = Quillmere::Voranth2::Development::DebugLogin::Instance();
     const bool on = screen && screen->object() && screen->object()->activeInHierarchy();
-    std::optional<std::string> uuid, usable;
+    std::optional<std::string> uuid, usable, host;
     if (on) {
+        host = screen->_ipaddrInputField ? screen->_ipaddrInputField->text() : std::string();
+        if (host->empty()) host = "(none)";
         const std::string text = screen->_uuidField ? screen->_uuidField->text() : std::string();
         // The saved device id signs in as its account: never shown in the clear.
         uuid = text.empty() ? "(none)" : Platform::Redaction::kMask;
@@ -59,6 +61,7 @@ void WatchDebugLogin(Trace& t) {
         add(screen->_createPlayerButton, "create player");
         usable = names;
     }
+    t.Show("debug login", "host", host);
     t.Show("debug login", "saved id", uuid);
     t.Show("debug login", "usable", usable);
 }

@@ -17,10 +17,13 @@ void SetShown(const std::shared_ptr<Platform::SceneObject>& o, bool shown) {
 std::shared_ptr<BattleUnitInfo> BattleUnitInfo::Build(const std::shared_ptr<Platform::SceneObject>& parent) {
     auto root = Hud::Element("BattleUnitInfo", parent, {0.0f, 0.0f}, {200.0f, 60.0f});
     auto info = root->AddComponent<BattleUnitInfo>();
-    info->skillNameGO = Hud::Element("SkillName", root, {0.0f, 40.0f}, {200.0f, 30.0f});
+    // The skill name and the charge gauge stand over the unit's head.
+    auto top = Hud::Element("Top", root, {0.0f, 0.0f}, {200.0f, 60.0f});
+    info->topElement = top;
+    info->skillNameGO = Hud::Element("SkillName", top, {0.0f, 30.0f}, {200.0f, 30.0f});
     info->skillNameGO->AddComponent<Platform::Image>()->raycastTarget = false;
     info->skillName = Hud::Label("Text", info->skillNameGO);
-    info->chargeGaugeGO = Hud::Element("ChargeGauge", root, {0.0f, 10.0f}, {120.0f, 12.0f});
+    info->chargeGaugeGO = Hud::Element("ChargeGauge", top, {0.0f, 0.0f}, {120.0f, 12.0f});
     info->chargeGauge = Hud::Fill("Fill", info->chargeGaugeGO);
     info->chargeGauge->setFillAmount(0.0f);
     SetShown(info->skillNameGO, false);

@@ -20,6 +20,7 @@ public:
     void Play(const std::shared_ptr<SEData>& seData);
     // The first element whose clip carries `name`; null when none does.
     std::shared_ptr<SEData> Find(const std::string& name) const;
+    const std::vector<std::shared_ptr<SEData>>& datum() const { return seDatum; }
 
 private:
     std::vector<std::shared_ptr<SEData>> seDatum;

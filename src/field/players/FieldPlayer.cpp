@@ -1,5 +1,7 @@
 #include "field/players/FieldPlayer.h"
 
+#include "core/util/SceneObjectExtensions.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -473,10 +475,10 @@ void FieldPlayer::SetChaisePosition(const glm::vec3& position) {
 
 void FieldPlayer::UpdateNameAndRank(const std::string& name, int rank) {
     if (!PlayerInfo) return;
+    // The texts may stand under the plate's top.
     auto write = [&](const char* child, const std::string& text) {
-        for (const auto& c : PlayerInfo->children())
-            if (c->name() == child)
-                if (auto t = c->GetComponent<Platform::Text>(); t && t->text != text) t->text = text;
+        if (auto c = SceneObjectExtensions::FindDeep(PlayerInfo, child, true))
+            if (auto t = c->GetComponent<Platform::Text>(); t && t->text != text) t->text = text;
     };
     write("Name", name);
     write("Rank", std::to_string(rank));

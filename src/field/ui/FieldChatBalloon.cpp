@@ -20,6 +20,7 @@ FieldChatBalloon::FieldChatBalloon(const FieldChatBalloon& other)
       _otherFrame(other._otherFrame) {}
 
 void FieldChatBalloon::OnCloned(const Platform::CloneMap& map) {
+    Common::UnitInfo::OnCloned(map);
     map.Remap(_text);
     map.Remap(_stampIcon);
     map.Remap(_frame);

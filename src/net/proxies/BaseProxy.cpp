@@ -79,12 +79,6 @@ void BaseProxy::Settle(const std::string& url, const std::function<void()>& sett
     }
 }
 
-boost::json::array BaseProxy::IdArray(const std::vector<int>& ids) {
-    boost::json::array array;
-    for (int id : ids) array.emplace_back(id);
-    return array;
-}
-
 std::string BaseProxy::JoinIds(const std::vector<int>& ids) {
     std::string text;
     for (int id : ids) text += std::to_string(id) + ",";

@@ -53,8 +53,6 @@ protected:
     static AppLoader::Json Body(boost::json::object object = {}) {
         return std::make_shared<boost::json::object>(std::move(object));
     }
-    // A list of ids as a JSON array of integers.
-    static boost::json::array IdArray(const std::vector<int>& ids);
     // Ids joined by "," (5, 12, 30 give "5,12,30"; none give "").
     static std::string JoinIds(const std::vector<int>& ids);
 

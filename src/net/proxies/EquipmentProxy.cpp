@@ -2,11 +2,15 @@
 
 #include <boost/json.hpp>
 
+#include "core/util/JsonValueExtension.h"
+
 #include "model/player/EquipmentVOs.h"
 #include "model/player/ItemResourceVO.h"
 #include "net/proxies/UnitProxy.h"
 
 namespace Quillmere::Voranth2::Proxy {
+
+using Quillmere::Core::Util::JsonValueExtension;
 
 std::vector<int> EquipmentProxy::HoldersOf(const std::vector<int>& equipment_ids) {
     std::vector<int> holders;
@@ -19,7 +23,7 @@ void EquipmentProxy::SellEquipments(const std::vector<int>& target_ids, Callback
                                     AppLoader::ErrorCallback errorCallBack) {
     auto holders = HoldersOf(target_ids);
     loader().PostJSON(
-        "/api/equipments/sell.json", Body({{"ids", IdArray(target_ids)}}),
+        "/api/equipments/sell.json", Body({{"ids", JsonValueExtension::ToJsonValue(target_ids)}}),
         [holders, callback](const boost::json::value& reply) {
             RequireKeys(reply, {{"item_resource", Kind::Object}});
             VO::ItemResourceVO::CreateAndReceive(reply.at("item_resource"));
@@ -35,7 +39,7 @@ void EquipmentProxy::Compose(int equipment_id, const std::vector<int>& material_
     auto holders = HoldersOf(ids);
     loader().PostJSON(
         "/api/equipments/compose.json",
-        Body({{"equipment_id", equipment_id}, {"material_equipment_ids", IdArray(material_equipment_ids)}}),
+        Body({{"equipment_id", equipment_id}, {"material_equipment_ids", JsonValueExtension::ToJsonValue(material_equipment_ids)}}),
         [equipment_id, holders, callback](const boost::json::value& reply) {
             RequireKeys(reply, {{"equipment", Kind::Object}, {"item_resource", Kind::Object}});
             auto resource = VO::ItemResourceVO::Create(reply.at("item_resource"));

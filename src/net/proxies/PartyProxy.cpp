@@ -2,9 +2,13 @@
 
 #include <boost/json.hpp>
 
+#include "core/util/JsonValueExtension.h"
+
 #include "model/units/PartyVOs.h"
 
 namespace Quillmere::Voranth2::Proxy {
+
+using Quillmere::Core::Util::JsonValueExtension;
 
 namespace {
 
@@ -25,7 +29,7 @@ Platform::Task<void> PartyProxy::LoadSelfPartiesAsync() { return GetTask("/api/p
 void PartyProxy::UpdateAllParty(int kind, const std::vector<int>& unitIds, std::function<void()> callback,
                                 AppLoader::ErrorCallback errorCallBack) {
     loader().PostJSON(
-        "/api/parties/update_all.json", Body({{"kind", kind}, {"unit_ids", IdArray(unitIds)}}),
+        "/api/parties/update_all.json", Body({{"kind", kind}, {"unit_ids", JsonValueExtension::ToJsonValue(unitIds)}}),
         [callback](const boost::json::value&) { Call(callback); }, std::move(errorCallBack));
 }
 

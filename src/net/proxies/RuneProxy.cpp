@@ -2,6 +2,8 @@
 
 #include <boost/json.hpp>
 
+#include "core/util/JsonValueExtension.h"
+
 #include <string>
 
 #include "model/player/ItemResourceVO.h"
@@ -10,13 +12,15 @@
 
 namespace Quillmere::Voranth2::Proxy {
 
+using Quillmere::Core::Util::JsonValueExtension;
+
 void RuneProxy::Break(const std::vector<int>& target_rune_ids, Callback callback,
                       AppLoader::ErrorCallback errorCallBack) {
     std::vector<int> holders;
     for (int id : target_rune_ids)
         if (auto rune = VO::RuneVOs::FindByID(id); rune && rune->unit_id != 0) holders.push_back(rune->unit_id);
     loader().PostJSON(
-        "/api/runes/break.json", Body({{"ids", IdArray(target_rune_ids)}}),
+        "/api/runes/break.json", Body({{"ids", JsonValueExtension::ToJsonValue(target_rune_ids)}}),
         [holders, callback](const boost::json::value& reply) {
             RequireKeys(reply, {{"item_resource", Kind::Object}});
             VO::ItemResourceVO::CreateAndReceive(reply.at("item_resource"));

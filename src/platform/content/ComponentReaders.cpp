@@ -32,6 +32,11 @@
 #include "platform/render/Projector.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
 
 namespace Platform {
 
@@ -497,6 +502,31 @@ Readers BuiltIn() {
         Read(o, "screenTransformThreshold", g->screenTransformThreshold);
         Read(o, "maxPointers", g->maxPointers);
         if (g->maxPointers < 1) throw TemplateError("a transform gesture follows at least one finger");
+    };
+    // The UI a template's debug panels need: a rectangle, its picture, and a button or a
+    // toggle on it, under a canvas.
+    r["Canvas"] = [](SceneObject& s, const object& o, const TemplateContext&) {
+        Read(o, "sortingOrder", s.AddComponent<Canvas>()->sortingOrder);
+    };
+    r["RectTransform"] = [](SceneObject& s, const object& o, const TemplateContext&) {
+        auto rect = s.AddComponent<RectTransform>();
+        Read(o, "anchoredPosition", rect->anchoredPosition);
+        Read(o, "sizeDelta", rect->sizeDelta);
+    };
+    r["Image"] = [](SceneObject& s, const object& o, const TemplateContext&) {
+        auto image = s.AddComponent<Image>();
+        Read(o, "color", image->color);
+        Read(o, "raycastTarget", image->raycastTarget);
+    };
+    r["Button"] = [](SceneObject& s, const object& o, const TemplateContext&) {
+        Read(o, "interactable", s.AddComponent<Button>()->interactable);
+    };
+    r["Toggle"] = [](SceneObject& s, const object& o, const TemplateContext&) {
+        auto toggle = s.AddComponent<Toggle>();
+        Read(o, "interactable", toggle->interactable);
+        bool on = toggle->isOn();
+        Read(o, "isOn", on);
+        toggle->SetIsOnWithoutNotify(on);
     };
     r["VirtualJoystick"] = [](SceneObject& s, const object& o, const TemplateContext&) {
         auto j = s.AddComponent<VirtualJoystick>();

@@ -1,5 +1,7 @@
 #include "platform/storage/AssetFolders.h"
 
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace Platform {
@@ -25,6 +27,25 @@ std::vector<std::string> AssetFolders::FileNames(const std::filesystem::path& fo
             names.push_back(entry.path().stem().string());
     });
     return names;
+}
+
+std::vector<std::filesystem::path> AssetFolders::Files(const std::filesystem::path& folder,
+                                                      const std::string& extension) {
+    std::vector<std::filesystem::path> files;
+    Walk(folder, [&](const std::filesystem::directory_entry& entry) {
+        std::error_code error;
+        if (entry.is_regular_file(error) && entry.path().extension() == extension) files.push_back(entry.path());
+    });
+    return files;
+}
+
+std::optional<std::string> AssetFolders::ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
 }
 
 std::vector<std::string> AssetFolders::FolderNames(const std::filesystem::path& folder) {

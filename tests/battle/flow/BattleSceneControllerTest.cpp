@@ -845,6 +845,13 @@ TEST_F(BattleSceneControllerTest, AUnitsPlateFollowsItsUnitOnTheScreen) {
         EXPECT_NEAR(rect->anchoredPosition.y, shown().y, 0.5f);
         EXPECT_GT(glm::length(rect->anchoredPosition - last), 10.0f) << "moved with its unit";
         last = rect->anchoredPosition;
+        // The skill name and the charge gauge stand at the top, over the unit's head.
+        auto top = plate->topElement.get();
+        ASSERT_TRUE(top);
+        EXPECT_TRUE(plate->skillNameGO->IsChildOf(*top));
+        EXPECT_TRUE(plate->chargeGaugeGO->IsChildOf(*top));
+        EXPECT_GT(plate->TopOffset.y, 0.0f);
+        EXPECT_EQ(top->GetComponent<Platform::RectTransform>()->anchoredPosition, glm::vec2(plate->TopOffset));
     }
 }
 

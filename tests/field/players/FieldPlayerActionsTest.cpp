@@ -118,8 +118,10 @@ TEST_F(FieldPlayerActionsTest, ATapOnAnotherPlayersPlateOpensTheirProfile) {
         for (const auto& r : server->Requests()) n += r.path == "/api/players/8.json";
         return n;
     };
-    EXPECT_NE(Platform::Tap(me->PlayerInfo), Platform::PointerResult::Delivered) << "the own plate takes no tap";
-    ASSERT_EQ(Platform::Tap(other->PlayerInfo), Platform::PointerResult::Delivered);
+    // The plate's name over the avatar's head is what takes the tap.
+    EXPECT_NE(Platform::Tap(me->PlayerInfo->FindChild("Top")), Platform::PointerResult::Delivered)
+        << "the own plate takes no tap";
+    ASSERT_EQ(Platform::Tap(other->PlayerInfo->FindChild("Top")), Platform::PointerResult::Delivered);
     ASSERT_TRUE(PumpUntil([&] { return profiles() == 1; }));
     ASSERT_TRUE(PumpUntil([] { return !Windows().empty(); }));
     auto window = std::dynamic_pointer_cast<Quillmere::Voranth2::Scenes::Shared::Window::PlayerInfoWindow>(Windows().back());

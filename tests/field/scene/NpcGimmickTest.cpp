@@ -108,6 +108,14 @@ TEST_F(NpcGimmickTest, AnNpcStandsWithItsObstacleShadowAndPlateAndItsBalloonOpen
     EXPECT_TRUE(info->nameRoot->activeSelf());
     EXPECT_EQ(SceneObjectExtensions::FindDeep(info->nameRoot.get(), "Name", true)->GetComponent<Platform::Text>()->text,
               "案内人");
+    // The name and the balloon stand over the NPC's head, not at its feet.
+    auto top = info->topElement.get();
+    ASSERT_TRUE(top) << "the plate's copy keeps its top";
+    EXPECT_TRUE(info->nameRoot->IsChildOf(*top));
+    EXPECT_TRUE(info->message->object()->IsChildOf(*top));
+    Seconds(0.1);
+    EXPECT_GT(info->TopOffset.y, 0.0f);
+    EXPECT_EQ(top->GetComponent<Platform::RectTransform>()->anchoredPosition, glm::vec2(info->TopOffset));
 
     // The ring has grown with the trigger; the own avatar walks in and out again.
     Seconds(1.2);
