@@ -705,10 +705,11 @@ std::shared_ptr<WorldMoveController> WorldMoveController::Build(const std::share
     }
 
     auto title = Label("TitleText", root, {-500.0f, 320.0f});
-    auto summary = Element("MainStorySummary", root, {-300.0f, -220.0f}, {560.0f, 160.0f});
+    // Low enough that the story's icon stays clear of the marker row and its rewards above.
+    auto summary = Element("MainStorySummary", root, {-300.0f, -260.0f}, {560.0f, 160.0f});
     auto summaryBox = Element("AreaSummary", summary, {0.0f, 0.0f}, {560.0f, 160.0f});
     Label("Text", summaryBox, {0.0f, 0.0f});
-    auto storyIconButton = MakeButton("MainStoryIcon", summary, {0.0f, 120.0f}, {240.0f, 120.0f});
+    auto storyIconButton = MakeButton("MainStoryIcon", summary, {0.0f, 100.0f}, {240.0f, 120.0f});
     auto storyIcon = storyIconButton->object()->AddComponent<QuestIconController>();
     storyIcon->_button = storyIconButton;
     Label("SubAreaText", storyIconButton->object(), {0.0f, -70.0f});

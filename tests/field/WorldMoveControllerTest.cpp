@@ -189,6 +189,10 @@ TEST_F(WorldMoveControllerTest, TheMarkersAndTheAreaIconsStandApartAndEachTakesI
         auto reward = m->GetComponent<Marker>()->_reward;
         if (reward->activeInHierarchy()) {
             EXPECT_EQ(Platform::Tap(reward->FindChild("IconReward")), Platform::PointerResult::Delivered);
+            // Its popup's background closes it before the next reward is tapped.
+            auto detail = Platform::SceneManager::Instance().Find("WorldMoveItemDetailBackGround");
+            ASSERT_TRUE(detail && detail->activeInHierarchy());
+            EXPECT_EQ(Platform::Tap(detail), Platform::PointerResult::Delivered);
         }
     }
     map->OnClickBackButton();

@@ -222,8 +222,12 @@ TEST_F(SoundSetsTest, AVoiceOrEffectWithoutDataSaysWhichOnce) {
     manager->PlayVoice(address, -1.0f);
     Step(3);
     EXPECT_TRUE(started.empty());
-    EXPECT_EQ(warnings->lines, (std::vector<std::string>{"[SoundManager] no sound data for se_nowhere",
-                                                         "[SoundManager] no sound data for " + address}));
+    // The asset system says its own word of a failed load; the sound manager's are these.
+    std::vector<std::string> said;
+    for (const auto& line : warnings->lines)
+        if (line.rfind("[SoundManager]", 0) == 0) said.push_back(line);
+    EXPECT_EQ(said, (std::vector<std::string>{"[SoundManager] no sound data for se_nowhere",
+                                              "[SoundManager] no sound data for " + address}));
     // The folder's default answering a name is no sound of that name either.
     warnings->lines.clear();
     manager->PlayBGM("bgm_nowhere");
