@@ -344,8 +344,9 @@ TEST_F(PlayScriptsTest, ASavedAccountInsideABattleResumesItThroughTheWonResultTo
     ASSERT_NE(introduced, std::string::npos) << text;
     EXPECT_LT(firstDead, bossShown);
     // The boss's wave brings the boss and its introduction; a preloaded introduction shows in
-    // the frame the boss comes, which the trace writes before the units.
-    EXPECT_LT(firstDead, introduced);
+    // the frame the boss comes (the trace writes it before that frame's units), once the
+    // first enemy has fallen.
+    EXPECT_LT(text.find("battle unit 岩亀#1: BattleDead,"), introduced);
     EXPECT_LT(introduced, text.find("socket   sent pause"));
     EXPECT_TRUE(Shows({"battle", "enemies left: 0"})) << text;
     // The limit breaks: each show in turn, the battle standing still meanwhile.
