@@ -57,7 +57,11 @@ Listed List(const std::filesystem::path& folder) {
             for (const auto& data : read->voiceContainer->voiceDatum) held.push_back(data);
         if (held.empty()) {
             listed.names.push_back(name);
-            listed.sounds.push_back(nullptr);
+            // A one-sound template plays from its own file too; its data keeps the template,
+            // which owns the clip, alive.
+            listed.sounds.push_back(read && read->soundData
+                                        ? std::shared_ptr<Core::Sound::SoundData>(read, read->soundData.get())
+                                        : nullptr);
             continue;
         }
         for (const auto& data : held) {
