@@ -106,6 +106,21 @@ TEST_F(SoundCheckerTest, AContainersSoundPlaysItselfWithoutALoad) {
     EXPECT_EQ(Platform::AssetSystem::Instance().loadRequests(), before);
 }
 
+// A one-sound file plays from the file it was listed from: no catalogue is read here.
+TEST_F(SoundCheckerTest, AOneSoundFilePlaysFromItsOwnFile) {
+    ASSERT_TRUE(checker);
+    const auto& folders = checker->VoiceFolderList;
+    checker->VoiceFolderDropdown->setValue(
+        static_cast<int>(std::find(folders.begin(), folders.end(), "pc_1010") - folders.begin()));
+    const auto& l = checker->VoiceList;
+    const int v1 = static_cast<int>(std::find(l.begin(), l.end(), "v1") - l.begin());
+    ASSERT_LT(v1, static_cast<int>(l.size()));
+    checker->VoiceDropdown->setValue(v1);
+    Platform::Loop::Instance().Step(2);
+    auto voice = soundObject->FindChild("Voice")->GetComponent<Quillmere::Core::Sound::VoicePlayer>();
+    EXPECT_EQ(voice->playingVoiceName(), "v1");
+}
+
 TEST_F(SoundCheckerTest, AVoiceSetsLinesShowAndANewFolderPlaysTheVoiceAtTheSamePlace) {
     ASSERT_TRUE(checker);
     auto folderIndex = [&](const std::string& name) {
